@@ -1,0 +1,190 @@
+#include "admin/messages.h"
+
+namespace linjemon {
+
+namespace {
+
+struct MessageRow {
+    int number;
+    const char16_t *text[3]; // Norwegian, Swedish, Danish
+};
+
+// The message table: every numbered text of the program in its three languages.
+constexpr MessageRow kMessages[] = {
+    {0, {u"Du er koblet opp mot nettet, ønsker du likevel å avslutte?",
+          u"Du är uppkopplad på nätet, vill du ändå avsluta?",
+          u"Du er stadig online, vil du alligevel afslutte?"}},
+    {1, {u"Advarsel!",
+          u"Bekräfta!",
+          u"Advarsel!"}},
+    {2, {u"Vis første halvår",
+          u"Visa första halvår",
+          u"Vis første halvår"}},
+    {3, {u"Vis andre halvår",
+          u"Visa andra halvår",
+          u"Vis andet halvår"}},
+    {4, {u"Samlet tidsforbruk",
+          u"Sammanlagd tidsförbrukning",
+          u"Tidsforbrug ialt"}},
+    {5, {u"Samlet telefonkostnad",
+          u"Sammanlagd telefonkostnad",
+          u"Telefonudgift ialt"}},
+    {6, {u"Samlet internetkostnad",
+          u"Sammanlagd internetkostnad",
+          u"Internetudgift ialt"}},
+    {9, {u"Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.",
+          u"Namnet \"(ALLA)\" kan inte användas! Det används för totalberäkningar.",
+          u"Navnet \"(ALLE)\" kan ikke bruges! Navnet bruges til total-beregning."}},
+    {10, {u"Feilmelding",
+          u"Felmeddelande",
+          u"Fejlmelding"}},
+    {11, {u"Helt sikkert slette denne takstgruppen?",
+          u"Är du säker på att du vill radera denna taxegrupp?",
+          u"Vil du virkelig slette denne takstgruppen?"}},
+    {12, {u"Ny takstgruppe",
+          u"Ny taxegrupp",
+          u"Ny takstgruppe"}},
+    {13, {u"Navn (f.eks \"Kommunetakst\"):",
+          u"Namn (t ex \"Närsamtal\"):",
+          u"Navn (f.eks \"Lokaltakst\"):"}},
+    {14, {u"Ny internetleverandør",
+          u"Ny internetleverantör",
+          u"Ny Netudbyder"}},
+    {15, {u"Navn (f.eks \"SN Privat\"):",
+          u"Namn (t ex \"Tele2\"):",
+          u"Navn (f.eks \"Cybernet\"):"}},
+    {16, {u"Helt sikkert slette denne Internetleverandøren?",
+          u"Är du säker på att du vill radera denna Internetleverantör?",
+          u"Vil du virkelig slette denne Netudbyder?"}},
+    {17, {u"Endre bruker",
+          u"Ändra användare",
+          u"Omdøb"}},
+    {18, {u"Helt sikkert slette denne brukeren?",
+          u"Är du säker på att du vill radera denna användare?",
+          u"Vil du virkelig slette denne bruger?"}},
+    {19, {u"Helt sikkert avbryte oppsettet uten å lagre?",
+          u"Är du säker på att du vill avbryta inställningar utan att spara?",
+          u"Afslutte indstillinger uden at gemme?"}},
+    {20, {u"Du har oppgitt ugyldig(e) klokkeslett. Aktuelle felter er merket med rød skrift.",
+          u"Du har angivit ogiltiga klockslag. Aktuella fält är markerade med röd text.",
+          u"Du har indtastet et ugyldigt klokkeslet i feltet markeret rød skrift. "}},
+    {21, {u"Du har oppgitt ugyldig(e) tall i sekund/prisfeltene. Aktuelle felter er merket med rød skrift.",
+          u"Du har angivit ogiltiga tal i sekund/prisfälten. Aktuella fält är markerade med röd text.",
+          u"Du har indtastet ugyldige tal i sekund/prisfeltet markeret med rødt."}},
+    {22, {u"Ny bruker",
+          u"Ny användare",
+          u"Ny bruger"}},
+    {23, {u"Feil i takst/priser. Du kan ikke bruke komma!",
+          u"Fel i taxor/priser. Du kan inte använda kommatecken!",
+          u"Fejl i takst/priser. Du kan ikke bruge komma!"}},
+    {24, {u"Helt sikkert konvertere denne filen?",
+          u"Är du säker på att du vill konvertera denna fil?",
+          u"Vi du konvertere denne fil?"}},
+    {25, {u"Konvertering ferdig. Gammel datafil heter nå LM.OLD",
+          u"Konverteringen är färdig. Den gamla datafilen heter nu LM.OLD",
+          u"Konvertering afsluttet. Gamle data gemt i LM.OLD"}},
+    {26, {u"Informasjon",
+          u"Information",
+          u"Information"}},
+    {27, {u"(velg dato)",
+          u"(välj datum)",
+          u"(Vælg dato)"}},
+    {28, {u"Du må velge dato først!",
+          u"Du måste välja datum först!",
+          u"Du skal først vælge en dato!"}},
+    {29, {u"Er du helt sikker på at du vil slette dataene?",
+          u"Är du säker på att du vill radera informationen?",
+          u"Vil du virkelig slette alle data?"}},
+    {30, {u"Dataene er nå fjernet. Husk at alle slettede data legges i filene LM.TBK og LM.IBK",
+          u"Informationen är nu borttagen. Observera att all raderad data läggs i filerna LM.TBK och LM.IBK",
+          u"Alle data er slettet. Gamle data er gemt i filerne LM.TBK og LM.IBK"}},
+    {31, {u"time",
+          u"timma",
+          u"time"}},
+    {32, {u"timer",
+          u"timmar",
+          u"timer"}},
+    {33, {u"minutt",
+          u"minut",
+          u"minut"}},
+    {34, {u"minutter",
+          u"minuter",
+          u"minutter"}},
+    {35, {u"sekund",
+          u"sekund",
+          u"sekund"}},
+    {36, {u"sekunder",
+          u"sekunder",
+          u"sekunder"}},
+    {37, {u"Velg dato",
+          u"Välj datum",
+          u"Vælg dato"}},
+    {38, {u"Brukernavn:",
+          u"Användare:",
+          u"Brugernavn:"}},
+    {39, {u"Du har nå vært logget på i",
+          u"Du har nu varit påloggad i",
+          u"Du har nu været online i "}},
+};
+
+int &currentLanguage()
+{
+    static int language = 0; // no table applied yet
+    return language;
+}
+
+} // namespace
+
+bool IsLanguageCode(int code) { return code >= 1 && code <= 3; }
+
+QString MessageText(int code, int number)
+{
+    if (!IsLanguageCode(code))
+        return {};
+    for (const MessageRow &row : kMessages)
+        if (row.number == number)
+            return QString::fromUtf16(row.text[code - 1]);
+    return {};
+}
+
+void ApplyLanguage(int code)
+{
+    if (IsLanguageCode(code))
+        currentLanguage() = code;
+}
+
+int AppliedLanguage() { return currentLanguage(); }
+
+QString Message(int number) { return MessageText(currentLanguage(), number); }
+
+QList<int> MessageNumbers()
+{
+    QList<int> numbers;
+    for (const MessageRow &row : kMessages)
+        numbers.append(row.number);
+    return numbers;
+}
+
+QString AllUsersName(int code)
+{
+    return code == 2 ? QStringLiteral("(ALLA)") : QStringLiteral("(ALLE)");
+}
+
+bool IsAllUsersName(const QString &name)
+{
+    return name == u"(ALLE)" || name == u"(ALLA)";
+}
+
+QString GuestName() { return QStringLiteral("(GJEST)"); }
+
+QString RegisterNewText(int code)
+{
+    return code == 2 ? QStringLiteral("(Registrera ny)") : QStringLiteral("(Registrer ny)");
+}
+
+bool IsRegisterNewText(const QString &text)
+{
+    return text == u"(Registrer ny)" || text == u"(Registrera ny)";
+}
+
+} // namespace linjemon

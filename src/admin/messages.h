@@ -1,0 +1,37 @@
+#pragma once
+// The message table: the numbered texts that message boxes, small dialogs and composed texts
+// use, in Norwegian (language code 1), Swedish (2) and Danish (3), and the reserved names.
+
+#include <QList>
+#include <QString>
+
+namespace linjemon {
+
+bool IsLanguageCode(int code);
+
+// Text `number` (0..39; 7 and 8 are unassigned) in the language `code`; empty for an unknown
+// number or code.
+QString MessageText(int code, int number);
+
+// Makes `code` the language of `Message`. A code other than 1, 2 or 3 changes nothing.
+void ApplyLanguage(int code);
+int AppliedLanguage(); // 0 before the first valid ApplyLanguage
+
+// Text `number` in the language last applied; empty before any language was applied.
+QString Message(int number);
+
+// The numbers that have a text, in table order.
+QList<int> MessageNumbers();
+
+// "(ALLE)" for Norwegian and Danish, "(ALLA)" for Swedish: all users; never a user's name.
+QString AllUsersName(int code);
+bool IsAllUsersName(const QString &name);
+
+// "(GJEST)", the guest, offered first at every connection with users.
+QString GuestName();
+
+// The last entry of the tariff-group and provider lists: "(Registrer ny)" / "(Registrera ny)".
+QString RegisterNewText(int code);
+bool IsRegisterNewText(const QString &text);
+
+} // namespace linjemon

@@ -1,0 +1,54 @@
+#pragma once
+// The line-based engine that reads and writes the Settings file `lm.ini`.
+//
+// The file looks like an INI file but follows its own rules: a section ends at the first
+// empty line after its header (not at the next header), section headers and keys match
+// case-sensitively (a header also matches in upper case), and a write cycle loads the whole
+// file, changes the line list and saves it back whole.
+
+#include "monitor/text_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace linjemon {
+
+// The n-th field (1-based) of `text` split at `separator`. With fewer fields the last field
+// is returned; the empty text gives the empty text.
+QString NthField(const QString &text, int n, QChar separator);
+QByteArrayView NthField(QByteArrayView text, int n, char separator);
+
+class SettingsFile {
+public:
+    // Loads the file into the line list; an unreadable or missing file gives an empty list.
+    void IniOpen(const QString &path);
+    QString IniReadString(const QString &section, const QString &key, const QString &def) const;
+    void IniWriteString(const QString &section, const QString &key, const QString &value);
+    // Appends the key name of every line of the section, in file order.
+    void IniReadSection(const QString &section, QStringList &names) const;
+    void IniEraseSection(const QString &section);
+    // Tidies runs of empty lines and saves the list to the path given to IniOpen.
+    WriteResult IniClose();
+
+    const QStringList &lines() const { return m_lines; }
+    void setLines(const QStringList &lines) { m_lines = lines; }
+
+private:
+    bool isHeader(const QString &line, const QString &section) const;
+    int findKey(const QString &section, const QString &key) const;
+    int lastHeader(const QString &section) const;
+    // Index of the line that closes the section whose header is at `header`: its closing empty
+    // line, else the file's last line; -1 when the header is the file's last line.
+    int sectionLastLine(int header) const;
+
+    QString m_path;
+    QStringList m_lines;
+    QByteArray m_loaded;
+    bool m_existed = false;
+};
+
+// Copies `from` to `to` line by line (line ends become CR LF); used for the `temp.ini`
+// snapshot around the setup dialog and for restoring it.
+WriteResult CopySettingsFile(const QString &from, const QString &to);
+
+} // namespace linjemon

@@ -1,0 +1,245 @@
+#include "monitor/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace linjemon {
+
+namespace {
+
+WriteFaultHook &faultHook()
+{
+    static WriteFaultHook hook;
+    return hook;
+}
+
+QString injectedFault(const QString &path)
+{
+    if (faultHook())
+        return faultHook()(path);
+    return {};
+}
+
+QString errnoText(const char *what, const QString &path)
+{
+    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path,
+                                           QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Unicode code points of the bytes 0x80..0x9F in Windows-1252.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+void setWriteFaultHook(WriteFaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+QByteArray readFileBytes(const QString &path, bool *readable)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (readable)
+            *readable = false;
+        return {};
+    }
+    QByteArray data = f.readAll();
+    if (readable)
+        *readable = f.error() == QFileDevice::NoError;
+    return data;
+}
+
+QList<QByteArray> splitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '\n' && *q != '\r')
+            ++q;
+        lines.append(QByteArray(p, q - p));
+        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
+            q += 2;
+        else if (q < end)
+            ++q;
+        p = q;
+    }
+    return lines;
+}
+
+QList<QByteArray> readLines(const QString &path, bool *readable)
+{
+    return splitLines(readFileBytes(path, readable));
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    qsizetype size = 0;
+    for (const QByteArray &l : lines)
+        size += l.size() + 2;
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray &l : lines) {
+        out.append(l);
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
+WriteResult writeFileAtomic(const QString &path, const QByteArray &content)
+{
+    if (QString fault = injectedFault(path); !fault.isEmpty())
+        return WriteResult::failure(fault);
+
+    const QFileInfo info(path);
+    const QString dir = info.absolutePath();
+    const QString tmp = QStringLiteral("%1/.%2.%3.tmp")
+                            .arg(dir, info.fileName())
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QByteArray tmpName = QFile::encodeName(tmp);
+    int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return WriteResult::failure(errnoText("cannot create", tmp));
+
+    auto fail = [&](const char *what) {
+        WriteResult r = WriteResult::failure(errnoText(what, path));
+        ::close(fd);
+        ::unlink(tmpName.constData());
+        return r;
+    };
+
+    // Keep the permissions of the file being replaced.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+
+    const char *p = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("cannot write");
+        }
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0)
+        return fail("cannot flush");
+    if (::close(fd) != 0) {
+        WriteResult r = WriteResult::failure(errnoText("cannot close", path));
+        ::unlink(tmpName.constData());
+        return r;
+    }
+    if (QString fault = injectedFault(path); !fault.isEmpty()) {
+        ::unlink(tmpName.constData());
+        return WriteResult::failure(fault);
+    }
+    if (::rename(tmpName.constData(), QFile::encodeName(path).constData()) != 0) {
+        WriteResult r = WriteResult::failure(errnoText("cannot replace", path));
+        ::unlink(tmpName.constData());
+        return r;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines)
+{
+    return writeFileAtomic(path, joinLines(lines));
+}
+
+bool removeFile(const QString &path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    return errno == ENOENT;
+}
+
+QString fromCp1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        d[i] = (c >= 0x80 && c < 0xA0) ? QChar(kCp1252High[c - 0x80]) : QChar(c);
+    }
+    return out;
+}
+
+QByteArray toCp1252(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        unsigned char c = '?';
+        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+            c = static_cast<unsigned char>(u);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (kCp1252High[k] == u) {
+                    c = static_cast<unsigned char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        out[i] = static_cast<char>(c);
+    }
+    return out;
+}
+
+unsigned char foldCase(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    switch (c) {
+    case 0x9A: return 0x8A; // š
+    case 0x9C: return 0x8C; // œ
+    case 0x9E: return 0x8E; // ž
+    case 0xFF: return 0x9F; // ÿ
+    default: return c;
+    }
+}
+
+int compareFolded(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const auto *pa = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *pb = reinterpret_cast<const unsigned char *>(b.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const unsigned char fa = foldCase(pa[i]);
+        const unsigned char fb = foldCase(pb[i]);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace linjemon

@@ -1,0 +1,62 @@
+#pragma once
+// Reading and atomic writing of the program's data files.
+//
+// Every data file is Windows-1252 text whose lines end in CR LF. Reading accepts CR, LF and
+// CR LF; a missing or unreadable file reads as empty. Writing replaces the file atomically:
+// the whole new content goes to a temporary file in the same directory, is flushed to disk
+// and renamed over the old file, so a crash leaves either the old or the new file.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace linjemon {
+
+// The outcome of a write. `ok` false carries the reason in `error`; the old file is untouched.
+struct WriteResult {
+    bool ok = true;
+    QString error;
+    explicit operator bool() const { return ok; }
+    static WriteResult failure(const QString &why) { return WriteResult{false, why}; }
+};
+
+// Reads a whole file. `exists` (optional) tells whether it could be read at all.
+QByteArray readFileBytes(const QString &path, bool *readable = nullptr);
+
+// Splits bytes into lines at CR LF, LF or a lone CR. A final line end gives no empty last line.
+QList<QByteArray> splitLines(const QByteArray &bytes);
+
+// Reads a file as lines (empty when missing or unreadable).
+QList<QByteArray> readLines(const QString &path, bool *readable = nullptr);
+
+// Joins lines, each followed by CR LF.
+QByteArray joinLines(const QList<QByteArray> &lines);
+
+// Replaces `path` atomically with `content`.
+WriteResult writeFileAtomic(const QString &path, const QByteArray &content);
+
+// Replaces `path` atomically with `lines`, each ending in CR LF.
+WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines);
+
+// Deletes a file; a missing file is not an error. Returns false only when it exists and stays.
+bool removeFile(const QString &path);
+
+// The file-writing seam. When set, it is asked before every write and every rename of
+// `writeFileAtomic`; returning a non-empty text makes that write fail with that reason.
+// Tests use it to inject disk-full and permission failures.
+using WriteFaultHook = std::function<QString(const QString &path)>;
+void setWriteFaultHook(WriteFaultHook hook);
+
+// Windows-1252 conversion at the boundary between the files and the user interface.
+// Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to the control characters of the same value,
+// so that every byte string survives a round trip.
+QString fromCp1252(QByteArrayView bytes);
+QByteArray toCp1252(const QString &text);
+
+// Case folding used for the order of Usage logs: ASCII and Windows-1252 letters compare
+// without regard to letter case.
+unsigned char foldCase(unsigned char c);
+int compareFolded(QByteArrayView a, QByteArrayView b);
+
+} // namespace linjemon

@@ -1,0 +1,88 @@
+#pragma once
+// The Usage logs (`lm.tlf` telephone, `lm.isp` internet), their pending files (`lm.txx`,
+// `lm.ixx`) and start-up backups (`lm.tb`, `lm.ib`).
+//
+// A log holds one record line per Segment, in ascending order under a case-insensitive
+// comparison and without two lines equal under it.
+
+#include "monitor/text_file.h"
+#include "tariff/bands.h"
+#include "tariff/pricing.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace linjemon {
+
+QString PhoneLogPath(const QString &dataDir);      // lm.tlf
+QString NetLogPath(const QString &dataDir);        // lm.isp
+QString PhonePendingPath(const QString &dataDir);  // lm.txx
+QString NetPendingPath(const QString &dataDir);    // lm.ixx
+QString PhoneBackupPath(const QString &dataDir);   // lm.tb
+QString NetBackupPath(const QString &dataDir);     // lm.ib
+QString LogPath(const QString &dataDir, Track track);
+QString PendingPath(const QString &dataDir, Track track);
+
+// The state of one track's open Segment, owned by the Monitor.
+struct TrackState {
+    int band = 0;              // recorded band 0..4
+    QDateTime segmentStart;    // whole seconds
+    QByteArray head;           // "yyyymmdd hhnnss" of the Segment start; empty before the first
+};
+
+// The record head of a moment: "yyyymmdd hhnnss".
+QByteArray RecordHead(const QDateTime &moment);
+
+// The user field as written: spaces become no-break spaces (0xA0) so that a line always has
+// exactly its 7 or 8 fields; an empty name becomes `fallback`.
+QByteArray UserField(const QString &user, const QString &fallback);
+
+// The line of the open telephone Segment up to `now`, for `band` of `phone`.
+QByteArray BuildPhoneRecord(const TrackState &track, int band, const Tariff &phone,
+                            const QDateTime &now, const QByteArray &userField);
+
+// The line of the open internet Segment. Before the internet track has a head of its own (it
+// was switched on during the Session) the telephone track's head and start stand for it.
+QByteArray BuildNetRecord(const TrackState &net, const TrackState &phone, int band,
+                          const Tariff &provider, const QDateTime &now, const QByteArray &userField);
+
+// Inserts `line` in its sorted place in the log at `path`; a line equal (ignoring letter case)
+// to one already there is not added again. A log already in order is not sorted again; any
+// other log is sorted and freed of duplicates, its lines kept as they are.
+WriteResult InsertRecordLine(const QString &path, const QByteArray &line);
+
+// Commits the final line of a Segment to the track's log, then deletes the track's pending
+// file. On failure the log and the pending file are as they were.
+WriteResult CommitRecord(const QString &dataDir, Track track, const QByteArray &line);
+inline WriteResult CommitPhoneRecord(const QString &dataDir, const QByteArray &line) { return CommitRecord(dataDir, Track::Phone, line); }
+inline WriteResult CommitNetRecord(const QString &dataDir, const QByteArray &line) { return CommitRecord(dataDir, Track::Net, line); }
+
+// Writes the track's pending file so that it holds exactly `line`.
+WriteResult WritePendingRecord(const QString &dataDir, Track track, const QByteArray &line);
+
+struct MergeReport {
+    int merged = 0;        // pending lines added to a log
+    int alreadyThere = 0;  // pending lines whose Segment the log already holds
+    QStringList failures;  // writes that failed; their pending files are kept
+};
+
+// Start-up: puts the first line of each pending file into its log and deletes the pending
+// files. A pending line whose Segment was committed already (same date, start and tariff
+// values, user) is dropped, so a crash between a commit and the deletion of the pending file
+// does not count the Segment twice.
+MergeReport MergePendingRecords(const QString &dataDir);
+
+// Start-up: copies each log of more than 10 lines to its backup.
+QStringList BackupUsageLogs(const QString &dataDir);
+
+// The user names of the telephone log (field 7) and, when not empty, the open Segment's line:
+// sorted without regard to letter case, each once, the all-users names left out. `progress`
+// (optional) is called with 0..100 as lines are read.
+QList<QByteArray> ScanUserNames(const QString &dataDir, const QByteArray &openLine,
+                                const std::function<void(int)> &progress = {});
+
+} // namespace linjemon
