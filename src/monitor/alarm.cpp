@@ -1,0 +1,75 @@
+#include "monitor/alarm.h"
+
+#include "admin/messages.h"
+
+#include <QStringList>
+
+namespace linjemon {
+
+AlarmState ArmAlarm(const AlarmSettings &settings, const QDateTime &reference)
+{
+    AlarmState state;
+    state.armed = settings.firstOn;
+    state.intervalMinutes = settings.firstMinutes;
+    state.reference = reference;
+    return state;
+}
+
+AlarmFire CheckAlarm(AlarmState &state, const AlarmSettings &settings, const QDateTime &now,
+                     const QDateTime &sessionStart)
+{
+    AlarmFire fire;
+    if (!state.armed)
+        return fire;
+    // Whole seconds since the reference. A whole count (not the time of day) so that an
+    // interval of a day or more is still reached.
+    const qint64 elapsed = state.reference.secsTo(now);
+    if (elapsed < qint64(state.intervalMinutes) * 60)
+        return fire;
+
+    state.reference = now;
+    state.armed = false;
+
+    fire.fired = true;
+    fire.soundChoice = settings.soundChoice;
+    fire.soundCount = settings.soundCount;
+    fire.box = settings.boxOn;
+    fire.boxSeconds = settings.boxSeconds;
+    fire.onlineSeconds = qMax<qint64>(0, sessionStart.secsTo(now));
+    return fire;
+}
+
+void RearmAlarm(AlarmState &state, const AlarmSettings &settings)
+{
+    if (settings.repeatOn) {
+        state.intervalMinutes = settings.repeatMinutes;
+        state.armed = true;
+    }
+}
+
+QString DurationText(qint64 seconds, int languageCode)
+{
+    const qint64 ofDay = ((seconds % 86400) + 86400) % 86400;
+    const int values[3] = {int(ofDay / 3600), int(ofDay % 3600 / 60), int(ofDay % 60)};
+    QStringList parts;
+    for (int i = 0; i < 3; ++i) {
+        const int v = values[i];
+        if (v == 0)
+            continue;
+        // Messages 31/32 hour, 33/34 minute, 35/36 second: singular, then plural.
+        const int word = 31 + 2 * i + (v == 1 ? 0 : 1);
+        parts.append(QString::number(v) + QLatin1Char(' ') + MessageText(languageCode, word));
+    }
+    switch (parts.size()) {
+    case 3:
+        return parts[0] + QStringLiteral(", ") + parts[1] + QStringLiteral(" og ") + parts[2];
+    case 2:
+        return parts[0] + QStringLiteral(" og ") + parts[1];
+    case 1:
+        return parts[0];
+    default:
+        return QString();
+    }
+}
+
+} // namespace linjemon

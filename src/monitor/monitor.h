@@ -1,0 +1,141 @@
+#pragma once
+// The Monitor: the state of the Session in progress and what happens at each tick.
+//
+// The main window asks the window system once a second whether a watched window exists and
+// hands the answer to `tick` together with the present moment. The Monitor opens and closes
+// Segments, splits them at band changes and writes the record lines; it answers with what the
+// window has to do (show the user choice, start or stop the flush timer, sound an alarm, tell
+// the user that the logs cannot be written).
+//
+// A line that cannot be written is never dropped: it is held and written again at every tick
+// until it goes in, and its end time stays the moment its Segment ended.
+
+#include "monitor/alarm.h"
+#include "monitor/settings.h"
+#include "monitor/usage_log.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace linjemon {
+
+// Who is online, as the user-choice window tells it when a line is built.
+struct UserChoice {
+    bool offered = false;  // users were offered at connection (the OK button is enabled)
+    QString selected;      // the entry selected in the list
+};
+
+// A final record line that could not be written yet.
+struct HeldLine {
+    Track track = Track::Phone;
+    QByteArray line;
+};
+
+// A change in the writing of the logs, to be told to the user once each way.
+struct WriteNotice {
+    bool failed = false;     // writing has started to fail; `error` says why
+    bool recovered = false;  // every held line is written again
+    QString error;
+};
+
+struct TickResult {
+    bool connected = false;       // a watched window exists: the tray icon animates
+    bool sessionStarted = false;  // a Session began: texts, user choice, flush timer
+    bool sessionEnded = false;    // the Session ended: stop the flush timer
+    QList<Track> splits;          // tracks whose Segment was split at a band change
+    LoadReport load;              // the settings reload at a Session start
+    AlarmFire alarm;
+    WriteNotice notice;
+};
+
+struct StartupReport {
+    LoadReport load;
+    MergeReport merge;
+    QStringList backupFailures;
+};
+
+struct CloseReport {
+    QList<HeldLine> unwritten;    // lines that could not go into their logs
+    QStringList errors;
+};
+
+class Monitor {
+public:
+    explicit Monitor(const QString &dataDir);
+
+    const QString &dataDir() const { return m_dataDir; }
+
+    // Start-up: load the settings, merge the pending records of an interrupted Session into
+    // the logs and refresh the backups.
+    StartupReport startUp();
+
+    // Loads the settings again (after the setup dialog). Takes effect at the next tick: new
+    // band tables may split a Segment there, and lines built from then on use the new tariff
+    // values. The alarm starts afresh from `now`.
+    LoadReport reloadSettings(const QDateTime &now);
+
+    // One tick of the Monitor.
+    TickResult tick(const QDateTime &now, bool connected);
+
+    // The pending-record flush: the open Segments' lines go into lm.txx (and lm.ixx).
+    WriteNotice flush(const QDateTime &now);
+
+    // The main window closes: the open Segments are committed and the Session ends.
+    CloseReport close(const QDateTime &now);
+
+    // The alarm box has closed (or there was none): the next alarm may be armed.
+    void alarmDone();
+
+    // The source of the user field; read each time a line is built.
+    void setUserSource(std::function<UserChoice()> source) { m_userSource = std::move(source); }
+
+    bool online() const { return m_online; }
+    bool netOpen() const { return m_netOpen; }
+    const Settings &settings() const { return m_settings; }
+    const TrackState &phoneTrack() const { return m_phone; }
+    const TrackState &netTrack() const { return m_net; }
+    const QDateTime &sessionStart() const { return m_sessionStart; }
+    const AlarmState &alarm() const { return m_alarm; }
+    const QList<HeldLine> &heldLines() const { return m_held; }
+
+    // The lines of the open Segments up to `now`; empty when not online (or the internet
+    // track is off).
+    QByteArray openPhoneLine(const QDateTime &now) const;
+    QByteArray openNetLine(const QDateTime &now) const;
+
+    // The user field of lines built now.
+    QByteArray userField() const;
+
+private:
+    void startSegments(const QDateTime &now, bool atConnection);
+    void openSegment(TrackState &track, const QDateTime &now, int delay, bool atConnection,
+                     const BandTable &bands);
+    void commit(Track track, const QDateTime &now);
+    void retryHeld(const QDateTime &now);
+    WriteNotice noticeChange();
+
+    QString m_dataDir;
+    Settings m_settings;
+    bool m_online = false;
+    bool m_netOpen = false;
+    TrackState m_phone;
+    TrackState m_net;
+    QDateTime m_sessionStart;
+    AlarmState m_alarm;
+    QList<HeldLine> m_held;
+    QString m_lastError;
+    bool m_flushFailed = false;
+    bool m_troubleTold = false;
+    std::function<UserChoice()> m_userSource;
+};
+
+// The start of a Segment opened at `now` with a delay of `delay` seconds (positive: earlier).
+// The start stays on the date of `now`: a delay that would cross midnight stops at 00:00:00
+// or 23:59:59 of that date.
+QDateTime DelayedStart(const QDateTime &now, int delay);
+
+} // namespace linjemon

@@ -1,0 +1,459 @@
+// The Monitor driven tick by tick with a made-up clock and a made-up connection probe.
+#include "monitor/monitor.h"
+#include "monitor/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace linjemon;
+
+namespace {
+
+// A Tuesday in summer, so no clock change falls on it.
+const QDate kDay(2024, 6, 11);
+
+QDateTime at(int h, int m, int s, QDate day = kDay) { return QDateTime(day, QTime(h, m, s)); }
+
+// Telephone: band 1 08:00-16:59 at 0,22 per 60 s, band 2 17:00-08:00 at 0,11 per 120 s, every
+// day. Internet: one band round the clock.
+QByteArray iniText(int phoneDelay, int netDelay, bool internet, const char *extra = "")
+{
+    QByteArray s =
+        "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
+        "[TELE]\r\nAktiv=Lokal\r\n\r\n"
+        "[Lokal]\r\nStart=0,75\r\nTid1=0800/1659/60/0,22/1/1/1\r\nTid2=1700/0800/120/0,11/1/1/1\r\n\r\n";
+    s += internet ? "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n" : "[INTERNET]\r\nBetaler=0\r\nAktiv=Nett\r\n\r\n";
+    s += "[Nett]\r\nFritot=300\r\nStart=0\r\nTid1=0000/2359/60/0,25/0/1/1/1\r\n\r\n";
+    s += "[FORSINKELSE]\r\nTelefon=" + QByteArray::number(phoneDelay) + "\r\nInternet=" +
+         QByteArray::number(netDelay) + "\r\n";
+    s += extra;
+    return s;
+}
+
+class Fixture {
+public:
+    explicit Fixture(int phoneDelay = 0, int netDelay = 0, bool internet = true, const char *extra = "")
+    {
+        write("lm.ini", iniText(phoneDelay, netDelay, internet, extra));
+        monitor = std::make_unique<Monitor>(dir.path() + QLatin1Char('/'));
+        monitor->startUp();
+    }
+    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QList<QByteArray> lines(const QString &name) const { return readLines(file(name)); }
+    bool exists(const QString &name) const { return QFile::exists(file(name)); }
+
+    // Ticks once a second from `from` to `to`, both included, with the probe's answer.
+    TickResult run(const QDateTime &from, const QDateTime &to, bool connected)
+    {
+        TickResult last;
+        for (QDateTime t = from; t <= to; t = t.addSecs(1)) {
+            last = monitor->tick(t, connected);
+            results.append(last);
+        }
+        return last;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Monitor> monitor;
+    QList<TickResult> results;
+};
+
+} // namespace
+
+class TestMonitor : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { setWriteFaultHook({}); }
+
+    void idleWithoutConnectionDoesNothing()
+    {
+        Fixture f;
+        const TickResult r = f.run(at(12, 0, 0), at(12, 0, 5), false);
+        QVERIFY(!r.connected);
+        QVERIFY(!r.sessionStarted && !r.sessionEnded);
+        QVERIFY(!f.monitor->online());
+        QVERIFY(!f.exists("lm.tlf") && !f.exists("lm.isp") && !f.exists("lm.txx"));
+    }
+
+    void connectionStartsSessionWithDelays()
+    {
+        Fixture f(10, -30);
+        const TickResult r = f.monitor->tick(at(12, 0, 0), true);
+        QVERIFY(r.connected);
+        QVERIFY(r.sessionStarted);
+        QVERIFY(f.monitor->online());
+        QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 115950"));
+        QCOMPARE(f.monitor->netTrack().head, QByteArray("20240611 120030"));
+        QCOMPARE(f.monitor->phoneTrack().band, 1);
+        QCOMPARE(f.monitor->sessionStart(), at(12, 0, 0));
+        QCOMPARE(f.monitor->alarm().reference, at(12, 0, 0));
+        // Nothing is written at the start of a Session.
+        QVERIFY(!f.exists("lm.tlf") && !f.exists("lm.txx"));
+
+        // The internet line ends at its start until the clock passes it.
+        QCOMPARE(f.monitor->openNetLine(at(12, 0, 10)), QByteArray("20240611 120030 120030 60 0,25 0 300 (ALLE)"));
+        QCOMPARE(f.monitor->openNetLine(at(12, 0, 45)), QByteArray("20240611 120030 120045 60 0,25 0 300 (ALLE)"));
+        QCOMPARE(f.monitor->openPhoneLine(at(12, 0, 45)), QByteArray("20240611 115950 120045 60 0,22 0,75 (ALLE)"));
+    }
+
+    void onlineTicksKeepSessionAndEndWritesBothRecords()
+    {
+        Fixture f(10, -30);
+        f.run(at(12, 0, 0), at(12, 1, 0), true);
+        for (int i = 1; i < f.results.size(); ++i) {
+            QVERIFY(!f.results[i].sessionStarted);
+            QVERIFY(f.results[i].splits.isEmpty());
+        }
+        QVERIFY(!f.exists("lm.tlf"));
+        const TickResult r = f.monitor->tick(at(12, 1, 1), false);
+        QVERIFY(r.sessionEnded);
+        QVERIFY(!r.connected);
+        QVERIFY(!f.monitor->online());
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 115950 120101 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120030 120101 60 0,25 0 300 (ALLE)"});
+        QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
+
+        // Idle again: further ticks without a connection write nothing more.
+        f.run(at(12, 1, 2), at(12, 1, 10), false);
+        QCOMPARE(f.lines("lm.tlf").size(), 1);
+    }
+
+    void newConnectionAfterGapStartsNewSession()
+    {
+        Fixture f;
+        f.run(at(12, 0, 0), at(12, 0, 10), true);
+        f.run(at(12, 0, 11), at(12, 0, 12), false);
+        const TickResult r = f.monitor->tick(at(12, 0, 13), true);
+        QVERIFY(r.sessionStarted);
+        f.monitor->tick(at(12, 0, 20), false);
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)",
+                                                        "20240611 120013 120020 60 0,22 0,75 (ALLE)"}));
+    }
+
+    void bandChangeSplitsOnlyItsTrack()
+    {
+        Fixture f;
+        f.run(at(16, 59, 0), at(16, 59, 59), true);
+        QVERIFY(!f.exists("lm.tlf"));
+        const TickResult split = f.monitor->tick(at(17, 0, 0), true);
+        QCOMPARE(split.splits, QList<Track>{Track::Phone});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 165900 170000 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 170000"));
+        QCOMPARE(f.monitor->phoneTrack().band, 2);
+        QVERIFY(!f.exists("lm.isp"));
+        f.run(at(17, 0, 1), at(17, 0, 29), true);
+        f.monitor->tick(at(17, 0, 30), false);
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 165900 170000 60 0,22 0,75 (ALLE)",
+                                                        "20240611 170000 170030 120 0,11 0,75 (ALLE)"}));
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 165900 170030 60 0,25 0 300 (ALLE)"});
+    }
+
+    void sessionAcrossMidnightKeepsStartDate()
+    {
+        Fixture f(0, 0, false);
+        f.run(at(23, 59, 50), at(23, 59, 59), true);
+        f.run(at(0, 0, 0, kDay.addDays(1)), at(0, 0, 9, kDay.addDays(1)), true);
+        f.monitor->tick(at(0, 0, 10, kDay.addDays(1)), false);
+        // Band 2 runs across midnight, so there is no split; the line keeps its start date.
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 235950 000010 120 0,11 0,75 (ALLE)"});
+        QVERIFY(!f.exists("lm.isp"));
+    }
+
+    void delayedStart_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("earlier") << at(12, 0, 0) << 10 << at(11, 59, 50);
+        QTest::newRow("later") << at(12, 0, 0) << -30 << at(12, 0, 30);
+        QTest::newRow("none") << at(12, 0, 0) << 0 << at(12, 0, 0);
+        QTest::newRow("across the hour") << at(9, 59, 55) << -10 << at(10, 0, 5);
+        QTest::newRow("before midnight stops at 00:00:00") << at(0, 0, 20) << 30 << at(0, 0, 0);
+        QTest::newRow("exactly to midnight") << at(0, 0, 30) << 30 << at(0, 0, 0);
+        QTest::newRow("after midnight stops at 23:59:59") << at(23, 59, 50) << -30 << at(23, 59, 59);
+        QTest::newRow("last second") << at(23, 59, 0) << -59 << at(23, 59, 59);
+    }
+    void delayedStart()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, delay);
+        QFETCH(QDateTime, start);
+        QCOMPARE(DelayedStart(now, delay), start);
+    }
+
+    void delayAcrossMidnightStaysOnTheDate()
+    {
+        Fixture f(30, -30);
+        f.monitor->tick(at(0, 0, 20), true);
+        QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 000000"));
+        QCOMPARE(f.monitor->netTrack().head, QByteArray("20240611 000050"));
+        Fixture g(30, -30);
+        g.monitor->tick(at(23, 59, 50), true);
+        QCOMPARE(g.monitor->phoneTrack().head, QByteArray("20240611 235920"));
+        QCOMPARE(g.monitor->netTrack().head, QByteArray("20240611 235959"));
+    }
+
+    void flushWritesPendingFiles()
+    {
+        Fixture f(10, -30);
+        f.monitor->flush(at(11, 0, 0));
+        QVERIFY(!f.exists("lm.txx")); // not online
+        f.run(at(12, 0, 0), at(12, 0, 30), true);
+        QVERIFY(!f.exists("lm.txx"));
+        const WriteNotice n = f.monitor->flush(at(12, 0, 30));
+        QVERIFY(!n.failed && !n.recovered);
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 115950 120030 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.ixx"), QList<QByteArray>{"20240611 120030 120030 60 0,25 0 300 (ALLE)"});
+        f.run(at(12, 0, 31), at(12, 1, 0), true);
+        f.monitor->flush(at(12, 1, 0));
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 115950 120100 60 0,22 0,75 (ALLE)"});
+        f.monitor->tick(at(12, 1, 1), false);
+        QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
+    }
+
+    void flushWithoutInternetWritesOnlyTelephone()
+    {
+        Fixture f(0, 0, false);
+        f.monitor->tick(at(12, 0, 0), true);
+        f.monitor->flush(at(12, 0, 30));
+        QVERIFY(f.exists("lm.txx"));
+        QVERIFY(!f.exists("lm.ixx"));
+    }
+
+    void pendingRecordsOfACrashAreMergedAtStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QLatin1Char('/');
+        QFile ini(path + "lm.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(iniText(0, 0, true));
+        ini.close();
+        {
+            Monitor first(path);
+            first.startUp();
+            first.tick(at(12, 0, 0), true);
+            first.flush(at(12, 0, 30));
+            // The program dies here: no close, no commit.
+        }
+        Monitor second(path);
+        const StartupReport r = second.startUp();
+        QCOMPARE(r.merge.merged, 2);
+        QCOMPARE(readLines(path + "lm.tlf"), QList<QByteArray>{"20240611 120000 120030 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(readLines(path + "lm.isp"), QList<QByteArray>{"20240611 120000 120030 60 0,25 0 300 (ALLE)"});
+        QVERIFY(!QFile::exists(path + "lm.txx"));
+    }
+
+    void failedCommitIsHeldRetriedAndToldOnce()
+    {
+        Fixture f;
+        f.run(at(12, 0, 0), at(12, 0, 10), true);
+        f.monitor->flush(at(12, 0, 10));
+        const QString log = f.file("lm.tlf");
+        setWriteFaultHook([log](const QString &path) {
+            return path.startsWith(log) ? QStringLiteral("disk full") : QString();
+        });
+        const TickResult end = f.monitor->tick(at(12, 0, 11), false);
+        QVERIFY(end.sessionEnded);
+        QVERIFY(end.notice.failed);
+        QCOMPARE(end.notice.error, QStringLiteral("disk full"));
+        QVERIFY(!f.exists("lm.tlf"));
+        QVERIFY(f.exists("lm.txx")); // the pending file stays while its line is not in the log
+        QCOMPARE(f.monitor->heldLines().size(), 1);
+
+        // Told once: the retries that fail stay quiet.
+        f.run(at(12, 0, 12), at(12, 0, 20), false);
+        for (int i = 1; i < f.results.size(); ++i)
+            QVERIFY(!f.results[i].notice.failed);
+        QVERIFY(!f.exists("lm.tlf"));
+
+        setWriteFaultHook({});
+        const TickResult back = f.monitor->tick(at(12, 0, 21), false);
+        QVERIFY(back.notice.recovered);
+        QVERIFY(!back.notice.failed);
+        // The line keeps the end of its Segment, not the moment it finally went in.
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+        QVERIFY(f.monitor->heldLines().isEmpty());
+        QVERIFY(!f.exists("lm.txx"));
+        QVERIFY(!f.monitor->tick(at(12, 0, 22), false).notice.recovered);
+    }
+
+    void failedSplitCommitKeepsBothSegments()
+    {
+        Fixture f(0, 0, false);
+        f.run(at(16, 59, 50), at(16, 59, 59), true);
+        const QString log = f.file("lm.tlf");
+        setWriteFaultHook([log](const QString &path) {
+            return path.startsWith(log) ? QStringLiteral("read-only") : QString();
+        });
+        const TickResult split = f.monitor->tick(at(17, 0, 0), true);
+        QVERIFY(split.notice.failed);
+        QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 170000"));
+        f.run(at(17, 0, 1), at(17, 0, 5), true);
+        setWriteFaultHook({});
+        const TickResult r = f.monitor->tick(at(17, 0, 6), true);
+        QVERIFY(r.notice.recovered);
+        // The open Segment's pending line is put back after the held commit deleted it.
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 170000 170006 120 0,11 0,75 (ALLE)"});
+        f.monitor->tick(at(17, 0, 10), false);
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 165950 170000 60 0,22 0,75 (ALLE)",
+                                                        "20240611 170000 170010 120 0,11 0,75 (ALLE)"}));
+    }
+
+    void failedFlushIsToldAndRecovers()
+    {
+        Fixture f(0, 0, false);
+        f.monitor->tick(at(12, 0, 0), true);
+        const QString pending = f.file("lm.txx");
+        setWriteFaultHook([pending](const QString &path) {
+            return path.startsWith(pending) ? QStringLiteral("no space") : QString();
+        });
+        QVERIFY(f.monitor->flush(at(12, 0, 30)).failed);
+        QVERIFY(!f.monitor->flush(at(12, 1, 0)).failed);
+        setWriteFaultHook({});
+        QVERIFY(f.monitor->flush(at(12, 1, 30)).recovered);
+    }
+
+    void reloadDuringSessionSplitsAtNextTick()
+    {
+        Fixture f(0, 0, false);
+        f.run(at(12, 0, 0), at(12, 0, 10), true);
+        // The user changes the tariff: band 1 now ends at 11:59, band 2 covers the rest.
+        QByteArray ini = iniText(0, 0, false);
+        ini.replace("Tid1=0800/1659/60/0,22/1/1/1", "Tid1=0800/1159/30/0,40/1/1/1");
+        ini.replace("Tid2=1700/0800/120/0,11/1/1/1", "Tid2=1200/0800/120/0,11/1/1/1");
+        f.write("lm.ini", ini);
+        f.monitor->reloadSettings(at(12, 0, 10));
+        QVERIFY(f.exists("lm.ini"));
+        const TickResult r = f.monitor->tick(at(12, 0, 11), true);
+        QCOMPARE(r.splits, QList<Track>{Track::Phone});
+        // The line of the old Segment is built under the new table: band 1 is now 30 s at 0,40.
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 30 0,4 0,75 (ALLE)"});
+        f.monitor->tick(at(12, 0, 20), false);
+        QCOMPARE(f.lines("lm.tlf").last(), QByteArray("20240611 120011 120020 120 0,11 0,75 (ALLE)"));
+    }
+
+    void internetSwitchedDuringSession()
+    {
+        Fixture f(0, 0, false);
+        f.run(at(12, 0, 0), at(12, 0, 5), true);
+        f.write("lm.ini", iniText(0, 0, true));
+        f.monitor->reloadSettings(at(12, 0, 5));
+        f.run(at(12, 0, 6), at(12, 0, 10), true);
+        QVERIFY(f.monitor->netOpen());
+        f.write("lm.ini", iniText(0, 0, false));
+        f.monitor->reloadSettings(at(12, 0, 10));
+        f.monitor->tick(at(12, 0, 11), true);
+        // Switched off: the internet Segment is committed at once rather than left behind.
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120006 120011 60 0,25 0 300 (ALLE)"});
+        QVERIFY(!f.monitor->netOpen());
+        f.monitor->tick(at(12, 0, 15), false);
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120015 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp").size(), 1);
+    }
+
+    void userField_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("no users, Norwegian") << QByteArray("1") << false << QString("BRUKER1") << QByteArray("(ALLE)");
+        QTest::newRow("no users, Swedish") << QByteArray("2") << false << QString() << QByteArray("(ALLA)");
+        QTest::newRow("no users, Danish") << QByteArray("3") << false << QString() << QByteArray("(ALLE)");
+        QTest::newRow("guest") << QByteArray("1") << true << QString("(GJEST)") << QByteArray("(GJEST)");
+        QTest::newRow("user") << QByteArray("2") << true << QString("BRUKER2") << QByteArray("BRUKER2");
+        QTest::newRow("empty entry") << QByteArray("2") << true << QString() << QByteArray("(ALLA)");
+    }
+    void userField()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(bool, offered);
+        QFETCH(QString, selected);
+        QFETCH(QByteArray, field);
+        const QByteArray extra = "\r\n[LAND]\r\nValg=" + language + "\r\n";
+        Fixture f(0, 0, false, extra.constData());
+        UserChoice choice{offered, selected};
+        f.monitor->setUserSource([&choice] { return choice; });
+        f.monitor->tick(at(12, 0, 0), true);
+        f.monitor->tick(at(12, 0, 5), false);
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120005 60 0,22 0,75 " + field});
+    }
+
+    void userChosenLaterAppliesToLinesBuiltLater()
+    {
+        Fixture f(0, 0, false);
+        UserChoice choice{true, QStringLiteral("(GJEST)")};
+        f.monitor->setUserSource([&choice] { return choice; });
+        f.monitor->tick(at(12, 0, 0), true);
+        f.monitor->flush(at(12, 0, 30));
+        QVERIFY(f.lines("lm.txx").value(0).endsWith(" (GJEST)"));
+        choice.selected = QStringLiteral("BRUKER1");
+        f.monitor->tick(at(12, 0, 40), false);
+        QVERIFY(f.lines("lm.tlf").value(0).endsWith(" BRUKER1"));
+    }
+
+    void closeWhileOnlineWritesRecords()
+    {
+        Fixture f(10, -30);
+        f.run(at(12, 0, 0), at(12, 0, 40), true);
+        f.monitor->flush(at(12, 0, 30));
+        const CloseReport r = f.monitor->close(at(12, 0, 41));
+        QVERIFY(r.unwritten.isEmpty());
+        QVERIFY(!f.monitor->online());
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 115950 120041 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120030 120041 60 0,25 0 300 (ALLE)"});
+        QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
+    }
+
+    void closeWhileIdleWritesNothing()
+    {
+        Fixture f;
+        f.run(at(12, 0, 0), at(12, 0, 3), false);
+        const CloseReport r = f.monitor->close(at(12, 0, 4));
+        QVERIFY(r.unwritten.isEmpty());
+        QVERIFY(!f.exists("lm.tlf") && !f.exists("lm.isp"));
+    }
+
+    void closeWithUnwritableLogLeavesLineInPendingFile()
+    {
+        Fixture f(0, 0, false);
+        f.run(at(12, 0, 0), at(12, 0, 10), true);
+        const QString log = f.file("lm.tlf");
+        setWriteFaultHook([log](const QString &path) {
+            return path.startsWith(log) ? QStringLiteral("read-only") : QString();
+        });
+        const CloseReport r = f.monitor->close(at(12, 0, 11));
+        QVERIFY(r.unwritten.isEmpty());
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+        setWriteFaultHook({});
+        Monitor next(f.dir.path() + QLatin1Char('/'));
+        next.startUp();
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+    }
+
+    void noTitlesMeansNeverOnlineIsTheProbesJob()
+    {
+        // The Monitor trusts its probe: a connected answer starts a Session even with a tariff
+        // that covers no band, and the line is written with zeros.
+        Fixture f(0, 0, false);
+        QByteArray ini = iniText(0, 0, false);
+        ini.replace("Tid1=0800/1659/60/0,22/1/1/1", "Tid1=");
+        ini.replace("Tid2=1700/0800/120/0,11/1/1/1", "Tid2=");
+        f.write("lm.ini", ini);
+        f.monitor->tick(at(12, 0, 0), true);
+        QCOMPARE(f.monitor->phoneTrack().band, 0);
+        f.monitor->tick(at(12, 0, 9), false);
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120009 0 0 0 (ALLE)"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMonitor)
+#include "test_monitor.moc"
