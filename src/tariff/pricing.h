@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace linjemon {
 
@@ -20,8 +22,23 @@ enum class NetReader {
     Summary, // summary window: free minutes on every record, then the amount
 };
 
-// Seconds of free allowance already used, per month 1..12 (index 0 is January).
+// Seconds of free allowance already used, per month 1..12 (index 0 is January). Holds one
+// year only: a computation that reads records of several years uses FreeMinuteLedger.
 using FreeMinuteCounters = std::array<int, 12>;
+
+// Seconds of free allowance already used, per month of each year: January 1995 and January
+// 1996 each have their own allowance. Every reader of the internet log keeps one per
+// computation, so that records of another year never use up this year's allowance.
+class FreeMinuteLedger {
+public:
+    // The counter of a month (1..12) of a year.
+    int &used(int year, int month);
+    void clear() { m_used.clear(); m_last = -1; }
+
+private:
+    std::vector<std::pair<int, int>> m_used; // (yyyymm, seconds), in order of first use
+    int m_last = -1;                         // index of the entry used last
+};
 
 // A record line read into its values. Only lines whose date and times are digits are read.
 struct RecordFields {
@@ -54,12 +71,15 @@ double TickAmount(int d, int t, double p, double s, ZeroRule rule);
 
 // Takes the part of the month's free allowance not yet used off d; updates the counters.
 int ApplyFreeMinutes(int d, int freeMinutes, int month, FreeMinuteCounters &counters);
+int ApplyFreeMinutes(int d, int freeMinutes, int year, int month, FreeMinuteLedger &ledger);
 
 // The amount of one telephone record, as every reader prices it.
 double PhoneRecordCost(const RecordFields &record);
 
 // The amount of one internet record for the given reader; updates the free-minute counters.
 double InternetRecordCost(const RecordFields &record, FreeMinuteCounters &counters, NetReader reader);
+// The same with the allowance kept per month of each year (the year is that of the record date).
+double InternetRecordCost(const RecordFields &record, FreeMinuteLedger &ledger, NetReader reader);
 
 // The price per tick as a record line carries it: five decimals, decimal comma, trailing
 // zeros removed ("0,29", "1,", "0,").

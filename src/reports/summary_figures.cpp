@@ -1,0 +1,208 @@
+#include "reports/summary_figures.h"
+
+#include "admin/messages.h"
+#include "monitor/settings_file.h"
+#include "monitor/usage_log.h"
+#include "reports/report_texts.h"
+#include "tariff/log_reading.h"
+#include "tariff/number_text.h"
+
+#include <QFile>
+
+namespace linjemon {
+
+namespace {
+
+// "dd.mm yyyy" as yyyymmdd, or 0.
+int periodNumber(const QString &text)
+{
+    if (text.isEmpty() || text.startsWith(u'('))
+        return 0;
+    const QByteArray b = text.toLatin1();
+    const int day = FixedDigits(b, 0, 2);
+    const int month = FixedDigits(b, 3, 2);
+    const int year = FixedDigits(b, 6, 4);
+    if (day < 0 || month < 0 || year < 0)
+        return 0;
+    return year * 10000 + month * 100 + day;
+}
+
+} // namespace
+
+std::array<PeriodNumbers, 3> PeriodDates(const std::array<QString, 6> &texts)
+{
+    std::array<PeriodNumbers, 3> out;
+    for (int box = 0; box < 3; ++box) {
+        const int from = periodNumber(texts[2 * box]);
+        const int to = periodNumber(texts[2 * box + 1]);
+        if (from > 0 && to > 0)
+            out[box] = {from, to};
+    }
+    return out;
+}
+
+SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &periodTexts)
+{
+    SummaryDates d;
+    d.today = DateNumber(today);
+    d.month = d.today / 100;
+    d.year = d.today / 10000;
+    const DateRange week = WeekRange(today);
+    d.weekFirst = week.firstNumber();
+    d.weekLast = week.lastNumber();
+    d.periods = PeriodDates(periodTexts);
+    return d;
+}
+
+bool InPeriodSet(int date, Track track, const SummaryDates &d)
+{
+    if (date == d.today || date / 100 == d.month || date / 10000 == d.year)
+        return true;
+    if (d.weekFirst <= date && date <= d.weekLast)
+        return true;
+    if (track == Track::Phone)
+        return d.periods[0].holds(date) || d.periods[1].holds(date);
+    return d.periods[2].holds(date);
+}
+
+namespace {
+
+// Adds one record's seconds or amount to the rows its date belongs to.
+template <typename T>
+void addToRows(std::array<T, 5> &rows, T value, int date, const SummaryDates &d, const PeriodNumbers &period)
+{
+    if (date == d.today)
+        rows[Today] += value;
+    if (d.weekFirst <= date && date <= d.weekLast)
+        rows[ThisWeek] += value;
+    if (period.holds(date))
+        rows[ChosenPeriod] += value;
+    if (date / 100 == d.month)
+        rows[ThisMonth] += value;
+    if (date / 10000 == d.year)
+        rows[ThisYear] += value;
+}
+
+// Calls f(record) for every line of the log and then the open line that is of the user and in
+// the period set. Lines whose date or times are not digits are skipped.
+template <typename F>
+void readSummaryLog(const QByteArray &log, const QByteArray &openLine, Track track, const QByteArray &user,
+                    const SummaryDates &dates, F &&f)
+{
+    auto take = [&](QByteArrayView line) {
+        const int date = RecordDateNumber(line);
+        if (date < 0 || !InPeriodSet(date, track, dates))
+            return;
+        RecordFields rec;
+        if (!ParseRecordLine(line, track, rec))
+            return;
+        if (!user.isEmpty() && rec.user != QByteArrayView(user))
+            return;
+        f(rec);
+    };
+    ForEachLine(log, take);
+    if (!openLine.isEmpty())
+        take(QByteArrayView(openLine));
+}
+
+} // namespace
+
+SummaryResult SummaryFigures(const SummaryInput &input)
+{
+    bool phoneReadable = false;
+    const QByteArray phone = readFileBytes(PhoneLogPath(input.dataDir), &phoneReadable);
+    if (!phoneReadable && input.phoneOpenLine.isEmpty())
+        return {};
+    bool netReadable = false;
+    const QByteArray net = readFileBytes(NetLogPath(input.dataDir), &netReadable);
+    return SummaryFigures(input, phone, phoneReadable, net, netReadable);
+}
+
+SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog, bool phoneReadable,
+                             const QByteArray &netLog, bool netReadable)
+{
+    SummaryResult r;
+    const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
+
+    if (!phoneReadable && in.phoneOpenLine.isEmpty())
+        return r;
+    r.phoneComputed = true;
+    readSummaryLog(phoneLog, in.phoneOpenLine, Track::Phone, in.user, dates, [&](const RecordFields &rec) {
+        const qint64 d = RecordSeconds(rec.startSeconds, rec.endSeconds);
+        addToRows<qint64>(r.seconds, d, rec.date, dates, dates.periods[0]);
+        addToRows<double>(r.phoneAmount, PhoneRecordCost(rec), rec.date, dates, dates.periods[1]);
+    });
+    for (int i = 0; i < 5; ++i) {
+        r.timeTexts[i] = FormatSummaryTime(r.seconds[i]);
+        r.phoneTexts[i] = FormatSummaryAmount(r.phoneAmount[i]);
+    }
+
+    if (!netReadable && in.netOpenLine.isEmpty())
+        return r;
+    r.netComputed = true;
+    FreeMinuteLedger freeMinutes;
+    readSummaryLog(netLog, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
+        const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
+        addToRows<double>(r.netAmount, amount, rec.date, dates, dates.periods[2]);
+    });
+    for (int i = 0; i < 5; ++i)
+        r.netTexts[i] = FormatSummaryAmount(r.netAmount[i]);
+    return r;
+}
+
+QString FormatSummaryTime(qint64 seconds)
+{
+    return FormatDuration(seconds);
+}
+
+QString FormatSummaryAmount(double amount)
+{
+    if (amount == 0)
+        return {};
+    const QString s = FixedTwoDecimals(amount);
+    return s.size() >= 8 ? s : QString(8 - s.size(), u' ') + s;
+}
+
+QList<QByteArray> SummaryUserList(const QString &dataDir, int language, bool *readable)
+{
+    if (readable) {
+        QFile f(PhoneLogPath(dataDir));
+        *readable = f.open(QIODevice::ReadOnly);
+    }
+    QList<QByteArray> list = ScanUserNames(dataDir, QByteArray());
+    list.prepend(toCp1252(AllUsersText(language)));
+    return list;
+}
+
+QString SummaryHeadline(const QDate &today, int language)
+{
+    const QString word = IsLanguageCode(language) && language != 1
+                             ? (language == 2 ? QStringLiteral("Sammandrag") : QStringLiteral("Sammendrag"))
+                             : QStringLiteral("Sammendrag");
+    const QLocale locale = LanguageLocale(language);
+    return word + QStringLiteral(" - ") + locale.dayName(today.dayOfWeek(), QLocale::LongFormat) + u' '
+           + QString::number(today.day()) + u'.' + locale.monthName(today.month(), QLocale::LongFormat);
+}
+
+QString SummaryMonthCaption(const QDate &today, int language)
+{
+    QString name = LanguageLocale(language).monthName(today.month(), QLocale::LongFormat);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name + u':';
+}
+
+QString SummaryYearCaption(const QDate &today, int language)
+{
+    const QString word = language == 2 ? QStringLiteral("Hela") : QStringLiteral("Hele");
+    return word + u' ' + QString::number(today.year()) + u':';
+}
+
+QString PeriodDateLabel(const QString &text, int language)
+{
+    if (!text.isEmpty())
+        return text;
+    return MessageText(IsLanguageCode(language) ? language : 1, 27);
+}
+
+} // namespace linjemon

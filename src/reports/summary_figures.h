@@ -1,0 +1,99 @@
+#pragma once
+// The fifteen figures of the summary: time online, telephone cost and internet cost for today,
+// this week, this month, this year and a chosen period, for one user or all.
+//
+// The summary reads the logs with its own loop: lines in file order, neither sorted nor freed
+// of duplicates, the open Segment's line after the file's lines, no minimum line length, and
+// the internet free minutes taken off every record that passes the filters before its amount
+// is computed (also when its tick length or price is 0).
+
+#include "tariff/pricing.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace linjemon {
+
+// A chosen period as yyyymmdd numbers; both 0 when not chosen.
+struct PeriodNumbers {
+    int from = 0;
+    int to = 0;
+    bool chosen() const { return from > 0 && to > 0; }
+    bool holds(int date) const { return chosen() && from <= date && date <= to; }
+};
+
+// The three boxes' periods (time, telephone, internet) from the six period texts (Fratid,
+// Tiltid, Frapris, Tilpris, Fraisp, Tilisp), each "dd.mm yyyy". A box whose from- or to-text
+// is empty, a prompt beginning with "(", or no such date has no period.
+std::array<PeriodNumbers, 3> PeriodDates(const std::array<QString, 6> &texts);
+
+// The dates one computation tests records against.
+struct SummaryDates {
+    int today = 0;       // yyyymmdd
+    int month = 0;       // yyyymm
+    int year = 0;        // yyyy
+    int weekFirst = 0;   // Monday, yyyymmdd
+    int weekLast = 0;    // Sunday
+    std::array<PeriodNumbers, 3> periods; // time, telephone, internet box
+};
+SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &periodTexts);
+
+// Whether a record dated `date` (yyyymmdd) counts in any figure of the track: today, this
+// month, this year, this week, or (telephone) the time or telephone period, (internet) the
+// internet period.
+bool InPeriodSet(int date, Track track, const SummaryDates &dates);
+
+enum SummaryRow { Today = 0, ThisWeek, ThisMonth, ThisYear, ChosenPeriod };
+
+struct SummaryInput {
+    QString dataDir;
+    QDate today;                       // the present moment's date
+    QByteArray user;                   // the user field to match; empty for all users
+    std::array<QString, 6> periods;    // the chosen-period texts
+    QByteArray phoneOpenLine;          // the open Segments' lines while a Session is in progress
+    QByteArray netOpenLine;            // (only while the internet track is on)
+};
+
+struct SummaryResult {
+    // False when the log could not be read and there was nothing to read: its fields are to be
+    // emptied. A telephone log that cannot be read ends the computation before the internet
+    // log, so then both are false and the cost fields keep what they showed.
+    bool phoneComputed = false;
+    bool netComputed = false;
+    std::array<qint64, 5> seconds{};      // today, week, month, year, time period
+    std::array<double, 5> phoneAmount{};  // today, week, month, year, telephone period
+    std::array<double, 5> netAmount{};    // today, week, month, year, internet period
+    std::array<QString, 5> timeTexts;     // as shown: FormatSummaryTime
+    std::array<QString, 5> phoneTexts;    // FormatSummaryAmount
+    std::array<QString, 5> netTexts;
+};
+
+SummaryResult SummaryFigures(const SummaryInput &input);
+// The same over logs already read.
+SummaryResult SummaryFigures(const SummaryInput &input, const QByteArray &phoneLog, bool phoneReadable,
+                             const QByteArray &netLog, bool netReadable);
+
+// The figure texts: time as the tables show it (h:mm:ss, m:ss or s, padded to 9); amounts with
+// two decimals and a decimal comma, padded to 8. Both empty for 0.
+QString FormatSummaryTime(qint64 seconds);
+QString FormatSummaryAmount(double amount);
+
+// The user list: the all-users entry of the language first, then the user names of the
+// telephone log, sorted without regard to letter case, each once. `readable` tells whether the
+// log could be read (the window tries again later when not).
+QList<QByteArray> SummaryUserList(const QString &dataDir, int language, bool *readable = nullptr);
+
+// The headline "Sammendrag - mandag 14.juni", the month row's caption "Juni:" and the year
+// row's "Hele 1996:", in the program's language.
+QString SummaryHeadline(const QDate &today, int language);
+QString SummaryMonthCaption(const QDate &today, int language);
+QString SummaryYearCaption(const QDate &today, int language);
+
+// A chosen period's date label: the stored text, or the prompt "(velg dato)" when none.
+QString PeriodDateLabel(const QString &text, int language);
+
+} // namespace linjemon

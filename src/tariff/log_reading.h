@@ -1,0 +1,144 @@
+#pragma once
+// The shared reading of the Usage logs for the reports: which lines a view takes, the band a
+// record counts in, the period ranges, what each record adds to a view, and the texts in which
+// totals are shown and read back.
+//
+// A view reads its log once as bytes, keeps the lines of its period and user, sorts only those
+// and prices each of them again from the tariff values it carries.
+
+#include "tariff/pricing.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace linjemon {
+
+// What a report shows: time online (always the telephone track's time), telephone cost or
+// internet cost.
+enum class Measure { Time, PhoneCost, NetCost };
+
+// The log a measure reads.
+inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net : Track::Phone; }
+
+// Calls f(QByteArrayView line) for every line of `bytes`. Lines end at CR LF, LF or a lone CR;
+// a final line end gives no empty last line.
+template <typename F>
+void ForEachLine(QByteArrayView bytes, F &&f)
+{
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        const char *stop = nl ? nl : end;
+        // A lone CR inside the stretch ends a line too.
+        const char *cr;
+        while ((cr = static_cast<const char *>(std::memchr(p, '\r', stop - p))) && cr + 1 < stop) {
+            f(QByteArrayView(p, cr - p));
+            p = cr + 1;
+        }
+        f(QByteArrayView(p, (cr ? cr : stop) - p));
+        p = nl ? nl + 1 : end;
+    }
+}
+
+// The record date of a line, characters 1 to 8 read as yyyymmdd; -1 when they are not digits.
+int RecordDateNumber(QByteArrayView line);
+
+// yyyymmdd of a date, and back (an invalid QDate for a number that is no date).
+int DateNumber(const QDate &date);
+QDate NumberDate(int yyyymmdd);
+
+// The lines of one period of one log, in processing order. The views point into `log` and
+// `openLine`, which the struct owns.
+struct PeriodRecords {
+    QByteArray log;                   // the log as read
+    QByteArray openLine;              // the line of the open Segment; empty when none
+    bool logReadable = false;         // the log file could be read
+    std::vector<QByteArrayView> lines;
+};
+
+// The record lines of `track`'s log in the data directory dated first..last (yyyymmdd,
+// inclusive), of `user` (field 7 telephone, field 8 internet, case-sensitive) or of every
+// user when `user` is empty, plus the open Segment's line when it qualifies. Lines shorter than
+// 6 characters or whose date is not digits are left out. The result is sorted by line text
+// without regard to letter case, and lines equal in that sense are taken once.
+PeriodRecords SelectPeriodRecords(const QString &dataDir, Track track, int firstDate, int lastDate,
+                                  QByteArrayView user, const QByteArray &openLine);
+// The same over a log already read.
+PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteArray &openLine,
+                                  Track track, int firstDate, int lastDate, QByteArrayView user);
+
+// One time band of the tables as the Settings file gives it.
+struct ReportBand {
+    bool inUse = false;
+    QString from, to;   // the band string's first two fields, as stored
+    int fromHhmm = 0, toHhmm = 0;
+    int dayMask = 0;    // 1000 + 100 x weekdays + 10 x Saturday + Sunday; 0 when not in use
+};
+using ReportBands = std::array<ReportBand, 4>;
+
+// Bands from their strings (`Tid1`..`Tid4`). A string of 8 characters or fewer, or whose from
+// or to time is not a whole number, is a band not in use. The day flags are fields 5-7 of a
+// telephone band and 6-8 of an internet band; a flag is on when it is exactly "1".
+ReportBands ParseReportBands(const std::array<QString, 4> &strings, Track track);
+
+// Whether a band with `dayMask` applies on `weekday` (Monday 1 .. Sunday 7).
+bool BandAppliesOn(int dayMask, int weekday);
+
+// The band (1..4) a record starting at `hhmm` on `weekday` (Monday 1 .. Sunday 7) counts in,
+// or 0: the first band in use that applies on that day and whose range holds the time, both
+// ends inclusive, also for a band across midnight.
+int RecordBand(int hhmm, int weekday, const ReportBands &bands);
+
+// The Monday of the week that holds `date`.
+QDate WeekStart(const QDate &date);
+
+struct DateRange {
+    QDate first, last;
+    int firstNumber() const { return DateNumber(first); }
+    int lastNumber() const { return DateNumber(last); }
+};
+DateRange WeekRange(const QDate &date);
+DateRange HalfYearRange(int year, int half); // half 1: January-June, 2: July-December
+DateRange MonthRange(const QDate &date);
+DateRange YearRange(const QDate &date);
+
+// The views that read through SelectPeriodRecords.
+enum class PeriodView { Week, HalfYear, MonthTrend, YearTrend };
+
+// What one record adds to a view. Rows: day of the week 1..7 (Monday first), month of the half
+// 1..6, day of the month 1..31, day of the year 1..366. Bands are 1..4 in the tables, 0 in the
+// trends (which take every record, whatever its band).
+struct RecordStep {
+    PeriodView view = PeriodView::Week;
+    Measure measure = Measure::Time;
+    QDate first;                          // first day of the view's period
+    const ReportBands *bands = nullptr;   // the tables' bands
+    FreeMinuteLedger freeMinutes;         // zeroed with the view
+
+    // Prices one line; false when it adds nothing (unreadable line, no band, nothing to add).
+    bool add(QByteArrayView line, int &row, int &band, double &value);
+};
+
+// Cell texts. FormatDuration: "h:mm:ss", "m:ss" or "s", padded on the left to 9 characters,
+// empty for 0. FormatAmount: two decimals with a decimal comma, padded to 9, empty for 0.
+QString FormatDuration(qint64 seconds);
+QString FormatAmount(double amount);
+// An amount with exactly two decimals and a decimal comma, unpadded ("12,50").
+QString FixedTwoDecimals(double amount);
+// The inverse, as the graphs read the table texts back.
+qint64 ParseDuration(const QString &text);
+double ParseAmount(const QString &text);
+
+// A whole number as the reports round it (halves to the even neighbour).
+qint64 RoundWhole(double v);
+
+// `v` rounded up to a multiple of `step` (a value already on a multiple stays).
+qint64 RoundUpTo(qint64 v, qint64 step);
+
+} // namespace linjemon
