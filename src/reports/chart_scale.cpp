@@ -396,15 +396,13 @@ QString ClockText(qint64 secondsOfDay, const TDTLabel &f)
     case tfHHhMM:
         return QStringLiteral("%1h%2").arg(h, 2, 10, zero).arg(m, 2, 10, zero);
     case tfAMPM:
-        return QStringLiteral("%1%2%3 %4")
-            .arg(h % 12 == 0 ? 12 : h % 12)
-            .arg(f.TimeSeparator)
-            .arg(m, 2, 10, zero)
-            .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        return QString::number(h % 12 == 0 ? 12 : h % 12) + f.TimeSeparator + QStringLiteral("%1").arg(m, 2, 10, zero)
+               + (h < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
     case tfHHMMSS:
         break;
     }
-    return QStringLiteral("%1%4%2%4%3").arg(h, 2, 10, zero).arg(m, 2, 10, zero).arg(s, 2, 10, zero).arg(f.TimeSeparator);
+    return QStringLiteral("%1").arg(h, 2, 10, zero) + f.TimeSeparator + QStringLiteral("%1").arg(m, 2, 10, zero)
+           + f.TimeSeparator + QStringLiteral("%1").arg(s, 2, 10, zero);
 }
 
 double LargestNotAbove(std::initializer_list<double> steps, double limit)
