@@ -209,7 +209,9 @@ QByteArray toCp1252(const QString &text)
     return out;
 }
 
-unsigned char foldCase(unsigned char c)
+namespace {
+
+unsigned char foldByRule(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')
         return c - 32;
@@ -224,6 +226,25 @@ unsigned char foldCase(unsigned char c)
     }
 }
 
+// Log order compares every line of a log on each commit: the folding is a table look-up.
+struct FoldTable {
+    unsigned char map[256];
+    FoldTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            map[c] = foldByRule(static_cast<unsigned char>(c));
+    }
+};
+
+const FoldTable kFold;
+
+} // namespace
+
+unsigned char foldCase(unsigned char c)
+{
+    return kFold.map[c];
+}
+
 int compareFolded(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -232,8 +253,8 @@ int compareFolded(QByteArrayView a, QByteArrayView b)
     for (qsizetype i = 0; i < n; ++i) {
         if (pa[i] == pb[i])
             continue;
-        const unsigned char fa = foldCase(pa[i]);
-        const unsigned char fb = foldCase(pb[i]);
+        const unsigned char fa = kFold.map[pa[i]];
+        const unsigned char fb = kFold.map[pb[i]];
         if (fa != fb)
             return fa < fb ? -1 : 1;
     }
