@@ -1,0 +1,83 @@
+#include "monitor/ui/alarm_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace linjemon {
+
+TForm3::TForm3(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Linjemon - Alarm"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(399, 115);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    outer->addWidget(Panel1);
+
+    auto *layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(3, 3, 3, 6);
+    layout->setSpacing(4);
+    Panel2 = new QLabel(QStringLiteral("Linjemon - Alarm"), Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setFixedHeight(26);
+    Panel2->setStyleSheet(QStringLiteral(
+        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    layout->addWidget(Panel2);
+
+    Label1 = new QLabel(QStringLiteral("Du har nå vært logget på i"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Label1);
+
+    Label2 = new QLabel(Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setStyleSheet(QStringLiteral("QLabel { color: #000080; font: bold 13pt 'DejaVu Serif'; }"));
+    layout->addWidget(Label2, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(5000);
+    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!Timer2->isActive())
+        Timer1->start();
+}
+
+// The box has no buttons; it is not closed by a key either.
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void TForm3::Timer1Timer()
+{
+    Timer2->start();
+    Timer1->stop();
+}
+
+void TForm3::Timer2Timer()
+{
+    Timer2->stop();
+    accept();
+}
+
+} // namespace linjemon

@@ -1,0 +1,113 @@
+#include "monitor/ui/user_choice.h"
+
+#include "admin/messages.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace linjemon {
+
+TForm7::TForm7(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm7"));
+    setWindowTitle(QStringLiteral("Linjemon"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(360, 230);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    Panel1 = new QLabel(QStringLiteral("Linjemon - Oppstart"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedHeight(34);
+    Panel1->setStyleSheet(QStringLiteral(
+        "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
+    layout->addWidget(Panel1);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(14, 4, 14, 4);
+    Label1 = new QLabel(QStringLiteral("Velg bruker:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Brukere = new QComboBox(this);
+    Brukere->setObjectName(QStringLiteral("Brukere"));
+    IngenBruker = new QLabel(QStringLiteral("Oppkopling registrert...."), this);
+    IngenBruker->setObjectName(QStringLiteral("IngenBruker"));
+    IngenBruker->setAlignment(Qt::AlignCenter);
+    IngenBruker->setStyleSheet(QStringLiteral("QLabel { font: bold 14pt; color: #000080; }"));
+    IngenBruker->hide();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(Brukere, 1);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    row->addWidget(BitBtn1);
+    body->addLayout(row);
+    body->addWidget(IngenBruker);
+
+    Panel3 = new QLabel(QStringLiteral("Her er det plass til en sponsorlogo!"), this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel3->setMinimumHeight(60);
+    body->addWidget(Panel3, 1);
+    layout->addLayout(body, 1);
+
+    Panel2 = new QLabel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setFixedHeight(22);
+    layout->addWidget(Panel2);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
+}
+
+void TForm7::PrepareUserChoice(const QStringList &names)
+{
+    if (!names.isEmpty()) {
+        Brukere->clear();
+        Brukere->addItem(GuestName());
+        Brukere->addItems(names);
+        Brukere->setCurrentIndex(0);
+        Brukere->show();
+        Label1->show();
+        BitBtn1->setEnabled(true);
+        IngenBruker->hide();
+    } else {
+        IngenBruker->show();
+        Brukere->hide();
+        Label1->hide();
+        BitBtn1->setEnabled(false);
+    }
+}
+
+bool TForm7::usersOffered() const { return BitBtn1->isEnabled(); }
+QString TForm7::selectedUser() const { return Brukere->currentText(); }
+
+void TForm7::Timer1Timer()
+{
+    Timer1->stop();
+    if (!BitBtn1->isEnabled())
+        close();
+}
+
+void TForm7::BitBtn1Click()
+{
+    Timer1->stop();
+    close();
+}
+
+} // namespace linjemon

@@ -1,0 +1,111 @@
+#pragma once
+// Stand-ins for the window system, tray, sound and message boxes, used by the tests of the
+// forms: they record what the program asked of them and answer as the test says.
+
+#include "platform/message_boxes.h"
+#include "platform/sound.h"
+#include "platform/tray_icon.h"
+#include "platform/window_list.h"
+
+#include <QStringList>
+
+namespace linjemon {
+
+class FakeWindowSystem : public WindowSystem {
+public:
+    QList<WindowEntry> windows;
+    int calls = 0;
+    void setTitles(const QStringList &titles)
+    {
+        windows.clear();
+        quint32 h = 0x400001;
+        for (const QString &t : titles)
+            windows.append(WindowEntry{t, TWindowInfo{h++}});
+    }
+    QList<WindowEntry> topLevelWindows() override
+    {
+        ++calls;
+        return windows;
+    }
+};
+
+class FakeTrayIcon : public TrayIcon {
+    Q_OBJECT
+public:
+    using TrayIcon::TrayIcon;
+    bool available = true;
+    bool shown = false;
+    QIcon icon;
+    int iconChanges = 0;
+    QString toolTip;
+    QMenu *menu = nullptr;
+    QStringList messages; // "title: text"
+
+    bool isAvailable() const override { return available; }
+    void setIcon(const QIcon &i) override
+    {
+        icon = i;
+        ++iconChanges;
+    }
+    void setToolTip(const QString &text) override { toolTip = text; }
+    void setContextMenu(QMenu *m) override { menu = m; }
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    void showMessage(const QString &title, const QString &text, bool) override
+    {
+        messages.append(title + QStringLiteral(": ") + text);
+    }
+};
+
+class FakeBeeper : public Beeper {
+public:
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+// A player whose plays end when the test says so (`endPlay`), or that fails every play.
+class FakeWavPlayer : public WavPlayer {
+    Q_OBJECT
+public:
+    using WavPlayer::WavPlayer;
+    QString path;
+    int plays = 0;
+    bool playing = false;
+    bool broken = false;
+
+    void setFile(const QString &p) override { path = p; }
+    QString file() const override { return path; }
+    void play() override
+    {
+        if (broken) {
+            emit failed();
+            return;
+        }
+        ++plays;
+        playing = true;
+    }
+    void stop() override { playing = false; }
+    void endPlay()
+    {
+        playing = false;
+        emit finished();
+    }
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    bool answer = false;
+    QStringList asked;  // "caption|text"
+    QStringList warned; // "caption|text"
+    bool askYesNo(QWidget *, const QString &caption, const QString &text) override
+    {
+        asked.append(caption + QLatin1Char('|') + text);
+        return answer;
+    }
+    void warn(QWidget *, const QString &caption, const QString &text) override
+    {
+        warned.append(caption + QLatin1Char('|') + text);
+    }
+};
+
+} // namespace linjemon

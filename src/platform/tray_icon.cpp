@@ -1,0 +1,94 @@
+#include "platform/tray_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+#include <QtMath>
+
+namespace linjemon {
+
+QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent), m_icon(new QSystemTrayIcon(this))
+{
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+        if (why == QSystemTrayIcon::Trigger)
+            emit clicked();
+        else if (why == QSystemTrayIcon::DoubleClick)
+            emit doubleClicked();
+    });
+}
+
+bool QtTrayIcon::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+void QtTrayIcon::setIcon(const QIcon &icon) { m_icon->setIcon(icon); }
+void QtTrayIcon::setToolTip(const QString &text) { m_icon->setToolTip(text); }
+void QtTrayIcon::setContextMenu(QMenu *menu) { m_icon->setContextMenu(menu); }
+void QtTrayIcon::show() { m_icon->show(); }
+void QtTrayIcon::hide() { m_icon->hide(); }
+
+void QtTrayIcon::showMessage(const QString &title, const QString &text, bool warning)
+{
+    m_icon->showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information, 10000);
+}
+
+namespace {
+
+// A telephone line drawn as a wave across a round dial; while online a bright pulse runs
+// along the wave, one step per frame.
+QPixmap drawPicture(int frame, int size)
+{
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+
+    const bool online = frame > 0;
+    // Dial.
+    QRadialGradient bg(QPointF(12, 10), 20);
+    bg.setColorAt(0, online ? QColor(70, 110, 220) : QColor(150, 150, 160));
+    bg.setColorAt(1, online ? QColor(10, 30, 110) : QColor(80, 80, 90));
+    p.setPen(QPen(QColor(20, 20, 40), 1.2));
+    p.setBrush(bg);
+    p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+
+    // The line.
+    QPainterPath wave;
+    for (int i = 0; i <= 40; ++i) {
+        const double x = 4 + i * 0.6;
+        const double y = 16 - 6 * std::sin(i * (2 * M_PI / 20));
+        if (i == 0)
+            wave.moveTo(x, y);
+        else
+            wave.lineTo(x, y);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(online ? QColor(255, 220, 60) : QColor(225, 225, 225), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(wave);
+
+    if (online) {
+        // The pulse: position along the wave by frame 1..13.
+        const double at = (frame - 1) / 12.0;
+        const QPointF c = wave.pointAtPercent(at);
+        QRadialGradient glow(c, 5);
+        glow.setColorAt(0, QColor(255, 255, 255));
+        glow.setColorAt(0.5, QColor(255, 240, 150, 200));
+        glow.setColorAt(1, QColor(255, 200, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, 5, 5);
+    }
+    return pm;
+}
+
+} // namespace
+
+QIcon TrayPicture(int frame)
+{
+    frame = qBound(0, frame, 13);
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(drawPicture(frame, size));
+    return icon;
+}
+
+} // namespace linjemon

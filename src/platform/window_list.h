@@ -1,0 +1,70 @@
+#pragma once
+// The top-level windows of the desktop and their titles: the program's sign of being online.
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace linjemon {
+
+// A top-level window as the window list shows it.
+struct TWindowInfo {
+    quint32 handle = 0;
+};
+
+struct WindowEntry {
+    QString title;
+    TWindowInfo info;
+};
+
+// The window system as the program sees it: every top-level window, hidden ones included,
+// front to back.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    virtual QList<WindowEntry> topLevelWindows() = 0;
+};
+
+// True when a top-level window exists whose title is exactly one of the non-empty `titles`.
+// The window list is read once per call and every title is looked up in it.
+bool IsConnected(const std::array<QString, 4> &titles, WindowSystem &windows);
+
+// The X11 window system: the root window's children and, under a reparenting window manager,
+// the client windows inside their frames (those carrying WM_STATE). Unmapped windows count.
+// A title is _NET_WM_NAME (UTF-8) when the window has one, else WM_NAME.
+class X11WindowSystem : public WindowSystem {
+public:
+    // Connects to the display named by DISPLAY (or `display` when given).
+    explicit X11WindowSystem(const QByteArray &display = QByteArray());
+    ~X11WindowSystem() override;
+    X11WindowSystem(const X11WindowSystem &) = delete;
+    X11WindowSystem &operator=(const X11WindowSystem &) = delete;
+
+    // False when no X display could be reached.
+    bool isValid() const;
+    QList<WindowEntry> topLevelWindows() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The window list of the program picker: `AcceptEmptyNames` says whether untitled windows
+// are listed; `refresh` rebuilds `TheWindowsList` from the window system.
+class TWindowsList {
+public:
+    explicit TWindowsList(WindowSystem *windows = nullptr) : m_windows(windows) {}
+    void setWindowSystem(WindowSystem *windows) { m_windows = windows; }
+
+    bool AcceptEmptyNames = true;
+    const QList<WindowEntry> &TheWindowsList() const { return m_list; }
+    void refresh();
+
+private:
+    WindowSystem *m_windows;
+    QList<WindowEntry> m_list;
+};
+
+} // namespace linjemon

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The real tray program under Xvfb: a window whose title is watched appears and disappears,
+# and the usage logs must hold exactly the right lines. The clock is set with libfaketime from
+# a file the test rewrites, so every tick sees the moment the test chose.
+set -uo pipefail
+
+BIN=${1:?usage: test_tray_session.sh path/to/linjemon}
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed"
+    exit 0
+fi
+FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+if [ -z "$FAKELIB" ]; then
+    echo "FAIL: libfaketime is missing (package faketime)"
+    exit 1
+fi
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+PIDS=()
+cleanup() {
+    for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A free display number.
+for n in $(seq 71 170); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+done
+export DISPLAY=":$DISPLAY_NUM"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break
+    sleep 0.1
+done
+
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+DATA="$XDG_DATA_HOME/Linjemon"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$DATA"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+TITLE="Oppringt nettverk - tilkoblet"
+CLOCK="$WORK/clock"
+
+failures=0
+passes=0
+STARTS=0
+check() { # name, expected, actual
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+    else
+        failures=$((failures + 1))
+        printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
+    fi
+}
+lines() { [ -f "$1" ] && tr -d '\r' <"$1" || true; }
+set_clock() { echo "$1" >"$CLOCK"; }
+
+write_ini() { # internet on (1/0)
+    printf '%s\r\n' \
+        "[OPPSTART]" "Alt1=$TITLE" "" \
+        "[TELE]" "Aktiv=Lokal" "" \
+        "[Lokal]" "Start=0,75" "Tid1=0800/1659/60/0,22/1/1/1" "Tid2=1700/0800/120/0,11/1/1/1" "" \
+        "[INTERNET]" "Betaler=$1" "Aktiv=Nett" "" \
+        "[Nett]" "Fritot=300" "Start=0" "Tid1=0000/2359/60/0,25/0/1/1/1" >"$DATA/lm.ini"
+}
+
+start_program() {
+    FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >>"$WORK/out.log" 2>>"$WORK/err.log" &
+    PROG=$!
+    PIDS+=("$PROG")
+    STARTS=$((STARTS + 1))
+    sleep 1.5
+}
+open_window() {
+    xmessage -title "$TITLE" "online" &
+    WIN=$!
+    PIDS+=("$WIN")
+    sleep 0.5
+}
+close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; }
+stop_program() {
+    kill -TERM "$PROG" 2>/dev/null
+    wait "$PROG"
+    STATUS=$?
+}
+reset_logs() { rm -f "$DATA"/lm.tlf "$DATA"/lm.isp "$DATA"/lm.txx "$DATA"/lm.ixx "$DATA"/lm.tb "$DATA"/lm.ib; }
+
+# 1. A Session from a window that appears and disappears.
+write_ini 0
+set_clock "2024-06-11 11:59:59"
+start_program
+set_clock "2024-06-11 12:00:00"
+open_window
+sleep 1.5
+set_clock "2024-06-11 12:05:30"
+sleep 1.2
+close_window
+sleep 2
+check "session line" "20240611 120000 120530 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
+check "no internet log" "" "$(lines "$DATA/lm.isp")"
+check "no pending file" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
+
+# 2. A second program on the same data directory refuses to start and writes nothing.
+before=$(ls -la --time-style=full-iso "$DATA" | md5sum)
+QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
+check "second program exits 1" "1" "$?"
+check "second program says one line" "1" "$(cat "$WORK/second.out" "$WORK/second.err" | wc -l)"
+check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso "$DATA" | md5sum)"
+stop_program
+check "exit status after SIGTERM" "0" "$STATUS"
+
+# 3. A band change on the telephone track at 17:00:00; the internet Segment goes on unbroken.
+reset_logs
+write_ini 1
+set_clock "2024-06-11 16:59:58"
+start_program
+open_window
+sleep 1.5
+set_clock "2024-06-11 17:00:00"
+sleep 1.5
+set_clock "2024-06-11 17:00:30"
+sleep 1.2
+close_window
+sleep 2
+check "band change splits the telephone line" \
+    "$(printf '%s\n' "20240611 165958 170000 60 0,22 0,75 (ALLE)" "20240611 170000 170030 120 0,11 0,75 (ALLE)")" \
+    "$(lines "$DATA/lm.tlf")"
+check "internet line unbroken" "20240611 165958 170030 60 0,25 0 300 (ALLE)" "$(lines "$DATA/lm.isp")"
+
+# 4. SIGTERM while online commits the open Segments.
+reset_logs
+set_clock "2024-06-11 14:00:00"
+open_window
+sleep 1.5
+set_clock "2024-06-11 14:00:20"
+sleep 1.2
+stop_program
+check "exit status after SIGTERM online" "0" "$STATUS"
+check "telephone line at SIGTERM" "20240611 140000 140020 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
+check "internet line at SIGTERM" "20240611 140000 140020 60 0,25 0 300 (ALLE)" "$(lines "$DATA/lm.isp")"
+close_window
+
+# 5. SIGKILL in the middle of a Session: the pending records of the last flush (30 s after the
+#    Session start) are merged into the logs at the next start.
+reset_logs
+set_clock "2024-06-11 13:00:00"
+start_program
+open_window
+sleep 1.5
+set_clock "2024-06-11 13:00:31"
+sleep 30
+check "pending telephone line" "20240611 130000 130031 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.txx")"
+kill -9 "$PROG"
+wait "$PROG" 2>/dev/null
+close_window
+set_clock "2024-06-11 13:10:00"
+start_program
+check "merged after a crash" "20240611 130000 130031 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
+check "internet merged after a crash" "20240611 130000 130031 60 0,25 0 300 (ALLE)" "$(lines "$DATA/lm.isp")"
+check "pending files gone" "no" "$([ -e "$DATA/lm.txx" ] || [ -e "$DATA/lm.ixx" ] && echo yes || echo no)"
+stop_program
+check "exit status idle" "0" "$STATUS"
+check "no tray said once per start" "$STARTS" "$(grep -c 'no system tray' "$WORK/err.log")"
+
+# 6. Without an X display the program says so and stops.
+env -u DISPLAY QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/nodisplay.err"
+check "no display exits 1" "1" "$?"
+check "no display is told" "1" "$(grep -c 'no X display' "$WORK/nodisplay.err")"
+
+if [ "$failures" -ne 0 ]; then
+    echo "--- stderr of the program:"; cat "$WORK/err.log"
+fi
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
