@@ -8,6 +8,7 @@ pkgs=(
   qt6-qpa-plugins libgl-dev
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
   libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb x11-utils x11-apps xdotool faketime trayer imagemagick
   fonts-dejavu-core
 )

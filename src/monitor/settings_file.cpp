@@ -40,8 +40,14 @@ void SettingsFile::IniOpen(const QString &path)
 {
     m_path = path;
     bool readable = false;
-    m_loaded = readFileBytes(path, &readable);
+    IniLoad(readFileBytes(path, &readable));
     m_existed = readable;
+}
+
+void SettingsFile::IniLoad(const QByteArray &bytes)
+{
+    m_loaded = bytes;
+    m_existed = true;
     m_lines.clear();
     for (const QByteArray &l : splitLines(m_loaded))
         m_lines.append(fromCp1252(l));
@@ -151,7 +157,7 @@ void SettingsFile::IniEraseSection(const QString &section)
     m_lines.remove(h, last - h + 1);
 }
 
-WriteResult SettingsFile::IniClose()
+QByteArray SettingsFile::IniTidied()
 {
     QStringList tidy;
     tidy.reserve(m_lines.size());
@@ -166,6 +172,12 @@ WriteResult SettingsFile::IniClose()
         out.append(toCp1252(l));
         out.append("\r\n", 2);
     }
+    return out;
+}
+
+WriteResult SettingsFile::IniClose()
+{
+    const QByteArray out = IniTidied();
     WriteResult result;
     // Reading alone leaves a tidy file as it is: the bytes would not change.
     if (!m_existed || out != m_loaded)

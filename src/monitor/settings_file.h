@@ -30,6 +30,11 @@ public:
     // Tidies runs of empty lines and saves the list to the path given to IniOpen.
     WriteResult IniClose();
 
+    // The same engine on bytes in memory: load as IniOpen does, and tidy and encode as
+    // IniClose does without saving.
+    void IniLoad(const QByteArray &bytes);
+    QByteArray IniTidied();
+
     const QStringList &lines() const { return m_lines; }
     void setLines(const QStringList &lines) { m_lines = lines; }
 

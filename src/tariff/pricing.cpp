@@ -69,7 +69,12 @@ bool ParseRecordLine(QByteArrayView line, Track track, RecordFields &out)
     out.price = DecimalPrefix(field(5));
     out.startCost = DecimalPrefix(field(6));
     if (track == Track::Net) {
-        out.freeMinutes = WholeNumber(field(7)).value_or(static_cast<int>(DecimalPrefix(field(7))));
+        // Free minutes are a whole number; anything else counts as far as it converts. More
+        // than ten million minutes (far beyond any month) is taken as ten million, so that the
+        // seconds of the allowance stay within range.
+        const double free = WholeNumber(field(7)).has_value() ? double(*WholeNumber(field(7)))
+                                                              : DecimalPrefix(field(7));
+        out.freeMinutes = static_cast<int>(std::clamp(free, -1.0e7, 1.0e7));
         out.user = field(8);
     } else {
         out.freeMinutes = 0;
