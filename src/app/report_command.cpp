@@ -1,13 +1,423 @@
 #include "app/report_command.h"
 
+#include "admin/messages.h"
+#include "monitor/data_dir.h"
+#include "monitor/text_file.h"
+#include "monitor/usage_log.h"
+#include "reports/halfyear_view.h"
+#include "reports/report_settings.h"
+#include "reports/report_texts.h"
+#include "reports/summary_figures.h"
+#include "reports/trend_view.h"
+#include "reports/week_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace linjemon {
 
-int RunReportCommand(int, char *[])
+namespace {
+
+const char *const kUsage =
+    "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
+    "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
+    "                       [--png FILE]\n";
+
+struct Options {
+    QString view;
+    QString dataDir;
+    bool haveDataDir = false;
+    QDate date;
+    std::optional<Measure> measure;
+    std::optional<QString> user;
+    int half = 0;
+    bool json = false;
+    bool png = false;
+};
+
+// A bad option or value: one line naming it, then the usage.
+int usageError(const QString &what)
 {
-    QTextStream(stderr) << "linjemon report: not available yet\n";
+    QTextStream err(stderr);
+    err << "linjemon report: " << what << '\n' << kUsage;
     return 2;
+}
+
+// Reads the command line into `o`; returns the error text, empty when it is sound.
+QString parseOptions(const QStringList &args, Options &o)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString arg = args[i];
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!o.view.isEmpty())
+                return QStringLiteral("unexpected argument \"%1\"").arg(arg);
+            static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year")};
+            if (!views.contains(arg))
+                return QStringLiteral("unknown view \"%1\"").arg(arg);
+            o.view = arg;
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            inlineValue = true;
+        }
+        if (arg == u"--json") {
+            if (inlineValue)
+                return QStringLiteral("option --json takes no value");
+            o.json = true;
+            continue;
+        }
+        static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--date"), QStringLiteral("--measure"), QStringLiteral("--user"),
+                                           QStringLiteral("--half"), QStringLiteral("--png")};
+        if (!withValue.contains(arg))
+            return QStringLiteral("unknown option \"%1\"").arg(arg);
+        if (!inlineValue) {
+            if (i + 1 >= args.size())
+                return QStringLiteral("option %1 needs a value").arg(arg);
+            value = args[++i];
+        }
+        if (arg == u"--data-dir") {
+            if (value.isEmpty())
+                return QStringLiteral("option --data-dir needs a directory");
+            o.dataDir = value;
+            o.haveDataDir = true;
+        } else if (arg == u"--date") {
+            const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
+            if (!d.isValid())
+                return QStringLiteral("--date \"%1\" is not a date YYYYMMDD").arg(value);
+            o.date = d;
+        } else if (arg == u"--measure") {
+            if (value == u"time")
+                o.measure = Measure::Time;
+            else if (value == u"phone")
+                o.measure = Measure::PhoneCost;
+            else if (value == u"internet")
+                o.measure = Measure::NetCost;
+            else
+                return QStringLiteral("--measure \"%1\" is not time, phone or internet").arg(value);
+        } else if (arg == u"--user") {
+            if (value.isEmpty())
+                return QStringLiteral("option --user needs a name");
+            o.user = value;
+        } else if (arg == u"--half") {
+            if (value != u"1" && value != u"2")
+                return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
+            o.half = value.toInt();
+        } else if (arg == u"--png") {
+            o.png = true;
+        }
+    }
+    if (o.view.isEmpty())
+        return QStringLiteral("no view given");
+    if (o.view == u"summary" && o.measure)
+        return QStringLiteral("option --measure is not for the summary view");
+    if (o.view != u"halfyear" && o.half != 0)
+        return QStringLiteral("option --half is only for the halfyear view");
+    return {};
+}
+
+QString measureName(Measure m)
+{
+    switch (m) {
+    case Measure::PhoneCost: return QStringLiteral("phone");
+    case Measure::NetCost: return QStringLiteral("internet");
+    case Measure::Time: break;
+    }
+    return QStringLiteral("time");
+}
+
+// ---- JSON, written by hand so that the keys keep their documented order ----
+
+QString jsonString(const QString &s)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + u'"';
+}
+
+// A number as JSON: whole numbers without a fraction, others in the shortest form that reads
+// back to the same double.
+QString jsonNumber(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+template <typename T, typename F>
+QString jsonArray(const T &items, F &&item)
+{
+    QStringList parts;
+    for (const auto &x : items)
+        parts << item(x);
+    return u'[' + parts.join(u',') + u']';
+}
+
+QString jsonBool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// ---- text tables ----
+
+QString padLeft(const QString &s, int width) { return s.size() >= width ? s : QString(width - s.size(), u' ') + s; }
+QString padRight(const QString &s, int width) { return s.size() >= width ? s : s + QString(width - s.size(), u' '); }
+
+QString userText(const Options &o, int language)
+{
+    return o.user && !IsAllUsersName(*o.user) ? *o.user : AllUsersText(language);
+}
+
+// ---- the views ----
+
+QString summaryOutput(const Options &o, const ReportSettings &settings, const QByteArray &user)
+{
+    SummaryInput in;
+    in.dataDir = o.dataDir;
+    in.today = o.date;
+    in.user = user;
+    in.periods = settings.periods;
+    const SummaryResult r = SummaryFigures(in);
+    const int lang = settings.language;
+
+    if (o.json) {
+        static const char *const keys[5] = {"today", "week", "month", "year", "period"};
+        auto texts = [&](const std::array<QString, 5> &t) {
+            QStringList parts;
+            for (int i = 0; i < 5; ++i)
+                parts << jsonString(QString::fromLatin1(keys[i])) + u':' + jsonString(t[i]);
+            return u'{' + parts.join(u',') + u'}';
+        };
+        auto numbers = [&](const auto &t) {
+            QStringList parts;
+            for (int i = 0; i < 5; ++i)
+                parts << jsonString(QString::fromLatin1(keys[i])) + u':' + jsonNumber(double(t[i]));
+            return u'{' + parts.join(u',') + u'}';
+        };
+        return QStringLiteral("{\"schema\":1,\"date\":%1,\"user\":%2,\"time\":%3,\"phone\":%4,\"internet\":%5,"
+                              "\"seconds\":%6,\"phoneAmount\":%7,\"internetAmount\":%8}\n")
+            .arg(jsonString(o.date.toString(QStringLiteral("yyyyMMdd"))),
+                 jsonString(o.user && !IsAllUsersName(*o.user) ? *o.user : QString()), texts(r.timeTexts),
+                 texts(r.phoneTexts), texts(r.netTexts), numbers(r.seconds), numbers(r.phoneAmount),
+                 numbers(r.netAmount));
+    }
+
+    const QStringList heads{MeasureCaption(Measure::Time, lang), MeasureCaption(Measure::PhoneCost, lang),
+                            MeasureCaption(Measure::NetCost, lang)};
+    const bool swedish = lang == 2;
+    const QString weekLabel = swedish ? QStringLiteral("Denna vecka:") : lang == 3 ? QStringLiteral("Denne uge:")
+                                                                                   : QStringLiteral("Denne uken:");
+    const QStringList labels{QStringLiteral("I dag:"), weekLabel, SummaryMonthCaption(o.date, lang),
+                             SummaryYearCaption(o.date, lang),
+                             swedish ? QStringLiteral("Från") : QStringLiteral("Fra"),
+                             swedish ? QStringLiteral("Till") : QStringLiteral("Til"),
+                             swedish ? QStringLiteral("Period:") : QStringLiteral("Periode:")};
+    int labelWidth = 0;
+    for (const QString &l : labels)
+        labelWidth = std::max(labelWidth, int(l.size()));
+    labelWidth += 2;
+    const int col = 17;
+
+    QString out;
+    QTextStream t(&out);
+    t << SummaryHeadline(o.date, lang) << '\n' << userText(o, lang) << "\n\n";
+    t << QString(labelWidth, u' ');
+    for (const QString &h : heads)
+        t << padLeft(h, col);
+    t << '\n';
+    auto row = [&](const QString &label, const QString &a, const QString &b, const QString &c) {
+        t << padRight(label, labelWidth) << padLeft(a, col) << padLeft(b, col) << padLeft(c, col);
+        t << '\n';
+    };
+    for (int i = 0; i < 4; ++i)
+        row(labels[i], r.timeTexts[i], r.phoneTexts[i], r.netTexts[i]);
+    const auto &p = settings.periods;
+    row(labels[4], PeriodDateLabel(p[0], lang), PeriodDateLabel(p[2], lang), PeriodDateLabel(p[4], lang));
+    row(labels[5], PeriodDateLabel(p[1], lang), PeriodDateLabel(p[3], lang), PeriodDateLabel(p[5], lang));
+    row(labels[6], r.timeTexts[4], r.phoneTexts[4], r.netTexts[4]);
+    t.flush();
+    return out;
+}
+
+// Trailing spaces of empty figures serve no reader of a text table.
+QString withoutTrailingSpaces(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &l : lines)
+        while (l.endsWith(u' '))
+            l.chop(1);
+    return lines.join(u'\n');
+}
+
+QString tableOutput(const Options &o, const TableFigures &tf, int half, const QString &userName, int lang)
+{
+    const bool week = half == 0;
+    const int rows = int(tf.rowTitles.size());
+    if (o.json) {
+        QString s = QStringLiteral("{\"schema\":1,\"measure\":%1,").arg(jsonString(measureName(tf.measure)));
+        if (!week)
+            s += QStringLiteral("\"half\":%1,").arg(half);
+        s += QStringLiteral("\"first\":%1,\"last\":%2,\"headline\":%3,\"bands\":%4,")
+                 .arg(jsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
+                      jsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), jsonString(tf.headline),
+                      jsonArray(tf.bandTitles, jsonString));
+        if (week)
+            s += QStringLiteral("\"applies\":%1,").arg(jsonArray(tf.applies, [](const std::array<bool, 4> &r) {
+                return jsonArray(r, jsonBool);
+            }));
+        else
+            s += QStringLiteral("\"inUse\":%1,").arg(jsonArray(tf.inUse, jsonBool));
+        s += QStringLiteral("\"cells\":%1,\"rowSums\":%2,\"columnSums\":%3,\"total\":%4,\"values\":%5}\n")
+                 .arg(jsonArray(tf.cells, [](const std::array<QString, 4> &r) { return jsonArray(r, jsonString); }),
+                      jsonArray(tf.rowSums, jsonString), jsonArray(tf.columnSums, jsonString), jsonString(tf.total),
+                      jsonArray(tf.values, [](const std::array<double, 4> &r) { return jsonArray(r, jsonNumber); }));
+        return s;
+    }
+
+    // A cell the window shades grey (its band does not apply there) shows "-".
+    QString out;
+    QTextStream t(&out);
+    t << tf.headline << '\n' << MeasureCaption(tf.measure, lang) << " - " << userName << "\n\n";
+    int titleWidth = int(SumRowTitle().trimmed().size());
+    for (const QString &r : tf.rowTitles)
+        titleWidth = std::max(titleWidth, int(r.trimmed().size()));
+    const int col = 11;
+    t << QString(titleWidth, u' ');
+    for (const QString &b : tf.bandTitles)
+        t << padLeft(b, col);
+    t << padLeft(QStringLiteral("Sum"), col) << '\n';
+    for (int r = 0; r < rows; ++r) {
+        t << padLeft(tf.rowTitles[r].trimmed(), titleWidth);
+        for (int b = 0; b < 4; ++b)
+            t << padLeft(tf.applies[r][b] ? tf.cells[r][b] : QStringLiteral("-"), col);
+        t << padLeft(tf.rowSums[r], col) << '\n';
+    }
+    t << padLeft(SumRowTitle().trimmed(), titleWidth);
+    for (int b = 0; b < 4; ++b)
+        t << padLeft(tf.inUse[b] ? tf.columnSums[b] : QStringLiteral("-"), col);
+    t << padLeft(tf.total, col) << '\n';
+    t.flush();
+    return out;
+}
+
+QString trendOutput(const Options &o, const TrendFigures &tf, const QString &userName, int lang)
+{
+    const bool time = tf.measure == Measure::Time;
+    if (o.json) {
+        return QStringLiteral("{\"schema\":1,\"measure\":%1,\"first\":%2,\"last\":%3,\"headline\":%4,\"days\":%5,"
+                              "\"average\":%6,\"averageText\":%7,\"yMax\":%8}\n")
+            .arg(jsonString(measureName(tf.measure)), jsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
+                 jsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), jsonString(tf.headline),
+                 jsonArray(tf.series, jsonNumber), jsonNumber(tf.average), jsonString(tf.averageText),
+                 QString::number(tf.yMax));
+    }
+    QString out;
+    QTextStream t(&out);
+    t << tf.headline << '\n' << TrendLegend(tf.measure, lang) << " - " << userName << "\n\n";
+    const bool year = tf.days == 366 && tf.range.first.month() == 1 && tf.range.last.month() == 12;
+    for (int i = 0; i < tf.days; ++i) {
+        const double v = tf.series[i];
+        const QString value = time ? FormatDuration(RoundWhole(v)) : FormatAmount(v);
+        QString line = padLeft(QString::number(i + 1), 4);
+        if (year) {
+            const QDate d = tf.range.first.addDays(i);
+            const QString day = d.year() == tf.range.first.year()
+                                    ? QStringLiteral("%1.%2").arg(d.day()).arg(ShortMonthName(d.month(), lang))
+                                    : QString();
+            line += QStringLiteral("  ") + padRight(day, 7);
+        }
+        line += QStringLiteral("  ") + value;
+        t << line << '\n';
+    }
+    t << '\n' << AverageLegend(lang) << ": " << tf.averageText.trimmed() << '\n';
+    t.flush();
+    return out;
+}
+
+} // namespace
+
+int RunReportCommand(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    Options o;
+    if (const QString error = parseOptions(args, o); !error.isEmpty())
+        return usageError(error);
+    if (o.png)
+        return usageError(QStringLiteral("option --png is not available yet"));
+
+    if (!o.haveDataDir)
+        o.dataDir = ResolveDataDir();
+    const QFileInfo dir(o.dataDir);
+    if (!dir.isDir() || !dir.isReadable() || !QDir(o.dataDir).isReadable()) {
+        QTextStream(stderr) << "linjemon report: cannot read the data directory \"" << o.dataDir << "\"\n";
+        return 1;
+    }
+    if (!o.dataDir.endsWith(u'/'))
+        o.dataDir += u'/';
+    if (!o.date.isValid())
+        o.date = QDate::currentDate();
+
+    const ReportSettings settings = ReadReportSettings(o.dataDir);
+    const int lang = settings.language;
+    // The name as the logs write it (Windows-1252, spaces as no-break spaces); the all-users
+    // entry means no filter.
+    const QByteArray user = o.user ? UserFilter(UserField(*o.user, QString())) : QByteArray();
+    const QString userName = userText(o, lang);
+
+    QString out;
+    if (o.view == u"summary") {
+        out = summaryOutput(o, settings, user);
+    } else {
+        ViewRequest request;
+        request.dataDir = o.dataDir;
+        request.measure = o.measure.value_or(Measure::Time);
+        request.date = o.date;
+        request.user = user;
+        request.language = lang;
+        const ReportBands bands = ReportBandsOf(settings, request.measure);
+        if (o.view == u"week") {
+            out = tableOutput(o, ComputeWeek(request, bands, SelectWeekRecords(request)), 0, userName, lang);
+        } else if (o.view == u"halfyear") {
+            const int half = o.half ? o.half : HalfOf(o.date);
+            out = tableOutput(o, ComputeHalfYear(request, half, bands, SelectHalfYearRecords(request, half)), half,
+                              userName, lang);
+        } else if (o.view == u"month") {
+            out = trendOutput(o, ComputeMonthTrend(request), userName, lang);
+        } else {
+            out = trendOutput(o, ComputeYearTrend(request), userName, lang);
+        }
+    }
+    QTextStream stdoutStream(stdout);
+    stdoutStream << (o.json ? out : withoutTrailingSpaces(out));
+    stdoutStream.flush();
+    return 0;
 }
 
 } // namespace linjemon
