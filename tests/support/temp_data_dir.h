@@ -12,6 +12,14 @@ namespace linjemon::testsupport {
 class TempDataDir {
 public:
     TempDataDir() { m_dir.setAutoRemove(true); }
+    // In memory (tmpfs) where the machine has one: for tests that write thousands of files.
+    struct InMemory {};
+    explicit TempDataDir(InMemory)
+        : m_dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/linjemon-test-XXXXXX")
+                                                          : QDir::tempPath() + QStringLiteral("/linjemon-test-XXXXXX"))
+    {
+        m_dir.setAutoRemove(true);
+    }
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
     QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINJEMON_SANITIZE=ON -DLINJEMON_BUILD_BENCH=OFF
+cmake --build build-asan -j"$(nproc)"
+# Qt's own caches (fonts, plugins) live until exit on purpose; leaks are looked for by the
+# fuzz targets, which run the core alone.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^e2e_test_fuzz_targets$'
