@@ -229,6 +229,9 @@ void TRChart::SetRange(double loX, double loY, double hiX, double hiY)
 
 QPoint TRChart::DataToPixel(double x, double y) const
 {
+    // The size may have changed without a resize event yet (a hidden control).
+    m_scale.width = width();
+    m_scale.height = height();
     m_scale.update();
     return m_scale.toPixel(x, y);
 }
@@ -497,12 +500,22 @@ void TRChart::paintEvent(QPaintEvent *event)
     }
     // The zoom rectangle is drawn inverted into a copy, so that it vanishes at the next move.
     QImage shown = m_whole.copy();
-    {
-        QPainter q(&shown);
-        q.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        q.setPen(QPen(Qt::white, 0));
-        q.setBrush(Qt::NoBrush);
-        q.drawRect(QRect(*m_zoomFirst, m_zoomCurrent).normalized().adjusted(0, 0, -1, -1));
+    const QPoint a = *m_zoomFirst, b = m_zoomCurrent;
+    const QRect band = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                           .intersected(shown.rect());
+    auto invert = [&shown](int x, int y) { shown.setPixel(x, y, shown.pixel(x, y) ^ 0x00ffffffu); };
+    if (!band.isEmpty()) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            invert(x, band.top());
+            if (band.bottom() != band.top())
+                invert(x, band.bottom());
+        }
+        for (int y = band.top() + 1; y < band.bottom(); ++y) {
+            invert(band.left(), y);
+            if (band.right() != band.left())
+                invert(band.right(), y);
+        }
     }
     p.drawImage(event->rect(), shown, event->rect());
 }
@@ -561,7 +574,7 @@ void TRChart::mousePressEvent(QMouseEvent *event)
                 SetRange(r->loX, r->loY, r->hiX, r->hiY);
         }
     }
-    QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void TRChart::mouseMoveEvent(QMouseEvent *event)
@@ -596,7 +609,7 @@ void TRChart::mouseMoveEvent(QMouseEvent *event)
     }
     if (!repainted)
         emit OnMouseMoveInChart(m_mouseInChart, m_mousePosX, m_mousePosY);
-    QWidget::mouseMoveEvent(event);
+    event->accept();
 }
 
 void TRChart::mouseReleaseEvent(QMouseEvent *event)
@@ -607,7 +620,7 @@ void TRChart::mouseReleaseEvent(QMouseEvent *event)
     emit OnMouseUp(event->button(), pos);
     if (event->button() == Qt::LeftButton && rect().contains(pos))
         emit OnClick();
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void TRChart::mouseDoubleClickEvent(QMouseEvent *event)
