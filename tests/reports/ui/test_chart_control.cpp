@@ -3,6 +3,8 @@
 #include "reports/ui/chart_control.h"
 #include "reports/ui/chart_cursors.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
@@ -643,6 +645,19 @@ private slots:
         QVERIFY(c.RangeHiX() - c.RangeLoX() > 7);
         QVERIFY(c.RangeHiY() - c.RangeLoY() > 600);
         QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(100, 150));
+    }
+
+    // The zoom menus belong to the panel that holds the chart: a right click reaches it.
+    void rightClickReachesThePanel()
+    {
+        QWidget panel;
+        panel.setContextMenuPolicy(Qt::CustomContextMenu);
+        auto *c = new TRChart(&panel);
+        SetUpWeek(*c);
+        QSignalSpy spy(&panel, &QWidget::customContextMenuRequested);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 100), c->mapToGlobal(QPoint(200, 100)));
+        QApplication::sendEvent(c, &event);
+        QCOMPARE(spy.count(), 1);
     }
 
     void resizedChartRendersAtItsSize()
