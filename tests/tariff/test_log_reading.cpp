@@ -59,6 +59,7 @@ private slots:
     void stepFreeMinutesInProcessingOrder();
     void stepWeekAcrossTwoMonthsStartsEachAllowanceFromZero();
     void freeMinutesOfEachYearAreTheirOwn();
+    void freeMinutesBeyondRangeAreHeld();
     void stepSkipsBadLines_data();
     void stepSkipsBadLines();
 };
@@ -422,6 +423,22 @@ void TestLogReading::freeMinutesOfEachYearAreTheirOwn()
     QCOMPARE(ledger.used(1996, 2), 600);
     ledger.clear();
     QCOMPARE(ApplyFreeMinutes(600, 60, 1995, 1, ledger), 0);
+}
+
+void TestLogReading::freeMinutesBeyondRangeAreHeld()
+{
+    RecordStep step;
+    step.view = PeriodView::MonthTrend;
+    step.measure = Measure::NetCost;
+    step.first = QDate(1996, 9, 1);
+    int row = 0, band = 0;
+    double value = -1;
+    // More free minutes than an int holds: the whole hour is free.
+    QVERIFY(!step.add("19960917 100000 110000 60 0,25 0 99999999999 PER", row, band, value));
+    QCOMPARE(value, 0.0);
+    // Far below: no allowance at all.
+    QVERIFY(step.add("19960917 100000 110000 60 0,25 0 -99999999999 PER", row, band, value));
+    QCOMPARE(value, 15.0);
 }
 
 void TestLogReading::stepSkipsBadLines_data()

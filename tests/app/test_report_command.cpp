@@ -1,0 +1,203 @@
+// `linjemon report` end to end: the built program on the data directories of tests/data/report,
+// its whole output compared with the golden files, and its exit status on bad input.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString reportDir()
+{
+    return QDir(qEnvironmentVariable("LINJEMON_SOURCE_DIR")).filePath(QStringLiteral("tests/data/report"));
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runReport(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("LINJEMON_BINARY"), QStringList{QStringLiteral("report")} + args);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// Every file of a directory tree with a digest of its bytes.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(path, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestReportCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void golden_data();
+    void golden();
+    void badInput_data();
+    void badInput();
+    void unreadableDataDirectory();
+    void garbageGivesFiguresNotACrash();
+    void dataFilesAreNotWritten();
+
+private:
+    QMap<QString, QByteArray> m_before;
+};
+
+void TestReportCommand::initTestCase()
+{
+    QVERIFY2(QFile::exists(qEnvironmentVariable("LINJEMON_BINARY")), "LINJEMON_BINARY names no program");
+    QVERIFY(QFile::exists(reportDir() + QStringLiteral("/cases.txt")));
+    m_before = snapshot(reportDir());
+}
+
+void TestReportCommand::golden_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("golden");
+    QFile cases(reportDir() + QStringLiteral("/cases.txt"));
+    QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(cases.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList parts = line.split(u'|');
+        QCOMPARE(parts.size(), 3);
+        const QString name = parts[0].trimmed();
+        QTest::newRow(qPrintable(name)) << parts[1].trimmed()
+                                        << parts[2].trimmed().split(u' ', Qt::SkipEmptyParts)
+                                        << reportDir() + QStringLiteral("/golden/") + name;
+    }
+}
+
+void TestReportCommand::golden()
+{
+    QFETCH(QString, dir);
+    QFETCH(QStringList, args);
+    QFETCH(QString, golden);
+    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), reportDir() + u'/' + dir});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QFile expected(golden);
+    QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(golden));
+    const QByteArray want = expected.readAll();
+    if (r.out != want) {
+        // Show the first line that differs, then fail on the whole output.
+        const QList<QByteArray> a = r.out.split('\n'), b = want.split('\n');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                qWarning("line %lld\n got:  %s\n want: %s", qlonglong(i + 1), a[i].constData(), b[i].constData());
+                break;
+            }
+    }
+    QCOMPARE(r.out, want);
+    if (golden.endsWith(QLatin1String(".json")))
+        QVERIFY(r.out.startsWith("{\"schema\":1,"));
+}
+
+void TestReportCommand::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named"); // what the first line of the error must name
+    QTest::newRow("no view") << QStringList{} << "no view";
+    QTest::newRow("unknown view") << QStringList{"weekly"} << "weekly";
+    QTest::newRow("two views") << QStringList{"week", "month"} << "month";
+    QTest::newRow("unknown option") << QStringList{"week", "--bogus"} << "--bogus";
+    QTest::newRow("missing value") << QStringList{"week", "--date"} << "--date";
+    QTest::newRow("bad date") << QStringList{"week", "--date", "19960231"} << "19960231";
+    QTest::newRow("short date") << QStringList{"week", "--date", "1996091"} << "1996091";
+    QTest::newRow("bad measure") << QStringList{"week", "--measure", "money"} << "money";
+    QTest::newRow("measure for summary") << QStringList{"summary", "--measure", "phone"} << "--measure";
+    QTest::newRow("bad half") << QStringList{"halfyear", "--half", "3"} << "3";
+    QTest::newRow("half for week") << QStringList{"week", "--half", "1"} << "--half";
+    QTest::newRow("json with a value") << QStringList{"week", "--json=yes"} << "--json";
+    QTest::newRow("empty user") << QStringList{"week", "--user", ""} << "--user";
+    QTest::newRow("png") << QStringList{"week", "--png", "/tmp/x.png"} << "--png";
+}
+
+void TestReportCommand::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), dir.path()});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    const QList<QByteArray> lines = r.err.split('\n');
+    QVERIFY2(lines.size() >= 2, r.err.constData());
+    QVERIFY2(lines[0].contains(named.toUtf8()), lines[0].constData());
+    QVERIFY2(lines[1].startsWith("usage: linjemon report"), r.err.constData());
+}
+
+void TestReportCommand::unreadableDataDirectory()
+{
+    QTemporaryDir dir;
+    Run r = runReport({QStringLiteral("summary"), QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("none"))});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains("none"));
+    QCOMPARE(r.out, QByteArray());
+    // A file is no data directory either.
+    const QString file = dir.filePath(QStringLiteral("lm.tlf"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    r = runReport({QStringLiteral("week"), QStringLiteral("--data-dir"), file});
+    QCOMPARE(r.exitCode, 1);
+}
+
+void TestReportCommand::garbageGivesFiguresNotACrash()
+{
+    const QString dir = reportDir() + QStringLiteral("/garbage");
+    for (const char *view : {"summary", "week", "halfyear", "month", "year"}) {
+        for (const char *measure : {"time", "phone", "internet"}) {
+            if (qstrcmp(view, "summary") == 0 && qstrcmp(measure, "time") != 0)
+                continue;
+            QStringList args{QString::fromLatin1(view), QStringLiteral("--data-dir"), dir, QStringLiteral("--date"),
+                             QStringLiteral("19960918")};
+            if (qstrcmp(view, "summary") != 0)
+                args << QStringLiteral("--measure") << QString::fromLatin1(measure);
+            for (bool json : {false, true}) {
+                const Run r = runReport(json ? args + QStringList{QStringLiteral("--json")} : args);
+                QVERIFY2(r.exitCode == 0, qPrintable(args.join(u' ') + QString::fromUtf8(r.err)));
+                QVERIFY(!r.out.isEmpty());
+            }
+        }
+    }
+}
+
+void TestReportCommand::dataFilesAreNotWritten()
+{
+    // Runs after the others: no report wrote, added or removed a file in the data directories.
+    QCOMPARE(snapshot(reportDir()), m_before);
+}
+
+QTEST_GUILESS_MAIN(TestReportCommand)
+#include "test_report_command.moc"
