@@ -1,0 +1,152 @@
+// The date picker: month list, year field and calendar kept together; OK and Cancel.
+#include "admin/ui/date_picker.h"
+
+#include "admin/messages.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace linjemon;
+
+class TestDatePicker : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheGivenDay()
+    {
+        TForm2 form(nullptr, QDate(1996, 9, 17));
+        form.show();
+        QCOMPARE(form.mnd->count(), 12);
+        QCOMPARE(form.mnd->itemText(0), QStringLiteral("Januar"));
+        QCOMPARE(form.mnd->itemText(11), QStringLiteral("Desember"));
+        QCOMPARE(form.mnd->currentIndex(), 8);
+        QCOMPARE(form.aar->value(), 1996);
+        QCOMPARE(form.cal1->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(form.date(), QDate(1996, 9, 17));
+        QCOMPARE(form.Head->text(), QStringLiteral("Velg dato"));
+    }
+
+    void yearStaysInRange_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("year");
+        QTest::newRow("before the first year") << 1900 << int(TForm2::kFirstYear);
+        QTest::newRow("after the last year") << 3000 << int(TForm2::kLastYear);
+        QTest::newRow("the old program's time") << 1996 << 1996;
+        QTest::newRow("today's time") << 2024 << 2024;
+    }
+    void yearStaysInRange()
+    {
+        QFETCH(int, typed);
+        TForm2 form(nullptr, QDate(2000, 3, 15));
+        form.show();
+        form.aar->setValue(typed);
+        QTEST(form.aar->value(), "year");
+        QTEST(form.date().year(), "year");
+    }
+
+    void yearSpinStopsAtTheEnds()
+    {
+        TForm2 form(nullptr, QDate(TForm2::kLastYear, 6, 1));
+        form.show();
+        form.aar->setFocus();
+        QTest::keyClick(form.aar, Qt::Key_Up);
+        QCOMPARE(form.aar->value(), TForm2::kLastYear);
+        form.aar->setValue(TForm2::kFirstYear);
+        QTest::keyClick(form.aar, Qt::Key_Down);
+        QCOMPARE(form.aar->value(), TForm2::kFirstYear);
+        QCOMPARE(form.date(), QDate(TForm2::kFirstYear, 6, 1));
+    }
+
+    void monthAndYearMoveTheCalendar_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("monthIndex");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("month") << QDate(1996, 9, 17) << 0 << 1996 << QDate(1996, 1, 17);
+        QTest::newRow("day kept within a shorter month") << QDate(1996, 1, 31) << 1 << 1996 << QDate(1996, 2, 29);
+        QTest::newRow("leap day to a common year") << QDate(1996, 2, 29) << 1 << 1997 << QDate(1997, 2, 28);
+        QTest::newRow("year only") << QDate(1996, 9, 17) << 8 << 1998 << QDate(1998, 9, 17);
+    }
+    void monthAndYearMoveTheCalendar()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, monthIndex);
+        QFETCH(int, year);
+        TForm2 form(nullptr, start);
+        form.show();
+        form.mnd->setFocus();
+        // Walk the month list with the keyboard as a user does.
+        while (form.mnd->currentIndex() > monthIndex)
+            QTest::keyClick(form.mnd, Qt::Key_Up);
+        while (form.mnd->currentIndex() < monthIndex)
+            QTest::keyClick(form.mnd, Qt::Key_Down);
+        form.aar->setValue(year);
+        QTEST(form.date(), "shown");
+        QFETCH(QDate, shown);
+        QCOMPARE(form.cal1->monthShown(), shown.month());
+        QCOMPARE(form.cal1->yearShown(), shown.year());
+    }
+
+    void calendarMovesTheListAndYear()
+    {
+        TForm2 form(nullptr, QDate(1996, 12, 31));
+        form.show();
+        form.cal1->setSelectedDate(QDate(1997, 1, 1));
+        QCOMPARE(form.mnd->currentIndex(), 0);
+        QCOMPARE(form.aar->value(), 1997);
+    }
+
+    void okAndCancel()
+    {
+        TForm2 ok(nullptr, QDate(1996, 9, 17));
+        ok.show();
+        QTest::mouseClick(ok.BitBtn1, Qt::LeftButton);
+        QCOMPARE(ok.result(), int(QDialog::Accepted));
+
+        TForm2 cancel(nullptr, QDate(1996, 9, 17));
+        cancel.show();
+        QTest::mouseClick(cancel.BitBtn2, Qt::LeftButton);
+        QCOMPARE(cancel.result(), int(QDialog::Rejected));
+    }
+
+    void pickDate_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Avbryt") << false;
+    }
+    void pickDate()
+    {
+        QFETCH(bool, accept);
+        QString header;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            header = picker->Head->text();
+            picker->cal1->setSelectedDate(QDate(1996, 9, 17));
+            QTest::mouseClick(accept ? picker->BitBtn1 : picker->BitBtn2, Qt::LeftButton);
+        });
+        const std::optional<QDate> date = PickDate(nullptr, QStringLiteral("Välj datum"));
+        QCOMPARE(header, QStringLiteral("Välj datum"));
+        QCOMPARE(date.has_value(), accept);
+        if (accept)
+            QCOMPARE(*date, QDate(1996, 9, 17));
+    }
+
+    void dayNamesFollowTheLanguage()
+    {
+        ApplyLanguage(2);
+        TForm2 form(nullptr, QDate(1996, 9, 17));
+        QCOMPARE(form.cal1->locale().language(), QLocale::Swedish);
+        ApplyLanguage(1);
+    }
+};
+
+QTEST_MAIN(TestDatePicker)
+#include "test_date_picker.moc"
