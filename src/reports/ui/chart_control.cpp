@@ -560,11 +560,15 @@ void TRChart::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton && m_zoomFirst) {
         m_zoomFirst.reset();
         update();
-    } else if (event->button() == Qt::LeftButton && windowZoom && m_scale.inPlotArea(pos.x(), pos.y())) {
+    } else if (event->button() == Qt::LeftButton && windowZoom) {
+        // The first corner must lie in the plot area; the second may lie beyond its edge and
+        // is then taken at the edge, as the rectangle shows it.
         if (!m_zoomFirst) {
-            m_zoomFirst = pos;
-            m_zoomCurrent = pos;
-            update();
+            if (m_scale.inPlotArea(pos.x(), pos.y())) {
+                m_zoomFirst = pos;
+                m_zoomCurrent = pos;
+                update();
+            }
         } else {
             const QPoint first = *m_zoomFirst;
             m_zoomFirst.reset();

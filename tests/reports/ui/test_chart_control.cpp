@@ -570,6 +570,22 @@ private slots:
         QCOMPARE(QList<double>({c.RangeLoX(), c.RangeHiX(), c.RangeLoY(), c.RangeHiY()}), QList<double>({0, 7, 0, 600}));
     }
 
+    void windowZoomCornersBeyondTheEdge()
+    {
+        TRChart c;
+        SetUpWeek(c);
+        c.setMouseAction(maZoomWindPos);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        // A first click outside the plot area starts nothing.
+        QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(30, 50));
+        QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(100, 50));
+        // The second corner is taken at the plot area's edge.
+        QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(5, 178));
+        QVERIFY(Near(c.RangeLoX(), 0) && Near(c.RangeHiX(), 40 * 7.0 / 352));
+        QVERIFY(Near(c.RangeLoY(), 0) && Near(c.RangeHiY(), 121 * 600.0 / 157));
+    }
+
     void rubberBandAndRightPress()
     {
         TRChart c;
