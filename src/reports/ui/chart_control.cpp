@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace linjemon {
 
@@ -451,7 +452,7 @@ void TRChart::drawItem(QPainter &p, const ChartItem &item, QPoint &pen) const
         const int t = std::min(pt.y(), other.y()), b = std::max(pt.y(), other.y());
         if (item.depth > 0) {
             // The side and the top face, behind the front: shifted by the depth along the angle.
-            const double a = item.angle * M_PI / 180.0;
+            const double a = item.angle * std::numbers::pi / 180.0;
             const int dx = int(std::round(std::cos(a) * item.depth));
             const int dy = -int(std::round(std::sin(a) * item.depth));
             const int sideX = item.angle > 90 ? l : r;
