@@ -1,0 +1,1218 @@
+#include "admin/ui/setup_dialog.h"
+
+#include "admin/messages.h"
+#include "admin/ui/new_name_dialog.h"
+#include "admin/ui/setup_defaults.h"
+#include "monitor/settings.h"
+#include "monitor/settings_file.h"
+#include "tariff/bands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace linjemon {
+
+namespace {
+
+// Index of each tab sheet in PageControl1.
+enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak };
+
+const char *const kBadProperty = "linjemonBad";
+
+template <typename T>
+T *make(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
+{
+    auto *l = make<QLabel>(parent, name);
+    l->setGeometry(geometry);
+    l->setText(text);
+    return l;
+}
+
+QLabel *boldLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    QLabel *l = label(parent, name, geometry);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 1);
+    l->setFont(f);
+    return l;
+}
+
+QLabel *wrapLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    QLabel *l = label(parent, name, geometry);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, int maxLength = 32767)
+{
+    auto *e = make<QLineEdit>(parent, name);
+    e->setGeometry(geometry);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
+{
+    auto *b = make<QPushButton>(parent, name);
+    b->setGeometry(geometry);
+    b->setText(text);
+    return b;
+}
+
+QCheckBox *check(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *c = make<QCheckBox>(parent, name);
+    c->setGeometry(geometry);
+    return c;
+}
+
+QRadioButton *radio(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *r = make<QRadioButton>(parent, name);
+    r->setGeometry(geometry);
+    return r;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, const QRect &geometry, int max, int designed)
+{
+    auto *s = make<QSpinBox>(parent, name);
+    s->setGeometry(geometry);
+    s->setRange(1, max);
+    s->setValue(designed);
+    return s;
+}
+
+// A header bar of fixed sections that cannot be clicked.
+QHeaderView *headerBar(QWidget *parent, const char *name, const QRect &geometry, const QList<int> &widths)
+{
+    auto *h = new QHeaderView(Qt::Horizontal, parent);
+    h->setObjectName(QLatin1String(name));
+    auto *model = new QStandardItemModel(0, int(widths.size()), h);
+    h->setModel(model);
+    h->setSectionsClickable(false);
+    h->setSectionsMovable(false);
+    h->setHighlightSections(false);
+    h->setStretchLastSection(false);
+    h->setMinimumSectionSize(10);
+    for (int i = 0; i < widths.size(); ++i) {
+        h->setSectionResizeMode(i, QHeaderView::Fixed);
+        h->resizeSection(i, widths[i]);
+    }
+    h->setGeometry(geometry);
+    return h;
+}
+
+// The left edge of section `i` of a header bar whose sections have `widths`.
+int sectionLeft(const QList<int> &widths, int i)
+{
+    int x = 0;
+    for (int k = 0; k < i; ++k)
+        x += widths[k];
+    return x;
+}
+
+const QList<int> kTlfHead1 = {100, 200, 210};
+const QList<int> kTlfHead2 = {50, 50, 100, 100, 70, 70, 70};
+const QList<int> kBetHead1 = {80, 160, 90, 181};
+const QList<int> kBetHead2 = {40, 40, 85, 75, 90, 65, 58, 58};
+
+} // namespace
+
+void MarkField(QWidget *field, bool bad)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Active, QPalette::Text, bad ? Qt::red : Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::Text, bad ? Qt::red : Qt::black);
+    field->setPalette(p);
+    field->setProperty(kBadProperty, bad);
+}
+
+bool TForm8::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
+
+TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
+    : QDialog(parent), m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1)
+{
+    setObjectName(QStringLiteral("TForm8"));
+    setWindowTitle(QStringLiteral("Linjemon - Version 3.0"));
+    setFixedSize(568, 379);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+
+    Panel1 = label(this, "Panel1", QRect(0, 0, 568, 30));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setStyleSheet(QStringLiteral(
+        "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
+
+    PageControl1 = make<QTabWidget>(this, "PageControl1");
+    PageControl1->setGeometry(4, 34, 560, 286);
+
+    Panel6 = make<QWidget>(this, "Panel6");
+    Panel6->setGeometry(0, 322, 568, 34);
+    BitBtn1 = button(Panel6, "BitBtn1", QRect(300, 3, 120, 28), QStringLiteral("Avbryt"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = button(Panel6, "BitBtn2", QRect(428, 3, 134, 28));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtn2->setDefault(true);
+
+    Panel3 = label(this, "Panel3", QRect(0, 357, 568, 22));
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setStyleSheet(QStringLiteral(
+        "QLabel { background: #000080; color: #ffff00; font: bold 8pt 'DejaVu Sans'; }"));
+
+    buildOppstart();
+    buildTelefon();
+    buildBetaling();
+    buildAlarm();
+    buildBrukere();
+    buildForsinkelse();
+    buildSpraak();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabChangeRefused)
+            return;
+        const int leaving = m_currentTab;
+        if (!SuppressPageEvents && !PageControl1Changing(leaving)) {
+            m_tabChangeRefused = true;
+            PageControl1->setCurrentIndex(leaving);
+            m_tabChangeRefused = false;
+            return;
+        }
+        m_currentTab = index;
+        PageControl1Change(index);
+    });
+
+    InstallSetupDefaults(*this);
+    ApplySetupTexts(m_code, this);
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::buildOppstart()
+{
+    Tjeneste = make<QWidget>(PageControl1, "Tjeneste");
+    PageControl1->addTab(Tjeneste, QStringLiteral("Oppstart"));
+    Label1 = boldLabel(Tjeneste, "Label1", QRect(12, 8, 530, 20));
+    Norsk1 = wrapLabel(Tjeneste, "Norsk1", QRect(12, 32, 530, 58));
+    Svensk1 = wrapLabel(Tjeneste, "Svensk1", QRect(12, 32, 530, 58));
+    dansk1 = wrapLabel(Tjeneste, "dansk1", QRect(12, 32, 530, 58));
+    const char *labels[] = {"tiLab1", "tiLab2", "tiLab3", "tiLab4"};
+    const char *edits[] = {"tittel1", "tittel2", "tittel3", "tittel4"};
+    const char *buttons[] = {"Button2", "Button3", "Button4", "Button5"};
+    QLabel *labs[4];
+    QLineEdit *eds[4];
+    QPushButton *bts[4];
+    for (int n = 0; n < 4; ++n) {
+        const int y = 100 + n * 34;
+        labs[n] = label(Tjeneste, labels[n], QRect(20, y + 3, 80, 20));
+        eds[n] = edit(Tjeneste, edits[n], QRect(104, y, 330, 24));
+        bts[n] = button(Tjeneste, buttons[n], QRect(444, y, 86, 24), QStringLiteral("Søk..."));
+        QPushButton *b = bts[n];
+        connect(b, &QPushButton::clicked, this, [this, b] { Button2Click(b); });
+    }
+    tiLab1 = labs[0], tiLab2 = labs[1], tiLab3 = labs[2], tiLab4 = labs[3];
+    tittel1 = eds[0], tittel2 = eds[1], tittel3 = eds[2], tittel4 = eds[3];
+    Button2 = bts[0], Button3 = bts[1], Button4 = bts[2], Button5 = bts[3];
+}
+
+void TForm8::buildTelefon()
+{
+    Telefon = make<QWidget>(PageControl1, "Telefon");
+    PageControl1->addTab(Telefon, QStringLiteral("Telefon"));
+    Label38 = boldLabel(Telefon, "Label38", QRect(12, 6, 400, 20));
+    tlfNavn = make<QComboBox>(Telefon, "tlfNavn");
+    tlfNavn->setGeometry(12, 32, 190, 24);
+    tlfSlett = button(Telefon, "tlfSlett", QRect(210, 32, 90, 24));
+    tlfStartLabel = label(Telefon, "tlfStartLabel", QRect(306, 34, 170, 20));
+    tlfStartLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tlfStart = edit(Telefon, "tlfStart", QRect(482, 32, 62, 24));
+    tlfStart->setText(QStringLiteral("0"));
+
+    const int x0 = 22;
+    tlfHead1 = headerBar(Telefon, "tlfHead1", QRect(x0, 72, 510, 20), kTlfHead1);
+    tlfHead2 = headerBar(Telefon, "tlfHead2", QRect(x0, 92, 510, 20), kTlfHead2);
+
+    QLineEdit *fra[4], *til[4], *sek[4], *pris[4];
+    QCheckBox *hv[4], *lo[4], *so[4];
+    for (int n = 0; n < 4; ++n) {
+        const int y = 118 + n * 28;
+        const QByteArray k = QByteArray::number(n + 1);
+        auto left = [&](int i) { return x0 + sectionLeft(kTlfHead2, i); };
+        fra[n] = edit(Telefon, QByteArray("tlfFra" + k).constData(), QRect(left(0) + 2, y, 46, 24), 4);
+        til[n] = edit(Telefon, QByteArray("tlfTil" + k).constData(), QRect(left(1) + 2, y, 46, 24), 4);
+        sek[n] = edit(Telefon, QByteArray("tlfSek" + k).constData(), QRect(left(2) + 2, y, 96, 24));
+        pris[n] = edit(Telefon, QByteArray("tlfPris" + k).constData(), QRect(left(3) + 2, y, 96, 24));
+        hv[n] = check(Telefon, QByteArray("tlfHverdag" + k).constData(), QRect(left(4) + 27, y + 2, 20, 20));
+        lo[n] = check(Telefon, QByteArray("tlfLordag" + k).constData(), QRect(left(5) + 27, y + 2, 20, 20));
+        so[n] = check(Telefon, QByteArray("tlfSondag" + k).constData(), QRect(left(6) + 27, y + 2, 20, 20));
+    }
+    tlfFra1 = fra[0], tlfFra2 = fra[1], tlfFra3 = fra[2], tlfFra4 = fra[3];
+    tlfTil1 = til[0], tlfTil2 = til[1], tlfTil3 = til[2], tlfTil4 = til[3];
+    tlfSek1 = sek[0], tlfSek2 = sek[1], tlfSek3 = sek[2], tlfSek4 = sek[3];
+    tlfPris1 = pris[0], tlfPris2 = pris[1], tlfPris3 = pris[2], tlfPris4 = pris[3];
+    tlfHverdag1 = hv[0], tlfHverdag2 = hv[1], tlfHverdag3 = hv[2], tlfHverdag4 = hv[3];
+    tlfLordag1 = lo[0], tlfLordag2 = lo[1], tlfLordag3 = lo[2], tlfLordag4 = lo[3];
+    tlfSondag1 = so[0], tlfSondag2 = so[1], tlfSondag3 = so[2], tlfSondag4 = so[3];
+
+    tlfNavn->installEventFilter(this);
+    connect(tlfNavn, &QComboBox::activated, this, [this] { tlfNavnChange(); });
+    connect(tlfSlett, &QPushButton::clicked, this, &TForm8::tlfSlettClick);
+}
+
+void TForm8::buildBetaling()
+{
+    Betaling = make<QWidget>(PageControl1, "Betaling");
+    PageControl1->addTab(Betaling, QStringLiteral("Betaling for internet"));
+    Label5 = boldLabel(Betaling, "Label5", QRect(12, 6, 220, 20));
+    betJa = radio(Betaling, "betJa", QRect(240, 6, 60, 20));
+    betJa->setText(QStringLiteral("Ja"));
+    betJa->setChecked(true);
+    betNei = radio(Betaling, "betNei", QRect(306, 6, 70, 20));
+
+    betNavn = make<QComboBox>(Betaling, "betNavn");
+    betNavn->setGeometry(12, 38, 180, 24);
+    betSlett = button(Betaling, "betSlett", QRect(200, 38, 90, 24));
+    betLabel2 = label(Betaling, "betLabel2", QRect(292, 30, 184, 20));
+    betLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    betStart = edit(Betaling, "betStart", QRect(482, 28, 62, 22));
+    betStart->setText(QStringLiteral("0"));
+    betLabel1 = label(Betaling, "betLabel1", QRect(292, 54, 184, 20));
+    betLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    betFriTot = edit(Betaling, "betFriTot", QRect(482, 52, 62, 22));
+
+    const int x0 = 22;
+    betHead1 = headerBar(Betaling, "betHead1", QRect(x0, 84, 511, 20), kBetHead1);
+    betHead2 = headerBar(Betaling, "betHead2", QRect(x0, 104, 511, 20), kBetHead2);
+
+    QLineEdit *fra[4], *til[4], *sek[4], *pris[4], *fri[4];
+    QCheckBox *hv[4], *lo[4], *so[4];
+    for (int n = 0; n < 4; ++n) {
+        const int y = 130 + n * 28;
+        const QByteArray k = QByteArray::number(n + 1);
+        auto left = [&](int i) { return x0 + sectionLeft(kBetHead2, i); };
+        fra[n] = edit(Betaling, QByteArray("betFra" + k).constData(), QRect(left(0) + 2, y, 36, 24), 4);
+        til[n] = edit(Betaling, QByteArray("betTil" + k).constData(), QRect(left(1) + 2, y, 36, 24), 4);
+        sek[n] = edit(Betaling, QByteArray("betSek" + k).constData(), QRect(left(2) + 2, y, 81, 24), 4);
+        pris[n] = edit(Betaling, QByteArray("betPris" + k).constData(), QRect(left(3) + 2, y, 71, 24));
+        fri[n] = edit(Betaling, QByteArray("betFri" + k).constData(), QRect(left(4) + 2, y, 86, 24));
+        hv[n] = check(Betaling, QByteArray("betHverdag" + k).constData(), QRect(left(5) + 23, y + 2, 20, 20));
+        lo[n] = check(Betaling, QByteArray("betLordag" + k).constData(), QRect(left(6) + 19, y + 2, 20, 20));
+        so[n] = check(Betaling, QByteArray("betSondag" + k).constData(), QRect(left(7) + 19, y + 2, 20, 20));
+    }
+    betFra1 = fra[0], betFra2 = fra[1], betFra3 = fra[2], betFra4 = fra[3];
+    betTil1 = til[0], betTil2 = til[1], betTil3 = til[2], betTil4 = til[3];
+    betSek1 = sek[0], betSek2 = sek[1], betSek3 = sek[2], betSek4 = sek[3];
+    betPris1 = pris[0], betPris2 = pris[1], betPris3 = pris[2], betPris4 = pris[3];
+    betFri1 = fri[0], betFri2 = fri[1], betFri3 = fri[2], betFri4 = fri[3];
+    betHverdag1 = hv[0], betHverdag2 = hv[1], betHverdag3 = hv[2], betHverdag4 = hv[3];
+    betLordag1 = lo[0], betLordag2 = lo[1], betLordag3 = lo[2], betLordag4 = lo[3];
+    betSondag1 = so[0], betSondag2 = so[1], betSondag3 = so[2], betSondag4 = so[3];
+
+    betNavn->installEventFilter(this);
+    connect(betNavn, &QComboBox::activated, this, [this] { betNavnChange(); });
+    connect(betSlett, &QPushButton::clicked, this, &TForm8::betSlettClick);
+    // Both radio buttons run betNeiClick when they become checked, from a click or from code.
+    for (QRadioButton *r : {betJa, betNei})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                betNeiClick();
+        });
+}
+
+void TForm8::buildAlarm()
+{
+    Alarm = make<QWidget>(PageControl1, "Alarm");
+    PageControl1->addTab(Alarm, QStringLiteral("Alarm"));
+    Alarm->installEventFilter(this);
+    Label9 = boldLabel(Alarm, "Label9", QRect(12, 6, 400, 20));
+
+    Aboksen = make<QGroupBox>(Alarm, "Aboksen");
+    Aboksen->setGeometry(10, 28, 536, 226);
+    alForst = check(Aboksen, "alForst", QRect(12, 14, 200, 22));
+    alForstLengde = spin(Aboksen, "alForstLengde", QRect(216, 14, 60, 22), 999, 60);
+    alForstLabel = label(Aboksen, "alForstLabel", QRect(284, 15, 100, 20));
+    alEtter = check(Aboksen, "alEtter", QRect(12, 42, 200, 22));
+    alEtterLengde = spin(Aboksen, "alEtterLengde", QRect(216, 42, 60, 22), 999, 30);
+    alEtterLabel = label(Aboksen, "alEtterLabel", QRect(284, 43, 100, 20));
+
+    Lydvarsel = make<QGroupBox>(Aboksen, "Lydvarsel");
+    Lydvarsel->setGeometry(10, 72, 320, 146);
+    alLydIngen = radio(Lydvarsel, "alLydIngen", QRect(12, 20, 220, 20));
+    alLydIngen->setChecked(true);
+    alLydBeep = radio(Lydvarsel, "alLydBeep", QRect(12, 46, 90, 22));
+    alLydBeep->setText(QStringLiteral("'Beep' i"));
+    alLydBeepLengde = spin(Lydvarsel, "alLydBeepLengde", QRect(104, 46, 50, 22), 99, 5);
+    alLydLabel1 = label(Lydvarsel, "alLydLabel1", QRect(162, 47, 100, 20), QStringLiteral("sekunder"));
+    alLydWav = radio(Lydvarsel, "alLydWav", QRect(12, 72, 90, 22));
+    alLydWav->setText(QStringLiteral("Wav-fil"));
+    alLydWavLengde = spin(Lydvarsel, "alLydWavLengde", QRect(104, 72, 50, 22), 99, 5);
+    alLydLabel2 = label(Lydvarsel, "alLydLabel2", QRect(162, 73, 100, 20));
+    alLydWavVelgfil = button(Lydvarsel, "alLydWavVelgfil", QRect(12, 106, 170, 28));
+    alLydWavVelgfil->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    alLydTest = button(Lydvarsel, "alLydTest", QRect(190, 106, 118, 28));
+    alLydTest->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    for (QSpinBox *s : {alForstLengde, alEtterLengde})
+        s->findChild<QLineEdit *>()->setMaxLength(3);
+    for (QSpinBox *s : {alLydBeepLengde, alLydWavLengde})
+        s->findChild<QLineEdit *>()->setMaxLength(2);
+
+    GroupBox1 = make<QGroupBox>(Aboksen, "GroupBox1");
+    GroupBox1->setGeometry(340, 72, 186, 100);
+    alBoks = check(GroupBox1, "alBoks", QRect(12, 24, 170, 22));
+    alBoksLengde = spin(GroupBox1, "alBoksLengde", QRect(12, 56, 50, 22), 99, 5);
+    alBoksLengde->findChild<QLineEdit *>()->setMaxLength(2);
+    alBoksLabel = label(GroupBox1, "alBoksLabel", QRect(70, 57, 100, 20), QStringLiteral("sekunder"));
+
+    // Check boxes run alForstClick on every change, radio buttons when they become checked,
+    // whether the user or the loading sets them.
+    for (QCheckBox *c : {alForst, alEtter, alBoks})
+        connect(c, &QCheckBox::toggled, this, [this] { alForstClick(); });
+    for (QRadioButton *r : {alLydIngen, alLydBeep, alLydWav})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                alForstClick();
+        });
+    connect(alLydWavVelgfil, &QPushButton::clicked, this, &TForm8::alLydWavVelgfilClick);
+    connect(alLydTest, &QPushButton::clicked, this, &TForm8::alLydTestClick);
+}
+
+void TForm8::buildBrukere()
+{
+    Brukere = make<QWidget>(PageControl1, "Brukere");
+    PageControl1->addTab(Brukere, QStringLiteral("Brukere"));
+    Label10 = boldLabel(Brukere, "Label10", QRect(12, 6, 530, 20));
+    brukIngen = radio(Brukere, "brukIngen", QRect(12, 32, 300, 22));
+    brukIngen->setChecked(true);
+    brukLogin = radio(Brukere, "brukLogin", QRect(12, 56, 300, 22));
+    brukLabel1 = label(Brukere, "brukLabel1", QRect(12, 84, 120, 18));
+    brukAlle = make<QListWidget>(Brukere, "brukAlle");
+    brukAlle->setGeometry(12, 104, 200, 146);
+    brukNy = button(Brukere, "brukNy", QRect(222, 104, 120, 26));
+    brukEndre = button(Brukere, "brukEndre", QRect(222, 136, 120, 26));
+    brukSlett = button(Brukere, "brukSlett", QRect(222, 168, 120, 26));
+
+    auto panel = [this](const char *name, const char *labelName, QLabel *&inner) {
+        auto *p = make<QLabel>(Brukere, name);
+        p->setGeometry(352, 84, 194, 166);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        inner = wrapLabel(p, labelName, QRect(8, 6, 178, 154));
+        return p;
+    };
+    Norsk2 = panel("Norsk2", "Label23", Label23);
+    Svensk2 = panel("Svensk2", "Label2", Label2);
+    Dansk2 = panel("Dansk2", "Label4", Label4);
+
+    for (QRadioButton *r : {brukIngen, brukLogin})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                brukIngenClick();
+        });
+    connect(brukNy, &QPushButton::clicked, this, &TForm8::brukNyClick);
+    connect(brukEndre, &QPushButton::clicked, this, &TForm8::brukEndreClick);
+    connect(brukSlett, &QPushButton::clicked, this, &TForm8::brukSlettClick);
+}
+
+void TForm8::buildForsinkelse()
+{
+    Forsinkelse = make<QWidget>(PageControl1, "Forsinkelse");
+    PageControl1->addTab(Forsinkelse, QStringLiteral("Forsinkelse"));
+    Label12 = boldLabel(Forsinkelse, "Label12", QRect(12, 6, 530, 20));
+    Norsk3 = wrapLabel(Forsinkelse, "Norsk3", QRect(12, 28, 530, 46));
+    norsk3b = wrapLabel(Forsinkelse, "norsk3b", QRect(12, 74, 530, 58));
+    Svensk3 = wrapLabel(Forsinkelse, "Svensk3", QRect(12, 28, 530, 46));
+    Svensk3b = wrapLabel(Forsinkelse, "Svensk3b", QRect(12, 74, 530, 58));
+    Dansk3 = wrapLabel(Forsinkelse, "Dansk3", QRect(12, 28, 530, 46));
+    Dansk3b = wrapLabel(Forsinkelse, "Dansk3b", QRect(12, 74, 530, 58));
+
+    auto group = [this](const char *name, const char *barName, const char *valueName, int x,
+                        QSlider *&bar, QLabel *&value) {
+        auto *g = make<QGroupBox>(Forsinkelse, name);
+        g->setGeometry(x, 150, 262, 100);
+        bar = make<QSlider>(g, barName);
+        bar->setOrientation(Qt::Horizontal);
+        bar->setGeometry(10, 22, 242, 32);
+        bar->setRange(-60, 60);
+        bar->setSingleStep(10);
+        bar->setPageStep(10);
+        bar->setTickInterval(10);
+        bar->setTickPosition(QSlider::TicksBelow);
+        bar->setValue(0);
+        label(g, QByteArray(barName).append("Min").constData(), QRect(10, 58, 60, 18), QStringLiteral("-60 sek"));
+        QLabel *max = label(g, QByteArray(barName).append("Max").constData(), QRect(192, 58, 60, 18),
+                            QStringLiteral("60 sek"));
+        max->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value = label(g, valueName, QRect(86, 72, 90, 20), QStringLiteral("0 sek"));
+        value->setAlignment(Qt::AlignCenter);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        return g;
+    };
+    GroupBox2 = group("GroupBox2", "forsTlfBryter", "forsTlfSekund", 12, forsTlfBryter, forsTlfSekund);
+    GroupBox2->setTitle(QStringLiteral("Telefonkostnader"));
+    GroupBox3 = group("GroupBox3", "forsBetBryter", "forsBetSekund", 284, forsBetBryter, forsBetSekund);
+    GroupBox3->setTitle(QStringLiteral("Internetkostnader"));
+    connect(forsTlfBryter, &QSlider::valueChanged, this, &TForm8::forsTlfBryterChange);
+    connect(forsBetBryter, &QSlider::valueChanged, this, &TForm8::forsBetBryterChange);
+}
+
+void TForm8::buildSpraak()
+{
+    TabSheet1 = make<QWidget>(PageControl1, "TabSheet1");
+    PageControl1->addTab(TabSheet1, QStringLiteral("Språk"));
+    Label13 = boldLabel(TabSheet1, "Label13", QRect(12, 6, 530, 20));
+    norsk = radio(TabSheet1, "norsk", QRect(40, 44, 200, 22));
+    norsk->setChecked(true);
+    svensk = radio(TabSheet1, "svensk", QRect(40, 72, 200, 22));
+    dansk = radio(TabSheet1, "dansk", QRect(40, 100, 200, 22));
+    dansk->setText(QStringLiteral("Dansk"));
+    Panel14 = make<QLabel>(TabSheet1, "Panel14");
+    Panel14->setGeometry(12, 170, 534, 52);
+    Panel14->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel14->setAlignment(Qt::AlignCenter);
+    Panel14->setText(QStringLiteral("Svensk språkdrakt: Linjemon-prosjektet\nDansk sprogdragt: Linjemon-projektet"));
+
+    connect(norsk, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            norskClick();
+    });
+    connect(svensk, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            svenskClick();
+    });
+    connect(dansk, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            danskClick();
+    });
+}
+
+// --- activation and loading ---------------------------------------------------------------
+
+void TForm8::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Only the first showing activates the dialog: the windows opened from it do not.
+    if (!m_activated) {
+        m_activated = true;
+        FormActivate();
+    }
+}
+
+void TForm8::FormActivate()
+{
+    SuppressPageEvents = true;
+    PageControl1->setCurrentIndex(TabTjeneste);
+    m_currentTab = TabTjeneste;
+    SuppressPageEvents = false;
+    LoadSetupControls();
+    LoadTariffRows();
+    UpdateAlarmControls();
+    UpdateUserControls();
+}
+
+void TForm8::fillCombo(QComboBox *combo, const QStringList &names, const QString &active)
+{
+    combo->clear();
+    combo->addItems(names);
+    combo->addItem(RegisterNewText(m_code));
+    QStringList all = names;
+    all.append(RegisterNewText(m_code));
+    combo->setCurrentIndex(FindIgnoringCase(all, active));
+}
+
+void TForm8::LoadSetupControls()
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(m_dataDir));
+    QStringList problems;
+    const SetupValues v = ReadSetupValues(ini, m_code, &problems);
+    ini.IniClose();
+
+    const auto titles = tittel();
+    for (int i = 0; i < 4; ++i)
+        titles[i]->setText(v.titles[i]);
+    fillCombo(tlfNavn, v.phoneGroups, v.phoneActive);
+    fillCombo(betNavn, v.providers, v.providerActive);
+
+    // Setting a button from code runs its handler as a click does (the toggled connections).
+    if (v.payer == 1)
+        betJa->setChecked(true);
+    else if (v.payer == 2)
+        betNei->setChecked(true);
+    alForst->setChecked(v.firstAlarm);
+    alForstLengde->setValue(v.firstMinutes);
+    alEtter->setChecked(v.repeatAlarm);
+    alEtterLengde->setValue(v.repeatMinutes);
+    if (v.sound == 1)
+        alLydIngen->setChecked(true);
+    else if (v.sound == 2)
+        alLydBeep->setChecked(true);
+    else if (v.sound == 3)
+        alLydWav->setChecked(true);
+    alLydBeepLengde->setValue(v.beepCount);
+    alLydWavLengde->setValue(v.wavCount);
+
+    alLydWavVelgfil->setText(v.wavCaption);
+    QString badWav;
+    if (!v.wavFile.isEmpty()) {
+        // A file the player cannot open is dropped: the button shows the prompt again and the
+        // user is told, instead of the loading stopping here.
+        const QString problem = checkWavFile ? checkWavFile(v.wavFile) : QString();
+        if (problem.isEmpty()) {
+            m_wavFile = v.wavFile;
+        } else {
+            badWav = v.wavFile;
+            m_wavFile.clear();
+            alLydWavVelgfil->setText(WavPrompt(m_code));
+        }
+    }
+
+    alBoks->setChecked(v.box);
+    alBoksLengde->setValue(v.boxSeconds);
+    if (v.login == 1)
+        brukIngen->setChecked(true);
+    else if (v.login == 2)
+        brukLogin->setChecked(true);
+    brukAlle->clear();
+    brukAlle->addItems(v.users);
+    forsTlfBryter->setValue(v.phoneDelay);
+    forsBetBryter->setValue(v.netDelay);
+    forsTlfBryterChange();
+    forsBetBryterChange();
+    if (v.language == 1)
+        norsk->setChecked(true);
+    else if (v.language == 2)
+        svensk->setChecked(true);
+    else if (v.language == 3)
+        dansk->setChecked(true);
+
+    tellLoadProblems(problems, badWav);
+}
+
+void TForm8::tellLoadProblems(const QStringList &problems, const QString &badWav)
+{
+    QStringList parts;
+    if (!problems.isEmpty())
+        parts.append(SetupNoticeText(m_code, SetupNotice::LoadProblems) + QLatin1Char('\n') +
+                     problems.join(QStringLiteral(", ")));
+    if (!badWav.isEmpty())
+        parts.append(SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + badWav);
+    if (!parts.isEmpty() && warn)
+        warn(Message(1), parts.join(QStringLiteral("\n\n")));
+}
+
+void TForm8::LoadTariffRows()
+{
+    const QString g = tlfNavn->currentText();
+    const QString p = betNavn->currentText();
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(m_dataDir));
+    tlfStart->setText(ini.IniReadString(g, QStringLiteral("Start"), QStringLiteral("0")));
+    std::array<PhoneBandRow, 4> phone;
+    for (int n = 0; n < 4; ++n)
+        phone[n] = PhoneBandRowFromString(ini.IniReadString(g, QStringLiteral("Tid%1").arg(n + 1), QString()));
+    betFriTot->setText(ini.IniReadString(p, QStringLiteral("Fritot"), QStringLiteral("0")));
+    betStart->setText(ini.IniReadString(p, QStringLiteral("Start"), QStringLiteral("0")));
+    std::array<ProviderBandRow, 4> net;
+    for (int n = 0; n < 4; ++n)
+        net[n] = ProviderBandRowFromString(ini.IniReadString(p, QStringLiteral("Tid%1").arg(n + 1), QString()));
+    ini.IniClose();
+
+    for (int n = 0; n < 4; ++n) {
+        tlfFra()[n]->setText(phone[n].from);
+        tlfTil()[n]->setText(phone[n].to);
+        tlfSek()[n]->setText(phone[n].tick);
+        tlfPris()[n]->setText(phone[n].price);
+        tlfHverdag()[n]->setChecked(phone[n].weekdays);
+        tlfLordag()[n]->setChecked(phone[n].saturday);
+        tlfSondag()[n]->setChecked(phone[n].sunday);
+        betFra()[n]->setText(net[n].from);
+        betTil()[n]->setText(net[n].to);
+        betSek()[n]->setText(net[n].tick);
+        betPris()[n]->setText(net[n].price);
+        betFri()[n]->setText(net[n].freeMinutes);
+        betHverdag()[n]->setChecked(net[n].weekdays);
+        betLordag()[n]->setChecked(net[n].saturday);
+        betSondag()[n]->setChecked(net[n].sunday);
+    }
+}
+
+// --- the tariff lists -----------------------------------------------------------------------
+
+bool TForm8::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == tlfNavn)
+            tlfNavnEnter();
+        else if (watched == betNavn)
+            betNavnEnter();
+    } else if (event->type() == QEvent::Show && watched == Alarm) {
+        AlarmEnter();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm8::tlfNavnEnter() { tariffEnter(TariffKind::Phone); }
+void TForm8::betNavnEnter() { tariffEnter(TariffKind::Provider); }
+
+void TForm8::tariffEnter(TariffKind kind)
+{
+    const bool phone = kind == TariffKind::Phone;
+    QComboBox *combo = phone ? tlfNavn : betNavn;
+    (phone ? PrevPhoneIndex : PrevProviderIndex) = combo->currentIndex();
+    // Nothing to store under the register-new entry, nor when no entry is selected (a group
+    // without a name would be written as an empty key and a section "[]").
+    if (combo->currentIndex() < 0 || IsRegisterNewText(combo->currentText()))
+        return;
+    if (phone ? CheckPhoneTimes() : CheckProviderTimes())
+        warn(Message(1), Message(20));
+    if (phone ? CheckPhoneNumbers() : CheckProviderNumbers())
+        warn(Message(1), Message(21));
+    if (phone ? CheckPhoneCosts() : CheckProviderCosts())
+        warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+    if (phone)
+        WritePhoneGroup();
+    else
+        WriteProvider();
+}
+
+void TForm8::WritePhoneGroup()
+{
+    std::array<PhoneBandRow, 4> rows;
+    for (int n = 0; n < 4; ++n) {
+        rows[n].from = tlfFra()[n]->text();
+        rows[n].to = tlfTil()[n]->text();
+        rows[n].tick = tlfSek()[n]->text();
+        rows[n].price = tlfPris()[n]->text();
+        rows[n].weekdays = tlfHverdag()[n]->isChecked();
+        rows[n].saturday = tlfLordag()[n]->isChecked();
+        rows[n].sunday = tlfSondag()[n]->isChecked();
+    }
+    const WriteResult r = linjemon::WritePhoneGroup(m_dataDir, tlfNavn->currentText(), tlfStart->text(), rows);
+    if (!r.ok)
+        warn(Message(10), r.error);
+}
+
+void TForm8::WriteProvider()
+{
+    std::array<ProviderBandRow, 4> rows;
+    for (int n = 0; n < 4; ++n) {
+        rows[n].from = betFra()[n]->text();
+        rows[n].to = betTil()[n]->text();
+        rows[n].tick = betSek()[n]->text();
+        rows[n].price = betPris()[n]->text();
+        rows[n].freeMinutes = betFri()[n]->text();
+        rows[n].weekdays = betHverdag()[n]->isChecked();
+        rows[n].saturday = betLordag()[n]->isChecked();
+        rows[n].sunday = betSondag()[n]->isChecked();
+    }
+    const WriteResult r = linjemon::WriteProvider(m_dataDir, betNavn->currentText(), betFriTot->text(),
+                                                  betStart->text(), rows);
+    if (!r.ok)
+        warn(Message(10), r.error);
+}
+
+void TForm8::tlfNavnChange() { tariffChange(TariffKind::Phone); }
+void TForm8::betNavnChange() { tariffChange(TariffKind::Provider); }
+
+void TForm8::tariffChange(TariffKind kind)
+{
+    const bool phone = kind == TariffKind::Phone;
+    QComboBox *combo = phone ? tlfNavn : betNavn;
+    if (!IsRegisterNewText(combo->currentText())) {
+        LoadTariffRows();
+    } else {
+        QString name = askNewName ? askNewName(Message(phone ? 12 : 14), Message(phone ? 13 : 15)) : QString();
+        if (!name.isEmpty()) {
+            QStringList groups, providers;
+            for (int i = 0; i + 1 < tlfNavn->count(); ++i)
+                groups.append(tlfNavn->itemText(i));
+            for (int i = 0; i + 1 < betNavn->count(); ++i)
+                providers.append(betNavn->itemText(i));
+            const NameProblem problem = CheckNewTariffName(name, groups, providers);
+            if (problem != NameProblem::None) {
+                // Refused: told plainly, and handled as a cancelled registration.
+                const SetupNotice notice = problem == NameProblem::Exists     ? SetupNotice::NameExists
+                                           : problem == NameProblem::Reserved ? SetupNotice::NameReserved
+                                                                              : SetupNotice::NameBadCharacter;
+                warn(Message(1), SetupNoticeText(m_code, notice));
+                name.clear();
+            }
+        }
+        if (!name.isEmpty()) {
+            combo->insertItem(combo->count() - 1, name);
+            combo->setCurrentIndex(combo->count() - 2);
+            if (phone)
+                WritePhoneGroup();
+            else
+                WriteProvider();
+        } else {
+            combo->setCurrentIndex(phone ? PrevPhoneIndex : PrevProviderIndex);
+            LoadTariffRows();
+        }
+    }
+    updateSlettAndRows(kind);
+}
+
+void TForm8::updateSlettAndRows(TariffKind kind)
+{
+    const bool phone = kind == TariffKind::Phone;
+    QComboBox *combo = phone ? tlfNavn : betNavn;
+    // "Slett post" needs an entry to delete: a real group, not the register-new entry and not
+    // the empty selection.
+    const bool real = combo->currentIndex() >= 0 && !IsRegisterNewText(combo->currentText());
+    if (phone) {
+        SetPhoneRowsEnabled(real);
+        tlfSlett->setEnabled(real);
+    } else {
+        SetProviderRowsEnabled(real);
+        betSlett->setEnabled(real);
+    }
+}
+
+void TForm8::tlfSlettClick() { tariffDelete(TariffKind::Phone); }
+void TForm8::betSlettClick() { tariffDelete(TariffKind::Provider); }
+
+void TForm8::tariffDelete(TariffKind kind)
+{
+    const bool phone = kind == TariffKind::Phone;
+    QComboBox *combo = phone ? tlfNavn : betNavn;
+    const int i = combo->currentIndex();
+    const QString name = combo->currentText();
+    if (i < 0 || IsRegisterNewText(name))
+        return;
+    if (!askYesNo(Message(1), Message(phone ? 11 : 16), false))
+        return;
+    combo->removeItem(i);
+    const int select = i <= 0 ? 0 : i - 1;
+    combo->setCurrentIndex(select);
+    const WriteResult r = DeleteTariffEntry(m_dataDir, kind, name, combo->currentText());
+    if (!r.ok)
+        warn(Message(10), r.error);
+    combo->setCurrentIndex(select);
+    LoadTariffRows();
+    updateSlettAndRows(kind);
+}
+
+void TForm8::betNeiClick()
+{
+    if (betNei->isChecked()) {
+        SetProviderRowsEnabled(false);
+        betNavn->setEnabled(false);
+    } else {
+        if (!IsRegisterNewText(betNavn->currentText()))
+            SetProviderRowsEnabled(true);
+        betNavn->setEnabled(true);
+    }
+}
+
+void TForm8::SetPhoneRowsEnabled(bool on)
+{
+    tlfStart->setEnabled(on);
+    tlfStartLabel->setEnabled(on);
+    for (int n = 0; n < 4; ++n)
+        for (QWidget *w : std::initializer_list<QWidget *>{tlfFra()[n], tlfTil()[n], tlfSek()[n], tlfPris()[n],
+                                                         tlfHverdag()[n], tlfLordag()[n], tlfSondag()[n]})
+            w->setEnabled(on);
+}
+
+void TForm8::SetProviderRowsEnabled(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{betLabel1, betFriTot, betSlett, betStart, betLabel2})
+        w->setEnabled(on);
+    for (int n = 0; n < 4; ++n)
+        for (QWidget *w : std::initializer_list<QWidget *>{betFra()[n], betTil()[n], betSek()[n], betPris()[n],
+                                                         betFri()[n], betHverdag()[n], betLordag()[n],
+                                                         betSondag()[n]})
+            w->setEnabled(on);
+}
+
+// --- row checks -----------------------------------------------------------------------------
+
+bool TForm8::checkTimes(const std::array<QLineEdit *, 4> &from, const std::array<QLineEdit *, 4> &to)
+{
+    bool bad = false;
+    for (const auto &fields : {from, to})
+        for (QLineEdit *e : fields) {
+            const bool b = IsBadTime(e->text());
+            MarkField(e, b);
+            bad = bad || b;
+        }
+    return bad;
+}
+
+bool TForm8::checkNumbers(const std::array<QLineEdit *, 4> &ticks, const std::array<QLineEdit *, 4> &prices)
+{
+    bool bad = false;
+    for (const auto &fields : {ticks, prices})
+        for (QLineEdit *e : fields) {
+            const bool b = IsBadNumber(e->text());
+            MarkField(e, b);
+            bad = bad || b;
+        }
+    return bad;
+}
+
+bool TForm8::CheckPhoneTimes() { return checkTimes(tlfFra(), tlfTil()); }
+bool TForm8::CheckPhoneNumbers() { return checkNumbers(tlfSek(), tlfPris()); }
+bool TForm8::CheckProviderTimes() { return checkTimes(betFra(), betTil()); }
+bool TForm8::CheckProviderNumbers() { return checkNumbers(betSek(), betPris()); }
+
+bool TForm8::CheckPhoneCosts()
+{
+    const bool bad = HasBlank(tlfStart->text());
+    MarkField(tlfStart, bad);
+    return bad;
+}
+
+bool TForm8::CheckProviderCosts()
+{
+    bool bad = false;
+    for (QLineEdit *e : {betStart, betFriTot}) {
+        const bool b = HasBlank(e->text());
+        MarkField(e, b);
+        bad = bad || b;
+    }
+    return bad;
+}
+
+// --- tabs -----------------------------------------------------------------------------------
+
+bool TForm8::PageControl1Changing(int leaving)
+{
+    if (SuppressPageEvents)
+        return true;
+    if (leaving != TabTelefon && leaving != TabBetaling)
+        return true;
+    const bool phone = leaving == TabTelefon;
+    QComboBox *combo = phone ? tlfNavn : betNavn;
+    // The enter steps warn only when they store the rows; otherwise the warnings come here, so
+    // that a refused change always says why.
+    const bool entered = combo->currentIndex() >= 0 && !IsRegisterNewText(combo->currentText());
+    tariffEnter(phone ? TariffKind::Phone : TariffKind::Provider);
+    const bool badTimes = phone ? CheckPhoneTimes() : CheckProviderTimes();
+    const bool badNumbers = phone ? CheckPhoneNumbers() : CheckProviderNumbers();
+    const bool badCosts = phone ? CheckPhoneCosts() : CheckProviderCosts();
+    if (!entered) {
+        if (badTimes)
+            warn(Message(1), Message(20));
+        if (badNumbers)
+            warn(Message(1), Message(21));
+        if (badCosts)
+            warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+    }
+    return !(badTimes || badNumbers || badCosts);
+}
+
+void TForm8::PageControl1Change(int index)
+{
+    if (SuppressPageEvents)
+        return;
+    if (index == TabAlarm)
+        UpdateAlarmControls();
+    else if (index == TabTelefon || index == TabBetaling)
+        LoadTariffRows();
+}
+
+// --- Oppstart -------------------------------------------------------------------------------
+
+void TForm8::Button2Click(QPushButton *sender)
+{
+    if (!pickProgramTitle)
+        return;
+    const QString title = pickProgramTitle(m_code);
+    if (title.isEmpty())
+        return;
+    const std::array<QPushButton *, 4> buttons = {Button2, Button3, Button4, Button5};
+    for (int i = 0; i < 4; ++i)
+        if (buttons[i] == sender)
+            tittel()[i]->setText(title);
+}
+
+// --- Alarm ----------------------------------------------------------------------------------
+
+void TForm8::alForstClick() { UpdateAlarmControls(); }
+void TForm8::AlarmEnter() { UpdateAlarmControls(); }
+
+void TForm8::UpdateAlarmControls()
+{
+    if (!alForst->isChecked()) {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 alForstLengde, alForstLabel, alLydBeep, alEtter, alLydWav, alLydIngen, alBoks,
+                 alEtterLengde, alEtterLabel, alLydBeepLengde, alLydLabel1, alLydWavLengde,
+                 alLydLabel2, alLydWavVelgfil, alLydTest, alBoksLengde, alBoksLabel})
+            w->setEnabled(false);
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{alForstLengde, alForstLabel, alEtter, alLydBeep,
+                                                     alLydWav, alLydIngen, alBoks})
+        w->setEnabled(true);
+    alEtterLengde->setEnabled(alEtter->isChecked());
+    alEtterLabel->setEnabled(alEtter->isChecked());
+    alLydBeepLengde->setEnabled(alLydBeep->isChecked());
+    alLydLabel1->setEnabled(alLydBeep->isChecked());
+    alLydWavLengde->setEnabled(alLydWav->isChecked());
+    alLydLabel2->setEnabled(alLydWav->isChecked());
+    alLydWavVelgfil->setEnabled(alLydWav->isChecked());
+    alLydTest->setEnabled(!alLydIngen->isChecked());
+    alBoksLengde->setEnabled(alBoks->isChecked());
+    alBoksLabel->setEnabled(alBoks->isChecked());
+}
+
+void TForm8::alLydWavVelgfilClick()
+{
+    const QString remembered = alLydWavVelgfil->text();
+    const QString file = chooseWavFile ? chooseWavFile(alLydWavFilopenTitle) : QString();
+    if (file.isEmpty()) {
+        alLydWavVelgfil->setText(remembered);
+        return;
+    }
+    const QString problem = checkWavFile ? checkWavFile(file) : QString();
+    if (!problem.isEmpty()) {
+        // The player could not open it: keep the file chosen before and say why.
+        warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file +
+                             QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        alLydWavVelgfil->setText(remembered);
+        return;
+    }
+    m_wavFile = file;
+    alLydWavVelgfil->setText(FileNamePart(file));
+}
+
+void TForm8::alLydTestClick()
+{
+    if (!playSoundTest)
+        return;
+    if (alLydBeep->isChecked())
+        playSoundTest(alLydBeepLengde->value(), 0, m_wavFile);
+    else if (alLydWav->isChecked() && alLydWavLengde->value() > 0)
+        playSoundTest(0, alLydWavLengde->value(), m_wavFile);
+}
+
+// --- Brukere --------------------------------------------------------------------------------
+
+void TForm8::UpdateUserControls()
+{
+    const bool on = !brukIngen->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{brukAlle, brukLabel1, brukNy, brukEndre, brukSlett})
+        w->setEnabled(on);
+}
+
+void TForm8::brukIngenClick() { UpdateUserControls(); }
+
+namespace {
+
+QStringList ListEntries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+} // namespace
+
+void TForm8::brukNyClick()
+{
+    if (!askUserName)
+        return;
+    // Blanks at either end are not part of a name; a name of blanks only is no name.
+    const QString name = askUserName(Message(22), Message(38), QString()).trimmed();
+    if (name.isEmpty())
+        return;
+    if (!HasUser(ListEntries(brukAlle), name))
+        brukAlle->addItem(name);
+}
+
+void TForm8::brukEndreClick()
+{
+    QListWidgetItem *item = brukAlle->currentItem();
+    if (!item || !item->isSelected() || !askUserName)
+        return;
+    const QString name = askUserName(Message(17), Message(38), item->text()).trimmed();
+    if (name.isEmpty())
+        return;
+    QStringList users = ListEntries(brukAlle);
+    RenameUser(users, brukAlle->row(item), name);
+    brukAlle->clear();
+    brukAlle->addItems(users);
+    brukAlle->setCurrentRow(int(users.size()) - 1);
+}
+
+void TForm8::brukSlettClick()
+{
+    QListWidgetItem *item = brukAlle->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (askYesNo(Message(1), Message(18), true))
+        delete brukAlle->takeItem(brukAlle->row(item));
+}
+
+// --- Forsinkelse, Språk ---------------------------------------------------------------------
+
+void TForm8::forsTlfBryterChange() { forsTlfSekund->setText(DelayText(forsTlfBryter->value())); }
+void TForm8::forsBetBryterChange() { forsBetSekund->setText(DelayText(forsBetBryter->value())); }
+
+void TForm8::setLanguage(int code)
+{
+    m_code = code;
+    ApplySetupTexts(code, this);
+    if (applyMainTexts)
+        applyMainTexts(code);
+}
+
+void TForm8::norskClick() { setLanguage(1); }
+void TForm8::svenskClick() { setLanguage(2); }
+void TForm8::danskClick() { setLanguage(3); }
+
+// --- save and cancel ------------------------------------------------------------------------
+
+void TForm8::BitBtn2Click()
+{
+    tlfNavnEnter();
+    betNavnEnter();
+    LoadTariffRows();
+    const bool saved = SaveSetupControls();
+    const bool badTimes = CheckPhoneTimes() | CheckProviderTimes();
+    const bool badNumbers = CheckPhoneNumbers() | CheckProviderNumbers();
+    const bool badCosts = CheckPhoneCosts() | CheckProviderCosts();
+    if (saved && !badTimes && !badNumbers && !badCosts) {
+        SetupSaved = true;
+        accept();
+    }
+}
+
+bool TForm8::SaveSetupControls()
+{
+    SetupValues v;
+    const auto titles = tittel();
+    for (int i = 0; i < 4; ++i)
+        v.titles[i] = titles[i]->text();
+    v.payer = betJa->isChecked() ? 1 : betNei->isChecked() ? 2 : 0;
+    for (QSpinBox *s : {alForstLengde, alEtterLengde, alLydBeepLengde, alLydWavLengde, alBoksLengde})
+        s->interpretText();
+    v.firstAlarm = alForst->isChecked();
+    v.firstMinutes = alForstLengde->value();
+    v.repeatAlarm = alEtter->isChecked();
+    v.repeatMinutes = alEtterLengde->value();
+    v.sound = alLydIngen->isChecked() ? 1 : alLydBeep->isChecked() ? 2 : alLydWav->isChecked() ? 3 : 0;
+    v.beepCount = alLydBeepLengde->value();
+    v.wavCount = alLydWavLengde->value();
+    v.wavCaption = alLydWavVelgfil->text();
+    v.wavFile = m_wavFile;
+    v.box = alBoks->isChecked();
+    v.boxSeconds = alBoksLengde->value();
+    v.login = brukIngen->isChecked() ? 1 : 2;
+    v.users = ListEntries(brukAlle);
+    v.phoneDelay = forsTlfBryter->value();
+    v.netDelay = forsBetBryter->value();
+    v.language = norsk->isChecked() ? 1 : svensk->isChecked() ? 2 : dansk->isChecked() ? 3 : 0;
+    v.phoneActive = tlfNavn->currentText();
+    v.providerActive = betNavn->currentText();
+
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(m_dataDir));
+    WriteSetupValues(ini, v);
+    const WriteResult r = ini.IniClose();
+    if (!r.ok)
+        warn(Message(10), r.error);
+    return r.ok;
+}
+
+void TForm8::BitBtn1Click()
+{
+    if (!askYesNo(Message(1), Message(19), false))
+        return;
+    SuppressPageEvents = true;
+    PageControl1->setCurrentIndex(TabTjeneste);
+    m_currentTab = TabTjeneste;
+    SuppressPageEvents = false;
+    reject();
+}
+
+void TForm8::keyPressEvent(QKeyEvent *event)
+{
+    // Escape asks as "Avbryt" does; the window's close box closes without a question.
+    if (event->key() == Qt::Key_Escape) {
+        BitBtn1Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// --- the sequence around the dialog ---------------------------------------------------------
+
+SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std::function<int()> &reloadSettings,
+                              const std::function<void(TForm8 &)> &prepare)
+{
+    SetupRunResult result;
+    result.languageBefore = AppliedLanguage() != 0 ? AppliedLanguage() : 1;
+    result.language = result.languageBefore;
+
+    const WriteResult snapshot = SnapshotSettings(dataDir);
+    if (!snapshot.ok) {
+        result.error = snapshot.error;
+        DeleteSettingsSnapshot(dataDir);
+        return result;
+    }
+
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TForm8 dialog(dataDir, result.languageBefore, parent);
+        if (prepare)
+            prepare(dialog);
+        QApplication::restoreOverrideCursor();
+        dialog.exec();
+        result.saved = dialog.SetupSaved;
+    }
+
+    if (!result.saved) {
+        const WriteResult restored = RestoreSettingsSnapshot(dataDir);
+        if (!restored.ok)
+            result.error = restored.error;
+    }
+    if (reloadSettings) {
+        result.language = reloadSettings();
+    } else {
+        Settings scratch;
+        LoadSettings(dataDir, scratch);
+        result.language = scratch.language;
+    }
+    ApplyLanguage(result.language);
+    // The snapshot stays when it could not be put back: it is then the only copy of the old file.
+    if (result.saved || result.error.isEmpty())
+        DeleteSettingsSnapshot(dataDir);
+    return result;
+}
+
+} // namespace linjemon

@@ -1,0 +1,297 @@
+#pragma once
+// TForm8: the setup dialog. It edits every setting in `lm.ini`: the watched window titles, the
+// telephone tariff groups and internet providers with their bands, the alarm, the users, the
+// start delays and the language. It works on the file while it is open; the opener keeps a
+// snapshot (`temp.ini`) so that a cancel can be undone (see RunSetupDialog).
+
+#include "admin/setup_model.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+namespace linjemon {
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    // `code` is the language in force when the dialog opens.
+    TForm8(const QString &dataDir, int code, QWidget *parent = nullptr);
+    ~TForm8() override;
+
+    // The window.
+    QLabel *Panel1;
+    QTabWidget *PageControl1;
+    QWidget *Panel6;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QLabel *Panel3;
+
+    // Oppstart.
+    QWidget *Tjeneste;
+    QLabel *Label1;
+    QLabel *Norsk1, *Svensk1, *dansk1;
+    QLabel *tiLab1, *tiLab2, *tiLab3, *tiLab4;
+    QLineEdit *tittel1, *tittel2, *tittel3, *tittel4;
+    QPushButton *Button2, *Button3, *Button4, *Button5;
+
+    // Telefon.
+    QWidget *Telefon;
+    QLabel *Label38;
+    QComboBox *tlfNavn;
+    QLabel *tlfStartLabel;
+    QLineEdit *tlfStart;
+    QPushButton *tlfSlett;
+    QHeaderView *tlfHead1, *tlfHead2;
+    QLineEdit *tlfFra1, *tlfFra2, *tlfFra3, *tlfFra4;
+    QLineEdit *tlfTil1, *tlfTil2, *tlfTil3, *tlfTil4;
+    QLineEdit *tlfSek1, *tlfSek2, *tlfSek3, *tlfSek4;
+    QLineEdit *tlfPris1, *tlfPris2, *tlfPris3, *tlfPris4;
+    QCheckBox *tlfHverdag1, *tlfHverdag2, *tlfHverdag3, *tlfHverdag4;
+    QCheckBox *tlfLordag1, *tlfLordag2, *tlfLordag3, *tlfLordag4;
+    QCheckBox *tlfSondag1, *tlfSondag2, *tlfSondag3, *tlfSondag4;
+
+    // Betaling for internet.
+    QWidget *Betaling;
+    QLabel *Label5;
+    QRadioButton *betJa, *betNei;
+    QComboBox *betNavn;
+    QLabel *betLabel2;
+    QLineEdit *betStart;
+    QLabel *betLabel1;
+    QLineEdit *betFriTot;
+    QPushButton *betSlett;
+    QHeaderView *betHead1, *betHead2;
+    QLineEdit *betFra1, *betFra2, *betFra3, *betFra4;
+    QLineEdit *betTil1, *betTil2, *betTil3, *betTil4;
+    QLineEdit *betSek1, *betSek2, *betSek3, *betSek4;
+    QLineEdit *betPris1, *betPris2, *betPris3, *betPris4;
+    QLineEdit *betFri1, *betFri2, *betFri3, *betFri4;
+    QCheckBox *betHverdag1, *betHverdag2, *betHverdag3, *betHverdag4;
+    QCheckBox *betLordag1, *betLordag2, *betLordag3, *betLordag4;
+    QCheckBox *betSondag1, *betSondag2, *betSondag3, *betSondag4;
+
+    // Alarm.
+    QWidget *Alarm;
+    QLabel *Label9;
+    QGroupBox *Aboksen;
+    QCheckBox *alForst;
+    QSpinBox *alForstLengde;
+    QLabel *alForstLabel;
+    QCheckBox *alEtter;
+    QSpinBox *alEtterLengde;
+    QLabel *alEtterLabel;
+    QGroupBox *Lydvarsel;
+    QRadioButton *alLydIngen, *alLydBeep, *alLydWav;
+    QSpinBox *alLydBeepLengde;
+    QLabel *alLydLabel1;
+    QSpinBox *alLydWavLengde;
+    QLabel *alLydLabel2;
+    QPushButton *alLydWavVelgfil;
+    QPushButton *alLydTest;
+    QGroupBox *GroupBox1;
+    QCheckBox *alBoks;
+    QSpinBox *alBoksLengde;
+    QLabel *alBoksLabel;
+
+    // Brukere.
+    QWidget *Brukere;
+    QLabel *Label10;
+    QRadioButton *brukIngen, *brukLogin;
+    QLabel *brukLabel1;
+    QListWidget *brukAlle;
+    QPushButton *brukNy, *brukEndre, *brukSlett;
+    QWidget *Norsk2, *Svensk2, *Dansk2;
+    QLabel *Label23, *Label2, *Label4;
+
+    // Forsinkelse.
+    QWidget *Forsinkelse;
+    QLabel *Label12;
+    QLabel *Norsk3, *norsk3b, *Svensk3, *Svensk3b, *Dansk3, *Dansk3b;
+    QGroupBox *GroupBox2, *GroupBox3;
+    QSlider *forsTlfBryter, *forsBetBryter;
+    QLabel *forsTlfSekund, *forsBetSekund;
+
+    // Språk.
+    QWidget *TabSheet1;
+    QLabel *Label13;
+    QRadioButton *norsk, *svensk, *dansk;
+    QLabel *Panel14;
+
+    // The title of the WAV file dialog `alLydWavFilopen`.
+    QString alLydWavFilopenTitle;
+
+    // Dialog state.
+    bool SetupSaved = false;
+    bool SuppressPageEvents = false;
+    int PrevPhoneIndex = -1;
+    int PrevProviderIndex = -1;
+    int languageCode() const { return m_code; }
+    // The file the alarm's WAV player is to use (`WavFil`).
+    QString wavFile() const { return m_wavFile; }
+
+    // What the dialog asks of the rest of the program. Each has a default that shows the real
+    // window or plays the real sound; tests replace them so that nothing blocks.
+    // A Yes/No question with the exclamation icon; `yesDefault` makes Yes the default button.
+    std::function<bool(const QString &caption, const QString &text, bool yesDefault)> askYesNo;
+    // A message with an OK button and the exclamation icon.
+    std::function<void(const QString &caption, const QString &text)> warn;
+    // TForm9: the name of a new group or provider, empty when cancelled.
+    std::function<QString(const QString &header, const QString &label)> askNewName;
+    // TForm4: a user name (new or changed), empty when cancelled.
+    std::function<QString(const QString &header, const QString &label, const QString &name)> askUserName;
+    // TForm10: the title picked from the open windows, empty when none.
+    std::function<QString(int code)> pickProgramTitle;
+    // The WAV file dialog: the file chosen, empty when cancelled.
+    std::function<QString(const QString &title)> chooseWavFile;
+    // Whether the alarm's player can open a file: empty when it can, else the reason.
+    std::function<QString(const QString &path)> checkWavFile;
+    // The sound test: `beeps` beeps (one a second) when above 0, else `plays` plays of `wavFile`.
+    std::function<void(int beeps, int plays, const QString &wavFile)> playSoundTest;
+    // The texts of the main window group and the message table, when the language changes.
+    std::function<void(int code)> applyMainTexts;
+
+    // Handlers.
+    void FormActivate();
+    bool PageControl1Changing(int leaving);
+    void PageControl1Change(int index);
+    void Button2Click(QPushButton *sender);
+    void tlfNavnEnter();
+    void betNavnEnter();
+    void tlfNavnChange();
+    void betNavnChange();
+    void tlfSlettClick();
+    void betSlettClick();
+    void betNeiClick();
+    void alForstClick();
+    void AlarmEnter();
+    void alLydWavVelgfilClick();
+    void alLydTestClick();
+    void brukIngenClick();
+    void brukNyClick();
+    void brukEndreClick();
+    void brukSlettClick();
+    void forsTlfBryterChange();
+    void forsBetBryterChange();
+    void norskClick();
+    void svenskClick();
+    void danskClick();
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+    // Routines.
+    void LoadSetupControls();
+    // Writes every key but the tariff rows; false (and the user told) when lm.ini cannot be written.
+    bool SaveSetupControls();
+    void LoadTariffRows();
+    void UpdateUserControls();
+    void UpdateAlarmControls();
+    void SetPhoneRowsEnabled(bool on);
+    void SetProviderRowsEnabled(bool on);
+    bool CheckPhoneTimes();
+    bool CheckPhoneNumbers();
+    bool CheckProviderTimes();
+    bool CheckProviderNumbers();
+    // The start costs and `betFriTot`: true when one holds a blank (painted red).
+    bool CheckPhoneCosts();
+    bool CheckProviderCosts();
+    void WritePhoneGroup();
+    void WriteProvider();
+
+    // The row controls, row by row.
+    std::array<QLineEdit *, 4> tlfFra() const { return {tlfFra1, tlfFra2, tlfFra3, tlfFra4}; }
+    std::array<QLineEdit *, 4> tlfTil() const { return {tlfTil1, tlfTil2, tlfTil3, tlfTil4}; }
+    std::array<QLineEdit *, 4> tlfSek() const { return {tlfSek1, tlfSek2, tlfSek3, tlfSek4}; }
+    std::array<QLineEdit *, 4> tlfPris() const { return {tlfPris1, tlfPris2, tlfPris3, tlfPris4}; }
+    std::array<QCheckBox *, 4> tlfHverdag() const { return {tlfHverdag1, tlfHverdag2, tlfHverdag3, tlfHverdag4}; }
+    std::array<QCheckBox *, 4> tlfLordag() const { return {tlfLordag1, tlfLordag2, tlfLordag3, tlfLordag4}; }
+    std::array<QCheckBox *, 4> tlfSondag() const { return {tlfSondag1, tlfSondag2, tlfSondag3, tlfSondag4}; }
+    std::array<QLineEdit *, 4> betFra() const { return {betFra1, betFra2, betFra3, betFra4}; }
+    std::array<QLineEdit *, 4> betTil() const { return {betTil1, betTil2, betTil3, betTil4}; }
+    std::array<QLineEdit *, 4> betSek() const { return {betSek1, betSek2, betSek3, betSek4}; }
+    std::array<QLineEdit *, 4> betPris() const { return {betPris1, betPris2, betPris3, betPris4}; }
+    std::array<QLineEdit *, 4> betFri() const { return {betFri1, betFri2, betFri3, betFri4}; }
+    std::array<QCheckBox *, 4> betHverdag() const { return {betHverdag1, betHverdag2, betHverdag3, betHverdag4}; }
+    std::array<QCheckBox *, 4> betLordag() const { return {betLordag1, betLordag2, betLordag3, betLordag4}; }
+    std::array<QCheckBox *, 4> betSondag() const { return {betSondag1, betSondag2, betSondag3, betSondag4}; }
+    std::array<QLineEdit *, 4> tittel() const { return {tittel1, tittel2, tittel3, tittel4}; }
+
+    // True when a field is painted red by a check.
+    static bool IsMarkedBad(const QWidget *field);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildOppstart();
+    void buildTelefon();
+    void buildBetaling();
+    void buildAlarm();
+    void buildBrukere();
+    void buildForsinkelse();
+    void buildSpraak();
+    void fillCombo(QComboBox *combo, const QStringList &names, const QString &active);
+    void setLanguage(int code);
+    void tariffEnter(TariffKind kind);
+    void tariffChange(TariffKind kind);
+    void tariffDelete(TariffKind kind);
+    void updateSlettAndRows(TariffKind kind);
+    bool checkTimes(const std::array<QLineEdit *, 4> &from, const std::array<QLineEdit *, 4> &to);
+    bool checkNumbers(const std::array<QLineEdit *, 4> &ticks, const std::array<QLineEdit *, 4> &prices);
+    void tellLoadProblems(const QStringList &problems, const QString &badWav);
+
+    QString m_dataDir;
+    int m_code = 1;
+    QString m_wavFile;
+    bool m_activated = false;
+    bool m_tabChangeRefused = false;
+    int m_currentTab = 0;
+};
+
+// Paints a field's text red (bad) or black.
+void MarkField(QWidget *field, bool bad);
+
+// Every text of the dialog in the language `code`, the message table first. A code other than
+// 1, 2 or 3 changes nothing.
+void ApplySetupTexts(int code, TForm8 *form);
+
+// What came of a run of the setup dialog.
+struct SetupRunResult {
+    bool saved = false;       // the user saved; otherwise lm.ini is as it was before
+    int languageBefore = 1;
+    int language = 1;         // the language code in force now (message table applied)
+    QString error;            // the snapshot could not be taken or put back; empty when all went well
+    bool languageChanged() const { return language != languageBefore; }
+};
+
+// The whole setup sequence around the dialog: snapshot `lm.ini` to `temp.ini`, show TForm8
+// modally, put the snapshot back unless the user saved, reload the settings, apply the
+// language code now stored to the message table, and delete the snapshot. The caller then
+// re-applies the texts of its own windows (always after a cancel, after a save when
+// `languageChanged()`).
+// `reloadSettings` runs LoadSettings for the program and returns the language code it found;
+// by default the settings are loaded into a scratch copy just for the language code.
+// `prepare` may set the dialog's hooks (sound, message boxes) before it is shown.
+// When no snapshot can be taken the dialog is not shown: without one a cancel could not be
+// undone.
+SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent,
+                              const std::function<int()> &reloadSettings = {},
+                              const std::function<void(TForm8 &)> &prepare = {});
+
+} // namespace linjemon

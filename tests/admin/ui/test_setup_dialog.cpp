@@ -1,0 +1,757 @@
+// The setup dialog TForm8, driven on a real lm.ini in a temporary directory.
+
+#include "admin/messages.h"
+#include "admin/setup_model.h"
+#include "admin/ui/setup_dialog.h"
+#include "monitor/settings.h"
+#include "monitor/settings_file.h"
+#include "monitor/text_file.h"
+#include "support/temp_data_dir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace linjemon;
+using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
+
+namespace {
+
+const QByteArray kSample = crlf({
+    "[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=", "Alt3=", "Alt4=", "",
+    "[TAKSTER]", "Kommunetakst=", "Helg=", "Riks=", "",
+    "[TELE]", "Aktiv=KOMMUNETAKST", "",
+    "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1", "Tid3=", "Tid4=", "",
+    "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+    "[Riks]", "Start=1", "Tid1=0000/2400/30/0,50/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+    "[LEVERANDOR]", "SN Privat=", "",
+    "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
+    "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+    "[ALARM]", "Varsel-1=1", "Lengde-1=60", "Varsel-2=0", "Lengde-2=30", "Lydvalg=2", "Beep=5", "Wav=3",
+    "WavFilCaption=Velg WAV-fil", "WavFil=", "Visuell=1", "VisuellLengde=5", "",
+    "[BRUKERE]", "Login=2", "Antall=2", "1=OLA", "2=KARI", "",
+    "[FORSINKELSE]", "Telefon=0", "Internet=0", "",
+    "[LAND]", "Valg=1"});
+
+// A dialog on a data directory, with every hook answered by the test.
+struct Harness {
+    TempDataDir dir;
+    std::unique_ptr<TForm8> form;
+    QStringList warned;          // "caption|text"
+    QStringList asked;           // "caption|text|yesDefault"
+    bool answer = true;
+    QStringList newNames;        // answers of TForm9, in order
+    QStringList userNames;       // answers of TForm4, in order
+    QStringList userPrompts;     // "header|label|name" asked of TForm4
+    QString pickedTitle;
+    QString chosenFile;
+    QList<QList<int>> soundTests;
+    QList<int> mainTexts;
+
+    explicit Harness(const QByteArray &ini = QByteArray(), bool show = true)
+    {
+        if (!ini.isNull())
+            dir.write(QStringLiteral("lm.ini"), ini);
+        ApplyLanguage(1);
+        form = std::make_unique<TForm8>(dir.path(), 1);
+        hook(*form);
+        if (show)
+            form->show();
+    }
+
+    void hook(TForm8 &f)
+    {
+        f.warn = [this](const QString &c, const QString &t) { warned.append(c + QLatin1Char('|') + t); };
+        f.askYesNo = [this](const QString &c, const QString &t, bool yes) {
+            asked.append(c + QLatin1Char('|') + t + QLatin1Char('|') + (yes ? u'Y' : u'N'));
+            return answer;
+        };
+        f.askNewName = [this](const QString &, const QString &) {
+            return newNames.isEmpty() ? QString() : newNames.takeFirst();
+        };
+        f.askUserName = [this](const QString &h, const QString &l, const QString &n) {
+            userPrompts.append(h + QLatin1Char('|') + l + QLatin1Char('|') + n);
+            return userNames.isEmpty() ? QString() : userNames.takeFirst();
+        };
+        f.pickProgramTitle = [this](int) { return pickedTitle; };
+        f.chooseWavFile = [this](const QString &) { return chosenFile; };
+        f.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
+        f.playSoundTest = [this](int beeps, int plays, const QString &) { soundTests.append({beeps, plays}); };
+        f.applyMainTexts = [this](int code) { mainTexts.append(code); };
+    }
+
+    QByteArray file() const { return dir.read(QStringLiteral("lm.ini")); }
+    QString read(const QString &section, const QString &key) const
+    {
+        SettingsFile ini;
+        ini.IniOpen(SettingsPath(dir.path()));
+        return ini.IniReadString(section, key, QStringLiteral("<none>"));
+    }
+    QStringList keys(const QString &section) const
+    {
+        SettingsFile ini;
+        ini.IniOpen(SettingsPath(dir.path()));
+        QStringList names;
+        ini.IniReadSection(section, names);
+        return names;
+    }
+    QStringList comboEntries(QComboBox *c) const
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out.append(c->itemText(i));
+        return out;
+    }
+    QStringList users() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->brukAlle->count(); ++i)
+            out.append(form->brukAlle->item(i)->text());
+        return out;
+    }
+    // The user picks entry `index` of a tariff list: the combo is entered, then changed.
+    void pick(QComboBox *combo, int index)
+    {
+        if (combo == form->tlfNavn)
+            form->tlfNavnEnter();
+        else
+            form->betNavnEnter();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+QByteArray WavBytes()
+{
+    QByteArray wav("RIFF");
+    wav += QByteArray("\x24\x00\x00\x00", 4) + "WAVEfmt ";
+    return wav + QByteArray(32, '\0');
+}
+
+} // namespace
+
+class TestSetupDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesAndDesign()
+    {
+        Harness h(QByteArray(), false);
+        TForm8 &f = *h.form;
+        QCOMPARE(f.size(), QSize(568, 379));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Linjemon - Version 3.0"));
+        QCOMPARE(f.PageControl1->count(), 7);
+        const QStringList sheets = {"Tjeneste", "Telefon", "Betaling", "Alarm", "Brukere", "Forsinkelse", "TabSheet1"};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(f.PageControl1->widget(i)->objectName(), sheets[i]);
+        for (const char *name : {"tlfFra1", "tlfSondag4", "betFri3", "betSondag4", "alLydWavVelgfil", "brukAlle",
+                                 "forsBetBryter", "dansk", "Panel14", "Norsk3", "Dansk3b", "Label23"})
+            QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("tlfFra2")), f.tlfFra2);
+        QCOMPARE(f.tlfFra1->maxLength(), 4);
+        QCOMPARE(f.betSek1->maxLength(), 4);
+        QCOMPARE(f.alForstLengde->maximum(), 999);
+        QCOMPARE(f.alLydBeepLengde->maximum(), 99);
+        QCOMPARE(f.alForstLengde->minimum(), 1);
+        QCOMPARE(f.forsTlfBryter->minimum(), -60);
+        QCOMPARE(f.forsTlfBryter->maximum(), 60);
+        QCOMPARE(f.forsTlfBryter->singleStep(), 10);
+        QCOMPARE(f.forsTlfBryter->tickInterval(), 10);
+        const QList<int> tlf2 = {50, 50, 100, 100, 70, 70, 70};
+        for (int i = 0; i < tlf2.size(); ++i)
+            QCOMPARE(f.tlfHead2->sectionSize(i), tlf2[i]);
+        const QList<int> bet1 = {80, 160, 90, 181};
+        for (int i = 0; i < bet1.size(); ++i)
+            QCOMPARE(f.betHead1->sectionSize(i), bet1[i]);
+        QVERIFY(!f.tlfHead1->sectionsClickable());
+        QCOMPARE(f.betHead2->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("antall minutter"));
+        QVERIFY(f.BitBtn2->isDefault());
+    }
+
+    // A fresh file: no titles, only the register-new entry and nothing selected, the designed
+    // radio buttons of the defaults, every spin box at its minimum, both delays at 0.
+    void freshFileGivesTheDefaults()
+    {
+        Harness h;
+        TForm8 &f = *h.form;
+        QVERIFY(h.warned.isEmpty());
+        for (QLineEdit *t : f.tittel())
+            QVERIFY(t->text().isEmpty());
+        QCOMPARE(h.comboEntries(f.tlfNavn), QStringList{"(Registrer ny)"});
+        QCOMPARE(h.comboEntries(f.betNavn), QStringList{"(Registrer ny)"});
+        QCOMPARE(f.tlfNavn->currentIndex(), -1);
+        QCOMPARE(f.betNavn->currentIndex(), -1);
+        QVERIFY(f.betNei->isChecked());
+        QVERIFY(!f.betNavn->isEnabled());
+        QVERIFY(!f.betFra1->isEnabled());
+        QVERIFY(f.alLydIngen->isChecked());
+        QVERIFY(f.brukIngen->isChecked());
+        QVERIFY(!f.brukAlle->isEnabled());
+        QVERIFY(f.norsk->isChecked());
+        for (QSpinBox *s : {f.alForstLengde, f.alEtterLengde, f.alLydBeepLengde, f.alLydWavLengde, f.alBoksLengde})
+            QCOMPARE(s->value(), 1);
+        QCOMPARE(f.forsTlfBryter->value(), 0);
+        QCOMPARE(f.forsTlfSekund->text(), QStringLiteral("0 sek"));
+        QCOMPARE(f.forsBetSekund->text(), QStringLiteral("0 sek"));
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Velg WAV-fil"));
+        QCOMPARE(f.tlfStart->text(), QStringLiteral("0"));
+        QCOMPARE(f.PageControl1->currentIndex(), 0);
+    }
+
+    void loadsEveryControl()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        QCOMPARE(f.tittel1->text(), QStringLiteral("Oppringt nettverk"));
+        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Kommunetakst", "Helg", "Riks", "(Registrer ny)"}));
+        // TELE/Aktiv in other letter case selects the group.
+        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Kommunetakst"));
+        QCOMPARE(f.tlfStart->text(), QStringLiteral("0,45"));
+        QCOMPARE(f.tlfFra2->text(), QStringLiteral("1700"));
+        QCOMPARE(f.tlfSek2->text(), QStringLiteral("120"));
+        QVERIFY(f.tlfHverdag1->isChecked() && !f.tlfLordag1->isChecked() && f.tlfSondag2->isChecked());
+        QCOMPARE(f.betNavn->currentText(), QStringLiteral("SN Privat"));
+        QCOMPARE(f.betFriTot->text(), QStringLiteral("300"));
+        QCOMPARE(f.betFri1->text(), QStringLiteral("30"));
+        QVERIFY(f.betHverdag1->isChecked() && f.betSondag1->isChecked());
+        QVERIFY(f.betJa->isChecked());
+        QVERIFY(f.betFra1->isEnabled());
+        QVERIFY(f.alForst->isChecked());
+        QCOMPARE(f.alForstLengde->value(), 60);
+        QVERIFY(f.alLydBeep->isChecked());
+        QVERIFY(f.alLydBeepLengde->isEnabled());
+        QVERIFY(!f.alEtterLengde->isEnabled());
+        QCOMPARE(f.alBoksLengde->value(), 5);
+        QVERIFY(f.brukLogin->isChecked());
+        QVERIFY(f.brukNy->isEnabled());
+        QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
+    }
+
+    void saveWritesTheListedNameAndEveryKey()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(f.forsBetBryter, Qt::Key_Left);
+        QCOMPARE(f.forsBetBryter->value(), -60);
+        QCOMPARE(f.forsBetSekund->text(), QStringLiteral("-60 sek"));
+        f.tittel2->setText(QStringLiteral("Modem"));
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        QVERIFY(h.warned.isEmpty());
+        QVERIFY(f.SetupSaved);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(h.file(),
+                 crlf({"[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=Modem", "Alt3=", "Alt4=", "",
+                       "[TAKSTER]", "Kommunetakst=", "Helg=", "Riks=", "",
+                       "[TELE]", "Aktiv=Kommunetakst", "",
+                       "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1",
+                       "Tid3=", "Tid4=", "",
+                       "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                       "[Riks]", "Start=1", "Tid1=0000/2400/30/0,50/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                       "[LEVERANDOR]", "SN Privat=", "",
+                       "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
+                       "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=",
+                       "Tid4=", "",
+                       "[ALARM]", "Varsel-1=1", "Lengde-1=60", "Varsel-2=0", "Lengde-2=30", "Lydvalg=2", "Beep=5",
+                       "Wav=3", "WavFilCaption=Velg WAV-fil", "WavFil=", "Visuell=1", "VisuellLengde=5", "",
+                       "[FORSINKELSE]", "Telefon=0", "Internet=-60", "",
+                       "[LAND]", "Valg=1", "",
+                       // BRUKERE is written afresh, so it moves to the end.
+                       "[BRUKERE]", "Antall=2", "1=OLA", "2=KARI", "Login=2"}));
+    }
+
+    void saveWithAnInvalidRowStaysOpen()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        f.tlfPris2->setText(QStringLiteral("0,2,2"));
+        f.BitBtn2Click();
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.SetupSaved);
+        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
+        QVERIFY(TForm8::IsMarkedBad(f.tlfPris2));
+        QVERIFY(!TForm8::IsMarkedBad(f.tlfPris1));
+        // The rows were written all the same; a cancel undoes that through the snapshot.
+        QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid2")), QStringLiteral("1700/0800/120/0,2,2/1/1/1"));
+        f.tlfPris2->setText(QStringLiteral("0,22"));
+        f.BitBtn2Click();
+        QVERIFY(f.SetupSaved);
+        QVERIFY(!TForm8::IsMarkedBad(f.tlfPris2));
+    }
+
+    // Leaving the Telefon tab with 24:60 warns, paints the field red, keeps the tab, and the
+    // value has been written all the same.
+    void leavingTelefonWithAnInvalidTime()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        f.PageControl1->setCurrentIndex(1);
+        f.tlfFra1->clear();
+        QTest::keyClicks(f.tlfFra1, QStringLiteral("2460"));
+        f.PageControl1->setCurrentIndex(2);
+        QCOMPARE(f.PageControl1->currentIndex(), 1);
+        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 20)});
+        QVERIFY(TForm8::IsMarkedBad(f.tlfFra1));
+        QCOMPARE(f.tlfFra1->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("2460/1700/60/0,22/1/0/0"));
+
+        f.tlfFra1->setText(QStringLiteral("2400"));
+        f.PageControl1->setCurrentIndex(2);
+        QCOMPARE(f.PageControl1->currentIndex(), 2);
+        QCOMPARE(f.tlfFra1->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    void blankInAStartCostIsRefused()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        f.PageControl1->setCurrentIndex(2);
+        f.betStart->setText(QStringLiteral("1 50"));
+        f.PageControl1->setCurrentIndex(3);
+        QCOMPARE(f.PageControl1->currentIndex(), 2);
+        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice::BlankInCost)});
+        QVERIFY(TForm8::IsMarkedBad(f.betStart));
+        f.BitBtn2Click();
+        QVERIFY(!f.SetupSaved);
+    }
+
+    void registeringANewGroupCopiesTheRows()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        f.tlfSek1->setText(QStringLiteral("30"));
+        h.newNames = {QStringLiteral("Natt")};
+        h.pick(f.tlfNavn, 3);
+        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
+        QCOMPARE(f.tlfNavn->currentIndex(), 3);
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt"}));
+        QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Natt"));
+        QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Start")), QStringLiteral("0,45"));
+        QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
+        // Entering the combo stored the rows under the group selected before as well.
+        QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
+        QVERIFY(f.tlfSlett->isEnabled());
+        QVERIFY(f.tlfFra1->isEnabled());
+    }
+
+    void cancellingTheRegistrationRestoresTheSelection()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        h.pick(f.tlfNavn, 1);
+        QCOMPARE(f.tlfStart->text(), QStringLiteral("0"));
+        f.tlfStart->setText(QStringLiteral("9"));
+        h.pick(f.tlfNavn, 3);   // the register-new entry; the dialog is cancelled
+        QCOMPARE(f.tlfNavn->currentIndex(), 1);
+        QCOMPARE(f.tlfNavn->count(), 4);
+        // The rows are those of Helg again, as stored when the combo was entered.
+        QCOMPARE(f.tlfStart->text(), QStringLiteral("9"));
+        QCOMPARE(f.tlfFra1->text(), QStringLiteral("0000"));
+        QVERIFY(f.tlfSlett->isEnabled());
+    }
+
+    void aNameThatExistsIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("notice");
+        QTest::newRow("same group, other case") << "helg" << int(SetupNotice::NameExists);
+        QTest::newRow("the provider's name") << "SN PRIVAT" << int(SetupNotice::NameExists);
+        QTest::newRow("a section of the program") << "Alarm" << int(SetupNotice::NameReserved);
+    }
+    void aNameThatExistsIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, notice);
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        const QByteArray before = h.file();
+        h.newNames = {name};
+        h.pick(f.tlfNavn, 3);
+        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice(notice))});
+        QCOMPARE(f.tlfNavn->count(), 4);
+        QCOMPARE(f.tlfNavn->currentIndex(), 0);
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks"}));
+        Q_UNUSED(before);
+    }
+
+    void registeringAProvider()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        h.newNames = {QStringLiteral("Nettbedrift")};
+        h.pick(f.betNavn, 1);
+        QCOMPARE(f.betNavn->currentText(), QStringLiteral("Nettbedrift"));
+        QCOMPARE(h.keys(QStringLiteral("LEVERANDOR")), (QStringList{"SN Privat", "Nettbedrift"}));
+        QCOMPARE(h.read(QStringLiteral("Nettbedrift"), QStringLiteral("Fritot")), QStringLiteral("300"));
+        QCOMPARE(h.read(QStringLiteral("INTERNET"), QStringLiteral("Aktiv")), QStringLiteral("Nettbedrift"));
+    }
+
+    void deletingGroups()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        // No: nothing happens.
+        h.answer = false;
+        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
+        QCOMPARE(f.tlfNavn->count(), 4);
+        QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 11) + QStringLiteral("|N")});
+
+        // The first group: the new first entry is selected.
+        h.answer = true;
+        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Helg", "Riks", "(Registrer ny)"}));
+        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Helg"));
+        QCOMPARE(f.tlfFra1->text(), QStringLiteral("0000"));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Helg", "Riks"}));
+        QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Start")), QStringLiteral("<none>"));
+        QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Helg"));
+
+        // A later group: the one before it is selected.
+        h.pick(f.tlfNavn, 1);
+        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Helg", "(Registrer ny)"}));
+        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Helg"));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), QStringList{"Helg"});
+
+        // The last one: only the register-new entry is left, selected, and the rows are off.
+        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.tlfNavn), QStringList{"(Registrer ny)"});
+        QCOMPARE(f.tlfNavn->currentIndex(), 0);
+        QVERIFY(!f.tlfSlett->isEnabled());
+        QVERIFY(!f.tlfFra1->isEnabled());
+        QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("(Registrer ny)"));
+    }
+
+    void deletingTheMiddleOfFourKeepsTheOrder()
+    {
+        QByteArray ini = kSample;
+        ini.replace("Riks=\r\n", "Riks=\r\nFjern=\r\n");
+        Harness h(ini);
+        TForm8 &f = *h.form;
+        h.pick(f.tlfNavn, 1);
+        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
+        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Kommunetakst"));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Riks", "Fjern"}));
+    }
+
+    void payingForInternet()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        QTest::mouseClick(f.betNei, Qt::LeftButton);
+        QVERIFY(!f.betNavn->isEnabled());
+        for (QWidget *w : std::initializer_list<QWidget *>{f.betFra1, f.betFri4, f.betSondag2, f.betSlett, f.betStart,
+                                                         f.betLabel1})
+            QVERIFY(!w->isEnabled());
+        QTest::mouseClick(f.betJa, Qt::LeftButton);
+        QVERIFY(f.betNavn->isEnabled());
+        QVERIFY(f.betFra1->isEnabled() && f.betSlett->isEnabled());
+    }
+
+    void alarmControls()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        QTest::mouseClick(f.alForst, Qt::LeftButton);
+        QVERIFY(!f.alForst->isChecked());
+        QVERIFY(f.alForst->isEnabled());
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.alForstLengde, f.alForstLabel, f.alLydBeep, f.alEtter, f.alLydWav, f.alLydIngen, f.alBoks,
+                 f.alEtterLengde, f.alEtterLabel, f.alLydBeepLengde, f.alLydLabel1, f.alLydWavLengde, f.alLydLabel2,
+                 f.alLydWavVelgfil, f.alLydTest, f.alBoksLengde, f.alBoksLabel})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QTest::mouseClick(f.alForst, Qt::LeftButton);
+        QVERIFY(f.alEtter->isEnabled() && !f.alEtterLengde->isEnabled());
+        QVERIFY(f.alLydBeepLengde->isEnabled() && !f.alLydWavLengde->isEnabled() && !f.alLydWavVelgfil->isEnabled());
+        QVERIFY(f.alLydTest->isEnabled());
+        QVERIFY(f.alBoksLengde->isEnabled());
+        f.alLydIngen->click();
+        QVERIFY(!f.alLydTest->isEnabled() && !f.alLydBeepLengde->isEnabled());
+        f.alLydWav->click();
+        QVERIFY(f.alLydWavLengde->isEnabled() && f.alLydWavVelgfil->isEnabled() && f.alLydTest->isEnabled());
+        f.alEtter->click();
+        QVERIFY(f.alEtterLengde->isEnabled() && f.alEtterLabel->isEnabled());
+    }
+
+    void soundTestUsesWhatIsOnScreen()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        f.alLydBeepLengde->setValue(7);
+        QTest::mouseClick(f.alLydTest, Qt::LeftButton);
+        f.alLydWav->click();
+        f.alLydWavLengde->setValue(2);
+        QTest::mouseClick(f.alLydTest, Qt::LeftButton);
+        QCOMPARE(h.soundTests, (QList<QList<int>>{{7, 0}, {0, 2}}));
+    }
+
+    void choosingTheWavFile()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
+        h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
+        f.alLydWavVelgfilClick();
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        QCOMPARE(f.wavFile(), h.chosenFile);
+        // Cancelled: the caption stays.
+        h.chosenFile.clear();
+        f.alLydWavVelgfilClick();
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        // A file that cannot be played is refused with a message; the chosen file stays.
+        h.dir.write(QStringLiteral("tekst.wav"), "hello");
+        h.chosenFile = h.dir.file(QStringLiteral("tekst.wav"));
+        f.alLydWavVelgfilClick();
+        QCOMPARE(h.warned.size(), 1);
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        QCOMPARE(f.wavFile(), h.dir.file(QStringLiteral("PIP.WAV")));
+
+        f.BitBtn2Click();
+        QCOMPARE(h.read(QStringLiteral("ALARM"), QStringLiteral("WavFilCaption")), QStringLiteral("PIP.WAV"));
+        QCOMPARE(h.read(QStringLiteral("ALARM"), QStringLiteral("WavFil")), h.dir.file(QStringLiteral("PIP.WAV")));
+    }
+
+    // Values that cannot be used take their defaults, loading goes on, and the user is told once.
+    void unusableStoredValuesAreToldOnce()
+    {
+        QByteArray ini = kSample;
+        ini.replace("Lengde-2=30", "Lengde-2=tretti");
+        ini.replace("Internet=0", "Internet=");
+        ini.replace("WavFil=\r\n", "WavFil=/finnes/ikke/pip.wav\r\n");
+        ini.replace("WavFilCaption=Velg WAV-fil", "WavFilCaption=pip.wav");
+        Harness h(ini);
+        TForm8 &f = *h.form;
+        QCOMPARE(h.warned.size(), 1);
+        QVERIFY(h.warned[0].contains(QStringLiteral("ALARM/Lengde-2")));
+        QVERIFY(h.warned[0].contains(QStringLiteral("FORSINKELSE/Internet")));
+        QVERIFY(h.warned[0].contains(QStringLiteral("/finnes/ikke/pip.wav")));
+        QCOMPARE(f.alEtterLengde->value(), 1);
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Velg WAV-fil"));
+        QVERIFY(f.wavFile().isEmpty());
+        // Everything after the bad keys was loaded.
+        QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
+        QVERIFY(f.alBoks->isChecked());
+    }
+
+    void users()
+    {
+        QByteArray ini = kSample;
+        ini.replace("2=KARI", "2=KARI\r\n" + toCp1252(QStringLiteral("3=BJØRN\r\n4=MÄRTA"))).replace("Antall=2", "Antall=4");
+        Harness h(ini);
+        TForm8 &f = *h.form;
+        h.userNames = {QStringLiteral("bjørn"), QStringLiteral("märta"), QStringLiteral("  "), QStringLiteral("PER")};
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(f.brukNy, Qt::LeftButton);
+        QCOMPARE(h.users(), (QStringList{"OLA", "KARI", "BJØRN", "MÄRTA", "PER"}));
+        QCOMPARE(h.userPrompts.first(), QStringLiteral("Ny bruker|Brukernavn:|"));
+
+        // Renaming OLA onto an existing name moves OLA to the end.
+        f.brukAlle->setCurrentRow(0);
+        h.userNames = {QStringLiteral("kari")};
+        QTest::mouseClick(f.brukEndre, Qt::LeftButton);
+        QCOMPARE(h.userPrompts.last(), QStringLiteral("Endre bruker|Brukernavn:|OLA"));
+        QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "PER", "OLA"}));
+
+        f.brukAlle->setCurrentRow(3);
+        h.userNames = {QStringLiteral("PETTER")};
+        QTest::mouseClick(f.brukEndre, Qt::LeftButton);
+        QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "OLA", "PETTER"}));
+
+        f.brukAlle->setCurrentRow(1);
+        QTest::mouseClick(f.brukSlett, Qt::LeftButton);
+        QCOMPARE(h.asked.last(), QStringLiteral("Advarsel!|") + MessageText(1, 18) + QStringLiteral("|Y"));
+        QCOMPARE(h.users(), (QStringList{"KARI", "MÄRTA", "OLA", "PETTER"}));
+
+        // The list reaches the file only with the save.
+        QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("Antall")), QStringLiteral("4"));
+        f.BitBtn2Click();
+        QCOMPARE(h.keys(QStringLiteral("BRUKERE")), (QStringList{"Antall", "1", "2", "3", "4", "Login"}));
+        QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("4")), QStringLiteral("PETTER"));
+
+        f.brukIngen->click();
+        QVERIFY(!f.brukAlle->isEnabled() && !f.brukNy->isEnabled() && !f.brukLabel1->isEnabled());
+    }
+
+    void programPicker_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("Button2") << 0;
+        QTest::newRow("Button3") << 1;
+        QTest::newRow("Button4") << 2;
+        QTest::newRow("Button5") << 3;
+    }
+    void programPicker()
+    {
+        QFETCH(int, row);
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        const std::array<QPushButton *, 4> buttons = {f.Button2, f.Button3, f.Button4, f.Button5};
+        h.pickedTitle = QStringLiteral("Nettleser - modem");
+        QTest::mouseClick(buttons[row], Qt::LeftButton);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.tittel()[i]->text() == h.pickedTitle, i == row);
+        // Nothing picked leaves the title.
+        h.pickedTitle.clear();
+        QTest::mouseClick(buttons[row], Qt::LeftButton);
+        QCOMPARE(f.tittel()[row]->text(), QStringLiteral("Nettleser - modem"));
+    }
+
+    void swedishAtOnce()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
+        h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
+        f.alLydWavVelgfilClick();
+        f.svensk->click();
+        QCOMPARE(f.languageCode(), 2);
+        QCOMPARE(h.mainTexts, QList<int>{2});
+        QCOMPARE(AppliedLanguage(), 2);
+        QCOMPARE(f.Panel1->text(), QStringLiteral("Linjemon - Inställningar"));
+        QCOMPARE(f.BitBtn2->text(), QStringLiteral("Spara inställningar"));
+        QCOMPARE(f.PageControl1->tabText(4), QStringLiteral("Användare"));
+        QCOMPARE(f.PageControl1->tabText(1), QStringLiteral("Telefon"));
+        QCOMPARE(f.tiLab3->text(), QStringLiteral("Titel 3:"));
+        QCOMPARE(f.norsk->text(), QStringLiteral("Norska"));
+        QCOMPARE(f.dansk->text(), QStringLiteral("Dansk"));
+        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Välj WAV-fil"));
+        QCOMPARE(f.wavFile(), h.chosenFile);
+        QCOMPARE(f.alLydWavFilopenTitle, QStringLiteral("Välj ljudfil till alarm"));
+        QCOMPARE(f.tlfNavn->itemText(f.tlfNavn->count() - 1), QStringLiteral("(Registrera ny)"));
+        QVERIFY(!f.Svensk1->isHidden() && f.Norsk1->isHidden() && f.dansk1->isHidden());
+        QVERIFY(!f.Svensk3b->isHidden() && f.norsk3b->isHidden());
+        QCOMPARE(f.tlfHead2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Från"));
+
+        // Danish, then back to Norwegian.
+        f.dansk->click();
+        QCOMPARE(f.brukEndre->text(), QStringLiteral("Omdøb"));
+        QVERIFY(!f.Dansk2->isHidden() && f.Svensk2->isHidden());
+        f.norsk->click();
+        QCOMPARE(f.norsk->text(), QStringLiteral("Norsk"));
+        QCOMPARE(f.svensk->text(), QStringLiteral("Svensk"));
+        QCOMPARE(f.tlfNavn->itemText(f.tlfNavn->count() - 1), QStringLiteral("(Registrer ny)"));
+        QVERIFY(!f.Norsk1->isHidden() && f.dansk1->isHidden());
+
+        // Nothing was stored: the language reaches the file with the save.
+        QCOMPARE(h.read(QStringLiteral("LAND"), QStringLiteral("Valg")), QStringLiteral("1"));
+    }
+
+    // The whole sequence: Swedish is chosen and a group is written, then the user cancels. The
+    // stored language is back everywhere and lm.ini is as it was, byte for byte.
+    void cancelRestoresEverything()
+    {
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.ini"), kSample);
+        ApplyLanguage(1);
+        QStringList asked;
+        bool sawSwedish = false;
+        const SetupRunResult result = RunSetupDialog(dir.path(), nullptr, {}, [&](TForm8 &f) {
+            f.warn = [](const QString &, const QString &) {};
+            f.askYesNo = [&](const QString &c, const QString &t, bool) {
+                asked.append(c + QLatin1Char('|') + t);
+                return true;
+            };
+            f.askNewName = [](const QString &, const QString &) { return QStringLiteral("Ekstra"); };
+            QTimer::singleShot(0, &f, [&f, &sawSwedish, &dir] {
+                QVERIFY(dir.exists(QStringLiteral("temp.ini")));
+                f.svensk->click();
+                sawSwedish = f.Panel1->text() == u"Linjemon - Inställningar" && AppliedLanguage() == 2;
+                f.tlfNavnEnter();
+                f.tlfNavn->setCurrentIndex(3);
+                f.tlfNavnChange();
+                f.BitBtn1Click();
+            });
+        });
+        QVERIFY(sawSwedish);
+        // The question was asked in the language chosen at that moment.
+        QCOMPARE(asked, QStringList{QStringLiteral("Bekräfta!|") + MessageText(2, 19)});
+        QVERIFY(!result.saved);
+        QVERIFY(result.error.isEmpty());
+        QCOMPARE(result.language, 1);
+        QVERIFY(!result.languageChanged());
+        QCOMPARE(AppliedLanguage(), 1);
+        QCOMPARE(dir.read(QStringLiteral("lm.ini")), kSample);
+        QVERIFY(!dir.exists(QStringLiteral("temp.ini")));
+    }
+
+    void savedRunReportsTheNewLanguage()
+    {
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.ini"), kSample);
+        ApplyLanguage(1);
+        int reloads = 0;
+        const SetupRunResult result = RunSetupDialog(
+            dir.path(), nullptr,
+            [&] {
+                ++reloads;
+                return 3;
+            },
+            [](TForm8 &f) {
+                f.warn = [](const QString &, const QString &) {};
+                QTimer::singleShot(0, &f, [&f] {
+                    f.dansk->click();
+                    f.BitBtn2Click();
+                });
+            });
+        QVERIFY(result.saved);
+        QCOMPARE(reloads, 1);
+        QCOMPARE(result.languageBefore, 1);
+        QCOMPARE(result.language, 3);
+        QVERIFY(result.languageChanged());
+        QCOMPARE(AppliedLanguage(), 3);
+        SettingsFile ini;
+        ini.IniOpen(SettingsPath(dir.path()));
+        QCOMPARE(ini.IniReadString(QStringLiteral("LAND"), QStringLiteral("Valg"), QString()), QStringLiteral("3"));
+        QVERIFY(!dir.exists(QStringLiteral("temp.ini")));
+        ApplyLanguage(1);
+    }
+
+    void cancelAnsweredNoStays()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        h.answer = false;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());
+        QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 19) + QStringLiteral("|N")});
+        h.answer = true;
+        f.PageControl1->setCurrentIndex(4);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        QVERIFY(!f.SetupSaved);
+        QCOMPARE(f.PageControl1->currentIndex(), 0);
+    }
+
+    // With no group selected nothing is stored under an empty name.
+    void noSelectionStoresNoNamelessGroup()
+    {
+        Harness h;
+        TForm8 &f = *h.form;
+        f.PageControl1->setCurrentIndex(1);
+        f.PageControl1->setCurrentIndex(0);
+        QCOMPARE(f.PageControl1->currentIndex(), 0);
+        QVERIFY(h.keys(QStringLiteral("TAKSTER")).isEmpty());
+        QVERIFY(!h.file().contains("[]"));
+        // "Slett post" has nothing to delete.
+        f.tlfSlettClick();
+        QVERIFY(h.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSetupDialog)
+#include "test_setup_dialog.moc"
