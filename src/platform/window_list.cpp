@@ -32,6 +32,8 @@ void TWindowsList::refresh()
     m_list.clear();
     if (!m_windows)
         return;
+    // The picker shows the windows in their present order, so nothing kept is used.
+    m_windows->forgetCache();
     for (WindowEntry &w : m_windows->topLevelWindows()) {
         w.title.truncate(255);
         if (AcceptEmptyNames || !w.title.isEmpty())
@@ -47,6 +49,48 @@ struct X11WindowSystem::Impl {
     xcb_atom_t netWmName = XCB_NONE;
     xcb_atom_t utf8String = XCB_NONE;
     xcb_atom_t wmState = XCB_NONE;
+
+    // The list of the last scan, kept while the events say nothing of interest changed.
+    bool watching = false;
+    bool dirty = true;
+    int callsSinceScan = 0;
+    QList<WindowEntry> cache;
+
+    QList<WindowEntry> scan();
+
+    // Asks the server for events of `windows`. Sent before their properties are read, so a
+    // change between the two is not missed.
+    void watch(const QList<xcb_window_t> &windows, uint32_t mask)
+    {
+        for (xcb_window_t w : windows)
+            xcb_change_window_attributes(conn, w, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    // Reads the events that came in. Windows made, destroyed or reparented, a changed title
+    // or WM_STATE, and errors (a window gone while it was read) call for a new scan; moves,
+    // mapping and other properties do not.
+    void drainEvents()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(conn)) {
+            switch (e->response_type & ~0x80) {
+            case 0: // an error
+            case XCB_CREATE_NOTIFY:
+            case XCB_DESTROY_NOTIFY:
+            case XCB_REPARENT_NOTIFY:
+                dirty = true;
+                break;
+            case XCB_PROPERTY_NOTIFY: {
+                const xcb_atom_t a = reinterpret_cast<xcb_property_notify_event_t *>(e)->atom;
+                if (a == XCB_ATOM_WM_NAME || a == netWmName || a == wmState)
+                    dirty = true;
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(e);
+        }
+    }
 
     xcb_atom_t atom(const char *name)
     {
@@ -92,20 +136,23 @@ struct X11WindowSystem::Impl {
         return has;
     }
 
-    // Reads WM_STATE and the titles of `windows`, all requests sent before any reply is read.
-    QList<Seen> inspect(const QList<xcb_window_t> &windows)
+    // Reads the titles (and, with `withState`, WM_STATE) of `windows`, all requests sent before
+    // any reply is read.
+    QList<Seen> inspect(const QList<xcb_window_t> &windows, bool withState)
     {
         QList<Probe> probes;
         probes.reserve(windows.size());
         for (xcb_window_t w : windows) {
-            probes.append(Probe{w, xcb_get_property(conn, 0, w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
-                                xcb_get_property(conn, 0, w, netWmName, utf8String, 0, 1024),
-                                xcb_get_property(conn, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)});
+            Probe p{w, {}, xcb_get_property(conn, 0, w, netWmName, utf8String, 0, 1024),
+                    xcb_get_property(conn, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)};
+            if (withState)
+                p.state = xcb_get_property(conn, 0, w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
+            probes.append(p);
         }
         QList<Seen> seen;
         seen.reserve(probes.size());
         for (const Probe &p : probes) {
-            Seen s{p.window, QString(), false, hasProperty(p.state)};
+            Seen s{p.window, QString(), false, withState && hasProperty(p.state)};
             bool netPresent = false, namePresent = false;
             const QString net = propertyText(p.netName, &netPresent);
             const QString name = propertyText(p.name, &namePresent);
@@ -171,18 +218,43 @@ bool X11WindowSystem::isValid() const
     return d->conn && !xcb_connection_has_error(d->conn) && d->root != XCB_NONE;
 }
 
+void X11WindowSystem::forgetCache()
+{
+    d->dirty = true;
+}
+
 QList<WindowEntry> X11WindowSystem::topLevelWindows()
 {
-    QList<WindowEntry> out;
     if (!isValid())
-        return out;
+        return {};
+    if (!d->watching) {
+        // Told of windows made, destroyed or moved into frames anywhere on the desktop.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(d->conn, d->root, XCB_CW_EVENT_MASK, &mask);
+        d->watching = true;
+        d->dirty = true;
+    }
+    d->drainEvents();
+    // The list is read again when something changed, and now and then in any case.
+    if (d->dirty || ++d->callsSinceScan >= 60) {
+        d->cache = d->scan();
+        d->dirty = false;
+        d->callsSinceScan = 0;
+    }
+    return d->cache;
+}
 
-    const QList<xcb_window_t> top = d->children({d->root}).value(0);
-    const QList<Impl::Seen> seen = d->inspect(top);
+QList<WindowEntry> X11WindowSystem::Impl::scan()
+{
+    QList<WindowEntry> out;
+    const QList<xcb_window_t> top = children({root}).value(0);
+    watch(top, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    const QList<Impl::Seen> seen = inspect(top, false);
 
-    // A root child that is neither a client (WM_STATE) nor titled may be a window manager's
-    // frame: its clients are looked for one and two levels down. Root children with a title
-    // are listed as they are (windows without a window manager, unmapped windows).
+    // A root child without a title may be a window manager's frame: its clients (the windows
+    // carrying WM_STATE) are looked for one and two levels down. Root children with a title
+    // are listed as they are (clients of a non-reparenting window manager, windows without a
+    // window manager, unmapped windows).
     QList<xcb_window_t> frames;
     QList<int> frameAt; // position in `out` where the frame's clients go
     for (const Impl::Seen &s : seen) {
@@ -204,7 +276,9 @@ QList<WindowEntry> X11WindowSystem::topLevelWindows()
     for (int i = 0; i < frames.size(); ++i)
         owner.append(i);
     for (int depth = 0; depth < 2 && !parents.isEmpty(); ++depth) {
-        const QList<QList<xcb_window_t>> kids = d->children(parents);
+        // Frames and wrappers: told of windows made or moved inside them.
+        watch(parents, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
+        const QList<QList<xcb_window_t>> kids = children(parents);
         QList<xcb_window_t> flat;
         QList<int> flatOwner;
         for (int i = 0; i < kids.size(); ++i) {
@@ -213,7 +287,8 @@ QList<WindowEntry> X11WindowSystem::topLevelWindows()
                 flatOwner.append(owner[i]);
             }
         }
-        const QList<Impl::Seen> inner = d->inspect(flat);
+        watch(flat, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        const QList<Impl::Seen> inner = inspect(flat, true);
         parents.clear();
         owner.clear();
         for (int i = 0; i < inner.size(); ++i) {

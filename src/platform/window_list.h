@@ -25,6 +25,8 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
     virtual QList<WindowEntry> topLevelWindows() = 0;
+    // The next call reads every window afresh (a window system that keeps a list drops it).
+    virtual void forgetCache() {}
 };
 
 // True when a top-level window exists whose title is exactly one of the non-empty `titles`.
@@ -34,6 +36,8 @@ bool IsConnected(const std::array<QString, 4> &titles, WindowSystem &windows);
 // The X11 window system: the root window's children and, under a reparenting window manager,
 // the client windows inside their frames (those carrying WM_STATE). Unmapped windows count.
 // A title is _NET_WM_NAME (UTF-8) when the window has one, else WM_NAME.
+// The list is kept between calls and read again only when the server reports a window made,
+// destroyed or reparented, or a title or WM_STATE changed (and after 60 calls in any case).
 class X11WindowSystem : public WindowSystem {
 public:
     // Connects to the display named by DISPLAY (or `display` when given).
@@ -45,6 +49,7 @@ public:
     // False when no X display could be reached.
     bool isValid() const;
     QList<WindowEntry> topLevelWindows() override;
+    void forgetCache() override;
 
 private:
     struct Impl;

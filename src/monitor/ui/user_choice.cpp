@@ -46,12 +46,14 @@ TForm7::TForm7(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     row->addWidget(Label1);
     row->addWidget(Brukere, 1);
+    // Without users the notice takes the place of the list.
+    row->addWidget(IngenBruker, 1);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
+    BitBtn1->setFixedWidth(80);
     row->addWidget(BitBtn1);
     body->addLayout(row);
-    body->addWidget(IngenBruker);
 
     Panel3 = new QLabel(QStringLiteral("Her er det plass til en sponsorlogo!"), this);
     Panel3->setObjectName(QStringLiteral("Panel3"));

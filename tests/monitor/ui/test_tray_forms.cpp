@@ -1,0 +1,545 @@
+// The windows of the tray program under the offscreen platform, with fake window system, tray,
+// sound and message boxes.
+#include "admin/messages.h"
+#include "monitor/ui/alarm_box.h"
+#include "monitor/ui/main_texts.h"
+#include "monitor/ui/main_window.h"
+#include "monitor/ui/new_user_dialog.h"
+#include "monitor/ui/program_picker.h"
+#include "monitor/ui/user_choice.h"
+#include "monitor/text_file.h"
+#include "platform/fake_platform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace linjemon;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Oppringt nettverk");
+
+QByteArray iniText(const QByteArray &extra = QByteArray())
+{
+    return "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
+           "[TELE]\r\nAktiv=Lokal\r\n\r\n"
+           "[Lokal]\r\nStart=0,75\r\nTid1=0000/2359/60/0,22/1/1/1\r\n\r\n" + extra;
+}
+
+// A main window on a temporary data directory, with fakes and a clock the test moves.
+struct Rig {
+    explicit Rig(const QByteArray &extra = QByteArray())
+    {
+        QFile f(dir.path() + "/lm.ini");
+        if (f.open(QIODevice::WriteOnly))
+            f.write(iniText(extra));
+        f.close();
+        MainWindowServices s;
+        s.windows = &windows;
+        s.tray = &tray;
+        s.beeper = &beeper;
+        s.wavPlayer = &player;
+        s.boxes = &boxes;
+        s.clock = [this] { return clock; };
+        form = std::make_unique<TForm1>(dir.path() + "/", s);
+        form->FormCreate();
+        // The test drives the ticks itself.
+        form->Timer3->stop();
+    }
+    ~Rig()
+    {
+        if (form->alarmBox())
+            delete form->alarmBox();
+    }
+    void tick(int seconds = 1)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock = clock.addSecs(1);
+            form->Timer3Timer();
+        }
+    }
+    QList<QByteArray> log(const char *name) const { return readLines(dir.path() + "/" + name); }
+
+    QTemporaryDir dir;
+    FakeWindowSystem windows;
+    FakeTrayIcon tray;
+    FakeBeeper beeper;
+    FakeWavPlayer player;
+    FakeMessageBoxes boxes;
+    QDateTime clock{QDate(2024, 6, 11), QTime(12, 0, 0)};
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class TestTrayForms : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowComponents()
+    {
+        Rig rig;
+        TForm1 &f = *rig.form;
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.Timer3->interval(), 1000);
+        QCOMPARE(f.Timer2->interval(), 30000);
+        QCOMPARE(f.AlarmBeep->interval(), 1000);
+        QCOMPARE(f.Timer1->interval(), 200);
+        QCOMPARE(f.Statistikk1->text(), QStringLiteral("&Åpne"));
+        QCOMPARE(f.Avslutt1->text(), QStringLiteral("&Avslutt"));
+        QVERIFY(f.sk1->isSeparator());
+        QCOMPARE(rig.tray.menu, f.PopupMenu1);
+        QVERIFY(rig.tray.shown);
+        QVERIFY(rig.tray.toolTip.startsWith(QStringLiteral("Linjemon")));
+        QVERIFY(rig.tray.toolTip.size() <= 62);
+        QVERIFY(f.findChild<QTimer *>(QStringLiteral("Timer3")));
+        QVERIFY(f.findChild<QComboBox *>(QStringLiteral("brukere")));
+    }
+
+    void menuTextByLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("no") << QByteArray("1") << QStringLiteral("&Åpne");
+        QTest::newRow("sv") << QByteArray("2") << QStringLiteral("&Öppna");
+        QTest::newRow("da") << QByteArray("3") << QStringLiteral("&Åbne");
+    }
+    void menuTextByLanguage()
+    {
+        QFETCH(QByteArray, code);
+        QFETCH(QString, open);
+        Rig rig("[LAND]\r\nValg=" + code + "\r\n");
+        QCOMPARE(rig.form->Statistikk1->text(), open);
+        QCOMPARE(rig.form->Avslutt1->text(), QStringLiteral("&Avslutt"));
+    }
+
+    void sessionThroughTheWindow()
+    {
+        Rig rig;
+        TForm1 &f = *rig.form;
+        rig.tick();
+        QVERIFY(!f.monitor().online());
+        QVERIFY(!f.Timer1->isActive());
+
+        rig.windows.setTitles({QStringLiteral("xterm"), kTitle});
+        rig.tick();
+        QVERIFY(f.monitor().online());
+        QVERIFY(f.Timer1->isActive());
+        QVERIFY(f.Timer2->isActive());
+        QCOMPARE(f.Timer2->interval(), 30000);
+        QVERIFY(f.form7()->isVisible());
+        QVERIFY(f.form7()->Timer1->isActive());
+        QVERIFY(!f.form7()->BitBtn1->isEnabled());
+        QVERIFY(f.form7()->IngenBruker->isVisibleTo(f.form7()));
+
+        // The first flush, when Timer2 fires, writes the open Segment.
+        rig.tick(29);
+        f.Timer2Timer();
+        QCOMPARE(rig.log("lm.txx"), QList<QByteArray>{"20240611 120002 120031 60 0,22 0,75 (ALLE)"});
+
+        // A title that differs by a trailing space is not the watched one.
+        rig.windows.setTitles({kTitle + QLatin1Char(' ')});
+        rig.tick();
+        QVERIFY(!f.monitor().online());
+        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!f.Timer2->isActive());
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120002 120032 60 0,22 0,75 (ALLE)"});
+        f.form7()->close();
+    }
+
+    void usersOfferedAtConnection()
+    {
+        Rig rig("[BRUKERE]\r\nLogin=2\r\nAntall=2\r\n1=BRUKER1\r\n2=BRUKER2\r\n");
+        TForm1 &f = *rig.form;
+        rig.windows.setTitles({kTitle});
+        rig.tick();
+        TForm7 *w = f.form7();
+        QCOMPARE(w->Brukere->count(), 3);
+        QCOMPARE(w->Brukere->itemText(0), QStringLiteral("(GJEST)"));
+        QCOMPARE(w->Brukere->itemText(1), QStringLiteral("BRUKER1"));
+        QCOMPARE(w->Brukere->itemText(2), QStringLiteral("BRUKER2"));
+        QCOMPARE(w->Brukere->currentIndex(), 0);
+        QVERIFY(w->BitBtn1->isEnabled());
+        QVERIFY(!w->IngenBruker->isVisibleTo(w));
+        w->Brukere->setCurrentIndex(2);
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        rig.tick(5);
+        rig.windows.setTitles({});
+        rig.tick();
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120007 60 0,22 0,75 BRUKER2"});
+    }
+
+    void userWindowClosesByItselfWithoutUsers()
+    {
+        TForm7 w;
+        w.PrepareUserChoice({});
+        QElapsedTimer clock;
+        clock.start();
+        w.Timer1->start();
+        w.show();
+        QVERIFY(w.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void userWindowWaitsForOkWithUsers()
+    {
+        TForm7 w;
+        w.PrepareUserChoice({QStringLiteral("KARI")});
+        w.Timer1->start();
+        w.show();
+        QTest::qWait(3400);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.Timer1->isActive());
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+
+    void reconnectWhileUserWindowOpenKeepsIt()
+    {
+        Rig rig("[BRUKERE]\r\nLogin=2\r\nAntall=1\r\n1=KARI\r\n");
+        TForm1 &f = *rig.form;
+        rig.windows.setTitles({kTitle});
+        rig.tick();
+        f.form7()->Brukere->setCurrentIndex(1);
+        rig.windows.setTitles({});
+        rig.tick(2);
+        rig.windows.setTitles({kTitle});
+        rig.tick();
+        QVERIFY(f.monitor().online());
+        // Still open, with the choice the user was making; it counts for the new Session.
+        QVERIFY(f.form7()->isVisible());
+        QCOMPARE(f.form7()->selectedUser(), QStringLiteral("KARI"));
+        rig.windows.setTitles({});
+        rig.tick();
+        const QList<QByteArray> lines = rig.log("lm.tlf");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[1].endsWith(" KARI"));
+        f.form7()->close();
+    }
+
+    void newUserDialogRefusesAllUsersName()
+    {
+        FakeMessageBoxes boxes;
+        ApplyLanguage(1);
+        TForm4 d(&boxes);
+        d.show();
+        QTest::keyClicks(d.Edit1, QStringLiteral("(alle)"));
+        QCOMPARE(d.Edit1->text(), QStringLiteral("(ALLE)"));
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(boxes.warned, QStringList{QStringLiteral(
+                                   "Feilmelding|Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.")});
+        d.Edit1->setText(QStringLiteral("(ALLA)"));
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(boxes.warned.size(), 2);
+
+        d.Edit1->clear();
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(d.isVisible()); // empty: nothing happens
+
+        d.Edit1->clear();
+        QTest::keyClicks(d.Edit1, QStringLiteral("kari"));
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.Edit1->text(), QStringLiteral("KARI"));
+    }
+
+    void newUserDialogCancelEmptiesName()
+    {
+        FakeMessageBoxes boxes;
+        TForm4 d(&boxes);
+        d.Edit1->setText(QStringLiteral("OLA"));
+        d.show();
+        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+        QVERIFY(d.Edit1->text().isEmpty());
+        TForm4 e(&boxes);
+        e.Edit1->setText(QStringLiteral("OLA"));
+        e.show();
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QVERIFY(e.Edit1->text().isEmpty());
+    }
+
+    void alarmBoxClosesAfterBoxSecondsPlusOne()
+    {
+        TForm3 box;
+        box.Timer2->setInterval(1000);
+        QElapsedTimer clock;
+        clock.start();
+        box.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 4000);
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(box.size(), QSize(399, 115));
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void alarmFromTheMonitorShowsBoxAndBeeps()
+    {
+        Rig rig("[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVarsel-2=1\r\nLengde-2=1\r\nVisuell=1\r\n"
+                "VisuellLengde=1\r\nLydvalg=2\r\nBeep=3\r\n");
+        TForm1 &f = *rig.form;
+        rig.windows.setTitles({kTitle});
+        rig.tick();
+        f.form7()->close();
+        rig.tick(59);
+        QVERIFY(!f.alarmBox());
+        rig.tick(); // 60 s after the Session start
+        QVERIFY(f.alarmBox());
+        QCOMPARE(f.alarmBox()->Label2->text(), QStringLiteral("1 minutt"));
+        QCOMPARE(f.alarmBox()->Label1->text(), QStringLiteral("Du har nå vært logget på i"));
+        QCOMPARE(f.alarmBox()->Timer2->interval(), 1000);
+        QVERIFY(f.AlarmBeep->isActive());
+        QVERIFY(!f.monitor().alarm().armed);
+        // The beeps: three, then the timer stops.
+        for (int i = 0; i < 3; ++i)
+            f.AlarmBeepTimer();
+        QCOMPARE(rig.beeper.beeps, 3);
+        QVERIFY(!f.AlarmBeep->isActive());
+        // When the box has closed, the repeat is armed.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.alarmBox(), 4000);
+        QVERIFY(f.monitor().alarm().armed);
+    }
+
+    void wavAlarmPlaysCountTimesAndErrorSilences()
+    {
+        Rig rig("[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVisuell=0\r\nLydvalg=3\r\nWav=2\r\nWavFil=/x/alarm.wav\r\n");
+        TForm1 &f = *rig.form;
+        rig.windows.setTitles({kTitle});
+        rig.tick(61);
+        QCOMPARE(rig.player.path, QStringLiteral("/x/alarm.wav"));
+        QCOMPARE(rig.player.plays, 1);
+        rig.player.endPlay();
+        QCOMPARE(rig.player.plays, 2);
+        rig.player.endPlay();
+        QCOMPARE(rig.player.plays, 2);
+        QVERIFY(!f.alarmBox());
+
+        // A player that fails: the alarm is silent and nothing is retried.
+        FakeWavPlayer &p = rig.player;
+        p.broken = true;
+        f.alarmSound().startPlays(3);
+        p.play();
+        QCOMPARE(f.alarmSound().countdown(), 0);
+        f.form7()->close();
+    }
+
+    void trayAnimationRhythm()
+    {
+        Rig rig;
+        TForm1 &f = *rig.form;
+        QCOMPARE(f.iconFrame(), 1);
+        QList<int> intervals;
+        for (int i = 0; i < 14; ++i) {
+            f.Timer1Timer();
+            intervals.append(f.Timer1->interval());
+        }
+        // ICON_1 stays 500 ms, ICON_2 .. ICON_13 200 ms each: one cycle lasts 2900 ms.
+        QCOMPARE(intervals, (QList<int>{500, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 500}));
+        QCOMPARE(f.iconFrame(), 2);
+        QCOMPARE(rig.tray.iconChanges, 1 + 14);
+    }
+
+    void exitQuestionWhileOnline()
+    {
+        Rig rig("[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot=300\r\nStart=0\r\nTid1=0000/2359/60/0,25/0/1/1/1\r\n");
+        TForm1 &f = *rig.form;
+        QSignalSpy exit(&f, &TForm1::exitRequested);
+        rig.windows.setTitles({kTitle});
+        rig.tick(10);
+        rig.boxes.answer = false;
+        f.Avslutt1->trigger();
+        QCOMPARE(rig.boxes.asked, QStringList{QStringLiteral(
+                                       "Advarsel!|Du er koblet opp mot nettet, ønsker du likevel å avslutte?")});
+        QCOMPARE(exit.count(), 0);
+        QVERIFY(f.monitor().online());
+        QVERIFY(rig.log("lm.tlf").isEmpty());
+
+        rig.boxes.answer = true;
+        f.Avslutt1->trigger();
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(!f.monitor().online());
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120010 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(rig.log("lm.isp"), QList<QByteArray>{"20240611 120001 120010 60 0,25 0 300 (ALLE)"});
+        f.form7()->close();
+    }
+
+    void exitWhileIdleAsksNothing()
+    {
+        Rig rig;
+        QSignalSpy exit(rig.form.get(), &TForm1::exitRequested);
+        rig.tick(3);
+        rig.form->Avslutt1->trigger();
+        QVERIFY(rig.boxes.asked.isEmpty());
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(rig.log("lm.tlf").isEmpty());
+    }
+
+    void writeFailureToldOnceThroughTray()
+    {
+        Rig rig;
+        TForm1 &f = *rig.form;
+        rig.windows.setTitles({kTitle});
+        rig.tick(5);
+        const QString log = rig.dir.path() + "/lm.tlf";
+        setWriteFaultHook([log](const QString &p) { return p == log ? QStringLiteral("disk full") : QString(); });
+        rig.windows.setTitles({});
+        rig.tick(4);
+        QCOMPARE(rig.tray.messages.size(), 1);
+        QVERIFY(rig.tray.messages[0].contains(QStringLiteral("disk full")));
+        setWriteFaultHook({});
+        rig.tick();
+        QCOMPARE(rig.tray.messages.size(), 2);
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120006 60 0,22 0,75 (ALLE)"});
+        f.form7()->close();
+    }
+
+    void summaryOpensOnceAtATime()
+    {
+        Rig rig;
+        TForm1 &f = *rig.form;
+        int opened = 0;
+        std::function<void()> closeIt;
+        f.openSummary = [&](std::function<void()> closed) {
+            ++opened;
+            closeIt = closed;
+        };
+        emit rig.tray.clicked();
+        emit rig.tray.doubleClicked();
+        f.Statistikk1->trigger();
+        QCOMPARE(opened, 1);
+        QVERIFY(f.summaryOpen());
+        closeIt();
+        QVERIFY(!f.summaryOpen());
+        emit rig.tray.clicked();
+        QCOMPARE(opened, 2);
+    }
+
+    void pickerFiltersWords()
+    {
+        FakeWindowSystem windows;
+        windows.setTitles({QStringLiteral("Oppringt nettverk"), QStringLiteral(""), QStringLiteral("Linjemon"),
+                           QStringLiteral("Linjemon - Alarm"), QStringLiteral("OleMainThreadWndName"),
+                           QStringLiteral("Console"), QStringLiteral("DDE Server"), QStringLiteral("my.DLL"),
+                           QStringLiteral("Finn tittel"), QStringLiteral("Controle"), QStringLiteral("ole"),
+                           QStringLiteral("MinOleTing"), QStringLiteral("LINJEMON"),
+                           QStringLiteral("xterm"), QStringLiteral("xterm")});
+        TForm10 picker(&windows);
+        ApplyPickerTexts(1, &picker);
+        picker.show();
+        QStringList shown;
+        for (int i = 0; i < picker.lb->count(); ++i)
+            shown.append(picker.lb->item(i)->text());
+        QCOMPARE(shown, (QStringList{QStringLiteral("Oppringt nettverk"), QStringLiteral("Console"),
+                                     QStringLiteral("Controle"), QStringLiteral("ole"), QStringLiteral("LINJEMON"),
+                                     QStringLiteral("xterm"), QStringLiteral("xterm")}));
+
+        // OK without a selection does nothing; with one it closes and tells the title.
+        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        QVERIFY(picker.isVisible());
+        picker.lb->setCurrentRow(0);
+        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(picker.chosenTitle(), QStringLiteral("Oppringt nettverk"));
+    }
+
+    void pickerCancelLeavesNoChoice()
+    {
+        FakeWindowSystem windows;
+        windows.setTitles({QStringLiteral("a"), QStringLiteral("b")});
+        TForm10 picker(&windows);
+        picker.show();
+        picker.lb->setCurrentRow(1);
+        QTest::mouseClick(picker.BitBtn1, Qt::LeftButton);
+        QVERIFY(!picker.isVisible());
+        QVERIFY(picker.chosenTitle().isEmpty());
+        QCOMPARE(picker.lb->count(), 0);
+    }
+
+    void pickerTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("panel1");
+        QTest::addColumn<QString>("oppdater");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("no") << 1 << "Dobbelklikk på den riktige tittelen som du ønsker å bruke" << "Aktive program"
+                            << "Oppdater" << "Norsk1";
+        QTest::newRow("sv") << 2 << "Dubbelklicka på den titel du vill använda" << "Aktiva program" << "Uppdatera"
+                            << "Svensk1";
+        QTest::newRow("da") << 3 << "Dobbeltklik på det program du ønsker at bruge" << "Aktive programmer"
+                            << "Opdatér" << "Dansk1";
+    }
+    void pickerTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, label2);
+        QFETCH(QString, panel1);
+        QFETCH(QString, oppdater);
+        QFETCH(QString, visible);
+        FakeWindowSystem windows;
+        TForm10 picker(&windows);
+        ApplyPickerTexts(code, &picker);
+        QCOMPARE(picker.Label2->text(), label2);
+        QCOMPARE(picker.Panel1->text(), panel1);
+        QCOMPARE(picker.Oppdater->text(), oppdater);
+        for (QLabel *l : {picker.Norsk1, picker.Svensk1, picker.Dansk1})
+            QCOMPARE(l->isVisibleTo(&picker), l->objectName() == visible);
+        QCOMPARE(AppliedLanguage(), code);
+        // An unknown code changes nothing.
+        ApplyPickerTexts(7, &picker);
+        QCOMPARE(picker.Panel1->text(), panel1);
+    }
+
+    void mainTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("no") << 1 << "&Åpne" << "Linjemon - Oppstart" << "Oppkopling registrert...." << "Velg bruker:"
+                            << "Leser datafilen...";
+        QTest::newRow("sv") << 2 << "&Öppna" << "Linjemon" << "Uppkoppling registrerad" << "Välj användare:"
+                            << "Läser datafilen...";
+        QTest::newRow("da") << 3 << "&Åbne" << "Linjemon - Start" << "Tilkobling registreret...." << "Vælg bruger:"
+                            << "Læser datafilen...";
+    }
+    void mainTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, open);
+        QFETCH(QString, header);
+        QFETCH(QString, notice);
+        QFETCH(QString, label);
+        QFETCH(QString, reading);
+        Rig rig;
+        QWidget lesDatFil;
+        auto *l = new QLabel(&lesDatFil);
+        l->setObjectName(QStringLiteral("Label1"));
+        ApplyMainTexts(code, rig.form.get(), rig.form->form7(), &lesDatFil);
+        QCOMPARE(rig.form->Statistikk1->text(), open);
+        QCOMPARE(rig.form->form7()->Panel1->text(), header);
+        QCOMPARE(rig.form->form7()->IngenBruker->text(), notice);
+        QCOMPARE(rig.form->form7()->Label1->text(), label);
+        QCOMPARE(l->text(), reading);
+        QCOMPARE(Message(0), MessageText(code, 0));
+        ApplyMainTexts(0, rig.form.get(), rig.form->form7(), &lesDatFil);
+        QCOMPARE(rig.form->Statistikk1->text(), open);
+    }
+};
+
+QTEST_MAIN(TestTrayForms)
+#include "test_tray_forms.moc"
