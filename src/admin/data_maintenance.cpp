@@ -1,5 +1,7 @@
 #include "admin/data_maintenance.h"
 
+#include <QDate>
+
 #include "admin/messages.h"
 #include "monitor/settings_file.h"
 #include "monitor/text_file.h"
@@ -209,6 +211,9 @@ bool ConvertOldLine(QByteArrayView line, const ConversionValues &values, const Q
         return false;
     const QByteArrayView date = NthField(line, 1, ' ');
     if (date.size() != 8 || FixedDigits(date, 0, 8) < 0)
+        return false;
+    // The record would carry this date: it must be a day of the calendar ("19950300" is not).
+    if (!QDate(FixedDigits(date, 0, 4), FixedDigits(date, 4, 2), FixedDigits(date, 6, 2)).isValid())
         return false;
     const std::optional<int> s1 = secondsField(NthField(line, 2, ' '));
     const std::optional<int> s2 = secondsField(NthField(line, 3, ' '));

@@ -312,6 +312,10 @@ private slots:
         QTest::newRow("two fields only") << QByteArray("19950301 300") << false << QByteArray();
         QTest::newRow("negative") << QByteArray("19950301 -5 0") << false << QByteArray();
         QTest::newRow("short date") << QByteArray("1995031 300 0") << false << QByteArray();
+        QTest::newRow("day 00 is no date") << QByteArray("19950300 0 600") << false << QByteArray();
+        QTest::newRow("29 February of a common year") << QByteArray("19950229 60 0") << false << QByteArray();
+        QTest::newRow("29 February of a leap year") << QByteArray("19960229 60 0") << true
+                                                     << QByteArray("19960229 120000 120100 180 0.70 0 (ALLE)");
     }
     void convertLine()
     {
