@@ -1,0 +1,257 @@
+#include "admin/ui/about_box.h"
+
+#include "admin/messages.h"
+#include "admin/ui/url_label.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace linjemon {
+
+namespace {
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel *makeNote(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
+{
+    QLabel *label = makeLabel(name, text, parent, geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The program's picture: a telephone line running into a clock face, drawn here so that the
+// box carries nothing but the program's own material.
+QPixmap linePicture(int size, const QColor &background)
+{
+    QPixmap pix(size, size);
+    pix.fill(background);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 100.0;
+    // The line.
+    QPainterPath cable;
+    cable.moveTo(4 * s, 86 * s);
+    cable.cubicTo(24 * s, 60 * s, 10 * s, 40 * s, 36 * s, 34 * s);
+    p.setPen(QPen(QColor(0, 0, 128), 4 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cable);
+    // The clock.
+    const QRectF face(30 * s, 14 * s, 64 * s, 64 * s);
+    p.setBrush(QColor(255, 255, 0));
+    p.setPen(QPen(QColor(0, 0, 128), 4 * s));
+    p.drawEllipse(face);
+    p.setPen(QPen(QColor(0, 0, 128), 2 * s));
+    for (int h = 0; h < 12; ++h) {
+        p.save();
+        p.translate(face.center());
+        p.rotate(h * 30.0);
+        p.drawLine(QPointF(0, -27 * s), QPointF(0, -23 * s));
+        p.restore();
+    }
+    p.setPen(QPen(QColor(0, 0, 128), 4 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(face.center(), face.center() + QPointF(0, -20 * s));
+    p.drawLine(face.center(), face.center() + QPointF(14 * s, 8 * s));
+    return pix;
+}
+
+QString pick(int code, const char16_t *no, const char16_t *sv, const char16_t *da)
+{
+    switch (code) {
+    case 2: return QString::fromUtf16(sv);
+    case 3: return QString::fromUtf16(da);
+    default: return QString::fromUtf16(no);
+    }
+}
+
+} // namespace
+
+TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TForm13"));
+    setWindowTitle(QStringLiteral("Om Linjemon"));
+    setFixedSize(572, 373);
+
+    // The second page lies behind the front page, in the same place.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, 0, 572, 373);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setAutoFillBackground(true);
+    QPalette white = Panel2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel2->setPalette(white);
+    Image1 = makeLabel(QStringLiteral("Image1"), QString(), Panel2, QRect(24, 24, 160, 160));
+    Image1->setPixmap(linePicture(160, Qt::white));
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Linjemon 3.0"), Panel2, QRect(208, 30, 340, 30));
+    QFont big = Label6->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    Label6->setFont(big);
+    Label7 = makeNote(QStringLiteral("Label7"),
+                      QStringLiteral("Linjemon lages av Linjemon-prosjektet: et lite program som holder "
+                                     "regning med tid og penger på nettet, laget for dem som deler én "
+                                     "maskin og én telefonlinje.\n\nRos, ris og feilmeldinger tas imot med takk."),
+                      Panel2, QRect(208, 72, 340, 150));
+    BitBtn2 = new QPushButton(QStringLiteral("Tilbake  "), Panel2);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(452, 324, 96, 28);
+
+    // The front page.
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(0, 0, 572, 373);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3->setAutoFillBackground(true);
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"), Panel3, QRect(16, 12, 540, 36));
+    QFont title = Label1->font();
+    title.setPointSize(18);
+    title.setBold(true);
+    Label1->setFont(title);
+    QPalette navy = Label1->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(navy);
+
+    Bevel1 = new QFrame(Panel3);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(16, 52, 540, 4);
+
+    Panel4 = new QFrame(Panel3);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->setGeometry(16, 68, 172, 172);
+    Image2 = makeLabel(QStringLiteral("Image2"), QString(), Panel4, QRect(6, 6, 160, 160));
+    Image2->setPixmap(linePicture(160, palette().color(QPalette::Window)));
+
+    UrlLabel1 = new TUrlLabel(QString::fromLatin1(kHomePage), QString::fromLatin1(kHomePage), Panel3);
+    UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
+    UrlLabel1->setGeometry(16, 250, 260, 20);
+    QPalette link = UrlLabel1->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    UrlLabel1->setPalette(link);
+    QFont underline = UrlLabel1->font();
+    underline.setUnderline(true);
+    UrlLabel1->setFont(underline);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel3);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn1->setGeometry(16, 324, 96, 28);
+    Button1 = new QPushButton(QStringLiteral("..and the Author is"), Panel3);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(122, 324, 150, 28);
+
+    Panel5 = new QFrame(Panel3);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel5->setGeometry(204, 68, 352, 284);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Fri support:"), Panel5, QRect(12, 8, 320, 22));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), Panel5, QRect(12, 34, 320, 20));
+    Label4 = makeLabel(QStringLiteral("Label4"), QString::fromLatin1(kHomePage), Panel5, QRect(12, 54, 320, 20));
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"), Panel5,
+                       QRect(12, 80, 320, 20));
+    const QRect first(12, 110, 328, 70);
+    const QRect second(12, 184, 328, 56);
+    Norsk1 = makeNote(QStringLiteral("Norsk1"),
+                      QStringLiteral("Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, "
+                                     "så send en e-post, så svarer vi så snart vi kan."),
+                      Panel5, first);
+    Norsk2 = makeNote(QStringLiteral("Norsk2"),
+                      QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."), Panel5, second);
+    Svensk1 = makeNote(QStringLiteral("Svensk1"),
+                       QStringLiteral("Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, "
+                                      "så skicka ett e-brev, så svarar vi så snart vi kan."),
+                       Panel5, first);
+    Svensk2 = makeNote(QStringLiteral("Svensk2"),
+                       QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."), Panel5, second);
+    dansk1 = makeNote(QStringLiteral("dansk1"),
+                      QStringLiteral("Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, "
+                                     "så send en e-mail, så svarer vi så hurtigt vi kan."),
+                      Panel5, first);
+    Dansk2 = makeNote(QStringLiteral("Dansk2"),
+                      QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."), Panel5, second);
+    for (QLabel *l : {Svensk1, Svensk2, dansk1, Dansk2})
+        l->hide();
+    UrlLabel2 = new TUrlLabel(QString::fromLatin1(kSupportMail),
+                              QStringLiteral("mailto:") + QString::fromLatin1(kSupportMail), Panel5);
+    UrlLabel2->setObjectName(QStringLiteral("UrlLabel2"));
+    UrlLabel2->setGeometry(12, 250, 320, 20);
+    UrlLabel2->setPalette(link);
+    UrlLabel2->setFont(underline);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
+}
+
+bool TForm13::frontShown() const { return !Panel3->isHidden(); }
+
+void TForm13::Button1Click()
+{
+    Panel3->hide();
+    BitBtn2->setFocus();
+}
+
+void TForm13::BitBtn2Click()
+{
+    Panel3->show();
+    BitBtn1->setFocus();
+}
+
+void TForm13::BitBtn1Click() { accept(); }
+
+void TForm13::showEvent(QShowEvent *event)
+{
+    // The box opens on its front page, centred on the screen.
+    Panel3->show();
+    if (!event->spontaneous()) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void ApplyAboutTexts(int code, TForm13 *form)
+{
+    if (!IsLanguageCode(code) || !form)
+        return;
+    ApplyLanguage(code);
+    form->Label1->setText(pick(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
+    form->Label5->setText(pick(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
+                               u"Version 3.0, 17 september 1996"));
+    form->Norsk1->setVisible(code == 1);
+    form->Norsk2->setVisible(code == 1);
+    form->Svensk1->setVisible(code == 2);
+    form->Svensk2->setVisible(code == 2);
+    form->dansk1->setVisible(code == 3);
+    form->Dansk2->setVisible(code == 3);
+    form->update();
+}
+
+void ShowAboutBox(QWidget *parent, int code)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TForm13 box(parent);
+    ApplyAboutTexts(code, &box);
+    QApplication::restoreOverrideCursor();
+    box.exec();
+}
+
+} // namespace linjemon

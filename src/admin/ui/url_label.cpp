@@ -1,0 +1,63 @@
+#include "admin/ui/url_label.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+
+namespace linjemon {
+
+TUrlLabel::TUrlLabel(QWidget *parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+}
+
+TUrlLabel::TUrlLabel(const QString &caption, const QString &url, QWidget *parent) : TUrlLabel(parent)
+{
+    setText(caption);
+    m_url = url;
+}
+
+std::function<bool(const QUrl &)> &TUrlLabel::opener()
+{
+    static std::function<bool(const QUrl &)> open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return open;
+}
+
+bool TUrlLabel::IsOpenableLink(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().trimmed().isEmpty();
+    // A web link needs a host to go to.
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+QUrl TUrlLabel::linkToOpen() const
+{
+    QString link = m_url.trimmed();
+    if (link.isEmpty())
+        link = text().trimmed();
+    if (link.isEmpty())
+        return {};
+    const QUrl url(link, QUrl::StrictMode);
+    return IsOpenableLink(url) ? url : QUrl();
+}
+
+bool TUrlLabel::Click()
+{
+    const QUrl url = linkToOpen();
+    if (url.isEmpty() || !opener())
+        return false;
+    return opener()(url);
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Click();
+}
+
+} // namespace linjemon

@@ -1,0 +1,153 @@
+#pragma once
+// TForm12: the summary window the tray icon opens. Fifteen running totals (time online,
+// telephone cost, internet cost for today, this week, this month, this year and a chosen
+// period), recomputed from the usage logs every five seconds while the window is active, for
+// all users or one; and the buttons that open the reports, setup, data maintenance and about
+// windows.
+
+#include "admin/ui/setup_dialog.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace linjemon {
+
+class TForm1;
+
+// What the window needs from the rest of the program. Every member may be left empty.
+struct SummaryServices {
+    // The present moment; the system clock when empty.
+    std::function<QDateTime()> clock;
+    // The open Segments' record lines up to `now`: empty while no Session is in progress (and
+    // the internet line empty while the internet track is off).
+    std::function<QByteArray(const QDateTime &now)> openPhoneLine;
+    std::function<QByteArray(const QDateTime &now)> openNetLine;
+    // Loads the settings into the program after the setup dialog and returns the language code.
+    std::function<int()> reloadSettings;
+    // Applies a language to the main window group (tray menu, user choice).
+    std::function<void(int code)> applyMainTexts;
+};
+
+class TForm12 : public QDialog {
+    Q_OBJECT
+public:
+    // `code` is the program's language; the chosen periods are read from `lm.ini`.
+    TForm12(const QString &dataDir, int code, const SummaryServices &services = {}, QWidget *parent = nullptr);
+    ~TForm12() override;
+
+    QLabel *Panel1;
+    QLabel *mainLabel;
+    QComboBox *Brukere;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QLabel *TidL1, *TidL2, *TidL3, *TidL4;
+    QLabel *PrisL1, *PrisL2, *PrisL3, *PrisL4;
+    QLabel *IspL1, *IspL2, *IspL3, *IspL4;
+    QLineEdit *tid1, *tid2, *tid3, *tid4, *tid5;
+    QLineEdit *Pris1, *Pris2, *Pris3, *Pris4, *Pris5;
+    QLineEdit *Isp1, *Isp2, *Isp3, *Isp4, *Isp5;
+    QLabel *perLab1, *PerLab2, *PerLab3;
+    QPushButton *TidPfKnapp, *TidPTKnapp, *PrisPfknapp, *PrisPtknapp, *IspPfknapp, *IspPtknapp;
+    QLabel *TidPf, *TidPt, *PrisPf, *PrisPt, *IspPf, *IspPt;
+    QLabel *Panel2;
+    QWidget *Panel6;
+    QPushButton *BitBtn3, *BitBtn2, *BitBtn1, *BitBtn4, *lukk;
+    QLabel *Panel3;
+    QTimer *Timer1;   // refresh of the figures
+    QTimer *Timer2;   // fill the user list
+    QTimer *Timer3;   // retry of the user list
+
+    // The fifteen figure fields, box by box, rows today, week, month, year, period.
+    std::array<QLineEdit *, 5> timeFields() const { return {tid1, tid2, tid3, tid4, tid5}; }
+    std::array<QLineEdit *, 5> phoneFields() const { return {Pris1, Pris2, Pris3, Pris4, Pris5}; }
+    std::array<QLineEdit *, 5> netFields() const { return {Isp1, Isp2, Isp3, Isp4, Isp5}; }
+    // The six period buttons and their date labels, in the order Fratid, Tiltid, Frapris,
+    // Tilpris, Fraisp, Tilisp.
+    std::array<QPushButton *, 6> periodButtons() const
+    {
+        return {TidPfKnapp, TidPTKnapp, PrisPfknapp, PrisPtknapp, IspPfknapp, IspPtknapp};
+    }
+    std::array<QLabel *, 6> periodLabels() const { return {TidPf, TidPt, PrisPf, PrisPt, IspPf, IspPt}; }
+
+    int languageCode() const { return m_code; }
+    // The chosen-period texts held in memory (empty where none is chosen).
+    const std::array<QString, 6> &periods() const { return m_periods; }
+
+    // What the window opens. Each has a default that shows the real window; tests replace them.
+    // The date picker: the day chosen, or nothing when cancelled.
+    std::function<std::optional<QDate>(QWidget *parent, const QString &header)> pickDate;
+    std::function<void(TForm12 *)> openReports;    // "Rapporter"
+    std::function<void(TForm12 *)> openEditData;   // "Endre data"
+    std::function<void(TForm12 *)> openAbout;      // "Om Linjemon.."
+    // "Oppsett": the whole setup sequence around the dialog, snapshot and restore included.
+    std::function<SetupRunResult(TForm12 *)> runSetup;
+    // Called on the setup dialog before it is shown (by the default `runSetup`).
+    std::function<void(TForm8 &)> prepareSetup;
+    // A warning box (the chosen period could not be stored, the settings could not be put back).
+    std::function<void(QWidget *parent, const QString &caption, const QString &text)> warn;
+
+    // Handlers.
+    void FormShow();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void BrukereChange();
+    void FormDeactivate();
+    void TidPfKnappClick(QPushButton *sender);
+    void BitBtn3Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void lukkClick();
+
+    // Routines.
+    void SummaryFigures();
+    void FillUserList();
+    // The date text of a chosen day: 05.09 1996.
+    static QString PickedDateText(const QDate &date);
+
+    // Esc closes the window as "Lukk vindu" does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend void ApplySummaryTexts(int code, TForm12 *form);
+    QDateTime now() const;
+    void openWindow(const std::function<void(TForm12 *)> &open);
+    void storePeriods();
+    void buildBox(QGroupBox *box, int column);
+
+    QString m_dataDir;
+    int m_code = 1;
+    SummaryServices m_services;
+    std::array<QString, 6> m_periods;
+    bool m_childOpen = false;
+    bool m_stoppedByDeactivation = false;
+};
+
+// The summary window's texts in language `code` (1 Norwegian, 2 Swedish, 3 Danish), after the
+// message table. A period date label shows the prompt "(velg dato)" of the language only where
+// no date is chosen. Any other code changes nothing.
+void ApplySummaryTexts(int code, TForm12 *form);
+
+// Makes the tray's "&Åpne", click and double-click open the summary window on the main
+// window's data, with the open Segments of its Monitor. `clock` gives the present moment.
+void ConnectSummaryWindow(TForm1 &form1, const std::function<QDateTime()> &clock);
+
+} // namespace linjemon

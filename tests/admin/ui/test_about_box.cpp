@@ -1,0 +1,98 @@
+// The about box: its two pages, its texts in three languages and its links.
+#include "admin/messages.h"
+#include "admin/ui/about_box.h"
+#include "admin/ui/url_label.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace linjemon;
+
+class TestAboutBox : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesSwitch()
+    {
+        TForm13 box;
+        box.show();
+        QVERIFY(box.frontShown());
+        QVERIFY(box.Panel3->isVisible());
+        QTest::mouseClick(box.Button1, Qt::LeftButton);
+        QVERIFY(!box.frontShown());
+        QVERIFY(box.Panel2->isVisible());
+        QVERIFY(box.BitBtn2->isVisible());
+        QTest::mouseClick(box.BitBtn2, Qt::LeftButton);
+        QVERIFY(box.frontShown());
+        QVERIFY(box.Panel3->isVisible());
+        QTest::mouseClick(box.BitBtn1, Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+
+    void opensOnTheFrontPage()
+    {
+        TForm13 box;
+        box.show();
+        box.Button1Click();
+        box.hide();
+        box.show();
+        QVERIFY(box.frontShown());
+    }
+
+    void form()
+    {
+        TForm13 box;
+        QCOMPARE(box.size(), QSize(572, 373));
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box.BitBtn1->isDefault());
+        QCOMPARE(box.Button1->text(), QStringLiteral("..and the Author is"));
+        QCOMPARE(box.BitBtn2->text(), QStringLiteral("Tilbake  "));
+        QCOMPARE(box.Label2->text(), QStringLiteral("Fri support:"));
+        // The links are ones the label opens.
+        QVERIFY(!box.UrlLabel1->linkToOpen().isEmpty());
+        QCOMPARE(box.UrlLabel2->linkToOpen().scheme(), QStringLiteral("mailto"));
+        QVERIFY(!box.Image2->pixmap().isNull());
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<QString>("label5");
+        QTest::addColumn<QString>("note"); // object name of the first note shown
+        QTest::newRow("Norwegian") << 1 << "Linjemon - Versjon 3.0" << "Versjon 3.0, 17 september 1996" << "Norsk1";
+        QTest::newRow("Swedish") << 2 << "Linjemon - Version 3.0" << "Version 3.0, 17 september 1996" << "Svensk1";
+        QTest::newRow("Danish") << 3 << "Linjemon - Version 3.0" << "Version 3.0, 17 september 1996" << "dansk1";
+    }
+    void texts()
+    {
+        QFETCH(int, code);
+        TForm13 box;
+        ApplyAboutTexts(code, &box);
+        box.show();
+        QTEST(box.Label1->text(), "label1");
+        QTEST(box.Label5->text(), "label5");
+        QFETCH(QString, note);
+        const QList<QLabel *> firsts{box.Norsk1, box.Svensk1, box.dansk1};
+        const QList<QLabel *> seconds{box.Norsk2, box.Svensk2, box.Dansk2};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(firsts[i]->isVisible(), firsts[i]->objectName() == note);
+            QCOMPARE(seconds[i]->isVisible(), i + 1 == code);
+        }
+        QCOMPARE(AppliedLanguage(), code);
+    }
+
+    void unknownCodeChangesNothing()
+    {
+        TForm13 box;
+        ApplyAboutTexts(2, &box);
+        ApplyAboutTexts(7, &box);
+        QCOMPARE(box.Label1->text(), QStringLiteral("Linjemon - Version 3.0"));
+        QVERIFY(!box.Svensk1->isHidden());
+        QCOMPARE(AppliedLanguage(), 2);
+    }
+};
+
+QTEST_MAIN(TestAboutBox)
+#include "test_about_box.moc"
