@@ -17,7 +17,7 @@ TForm7::TForm7(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Linjemon"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(360, 230);
+    setFixedSize(380, 230);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +40,7 @@ TForm7::TForm7(QWidget *parent) : QDialog(parent)
     IngenBruker = new QLabel(QStringLiteral("Oppkopling registrert...."), this);
     IngenBruker->setObjectName(QStringLiteral("IngenBruker"));
     IngenBruker->setAlignment(Qt::AlignCenter);
-    IngenBruker->setStyleSheet(QStringLiteral("QLabel { font: bold 14pt; color: #000080; }"));
+    IngenBruker->setStyleSheet(QStringLiteral("QLabel { font: bold 12pt; color: #000080; }"));
     IngenBruker->hide();
 
     auto *row = new QHBoxLayout;
