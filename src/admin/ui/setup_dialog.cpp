@@ -173,6 +173,9 @@ TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
 
     PageControl1 = make<QTabWidget>(this, "PageControl1");
     PageControl1->setGeometry(4, 34, 560, 286);
+    // Seven tabs must fit side by side in every language, without scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
 
     Panel6 = make<QWidget>(this, "Panel6");
     Panel6->setGeometry(0, 322, 568, 34);
@@ -423,9 +426,9 @@ void TForm8::buildBrukere()
 
     auto panel = [this](const char *name, const char *labelName, QLabel *&inner) {
         auto *p = make<QLabel>(Brukere, name);
-        p->setGeometry(352, 84, 194, 166);
+        p->setGeometry(352, 84, 188, 160);
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        inner = wrapLabel(p, labelName, QRect(8, 6, 178, 154));
+        inner = wrapLabel(p, labelName, QRect(8, 6, 172, 148));
         return p;
     };
     Norsk2 = panel("Norsk2", "Label23", Label23);

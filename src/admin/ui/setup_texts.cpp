@@ -182,6 +182,14 @@ void ApplySetupTexts(int code, TForm8 *f)
                        static_cast<QWidget *>(f->Dansk3), static_cast<QWidget *>(f->Dansk3b)})
         w->setVisible(code == 3);
 
+    // The second label of each pair goes on right under the first, as one paragraph.
+    for (auto [first, second] : {std::pair{f->Norsk3, f->norsk3b}, std::pair{f->Svensk3, f->Svensk3b},
+                                 std::pair{f->Dansk3, f->Dansk3b}}) {
+        const int h = first->heightForWidth(first->width());
+        first->resize(first->width(), h);
+        second->setGeometry(first->x(), first->y() + h, first->width(), second->heightForWidth(first->width()));
+    }
+
     f->Panel3->setText(CreditLine(code));
 
     // The register-new entry at the end of both lists follows the language.
