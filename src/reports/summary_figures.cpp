@@ -105,29 +105,14 @@ void readSummaryLog(const QByteArray &log, const QByteArray &openLine, Track tra
         take(QByteArrayView(openLine));
 }
 
-} // namespace
-
-SummaryResult SummaryFigures(const SummaryInput &input)
+// The telephone figures; false when the log could not be read and there was nothing to read.
+bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const QByteArray &log,
+                  bool readable)
 {
-    bool phoneReadable = false;
-    const QByteArray phone = readFileBytes(PhoneLogPath(input.dataDir), &phoneReadable);
-    if (!phoneReadable && input.phoneOpenLine.isEmpty())
-        return {};
-    bool netReadable = false;
-    const QByteArray net = readFileBytes(NetLogPath(input.dataDir), &netReadable);
-    return SummaryFigures(input, phone, phoneReadable, net, netReadable);
-}
-
-SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog, bool phoneReadable,
-                             const QByteArray &netLog, bool netReadable)
-{
-    SummaryResult r;
-    const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
-
-    if (!phoneReadable && in.phoneOpenLine.isEmpty())
-        return r;
+    if (!readable && in.phoneOpenLine.isEmpty())
+        return false;
     r.phoneComputed = true;
-    readSummaryLog(phoneLog, in.phoneOpenLine, Track::Phone, in.user, dates, [&](const RecordFields &rec) {
+    readSummaryLog(log, in.phoneOpenLine, Track::Phone, in.user, dates, [&](const RecordFields &rec) {
         const qint64 d = RecordSeconds(rec.startSeconds, rec.endSeconds);
         addToRows<qint64>(r.seconds, d, rec.date, dates, dates.periods[0]);
         addToRows<double>(r.phoneAmount, PhoneRecordCost(rec), rec.date, dates, dates.periods[1]);
@@ -136,17 +121,50 @@ SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog,
         r.timeTexts[i] = FormatSummaryTime(r.seconds[i]);
         r.phoneTexts[i] = FormatSummaryAmount(r.phoneAmount[i]);
     }
+    return true;
+}
 
-    if (!netReadable && in.netOpenLine.isEmpty())
-        return r;
+void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const QByteArray &log,
+                bool readable)
+{
+    if (!readable && in.netOpenLine.isEmpty())
+        return;
     r.netComputed = true;
     FreeMinuteLedger freeMinutes;
-    readSummaryLog(netLog, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
+    readSummaryLog(log, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
         const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
         addToRows<double>(r.netAmount, amount, rec.date, dates, dates.periods[2]);
     });
     for (int i = 0; i < 5; ++i)
         r.netTexts[i] = FormatSummaryAmount(r.netAmount[i]);
+}
+
+} // namespace
+
+SummaryResult SummaryFigures(const SummaryInput &input)
+{
+    SummaryResult r;
+    const SummaryDates dates = MakeSummaryDates(input.today, input.periods);
+    // One log in memory at a time.
+    {
+        bool readable = false;
+        const QByteArray phone = readFileBytes(PhoneLogPath(input.dataDir), &readable);
+        if (!phoneFigures(r, input, dates, phone, readable))
+            return r;
+    }
+    bool readable = false;
+    const QByteArray net = readFileBytes(NetLogPath(input.dataDir), &readable);
+    netFigures(r, input, dates, net, readable);
+    return r;
+}
+
+SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog, bool phoneReadable,
+                             const QByteArray &netLog, bool netReadable)
+{
+    SummaryResult r;
+    const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
+    if (phoneFigures(r, in, dates, phoneLog, phoneReadable))
+        netFigures(r, in, dates, netLog, netReadable);
     return r;
 }
 
