@@ -2,7 +2,11 @@
 
 #include "admin/messages.h"
 #include "admin/setup_model.h"
+#include "admin/ui/setup_defaults.h"
 #include "admin/ui/setup_dialog.h"
+#include "monitor/ui/main_window.h"
+#include "monitor/ui/user_choice.h"
+#include "platform/fake_platform.h"
 #include "monitor/settings.h"
 #include "monitor/settings_file.h"
 #include "monitor/text_file.h"
@@ -22,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
 
 #include <memory>
 
@@ -735,6 +740,52 @@ private slots:
         QVERIFY(!f.isVisible());
         QVERIFY(!f.SetupSaved);
         QCOMPARE(f.PageControl1->currentIndex(), 0);
+    }
+
+    // Wired to the main window, the sound test starts the alarm's own beep timer and player,
+    // and a language button re-applies the main window's texts at once.
+    void soundTestAndTextsThroughTheMainWindow()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        FakeWindowSystem windows;
+        FakeTrayIcon tray;
+        FakeBeeper beeper;
+        FakeWavPlayer player;
+        FakeMessageBoxes boxes;
+        MainWindowServices s;
+        s.windows = &windows;
+        s.tray = &tray;
+        s.beeper = &beeper;
+        s.wavPlayer = &player;
+        s.boxes = &boxes;
+        s.clock = [] { return QDateTime(QDate(1996, 9, 17), QTime(12, 0)); };
+        TForm1 main(h.dir.path(), s);
+        main.Timer3->stop();
+        ConnectSetupToMainWindow(f, main);
+
+        f.alLydBeepLengde->setValue(3);
+        f.alLydTestClick();
+        QVERIFY(main.AlarmBeep->isActive());
+        QCOMPARE(main.alarmSound().countdown(), 3);
+        main.AlarmBeep->stop();
+
+        h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
+        h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
+        f.alLydWav->click();
+        f.alLydWavVelgfilClick();
+        f.alLydWavLengde->setValue(2);
+        f.alLydTestClick();
+        QCOMPARE(player.path, h.chosenFile);
+        QCOMPARE(player.plays, 1);
+        player.endPlay();
+        QCOMPARE(player.plays, 2);
+        player.endPlay();
+        QCOMPARE(player.plays, 2);
+
+        f.svensk->click();
+        QCOMPARE(main.Statistikk1->text(), QStringLiteral("&Öppna"));
+        ApplyLanguage(1);
     }
 
     // With no group selected nothing is stored under an empty name.
