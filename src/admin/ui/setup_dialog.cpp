@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -674,7 +675,12 @@ void TForm8::LoadTariffRows()
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    // A combo is entered when the user moves to it; focus that merely comes back to it when a
+    // message box or its own drop-down list closes is no entering (it would warn again and again).
+    const auto reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason()
+                                                          : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
         if (watched == tlfNavn)
             tlfNavnEnter();
         else if (watched == betNavn)

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QFocusEvent>
 #include <QAction>
 
 #include <memory>
@@ -786,6 +787,23 @@ private slots:
         f.svensk->click();
         QCOMPARE(main.Statistikk1->text(), QStringLiteral("&Öppna"));
         ApplyLanguage(1);
+    }
+
+    void enteringTheComboByFocus()
+    {
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        const QByteArray before = h.file();
+        // Focus coming back when a message box closes is not an entering.
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(f.tlfNavn, &back);
+        QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(f.tlfNavn, &popup);
+        QCOMPARE(h.file(), before);
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(f.tlfNavn, &tab);
+        QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Kommunetakst"));
+        QCOMPARE(f.PrevPhoneIndex, 0);
     }
 
     // With no group selected nothing is stored under an empty name.
