@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -19,8 +20,10 @@ QSoundEffect *QtWavPlayer::effect()
         m_effect->setLoopCount(1);
         connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
             const bool playing = m_effect->isPlaying();
+            // Told after the player's own notification has returned, so that a listener may
+            // start the next play at once.
             if (m_wasPlaying && !playing)
-                emit finished();
+                QMetaObject::invokeMethod(this, &WavPlayer::finished, Qt::QueuedConnection);
             m_wasPlaying = playing;
         });
         connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
@@ -46,7 +49,8 @@ void QtWavPlayer::setFile(const QString &path)
 
 void QtWavPlayer::play()
 {
-    if (m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
+    // No file, or no sound device to play it on: this alarm is silent.
+    if (m_path.isEmpty() || !QFileInfo(m_path).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
         emit failed();
         return;
     }
