@@ -225,9 +225,12 @@ void TForm12::buildBox(QGroupBox *box, int column)
     QPalette pal = box->palette();
     pal.setColor(QPalette::WindowText, kNavy);
     box->setPalette(pal);
-    // The contents keep the window's ordinary font and colour.
-    const QFont plain = font();
-    const QPalette plainPal = palette();
+    // The contents keep the window's ordinary weight and colour (set outright, so that the
+    // caption's bold navy does not reach them).
+    QFont plain = font();
+    plain.setBold(false);
+    QPalette plainPal = palette();
+    plainPal.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
 
     static const char *const prefixes[3][2] = {{"TidL", "tid"}, {"PrisL", "Pris"}, {"IspL", "Isp"}};
     const QString labelPrefix = QString::fromLatin1(prefixes[column][0]);
@@ -235,23 +238,23 @@ void TForm12::buildBox(QGroupBox *box, int column)
     std::array<QLabel *, 4> labels{};
     std::array<QLineEdit *, 5> fields{};
     for (int row = 0; row < 4; ++row) {
-        labels[row] = makeLabel(labelPrefix + QString::number(row + 1), QString(), box, QRect(8, 20 + row * 25, 72, 21));
-        fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(80, 20 + row * 25, 72, 21));
+        labels[row] = makeLabel(labelPrefix + QString::number(row + 1), QString(), box, QRect(6, 20 + row * 25, 82, 21));
+        fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(88, 20 + row * 25, 66, 21));
     }
     labels[0]->setText(QStringLiteral("I dag:"));
     labels[1]->setText(QStringLiteral("Denne uken:"));
-    fields[4] = makeField(fieldPrefix + QStringLiteral("5"), box, QRect(80, 122, 72, 21));
+    fields[4] = makeField(fieldPrefix + QStringLiteral("5"), box, QRect(88, 122, 66, 21));
 
     static const char *const periodNames[3][6] = {
         {"perLab1", "TidPfKnapp", "TidPTKnapp", "TidPf", "TidPt", ""},
         {"PerLab2", "PrisPfknapp", "PrisPtknapp", "PrisPf", "PrisPt", ""},
         {"PerLab3", "IspPfknapp", "IspPtknapp", "IspPf", "IspPt", ""}};
     QLabel *per = makeLabel(QString::fromLatin1(periodNames[column][0]), QStringLiteral("Periode:"), box,
-                            QRect(8, 122, 72, 21));
+                            QRect(6, 122, 82, 21));
     QPushButton *from = makeButton(QString::fromLatin1(periodNames[column][1]), QStringLiteral("Fra"), box,
-                                   QRect(8, 148, 38, 21));
+                                   QRect(6, 148, 40, 21));
     QPushButton *to = makeButton(QString::fromLatin1(periodNames[column][2]), QStringLiteral("Til"), box,
-                                 QRect(8, 172, 38, 21));
+                                 QRect(6, 172, 40, 21));
     QLabel *fromLabel = makeLabel(QString::fromLatin1(periodNames[column][3]), QString(), box, QRect(52, 148, 100, 21));
     QLabel *toLabel = makeLabel(QString::fromLatin1(periodNames[column][4]), QString(), box, QRect(52, 172, 100, 21));
 
