@@ -10,6 +10,7 @@
 #include "monitor/ui/main_texts.h"
 #include "monitor/ui/main_window.h"
 #include "reports/report_settings.h"
+#include "reports/ui/reports_window.h"
 #include "reports/summary_figures.h"
 
 #include <QApplication>
@@ -69,14 +70,6 @@ QPushButton *makeButton(const QString &name, const QString &text, QWidget *paren
 
 // A period date label that holds no chosen date: empty, or a prompt (which begins with "(").
 bool notChosen(const QString &text) { return text.isEmpty() || text.startsWith(u'('); }
-
-QString notThereYet(int code, const QString &window)
-{
-    return pick(code, u"%1 er ikke tilgjengelig i denne utgaven av Linjemon ennå.",
-                u"%1 finns inte i den här utgåvan av Linjemon ännu.",
-                u"%1 findes ikke i denne udgave af Linjemon endnu.")
-        .arg(window);
-}
 
 } // namespace
 
@@ -190,8 +183,20 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
 
     pickDate = [](QWidget *parent, const QString &header) { return PickDate(parent, header); };
     openReports = [](TForm12 *form) {
-        QMessageBox::information(form, Message(26).isEmpty() ? QStringLiteral("Informasjon") : Message(26),
-                                 notThereYet(form->languageCode(), QStringLiteral("Rapporter")));
+        ReportsContext context;
+        context.dataDir = form->m_dataDir;
+        context.language = form->languageCode();
+        context.now = [form] { return form->now(); };
+        context.openLines = [form] {
+            const QDateTime moment = form->now();
+            OpenLines lines;
+            if (form->m_services.openPhoneLine)
+                lines.phone = form->m_services.openPhoneLine(moment);
+            if (form->m_services.openNetLine)
+                lines.net = form->m_services.openNetLine(moment);
+            return lines;
+        };
+        ShowReportsWindow(form, context);
     };
     openEditData = [](TForm12 *form) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
