@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +248,21 @@ QString spaced(const QList<std::pair<int, const char16_t *>> &names)
     return s;
 }
 
+// The labels under the week and half-year graphs: the largest small font in which the spaced
+// names fit across the plot area, so that each name stands under its bars.
+void fitUnderPlot(QLabel *label, const TRChart *chart)
+{
+    const int plotWidth = chart->width() - chart->LRim() - chart->RRim();
+    QFont f = label->font();
+    for (int px = 11; px >= 7; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(label->text()) <= plotWidth)
+            break;
+    }
+    label->setFont(f);
+    label->setGeometry(chart->x() + chart->LRim(), label->y(), plotWidth + 20, label->height());
+}
+
 } // namespace
 
 QString WeekDaysLabelText(int code)
@@ -413,6 +429,7 @@ void TForm11::buildWeekTab()
     const int chartX = ukeGrafikk->x();
     label7 = makeLabel(ukeGraf, "label7", WeekDaysLabelText(1),
                        QRect(chartX + ukeGrafikk->LRim() - 4, 32 + ukeGrafikk->height() + 1, 380, 16));
+    fitUnderPlot(label7, ukeGrafikk);
     Panel50 = new QFrame(ukeGraf);
     Panel50->setObjectName(QStringLiteral("Panel50"));
     Panel50->setGeometry(chartX, 32 + ukeGrafikk->height() + 22, ukeGrafikk->width(), 26);
@@ -508,6 +525,8 @@ void TForm11::buildYearTab()
     halv1Label = makeLabel(mndGraf, "halv1Label", HalfYearMonthsLabelText(1, 1), under);
     halv2Label = makeLabel(mndGraf, "halv2Label", HalfYearMonthsLabelText(1, 2), under);
     halv2Label->hide();
+    fitUnderPlot(halv1Label, MNDGrafikk);
+    fitUnderPlot(halv2Label, MNDGrafikk);
     Panel57 = new QFrame(mndGraf);
     Panel57->setObjectName(QStringLiteral("Panel57"));
     Panel57->setGeometry(chartX, 32 + MNDGrafikk->height() + 22, MNDGrafikk->width(), 26);
@@ -561,11 +580,11 @@ void TForm11::buildTrendTab(bool year)
     QFrame *f1 = swatch(panel, year ? QStringLiteral("taF1") : QStringLiteral("tmF1"), QColor(255, 0, 0),
                         QRect(chart->x() + 60, legendY + 4, 12, 12));
     QLabel *l1 = makeLabel(panel, year ? "taL1" : "tmL1", QStringLiteral("Samlet tidsforbruk"),
-                           QRect(chart->x() + 78, legendY, 170, 20));
+                           QRect(chart->x() + 78, legendY, 200, 20));
     QFrame *f2 = swatch(panel, year ? QStringLiteral("taF2") : QStringLiteral("Shape1"), QColor(0, 0, 255),
-                        QRect(chart->x() + 260, legendY + 4, 12, 12));
+                        QRect(chart->x() + 290, legendY + 4, 12, 12));
     QLabel *l2 = makeLabel(panel, year ? "taL2" : "tmL2", QStringLiteral("Gjennomsnitt"),
-                           QRect(chart->x() + 278, legendY, 150, 20));
+                           QRect(chart->x() + 308, legendY, 120, 20));
     QList<QAction *> actions;
     QMenu *menu = zoomMenu(panel, year ? "pop4" : "Pop3",
                            {{year ? "m4_1" : "m3_1", QStringLiteral("Normal størrelse")},
@@ -916,6 +935,8 @@ void TForm11::m2_2Click()
 {
     halv1Label->hide();
     halv2Label->hide();
+    fitUnderPlot(halv1Label, MNDGrafikk);
+    fitUnderPlot(halv2Label, MNDGrafikk);
     MNDGrafikk->setMouseAction(maZoomWindPos);
 }
 
@@ -1070,6 +1091,9 @@ void ApplyReportTexts(int code, TForm11 *f)
     f->label7->setText(WeekDaysLabelText(code));
     f->halv1Label->setText(HalfYearMonthsLabelText(code, 1));
     f->halv2Label->setText(HalfYearMonthsLabelText(code, 2));
+    fitUnderPlot(f->label7, f->ukeGrafikk);
+    fitUnderPlot(f->halv1Label, f->MNDGrafikk);
+    fitUnderPlot(f->halv2Label, f->MNDGrafikk);
     f->Panel3->setText(CreditLine(code));
     f->update();
 }
