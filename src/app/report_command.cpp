@@ -11,6 +11,10 @@
 #include "reports/trend_view.h"
 #include "reports/week_view.h"
 
+#ifdef LINJEMON_HAVE_UI
+#include "reports/ui/report_png.h"
+#include <QApplication>
+#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +22,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace linjemon {
@@ -39,6 +44,7 @@ struct Options {
     int half = 0;
     bool json = false;
     bool png = false;
+    QString pngFile;
 };
 
 // A bad option or value: one line naming it, then the usage.
@@ -113,7 +119,10 @@ QString parseOptions(const QStringList &args, Options &o)
                 return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
             o.half = value.toInt();
         } else if (arg == u"--png") {
+            if (value.isEmpty())
+                return QStringLiteral("option --png needs a file name");
             o.png = true;
+            o.pngFile = value;
         }
     }
     if (o.view.isEmpty())
@@ -122,6 +131,8 @@ QString parseOptions(const QStringList &args, Options &o)
         return QStringLiteral("option --measure is not for the summary view");
     if (o.view != u"halfyear" && o.half != 0)
         return QStringLiteral("option --half is only for the halfyear view");
+    if (o.view == u"summary" && o.png)
+        return QStringLiteral("option --png is not for the summary view");
     return {};
 }
 
@@ -361,7 +372,19 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
 
 int RunReportCommand(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A picture needs the widgets' painting, off screen: no display is used.
+    bool wantPng = false;
+    for (int i = 2; i < argc; ++i)
+        wantPng = wantPng || QByteArrayView(argv[i]).startsWith("--png");
+    std::unique_ptr<QCoreApplication> app;
+#ifdef LINJEMON_HAVE_UI
+    if (wantPng) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -369,8 +392,10 @@ int RunReportCommand(int argc, char *argv[])
     Options o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
         return usageError(error);
+#ifndef LINJEMON_HAVE_UI
     if (o.png)
-        return usageError(QStringLiteral("option --png is not available yet"));
+        return usageError(QStringLiteral("option --png is not available in this build"));
+#endif
 
     if (!o.haveDataDir)
         o.dataDir = ResolveDataDir();
@@ -402,6 +427,16 @@ int RunReportCommand(int argc, char *argv[])
         request.user = user;
         request.language = lang;
         const ReportBands bands = ReportBandsOf(settings, request.measure);
+#ifdef LINJEMON_HAVE_UI
+        if (o.png) {
+            QString error;
+            if (!RenderReportPng(o.view, request, o.half, o.pngFile, &error)) {
+                QTextStream(stderr) << "linjemon report: " << error << '\n';
+                return 1;
+            }
+            return 0;
+        }
+#endif
         if (o.view == u"week") {
             out = tableOutput(o, ComputeWeek(request, bands, SelectWeekRecords(request)), 0, userName, lang);
         } else if (o.view == u"halfyear") {

@@ -140,7 +140,8 @@ void TestReportCommand::badInput_data()
     QTest::newRow("half for week") << QStringList{"week", "--half", "1"} << "--half";
     QTest::newRow("json with a value") << QStringList{"week", "--json=yes"} << "--json";
     QTest::newRow("empty user") << QStringList{"week", "--user", ""} << "--user";
-    QTest::newRow("png") << QStringList{"week", "--png", "/tmp/x.png"} << "--png";
+    QTest::newRow("png for the summary") << QStringList{"summary", "--png", "/tmp/x.png"} << "--png";
+    QTest::newRow("png without a file") << QStringList{"week", "--png"} << "--png";
 }
 
 void TestReportCommand::badInput()
