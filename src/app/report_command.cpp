@@ -372,23 +372,12 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
 
 int RunReportCommand(int argc, char *argv[])
 {
-    // A picture needs the widgets' painting, off screen: no display is used.
-    bool wantPng = false;
-    for (int i = 2; i < argc; ++i)
-        wantPng = wantPng || QByteArrayView(argv[i]).startsWith("--png");
-    std::unique_ptr<QCoreApplication> app;
-#ifdef LINJEMON_HAVE_UI
-    if (wantPng) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-#endif
-    if (!app)
-        app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    // Options are checked before any application object exists, so that a bad option says
+    // only what is wrong with it.
     Options o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
         return usageError(error);
@@ -396,6 +385,17 @@ int RunReportCommand(int argc, char *argv[])
     if (o.png)
         return usageError(QStringLiteral("option --png is not available in this build"));
 #endif
+
+    // A picture needs the widgets' painting, off screen: no display is used.
+    std::unique_ptr<QCoreApplication> app;
+#ifdef LINJEMON_HAVE_UI
+    if (o.png) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
 
     if (!o.haveDataDir)
         o.dataDir = ResolveDataDir();

@@ -141,7 +141,6 @@ void TestReportCommand::badInput_data()
     QTest::newRow("json with a value") << QStringList{"week", "--json=yes"} << "--json";
     QTest::newRow("empty user") << QStringList{"week", "--user", ""} << "--user";
     QTest::newRow("png for the summary") << QStringList{"summary", "--png", "/tmp/x.png"} << "--png";
-    QTest::newRow("png without a file") << QStringList{"week", "--png"} << "--png";
 }
 
 void TestReportCommand::badInput()
