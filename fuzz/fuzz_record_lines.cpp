@@ -4,10 +4,14 @@
 #include "monitor/usage_log.h"
 #include "tariff/pricing.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace linjemon;
 
@@ -15,10 +19,26 @@ namespace {
 
 const QString &scratchDir()
 {
-    // tmpfs keeps the atomic writes (fsync included) cheap.
-    static QTemporaryDir dir(QStringLiteral("/dev/shm/linjemon-fuzz-XXXXXX"));
+    // One directory for the whole run, on tmpfs where there is one: the atomic writes (fsync
+    // included) stay cheap.
+    static QTemporaryDir dir(QFile::exists(QStringLiteral("/dev/shm"))
+                                 ? QStringLiteral("/dev/shm/linjemon-fuzz-XXXXXX")
+                                 : QString());
     static QString path = dir.isValid() ? dir.path() + QLatin1Char('/') : QString();
     return path;
+}
+
+// Puts the input in place as the log. Only the commit under test needs the atomic write; a
+// plain overwrite saves a temporary file, an fsync and a rename per execution.
+bool placeLog(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
@@ -47,26 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString &dir = scratchDir();
     if (dir.isEmpty() || size > 4096)
         return 0;
-    writeFileAtomic(PhoneLogPath(dir), bytes);
+    static const QString log = PhoneLogPath(dir);
+    if (!placeLog(log, bytes))
+        std::abort();
     const QByteArray line = "19960917 101500 103012 60 0,29 0.75 PER";
     if (!CommitPhoneRecord(dir, line).ok)
         std::abort();
-    const QList<QByteArray> after = readLines(PhoneLogPath(dir));
+    const QList<QByteArray> after = readLines(log);
     for (qsizetype i = 1; i < after.size(); ++i)
         if (compareFolded(after[i - 1], after[i]) >= 0)
             std::abort(); // in order, each line once
     // Every non-empty line given is still there (or a line equal to it but for letter case).
-    for (const QByteArray &l : lines) {
-        if (l.isEmpty())
-            continue;
-        bool found = false;
-        for (const QByteArray &a : after)
-            if (compareFolded(a, l) == 0) {
-                found = true;
-                break;
-            }
-        if (!found)
+    // The log was just found in order, so a binary search finds it.
+    const auto less = [](const QByteArray &a, const QByteArray &b) { return compareFolded(a, b) < 0; };
+    for (const QByteArray &l : lines)
+        if (!l.isEmpty() && !std::binary_search(after.begin(), after.end(), l, less))
             std::abort();
-    }
+    if (!std::binary_search(after.begin(), after.end(), line, less))
+        std::abort(); // and the committed line is there too
     return 0;
 }

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan, UBSan) and runs each one briefly on its seed corpus.
 # FUZZ_SECONDS sets the time per target (default 20).
+#
+# Each target has an input size limit (-max_len) fitted to what it reads: long enough for
+# every shape of input its code takes (several log or settings lines, a band string with room
+# to spare), short enough that a run spends its time on many inputs rather than on a few huge
+# ones. The long runs use the same limits:
+#   nice -n 5 fuzz_<name> -runs=10000000 -rss_limit_mb=2048 -max_len=<limit> <corpus dir>
+# The sanitizer defaults built into the targets are in fuzz/sanitizer_defaults.cpp.
 set -euo pipefail
 src=${LINJEMON_SOURCE_DIR:?}
 bin=${1:?path of the linjemon binary}
@@ -13,6 +20,15 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+max_len() {
+  case $1 in
+    bands) echo 128 ;;        # one band string: "0800/1700/60/0,22/30/1/1/1" and more
+    old_format) echo 256 ;;   # one line of the old data file
+    settings_file) echo 512 ;; # a settings file of a few sections
+    *) echo 1024 ;;           # record_lines, views: a few dozen log lines
+  esac
+}
+
 status=0
 for target in "$build"/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
@@ -20,7 +36,7 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$work/$name"
   cp -r "$src/fuzz/corpus/$name/." "$work/$name/" 2>/dev/null || true
   echo "== $name"
-  if ! (cd "$work" && "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! (cd "$work" && "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
         -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1); then
     tail -n 30 "$work/$name.log"
     status=1
