@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# The real tray program under Xvfb with a data directory that cannot be written for a while:
+#   A. a small file system that fills up during a Session: the program keeps running and
+#      recording, tells the user once, and when space is freed writes the lines it held;
+#      the log then holds every Segment of the Session once, one after the other;
+#   B. a read-only data directory from the start: the program starts all the same, records
+#      a Session, tells the user, and writes the held lines once the directory is writable
+#      again; it takes its lock then; a second program on the directory does not start;
+#   C. a read-only data directory until the end: the lines that could not be written are
+#      told on stderr at the end, whole, and nothing is left half written.
+# The data directory is a tmpfs mounted for the test; where mounting is not permitted (not
+# root, no tmpfs) the test is skipped (exit 77). Everything is unmounted on exit.
+set -uo pipefail
+
+BIN=${1:?usage: test_data_dir_faults.sh path/to/linjemon}
+WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-30}
+command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (run scripts/install-deps.sh)"; exit 1; }
+command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (run scripts/install-deps.sh)"; exit 1; }
+command -v xmessage >/dev/null 2>&1 || { echo "FAIL: xmessage is missing (run scripts/install-deps.sh)"; exit 1; }
+FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$FAKELIB" ] || { echo "FAIL: libfaketime is missing (package faketime)"; exit 1; }
+[ -x "$BIN" ] || { echo "FAIL: $BIN is not a program"; exit 1; }
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: mounting a small file system needs root"
+    exit 77
+fi
+
+WORK=$(mktemp -d)
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
+DATA="$XDG_DATA_HOME/Linjemon"
+mkdir -p "$XDG_CONFIG_HOME" "$DATA"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+XVFB_PID="" PROG="" WIN=""
+cleanup() {
+    [ -n "$PROG" ] && kill -9 "$PROG" 2>/dev/null && wait "$PROG" 2>/dev/null
+    [ -n "$WIN" ] && kill "$WIN" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    while mountpoint -q "$DATA"; do umount "$DATA" 2>/dev/null || umount -l "$DATA" || break; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if ! mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA" 2>"$WORK/mount.err"; then
+    echo "SKIP: a tmpfs cannot be mounted here: $(cat "$WORK/mount.err")"
+    exit 77
+fi
+if ! mount -o remount,ro "$DATA" 2>"$WORK/mount.err" || ! mount -o remount,rw "$DATA" 2>>"$WORK/mount.err"; then
+    echo "SKIP: the tmpfs cannot be remounted read-only: $(cat "$WORK/mount.err")"
+    exit 77
+fi
+
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+TITLE="Oppringt nettverk - fulldisk"
+CLOCK="$WORK/clock"
+FAILED_TEXT="linjemon: Loggfilen kan ikke skrives ("
+RECOVERED_TEXT="linjemon: Loggfilen skrives igjen som normalt."
+
+failures=0 passes=0 CASE=""
+check() { # name, expected, actual
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+    else
+        failures=$((failures + 1))
+        printf 'FAIL (%s): %s\n  expected: %q\n  actual:   %q\n' "$CASE" "$1" "$2" "$3"
+    fi
+}
+lines() { [ -f "$1" ] && tr -d '\r' <"$1" || true; }
+
+# The faked clock runs at real speed from the moment set (relative offset for libfaketime).
+OFFSET=0
+set_faked_time() {
+    OFFSET=$(($(date -u -d "$1" +%s) - $(date +%s)))
+    printf '%+d\n' "$OFFSET" >"$CLOCK.new" && mv "$CLOCK.new" "$CLOCK"
+}
+faked_now() { echo $(($(date +%s) + OFFSET)); }
+hms() { date -u -d "@$1" +%H%M%S; }
+
+start_program() {
+    : >"$WORK/err.log"
+    TZ=UTC FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
+    PROG=$!
+}
+stop_program() {
+    kill -TERM "$PROG" 2>/dev/null
+    wait "$PROG"
+    STATUS=$?
+    PROG=""
+}
+alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
+open_window() { xmessage -title "$TITLE" "online" >/dev/null 2>&1 & WIN=$!; }
+close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
+choice_shown() { xdotool search --onlyvisible --name '^Linjemon$' >/dev/null 2>&1; }
+told() { grep -qF "$1" "$WORK/err.log"; }
+faked_reached() { [ "$(faked_now)" -ge "$1" ]; }
+# wait_for description command...: polls up to WAIT_LIMIT seconds; a failure when in vain.
+wait_for() {
+    local what=$1; shift
+    local deadline=$(($(date +%s) + WAIT_LIMIT))
+    while ! "$@"; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            failures=$((failures + 1)); echo "FAIL ($CASE): waited ${WAIT_LIMIT}s in vain for $what"; return 1
+        fi
+        sleep 0.1
+    done
+}
+count_told() { grep -cF "$1" "$WORK/err.log"; }
+
+write_data() { # day, telephone lines: lm.ini and logs with lines of the day before
+    printf '%s\r\n' \
+        "[OPPSTART]" "Alt1=$TITLE" "" \
+        "[TELE]" "Aktiv=Lokal" "" \
+        "[Lokal]" "Start=0,75" "Tid1=1700/1700/60/0,22/1/1/1" "Tid2=1701/1701/120/0,11/1/1/1" "" \
+        "[INTERNET]" "Betaler=1" "Aktiv=Nett" "" \
+        "[Nett]" "Fritot=5" "Start=0" "Tid1=1700/1700/60/0,25/0/1/1/1" >"$DATA/lm.ini"
+    local before i
+    before=$(date -u -d "$1 - 1 day" +%Y%m%d)
+    : >"$DATA/lm.tlf"
+    for i in $(seq 10 $((9 + $2))); do printf '%s %s0000 %s0500 60 0,22 0,75 (ALLE)\r\n' "$before" "$i" "$i" >>"$DATA/lm.tlf"; done
+    for i in 10 11 12; do printf '%s %s0000 %s0500 60 0,25 0 5 (ALLE)\r\n' "$before" "$i" "$i" >>"$DATA/lm.isp"; done
+    cp "$DATA/lm.tlf" "$WORK/old.tlf"
+    cp "$DATA/lm.isp" "$WORK/old.isp"
+}
+fresh_mount() {
+    while mountpoint -q "$DATA"; do umount "$DATA" || return 1; done
+    mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA"
+}
+# The lines of one Session from `start` to `end` (HHMMSS) across the band change at 17:00:00:
+# band 0 before, the one-minute band after.
+session_lines() { # day start end ext
+    if [ "$4" = tlf ]; then
+        printf '%s\n' "$1 $2 170000 0 0 0 (ALLE)" "$1 170000 $3 60 0,22 0,75 (ALLE)"
+    else
+        printf '%s\n' "$1 $2 170000 0 0 0 0 (ALLE)" "$1 170000 $3 60 0,25 0 5 (ALLE)"
+    fi
+}
+# Checks that the log is the old lines and the Session's; the Session start and end are read
+# from the new lines and must lie in the ranges given.
+check_session_log() { # ext day start-low start-high end-low end-high
+    local ext=$1 d=$2 new first start end
+    new=$(LC_ALL=C comm -13 <(LC_ALL=C sort "$WORK/old.$ext" | tr -d '\r') <(lines "$DATA/lm.$ext" | LC_ALL=C sort))
+    check "lm.$ext keeps its old lines" "" "$(LC_ALL=C comm -23 <(tr -d '\r' <"$WORK/old.$ext" | LC_ALL=C sort) <(lines "$DATA/lm.$ext" | LC_ALL=C sort))"
+    first=$(head -n1 <<<"$new")
+    start=$(cut -d' ' -f2 <<<"$first")
+    end=$(tail -n1 <<<"$new" | cut -d' ' -f3)
+    check "lm.$ext holds the Session's lines" "$(session_lines "$d" "$start" "$end" "$ext")" "$new"
+    check "lm.$ext: the Session starts when its window was seen ($3..$4)" yes \
+        "$([[ "$start" > "$3" || "$start" == "$3" ]] && [[ "$start" < "$4" || "$start" == "$4" ]] && echo yes || echo "no: $start")"
+    check "lm.$ext: the Session ends when its window went ($5..$6)" yes \
+        "$([[ "$end" > "$5" || "$end" == "$5" ]] && [[ "$end" < "$6" || "$end" == "$6" ]] && echo yes || echo "no: $end")"
+    check "lm.$ext ends every line in CR LF" "$(wc -l <"$DATA/lm.$ext")" "$(grep -c $'\r$' "$DATA/lm.$ext")"
+}
+leftovers() { # files of the data directory other than those named
+    local f out=""
+    for f in "$DATA"/* "$DATA"/.[!.]*; do
+        [ -e "$f" ] || continue
+        case " $* " in *" ${f##*/} "*) ;; *) out+="${f##*/} " ;; esac
+    done
+    echo "$out"
+}
+
+# --- A. The file system fills up during a Session and is freed again.
+CASE="full"
+DAY=1997-03-04
+D=${DAY//-/}
+write_data "$DAY" 12 # more than 10 lines: the start writes a backup of lm.tlf
+set_faked_time "$DAY 16:59:48"
+open_window
+low=$(hms $(($(faked_now) - 1)))
+start_program
+wait_for "the user-choice window of the Session" choice_shown
+high=$(hms "$(faked_now)")
+check "no write trouble at the start" "" "$(grep -F "linjemon:" "$WORK/err.log" | grep -v 'no system tray')"
+# Fill the file system: no log can be rewritten now.
+dd if=/dev/zero of="$DATA/filler" bs=1k 2>/dev/null
+check "the file system is full" "no" "$(echo x 2>/dev/null >"$DATA/probe" && echo yes || echo no)"
+rm -f "$DATA/probe"
+# The band change at 17:00:00 cannot be written.
+wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
+check "the failure names the cause" "1" "$(grep -F "$FAILED_TEXT" "$WORK/err.log" | grep -c 'No space left on device')"
+wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
+check "running while the disk is full" yes "$(alive)"
+check "nothing written while full" "$(cat "$WORK/old.tlf")" "$(cat "$DATA/lm.tlf")"
+rm -f "$DATA/filler"
+wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
+check "the held line is in at once" "1" "$(($(wc -l <"$DATA/lm.tlf") - $(wc -l <"$WORK/old.tlf")))"
+check "the open Segment is pending again" "1" "$(lines "$DATA/lm.txx" | wc -l)"
+wait_for "17:00:10" faked_reached "$(date -u -d "$DAY 17:00:10" +%s)"
+close_low=$(hms "$(faked_now)")
+close_window
+wait_for "the end of the Session" eval '[ ! -e "$DATA/lm.txx" ] && [ ! -e "$DATA/lm.ixx" ]'
+close_high=$(hms "$(faked_now)")
+stop_program
+check "exit status after SIGTERM" "0" "$STATUS"
+check_session_log tlf "$D" "$low" "$high" "$close_low" "$close_high"
+check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
+check "failure told once" "1" "$(count_told "$FAILED_TEXT")"
+check "recovery told once" "1" "$(count_told "$RECOVERED_TEXT")"
+check "no half-written file left" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
+check "nothing printed as unwritten" "0" "$(count_told "could not be written")"
+
+# --- B. Read-only from the start; writable again before the end.
+CASE="read-only, then writable"
+fresh_mount || { echo "FAIL: cannot mount again"; exit 1; }
+DAY=1997-03-05
+D=${DAY//-/}
+write_data "$DAY" 8
+mount -o remount,ro "$DATA"
+set_faked_time "$DAY 16:59:52"
+open_window
+low=$(hms $(($(faked_now) - 1)))
+start_program
+wait_for "the user-choice window of the Session" choice_shown
+high=$(hms "$(faked_now)")
+check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
+check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
+QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
+check "a second program on the read-only directory exits 1" "1" "$?"
+check "the second program says the first runs" "1" "$(grep -c "already running on $DATA/ (process $PROG)" "$WORK/second.err")"
+wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
+wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
+close_low=$(hms "$(faked_now)")
+close_window
+sleep 2
+close_high=$(hms "$(faked_now)")
+check "running after the Session on a read-only directory" yes "$(alive)"
+mount -o remount,rw "$DATA"
+wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
+wait_for "the lock once the directory is writable" test -e "$DATA/lm.lock"
+stop_program
+check "exit status after SIGTERM" "0" "$STATUS"
+check_session_log tlf "$D" "$low" "$high" "$close_low" "$close_high"
+check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
+check "failure told once" "1" "$(count_told "$FAILED_TEXT")"
+check "recovery told once" "1" "$(count_told "$RECOVERED_TEXT")"
+check "nothing printed as unwritten" "0" "$(count_told "could not be written (")"
+check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
+
+# --- C. Read-only until the program ends.
+CASE="read-only to the end"
+mount -o remount,rw "$DATA"
+fresh_mount || { echo "FAIL: cannot mount again"; exit 1; }
+DAY=1997-03-06
+D=${DAY//-/}
+write_data "$DAY" 8
+mount -o remount,ro "$DATA"
+set_faked_time "$DAY 16:59:54"
+open_window
+low=$(hms $(($(faked_now) - 1)))
+start_program
+wait_for "the user-choice window of the Session" choice_shown
+high=$(hms "$(faked_now)")
+wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
+wait_for "17:00:03" faked_reached "$(date -u -d "$DAY 17:00:03" +%s)"
+end_low=$(hms "$(faked_now)")
+stop_program
+end_high=$(hms "$(faked_now)")
+check "exit status after SIGTERM" "0" "$STATUS"
+close_window
+# Every line of the Session is told on stderr, whole.
+told_lines=$(sed -n 's/^linjemon: a record could not be written ([^)]*): //p' "$WORK/err.log")
+tele=$(grep -E '^[0-9]{8} [0-9]{6} [0-9]{6} [^ ]+ [^ ]+ [^ ]+ [^ ]+$' <<<"$told_lines")
+net=$(grep -E '^[0-9]{8} [0-9]{6} [0-9]{6} [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+$' <<<"$told_lines")
+check "four lines told as unwritten" "4" "$(grep -c . <<<"$told_lines")"
+start=$(head -n1 <<<"$tele" | cut -d' ' -f2)
+end=$(tail -n1 <<<"$tele" | cut -d' ' -f3)
+check "telephone lines told" "$(session_lines "$D" "$start" "$end" tlf)" "$tele"
+check "internet lines told" "$(session_lines "$D" "$start" "$end" isp)" "$net"
+check "told Session from its start ($low..$high)" yes \
+    "$([[ ! "$start" < "$low" ]] && [[ ! "$start" > "$high" ]] && echo yes || echo "no: $start")"
+check "told Session up to the end ($end_low..$end_high)" yes \
+    "$([[ ! "$end" < "$end_low" ]] && [[ ! "$end" > "$end_high" ]] && echo yes || echo "no: $end")"
+mount -o remount,rw "$DATA"
+check "lm.tlf unchanged" "$(cat "$WORK/old.tlf")" "$(cat "$DATA/lm.tlf")"
+check "lm.isp unchanged" "$(cat "$WORK/old.isp")" "$(cat "$DATA/lm.isp")"
+check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
+
+if [ "$failures" -ne 0 ]; then
+    echo "--- stderr of the last program:"; cat "$WORK/err.log"
+fi
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
