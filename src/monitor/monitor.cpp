@@ -36,8 +36,30 @@ StartupReport Monitor::startUp()
     StartupReport report;
     report.load = LoadSettings(m_dataDir, m_settings);
     report.merge = MergePendingRecords(m_dataDir);
+    // A pending line the merge could not write stays in its file and is held, so that the
+    // next ticks merge it once the log can be written.
+    for (const Track track : {Track::Phone, Track::Net}) {
+        bool readable = false;
+        for (const QByteArray &line : readLines(PendingPath(m_dataDir, track), &readable))
+            if (!line.isEmpty())
+                m_held.append(HeldLine{track, line, true});
+    }
     m_net.head.clear();
     report.backupFailures = BackupUsageLogs(m_dataDir);
+
+    const QStringList failures = report.merge.failures + report.backupFailures;
+    QString firstError = !report.load.saved.ok ? report.load.saved.error : failures.value(0);
+    if (!firstError.isEmpty()) {
+        report.notice.failed = true;
+        report.notice.error = firstError;
+    }
+    if (report.notice.failed) {
+        m_lastError = report.merge.failures.value(0, firstError);
+        // Told now, once: the trouble lasts until held lines are in and a record is written
+        // again, and that recovery is told.
+        m_troubleTold = true;
+        m_startTrouble = true;
+    }
     return report;
 }
 
@@ -87,44 +109,98 @@ void Monitor::startSegments(const QDateTime &now, bool atConnection)
         m_net.head.clear();
 }
 
-void Monitor::commit(Track track, const QDateTime &now)
+bool Monitor::holds(Track track) const
 {
-    const QByteArray line = track == Track::Phone ? openPhoneLine(now) : openNetLine(now);
-    const WriteResult r = CommitRecord(m_dataDir, track, line);
-    if (!r.ok) {
-        m_held.append(HeldLine{track, line});
-        m_lastError = r.error;
+    return std::any_of(m_held.begin(), m_held.end(), [&](const HeldLine &h) { return h.track == track; });
+}
+
+QByteArray Monitor::openLine(Track track, const QDateTime &now) const
+{
+    return track == Track::Phone ? openPhoneLine(now) : openNetLine(now);
+}
+
+WriteResult Monitor::syncPending(Track track, const QDateTime &now)
+{
+    // The pending file carries what a crash must not lose: the held lines of the track in
+    // their order, then the line of its open Segment. Without either it is not needed.
+    QList<QByteArray> lines;
+    for (const HeldLine &h : std::as_const(m_held))
+        if (h.track == track)
+            lines.append(h.line);
+    const QByteArray open = openLine(track, now);
+    if (!open.isEmpty())
+        lines.append(open);
+    if (lines.isEmpty())
+        return removeFile(PendingPath(m_dataDir, track)) ? WriteResult()
+                                                         : WriteResult::failure(QStringLiteral("cannot delete the pending file"));
+    return writeLinesAtomic(PendingPath(m_dataDir, track), lines);
+}
+
+void Monitor::syncStalePending(const QDateTime &now)
+{
+    for (const Track track : {Track::Phone, Track::Net}) {
+        bool &stale = m_pendingStale[track == Track::Phone ? 0 : 1];
+        if (!stale)
+            continue;
+        const WriteResult r = syncPending(track, now);
+        stale = !r.ok;
+        if (!r.ok)
+            m_lastError = r.error;
     }
 }
 
-void Monitor::retryHeld(const QDateTime &now)
+void Monitor::commit(Track track, const QDateTime &now)
+{
+    const QByteArray line = openLine(track, now);
+    // Lines of a track go into its log in the order they were made: behind a held line this
+    // one waits too.
+    WriteResult r = WriteResult::failure(QString());
+    if (!holds(track)) {
+        r = CommitRecord(m_dataDir, track, line);
+        if (r.ok) {
+            m_startTrouble = false;
+            return;
+        }
+        m_lastError = r.error;
+    }
+    m_held.append(HeldLine{track, line});
+    // The held line goes into the pending file with the track's other lines (at the end of
+    // the tick, when the next Segment is open).
+    m_pendingStale[track == Track::Phone ? 0 : 1] = true;
+}
+
+void Monitor::retryHeld(const QDateTime &)
 {
     QList<HeldLine> still;
-    bool wrote[2] = {false, false};
-    for (const HeldLine &h : std::as_const(m_held)) {
-        const WriteResult r = CommitRecord(m_dataDir, h.track, h.line);
-        if (r.ok) {
-            wrote[h.track == Track::Phone ? 0 : 1] = true;
-        } else {
-            still.append(h);
-            m_lastError = r.error;
+    for (const Track track : {Track::Phone, Track::Net}) {
+        QList<HeldLine> lines;
+        for (const HeldLine &h : std::as_const(m_held))
+            if (h.track == track)
+                lines.append(h);
+        // In the order they were made; after a failure the later lines wait. The pending file
+        // keeps every line until all are in (a line put in twice is found by its Segment).
+        qsizetype done = 0;
+        while (done < lines.size()) {
+            const WriteResult r = PutRecordLine(m_dataDir, track, lines[done].line);
+            if (!r.ok) {
+                m_lastError = r.error;
+                break;
+            }
+            ++done;
+        }
+        still.append(lines.mid(done));
+        if (done > 0) {
+            m_pendingStale[track == Track::Phone ? 0 : 1] = true;
+            m_startTrouble = false;
         }
     }
     m_held = still;
-    // A commit deletes the track's pending file; while a Segment of that track is open its
-    // line goes back there at once, so a crash still finds it.
-    if (m_online) {
-        if (wrote[0])
-            WritePendingRecord(m_dataDir, Track::Phone, openPhoneLine(now));
-        if (wrote[1] && m_netOpen)
-            WritePendingRecord(m_dataDir, Track::Net, openNetLine(now));
-    }
 }
 
 WriteNotice Monitor::noticeChange()
 {
     WriteNotice notice;
-    const bool trouble = !m_held.isEmpty() || m_flushFailed;
+    const bool trouble = !m_held.isEmpty() || m_startTrouble || m_pendingStale[0] || m_pendingStale[1];
     if (trouble && !m_troubleTold) {
         notice.failed = true;
         notice.error = m_lastError;
@@ -183,10 +259,10 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
             commit(Track::Net, now);
         m_online = false;
         m_netOpen = false;
-        m_flushFailed = false;
         result.sessionEnded = true;
     }
 
+    syncStalePending(now);
     result.notice = noticeChange();
     return result;
 }
@@ -196,14 +272,20 @@ WriteNotice Monitor::flush(const QDateTime &moment)
     if (!m_online)
         return WriteNotice();
     const QDateTime now = wholeSeconds(moment);
-    m_flushFailed = false;
-    WriteResult r = WritePendingRecord(m_dataDir, Track::Phone, openPhoneLine(now));
-    if (r.ok && m_netOpen)
-        r = WritePendingRecord(m_dataDir, Track::Net, openNetLine(now));
-    if (!r.ok) {
-        m_flushFailed = true;
-        m_lastError = r.error;
+    bool failed = false;
+    for (const Track track : {Track::Phone, Track::Net}) {
+        if (track == Track::Net && !m_netOpen && !holds(Track::Net))
+            continue;
+        // A pending file that cannot be written is tried again at every tick.
+        const WriteResult r = syncPending(track, now);
+        m_pendingStale[track == Track::Phone ? 0 : 1] = !r.ok;
+        if (!r.ok) {
+            failed = true;
+            m_lastError = r.error;
+        }
     }
+    if (!failed)
+        m_startTrouble = false;
     return noticeChange();
 }
 
@@ -220,18 +302,22 @@ CloseReport Monitor::close(const QDateTime &moment)
         m_online = false;
         m_netOpen = false;
     }
-    // Last resort for a line that cannot go into its log: its pending file, which the next
-    // start merges into the log. A pending file carries one line, so a second held line of
-    // the same track is reported as unwritten.
-    bool pendingUsed[2] = {false, false};
-    for (const HeldLine &h : std::as_const(m_held)) {
-        bool &used = pendingUsed[h.track == Track::Phone ? 0 : 1];
-        const WriteResult r = used ? WriteResult::failure(QStringLiteral("a pending file holds one line only"))
-                                   : WritePendingRecord(m_dataDir, h.track, h.line);
-        used = true;
-        if (!r.ok) {
-            report.unwritten.append(h);
-            report.errors.append(r.error);
+    // Last resort for lines that cannot go into their log: the track's pending file, which the
+    // next start merges into the log.
+    for (const Track track : {Track::Phone, Track::Net}) {
+        bool &stale = m_pendingStale[track == Track::Phone ? 0 : 1];
+        if (!stale && !holds(track))
+            continue;
+        const WriteResult r = syncPending(track, now);
+        stale = false;
+        if (r.ok)
+            continue;
+        // Lines of an interrupted Session that were never merged are still in the old file.
+        for (const HeldLine &h : std::as_const(m_held)) {
+            if (h.track == track && !h.pending) {
+                report.unwritten.append(h);
+                report.errors.append(r.error);
+            }
         }
     }
     m_held.clear();

@@ -8,7 +8,8 @@
 // the user that the logs cannot be written).
 //
 // A line that cannot be written is never dropped: it is held and written again at every tick
-// until it goes in, and its end time stays the moment its Segment ended.
+// until it goes in, and its end time stays the moment its Segment ended. Meanwhile it is kept
+// in the track's pending file too, so that a crash does not lose it.
 
 #include "monitor/alarm.h"
 #include "monitor/settings.h"
@@ -29,10 +30,13 @@ struct UserChoice {
     QString selected;      // the entry selected in the list
 };
 
-// A final record line that could not be written yet.
+// A record line that could not go into its log yet: the final line of a Segment, or the line
+// of an interrupted Session that the start-up merge could not write (`pending`: that line is
+// still in the track's pending file, which is kept until the line is in the log).
 struct HeldLine {
     Track track = Track::Phone;
     QByteArray line;
+    bool pending = false;
 };
 
 // A change in the writing of the logs, to be told to the user once each way.
@@ -56,6 +60,7 @@ struct StartupReport {
     LoadReport load;
     MergeReport merge;
     QStringList backupFailures;
+    WriteNotice notice;  // failed when any start-up write failed (told once)
 };
 
 struct CloseReport {
@@ -70,7 +75,8 @@ public:
     const QString &dataDir() const { return m_dataDir; }
 
     // Start-up: load the settings, merge the pending records of an interrupted Session into
-    // the logs and refresh the backups.
+    // the logs and refresh the backups. A pending line that cannot be merged is held and
+    // merged again at every tick; its pending file stays as it is until then.
     StartupReport startUp();
 
     // Loads the settings again (after the setup dialog). Takes effect at the next tick: new
@@ -81,7 +87,8 @@ public:
     // One tick of the Monitor.
     TickResult tick(const QDateTime &now, bool connected);
 
-    // The pending-record flush: the open Segments' lines go into lm.txx (and lm.ixx).
+    // The pending-record flush: the open Segments' lines go into lm.txx (and lm.ixx), behind
+    // any held lines of the track. A flush that fails is tried again at every tick.
     WriteNotice flush(const QDateTime &now);
 
     // The main window closes: the open Segments are committed and the Session ends.
@@ -116,6 +123,10 @@ private:
                      const BandTable &bands);
     void commit(Track track, const QDateTime &now);
     void retryHeld(const QDateTime &now);
+    bool holds(Track track) const;
+    QByteArray openLine(Track track, const QDateTime &now) const;
+    WriteResult syncPending(Track track, const QDateTime &now);
+    void syncStalePending(const QDateTime &now);
     WriteNotice noticeChange();
 
     QString m_dataDir;
@@ -128,8 +139,9 @@ private:
     AlarmState m_alarm;
     QList<HeldLine> m_held;
     QString m_lastError;
-    bool m_flushFailed = false;
     bool m_troubleTold = false;
+    bool m_startTrouble = false;
+    bool m_pendingStale[2] = {false, false};  // the pending file is behind: written again at the next tick  // a start-up write failed and no record was written since
     std::function<UserChoice()> m_userSource;
 };
 

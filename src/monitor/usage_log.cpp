@@ -216,33 +216,43 @@ bool segmentCommitted(const QByteArray &logBytes, const QByteArray &pending)
 
 } // namespace
 
+WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray &line, bool *alreadyThere)
+{
+    const QString log = LogPath(dataDir, track);
+    const bool there = segmentCommitted(readFileBytes(log), line);
+    if (alreadyThere)
+        *alreadyThere = there;
+    return there ? WriteResult() : InsertRecordLine(log, line);
+}
+
+WriteResult MergePendingLines(const QString &dataDir, Track track, const QList<QByteArray> &lines,
+                              int *merged, int *alreadyThere)
+{
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        bool there = false;
+        const WriteResult r = PutRecordLine(dataDir, track, line, &there);
+        if (!r.ok)
+            return r;
+        if (there && alreadyThere)
+            ++*alreadyThere;
+        else if (!there && merged)
+            ++*merged;
+    }
+    removeFile(PendingPath(dataDir, track));
+    return WriteResult();
+}
+
 MergeReport MergePendingRecords(const QString &dataDir)
 {
     MergeReport report;
-    bool keep[2] = {false, false};
-    const Track tracks[2] = {Track::Phone, Track::Net};
-    for (int i = 0; i < 2; ++i) {
-        bool readable = false;
-        const QList<QByteArray> pending = readLines(PendingPath(dataDir, tracks[i]), &readable);
-        if (!readable || pending.isEmpty() || pending.first().isEmpty())
-            continue;
-        const QString log = LogPath(dataDir, tracks[i]);
-        if (segmentCommitted(readFileBytes(log), pending.first())) {
-            ++report.alreadyThere;
-            continue;
-        }
-        const WriteResult r = InsertRecordLine(log, pending.first());
-        if (r.ok) {
-            ++report.merged;
-        } else {
-            keep[i] = true;
+    for (const Track track : {Track::Phone, Track::Net}) {
+        const WriteResult r = MergePendingLines(dataDir, track, readLines(PendingPath(dataDir, track)),
+                                                &report.merged, &report.alreadyThere);
+        if (!r.ok)
             report.failures.append(r.error);
-        }
     }
-    if (!keep[1])
-        removeFile(NetPendingPath(dataDir));
-    if (!keep[0])
-        removeFile(PhonePendingPath(dataDir));
     return report;
 }
 

@@ -70,8 +70,20 @@ struct MergeReport {
     QStringList failures;  // writes that failed; their pending files are kept
 };
 
-// Start-up: puts the first line of each pending file into its log and deletes the pending
-// files. A pending line whose Segment was committed already (same date, start and tariff
+// Puts a line into the track's log unless the log holds its Segment already (same date,
+// start and tariff values, user, whatever the end time). The pending file is left alone.
+WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray &line,
+                          bool *alreadyThere = nullptr);
+
+// Puts pending lines into the track's log (as `PutRecordLine`) and then deletes the track's
+// pending file. When a write fails the pending file is kept (lines already put in are found
+// there next time). `merged` and `alreadyThere` (optional) count the lines.
+WriteResult MergePendingLines(const QString &dataDir, Track track, const QList<QByteArray> &lines,
+                              int *merged = nullptr, int *alreadyThere = nullptr);
+
+// Start-up: puts the lines of each pending file into its log and deletes the pending files.
+// A pending file holds the one line of the open Segment; only when the program had to end
+// while its log could not be written does it hold more (every line that could not go in). A pending line whose Segment was committed already (same date, start and tariff
 // values, user) is dropped, so a crash between a commit and the deletion of the pending file
 // does not count the Segment twice.
 MergeReport MergePendingRecords(const QString &dataDir);

@@ -171,16 +171,19 @@ private slots:
         QCOMPARE(dir.read(QStringLiteral("lm.txx")), crlf({"19960917 101500 101600 60 0,29 0 PER"}));
     }
 
+    // A pending file holds one line, or more when the program had to end while its log could not
+    // be written: every line goes in.
     void merge()
     {
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), crlf({"19960918 090000 091000 60 0,29 0 KARI"}));
-        dir.write(QStringLiteral("lm.txx"), crlf({"19960917 101500 101530 60 0,29 0 PER", "second line is ignored"}));
+        dir.write(QStringLiteral("lm.txx"), crlf({"19960917 101500 101530 60 0,29 0 PER", "19960916 080000 081000 60 0,29 0 PER"}));
         dir.write(QStringLiteral("lm.ixx"), QByteArray("19960917 101500 101530 60 0,25 0 300 PER"));
         const MergeReport r = MergePendingRecords(dir.path());
-        QCOMPARE(r.merged, 2);
+        QCOMPARE(r.merged, 3);
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")),
-                 crlf({"19960917 101500 101530 60 0,29 0 PER", "19960918 090000 091000 60 0,29 0 KARI"}));
+                 crlf({"19960916 080000 081000 60 0,29 0 PER", "19960917 101500 101530 60 0,29 0 PER",
+                       "19960918 090000 091000 60 0,29 0 KARI"}));
         QCOMPARE(dir.read(QStringLiteral("lm.isp")), crlf({"19960917 101500 101530 60 0,25 0 300 PER"}));
         QVERIFY(!dir.exists(QStringLiteral("lm.txx")));
         QVERIFY(!dir.exists(QStringLiteral("lm.ixx")));

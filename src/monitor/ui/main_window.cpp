@@ -142,6 +142,9 @@ StartupReport TForm1::FormCreate()
     Statistikk1->setText(OpenMenuText(m_monitor.settings().language));
     if (TrayIcon1)
         TrayIcon1->show();
+    // A start-up write that failed (settings, the merge of an interrupted Session, backups) is
+    // told once; held lines are then merged at the ticks and their recovery told.
+    tellWriteNotice(report.notice);
     return report;
 }
 
