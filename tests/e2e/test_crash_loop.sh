@@ -260,12 +260,13 @@ kill_program() {
 # A start after a kill: wait until the program is in a Session (merge done), then check.
 start_and_check() { # window open at start (1/0)
     local low
-    low=$(($(faked_now) - 1))
-    start_program
     if [ "$1" = 1 ]; then
+        low=$(($(faked_now) - 1))
+        start_program
         [ -n "$WIN" ] || open_window
     else
         [ -n "$WIN" ] && close_window
+        start_program
         sleep "$((1 + RANDOM % 3)).$((RANDOM % 10))"
         low=$(($(faked_now) - 1))
         open_window

@@ -107,6 +107,9 @@ wait_for() {
         if [ "$(date +%s)" -ge "$deadline" ]; then
             failures=$((failures + 1)); echo "FAIL ($CASE): waited ${WAIT_LIMIT}s in vain for $what"; return 1
         fi
+        if [ -n "$PROG" ] && ! kill -0 "$PROG" 2>/dev/null; then
+            failures=$((failures + 1)); echo "FAIL ($CASE): the program ended while waiting for $what"; return 1
+        fi
         sleep 0.1
     done
 }
