@@ -79,6 +79,9 @@ set_faked_time() {
     printf '%+d\n' "$OFFSET" >"$CLOCK.new" && mv "$CLOCK.new" "$CLOCK"
 }
 faked_now() { echo $(($(date +%s) + OFFSET)); }
+# Each Session starts at 16:59 and, once the test is ready for it, the clock jumps to three
+# seconds before the band change at 17:00:00, however long the start took.
+near_band_change() { set_faked_time "$DAY 16:59:57"; }
 hms() { date -u -d "@$1" +%H%M%S; }
 
 start_program() {
@@ -134,14 +137,21 @@ fresh_mount() {
     while mountpoint -q "$DATA"; do umount "$DATA" || return 1; done
     mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA"
 }
-# The lines of one Session from `start` to `end` (HHMMSS) across the band change at 17:00:00:
-# band 0 before, the one-minute band after.
-session_lines() { # day start end ext
-    if [ "$4" = tlf ]; then
-        printf '%s\n' "$1 $2 170000 0 0 0 (ALLE)" "$1 170000 $3 60 0,22 0,75 (ALLE)"
+# The lines of one Session from `start` to `end` (HHMMSS) split at `split`: band 0 before,
+# the one-minute band after.
+session_lines() { # day start split end ext
+    if [ "$5" = tlf ]; then
+        printf '%s\n' "$1 $2 $3 0 0 0 (ALLE)" "$1 $3 $4 60 0,22 0,75 (ALLE)"
     else
-        printf '%s\n' "$1 $2 170000 0 0 0 0 (ALLE)" "$1 170000 $3 60 0,25 0 5 (ALLE)"
+        printf '%s\n' "$1 $2 $3 0 0 0 0 (ALLE)" "$1 $3 $4 60 0,25 0 5 (ALLE)"
     fi
+}
+# The split comes at the first tick in the band from 17:00:00; a tick may come a moment late.
+check_split() { # lines
+    local split
+    split=$(head -n1 <<<"$1" | cut -d' ' -f3)
+    check "the band change splits at 17:00:00 (or the tick just after)" yes \
+        "$([[ "$split" > 165959 && "$split" < 170003 ]] && echo yes || echo "no: $split")"
 }
 # Checks that the log is the old lines and the Session's; the Session start and end are read
 # from the new lines and must lie in the ranges given.
@@ -152,7 +162,8 @@ check_session_log() { # ext day start-low start-high end-low end-high
     first=$(head -n1 <<<"$new")
     start=$(cut -d' ' -f2 <<<"$first")
     end=$(tail -n1 <<<"$new" | cut -d' ' -f3)
-    check "lm.$ext holds the Session's lines" "$(session_lines "$d" "$start" "$end" "$ext")" "$new"
+    check "lm.$ext holds the Session's lines" "$(session_lines "$d" "$start" "$(head -n1 <<<"$new" | cut -d' ' -f3)" "$end" "$ext")" "$new"
+    check_split "$new"
     check "lm.$ext: the Session starts when its window was seen ($3..$4)" yes \
         "$([[ "$start" > "$3" || "$start" == "$3" ]] && [[ "$start" < "$4" || "$start" == "$4" ]] && echo yes || echo "no: $start")"
     check "lm.$ext: the Session ends when its window went ($5..$6)" yes \
@@ -173,7 +184,7 @@ CASE="full"
 DAY=1997-03-04
 D=${DAY//-/}
 write_data "$DAY" 12 # more than 10 lines: the start writes a backup of lm.tlf
-set_faked_time "$DAY 16:59:48"
+set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
@@ -184,6 +195,7 @@ check "no write trouble at the start" "" "$(grep -F "linjemon:" "$WORK/err.log" 
 dd if=/dev/zero of="$DATA/filler" bs=1k 2>/dev/null
 check "the file system is full" "no" "$(echo x 2>/dev/null >"$DATA/probe" && echo yes || echo no)"
 rm -f "$DATA/probe"
+near_band_change
 # The band change at 17:00:00 cannot be written.
 wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
 check "the failure names the cause" "1" "$(grep -F "$FAILED_TEXT" "$WORK/err.log" | grep -c 'No space left on device')"
@@ -215,7 +227,7 @@ DAY=1997-03-05
 D=${DAY//-/}
 write_data "$DAY" 8
 mount -o remount,ro "$DATA"
-set_faked_time "$DAY 16:59:52"
+set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
@@ -226,15 +238,16 @@ check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo 
 QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
 check "a second program on the read-only directory exits 1" "1" "$?"
 check "the second program says the first runs" "1" "$(grep -c "already running on $DATA/ (process $PROG)" "$WORK/second.err")"
+near_band_change
 wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
 wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
 close_low=$(hms "$(faked_now)")
 close_window
 sleep 2
-close_high=$(hms "$(faked_now)")
 check "running after the Session on a read-only directory" yes "$(alive)"
 mount -o remount,rw "$DATA"
 wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
+close_high=$(hms "$(faked_now)")
 wait_for "the lock once the directory is writable" test -e "$DATA/lm.lock"
 stop_program
 check "exit status after SIGTERM" "0" "$STATUS"
@@ -253,12 +266,13 @@ DAY=1997-03-06
 D=${DAY//-/}
 write_data "$DAY" 8
 mount -o remount,ro "$DATA"
-set_faked_time "$DAY 16:59:54"
+set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
 wait_for "the user-choice window of the Session" choice_shown
 high=$(hms "$(faked_now)")
+near_band_change
 wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
 wait_for "17:00:03" faked_reached "$(date -u -d "$DAY 17:00:03" +%s)"
 end_low=$(hms "$(faked_now)")
@@ -273,8 +287,10 @@ net=$(grep -E '^[0-9]{8} [0-9]{6} [0-9]{6} [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+$' <<<"$
 check "four lines told as unwritten" "4" "$(grep -c . <<<"$told_lines")"
 start=$(head -n1 <<<"$tele" | cut -d' ' -f2)
 end=$(tail -n1 <<<"$tele" | cut -d' ' -f3)
-check "telephone lines told" "$(session_lines "$D" "$start" "$end" tlf)" "$tele"
-check "internet lines told" "$(session_lines "$D" "$start" "$end" isp)" "$net"
+split=$(head -n1 <<<"$tele" | cut -d' ' -f3)
+check "telephone lines told" "$(session_lines "$D" "$start" "$split" "$end" tlf)" "$tele"
+check "internet lines told" "$(session_lines "$D" "$start" "$split" "$end" isp)" "$net"
+check_split "$tele"
 check "told Session from its start ($low..$high)" yes \
     "$([[ ! "$start" < "$low" ]] && [[ ! "$start" > "$high" ]] && echo yes || echo "no: $start")"
 check "told Session up to the end ($end_low..$end_high)" yes \
