@@ -221,6 +221,32 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
     if (!m_held.isEmpty())
         retryHeld(now);
 
+    if (m_online && clockJumped(now)) {
+        // The wall clock was set back, or jumped ahead further than a late tick explains (the
+        // machine slept): the Segments end at the last tick seen, so that no line runs
+        // backwards or across the jump. A connection still there goes on in new Segments from
+        // now, and the Session's online time leaves the jump out.
+        const qint64 shift = m_lastTick.secsTo(now) - 1;
+        commit(Track::Phone, m_lastTick);
+        if (m_netOpen)
+            commit(Track::Net, m_lastTick);
+        if (connected) {
+            startSegments(now, false);
+            m_sessionStart = m_sessionStart.addSecs(shift);
+            m_alarm.reference = m_alarm.reference.addSecs(shift);
+        } else {
+            m_online = false;
+            m_netOpen = false;
+            result.sessionEnded = true;
+        }
+        result.clockJumped = true;
+        m_lastTick = now;
+        syncStalePending(now);
+        result.notice = noticeChange();
+        return result;
+    }
+    m_lastTick = now;
+
     if (!m_online && connected) {
         result.load = LoadSettings(m_dataDir, m_settings);
         startSegments(now, true);
@@ -267,11 +293,26 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
     return result;
 }
 
+bool Monitor::clockJumped(const QDateTime &now) const
+{
+    if (!m_lastTick.isValid())
+        return false;
+    const qint64 gap = m_lastTick.secsTo(now);
+    return gap < 0 || gap > kLongestTickGap;
+}
+
+QDateTime Monitor::segmentEnd(const QDateTime &moment) const
+{
+    const QDateTime now = wholeSeconds(moment);
+    return clockJumped(now) ? m_lastTick : now;
+}
+
 WriteNotice Monitor::flush(const QDateTime &moment)
 {
     if (!m_online)
         return WriteNotice();
-    const QDateTime now = wholeSeconds(moment);
+    // After a jump of the clock that no tick has seen yet, the lines run to the last tick.
+    const QDateTime now = segmentEnd(moment);
     bool failed = false;
     for (const Track track : {Track::Phone, Track::Net}) {
         if (track == Track::Net && !m_netOpen && !holds(Track::Net))
@@ -291,7 +332,7 @@ WriteNotice Monitor::flush(const QDateTime &moment)
 
 CloseReport Monitor::close(const QDateTime &moment)
 {
-    const QDateTime now = wholeSeconds(moment);
+    const QDateTime now = m_online ? segmentEnd(moment) : wholeSeconds(moment);
     CloseReport report;
     if (!m_held.isEmpty())
         retryHeld(now);

@@ -51,6 +51,7 @@ struct TickResult {
     bool sessionStarted = false;  // a Session began: texts, user choice, flush timer
     bool sessionEnded = false;    // the Session ended: stop the flush timer
     QList<Track> splits;          // tracks whose Segment was split at a band change
+    bool clockJumped = false;     // the wall clock jumped: the Segments were closed at the last tick
     LoadReport load;              // the settings reload at a Session start
     AlarmFire alarm;
     WriteNotice notice;
@@ -67,6 +68,10 @@ struct CloseReport {
     QList<HeldLine> unwritten;    // lines that could not go into their logs
     QStringList errors;
 };
+
+// Ticks come once a second. A wall clock that goes back, or moves on by more than this between
+// two ticks (the machine slept, or the clock was set), is taken as a jump of the clock.
+constexpr qint64 kLongestTickGap = 10 * 60;
 
 class Monitor {
 public:
@@ -124,6 +129,8 @@ private:
     void commit(Track track, const QDateTime &now);
     void retryHeld(const QDateTime &now);
     bool holds(Track track) const;
+    bool clockJumped(const QDateTime &now) const;
+    QDateTime segmentEnd(const QDateTime &moment) const;
     QByteArray openLine(Track track, const QDateTime &now) const;
     WriteResult syncPending(Track track, const QDateTime &now);
     void syncStalePending(const QDateTime &now);
@@ -136,6 +143,7 @@ private:
     TrackState m_phone;
     TrackState m_net;
     QDateTime m_sessionStart;
+    QDateTime m_lastTick;
     AlarmState m_alarm;
     QList<HeldLine> m_held;
     QString m_lastError;

@@ -1,6 +1,7 @@
 // The Monitor driven tick by tick with a made-up clock and a made-up connection probe.
 #include "monitor/monitor.h"
 #include "monitor/text_file.h"
+#include "tariff/pricing.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +166,76 @@ private slots:
         // Band 2 runs across midnight, so there is no split; the line keeps its start date.
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 235950 000010 120 0,11 0,75 (ALLE)"});
         QVERIFY(!f.exists("lm.isp"));
+    }
+
+    // The wall clock jumps during a Session: set back an hour, on a day (suspend and resume), on
+    // a little (a late tick or a small correction, counted as time online), and a jump seen
+    // first by the end of the Session or by the program's end. Every line reads back with the
+    // duration it had on the clock before and after the jump; none runs backwards.
+    void clockJumps_data()
+    {
+        QTest::addColumn<QDateTime>("jumpTo");
+        QTest::addColumn<QString>("after");  // "online", "ends" (gone at the first tick) or "close"
+        QTest::addColumn<QList<QByteArray>>("phone");
+        QTest::addColumn<QList<QByteArray>>("net");
+        QTest::addColumn<qint64>("onlineSeconds"); // at the last tick online; the jump counts 1 s
+        const QDate next = kDay.addDays(1);
+        QTest::newRow("back an hour") << at(11, 10, 1) << "online"
+            << QList<QByteArray>{"20240611 111001 111501 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 111001 111501 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(900);
+        QTest::newRow("on a day") << at(12, 10, 1, next) << "online"
+            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)", "20240612 121001 121501 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)", "20240612 121001 121501 60 0,25 0 300 (ALLE)"}
+            << qint64(900);
+        QTest::newRow("on five minutes") << at(12, 15, 0) << "online"
+            << QList<QByteArray>{"20240611 120000 122000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 122000 60 0,25 0 300 (ALLE)"}
+            << qint64(1199);
+        QTest::newRow("back, then gone") << at(11, 10, 1) << "ends"
+            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(-1);
+        QTest::newRow("on a day, then gone") << at(12, 10, 1, next) << "ends"
+            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(-1);
+        QTest::newRow("back, then the program ends") << at(11, 10, 1) << "close"
+            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(-1);
+    }
+
+    void clockJumps()
+    {
+        QFETCH(QDateTime, jumpTo);
+        QFETCH(QString, after);
+        QFETCH(QList<QByteArray>, phone);
+        QFETCH(QList<QByteArray>, net);
+        QFETCH(qint64, onlineSeconds);
+        Fixture f;
+        f.run(at(12, 0, 0), at(12, 10, 0), true);
+        if (after == QLatin1String("online")) {
+            f.run(jumpTo, jumpTo.addSecs(299), true);
+            // The pending files carry the new Segments only.
+            f.monitor->flush(jumpTo.addSecs(299));
+            const QByteArray head = phone.size() == 2 ? RecordHead(jumpTo) : QByteArray("20240611 120000");
+            QCOMPARE(f.lines("lm.txx").size(), 1);
+            QCOMPARE(f.lines("lm.txx").first().left(15), head);
+            QCOMPARE(f.monitor->sessionStart().secsTo(jumpTo.addSecs(299)), onlineSeconds);
+            f.monitor->tick(jumpTo.addSecs(300), false);
+        } else if (after == QLatin1String("ends")) {
+            QVERIFY(f.monitor->tick(jumpTo, false).sessionEnded);
+        } else {
+            f.monitor->flush(jumpTo);
+            QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{phone.last()}); // up to the last tick
+            f.monitor->close(jumpTo);
+        }
+        QCOMPARE(f.lines("lm.tlf"), phone);
+        QCOMPARE(f.lines("lm.isp"), net);
+        // Read back as timed: no line runs backwards into a day less a few minutes.
+        for (const QByteArray &line : f.lines("lm.tlf") + f.lines("lm.isp"))
+            QVERIFY2(RecordSeconds(line.mid(9, 6), line.mid(16, 6)) <= 1200, line.constData());
     }
 
     void delayedStart_data()
