@@ -167,6 +167,32 @@ stop_program
 check "exit status idle" "0" "$STATUS"
 check "no tray said once per start" "$STARTS" "$(grep -c 'no system tray' "$WORK/err.log")"
 
+# 7. The clock is set back an hour during a Session, later on by a day (a suspend): each jump
+#    ends the Segment at the last tick before it, and the connection goes on in a new one.
+reset_logs
+write_ini 0
+set_clock "2024-06-11 15:00:00"
+start_program
+open_window
+sleep 1.5
+set_clock "2024-06-11 15:00:20"
+sleep 1.5
+set_clock "2024-06-11 14:00:00"
+sleep 1.5
+set_clock "2024-06-11 14:00:10"
+sleep 1.5
+set_clock "2024-06-12 14:00:00"
+sleep 1.5
+set_clock "2024-06-12 14:00:05"
+sleep 1.5
+close_window
+sleep 2
+check "lines around clock jumps" \
+    "$(printf '%s\n' "20240611 140000 140010 60 0,22 0,75 (ALLE)" "20240611 150000 150020 60 0,22 0,75 (ALLE)" \
+        "20240612 140000 140005 60 0,22 0,75 (ALLE)")" \
+    "$(lines "$DATA/lm.tlf")"
+stop_program
+
 # 6. Without an X display the program says so and stops.
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/nodisplay.err"
 check "no display exits 1" "1" "$?"
