@@ -84,10 +84,19 @@ int CurrentBand(const BandTable &bands, const QDateTime &now)
 
 QString BandField(const QString &text, int n)
 {
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (text.isEmpty() || n < 1 || n > parts.size())
+    // Walks to the field instead of splitting the whole string: a row is read field by field,
+    // and each split would build every field again.
+    if (text.isEmpty() || n < 1)
         return {};
-    return parts[n - 1];
+    qsizetype start = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype slash = text.indexOf(u'/', start);
+        if (slash < 0)
+            return {};
+        start = slash + 1;
+    }
+    const qsizetype end = text.indexOf(u'/', start);
+    return text.sliced(start, (end < 0 ? text.size() : end) - start);
 }
 
 QString PhoneBandString(const PhoneBandRow &row)

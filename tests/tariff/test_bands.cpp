@@ -128,11 +128,41 @@ private slots:
         }
     }
 
+    void bandField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("field");
+        const QString band = QStringLiteral("0800/1700/60/0,22");
+        QTest::newRow("first") << band << 1 << QStringLiteral("0800");
+        QTest::newRow("middle") << band << 3 << QStringLiteral("60");
+        QTest::newRow("last") << band << 4 << QStringLiteral("0,22");
+        QTest::newRow("past the last") << band << 5 << QString();
+        QTest::newRow("far past the last") << band << 9 << QString();
+        QTest::newRow("field 0") << band << 0 << QString();
+        QTest::newRow("negative") << band << -1 << QString();
+        QTest::newRow("empty text") << QString() << 1 << QString();
+        QTest::newRow("no slash") << QStringLiteral("0800") << 1 << QStringLiteral("0800");
+        QTest::newRow("no slash, field 2") << QStringLiteral("0800") << 2 << QString();
+        QTest::newRow("empty field between") << QStringLiteral("0800//60") << 2 << QString();
+        QTest::newRow("after the empty field") << QStringLiteral("0800//60") << 3 << QStringLiteral("60");
+        QTest::newRow("trailing slash") << QStringLiteral("0800/1700/") << 3 << QString();
+        QTest::newRow("past a trailing slash") << QStringLiteral("0800/1700/") << 4 << QString();
+        QTest::newRow("leading slash") << QStringLiteral("/1700") << 2 << QStringLiteral("1700");
+        QTest::newRow("only slashes") << QStringLiteral("///") << 4 << QString();
+        QTest::newRow("provider flags") << QStringLiteral("0000/2400/60/0,25/30/1/0/1") << 8 << QStringLiteral("1");
+    }
+
     void bandField()
     {
-        QCOMPARE(BandField(QStringLiteral("0800/1700/60/0,22"), 4), QStringLiteral("0,22"));
-        QCOMPARE(BandField(QStringLiteral("0800/1700/60/0,22"), 5), QString()); // past the last: empty
-        QCOMPARE(BandField(QString(), 1), QString());
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, field);
+        QCOMPARE(BandField(text, n), field);
+        // The same as the field of a split at every slash.
+        const QStringList parts = text.split(u'/');
+        const QString expected = text.isEmpty() || n < 1 || n > parts.size() ? QString() : parts[n - 1];
+        QCOMPARE(BandField(text, n), expected);
     }
 
     void fieldChecks_data()
