@@ -49,8 +49,7 @@ void SettingsFile::IniLoad(const QByteArray &bytes)
     m_loaded = bytes;
     m_existed = true;
     m_lines.clear();
-    for (const QByteArray &l : splitLines(m_loaded))
-        m_lines.append(fromCp1252(l));
+    forEachSplitLine(m_loaded, [this](QByteArrayView l) { m_lines.append(fromCp1252(l)); });
 }
 
 bool SettingsFile::isHeader(const QString &line, const QString &section) const
@@ -167,9 +166,14 @@ QByteArray SettingsFile::IniTidied()
         tidy.append(m_lines[i]);
     }
     m_lines = tidy;
+    qsizetype size = 0;
+    for (const QString &l : m_lines)
+        size += l.size() + 2;
     QByteArray out;
+    if (size > 0)
+        out.reserve(size);
     for (const QString &l : m_lines) {
-        out.append(toCp1252(l));
+        appendCp1252(out, l);
         out.append("\r\n", 2);
     }
     return out;

@@ -66,19 +66,7 @@ QByteArray readFileBytes(const QString &path, bool *readable)
 QList<QByteArray> splitLines(const QByteArray &bytes)
 {
     QList<QByteArray> lines;
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\n' && *q != '\r')
-            ++q;
-        lines.append(QByteArray(p, q - p));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
-            q += 2;
-        else if (q < end)
-            ++q;
-        p = q;
-    }
+    forEachSplitLine(bytes, [&lines](QByteArrayView l) { lines.append(QByteArray(l.data(), l.size())); });
     return lines;
 }
 
@@ -188,25 +176,37 @@ QString fromCp1252(QByteArrayView bytes)
     return out;
 }
 
+namespace {
+
+// The byte of one character; '?' for a character Windows-1252 does not have.
+char cp1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100))
+        return static_cast<char>(u);
+    for (int k = 0; k < 32; ++k)
+        if (kCp1252High[k] == u)
+            return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+} // namespace
+
 QByteArray toCp1252(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        unsigned char c = '?';
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            c = static_cast<unsigned char>(u);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (kCp1252High[k] == u) {
-                    c = static_cast<unsigned char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        out[i] = static_cast<char>(c);
-    }
+    char *d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = cp1252Byte(text[i].unicode());
     return out;
+}
+
+void appendCp1252(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *d = out.data() + at;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = cp1252Byte(text[i].unicode());
 }
 
 namespace {

@@ -27,6 +27,26 @@ QByteArray readFileBytes(const QString &path, bool *readable = nullptr);
 // Splits bytes into lines at CR LF, LF or a lone CR. A final line end gives no empty last line.
 QList<QByteArray> splitLines(const QByteArray &bytes);
 
+// Calls f(QByteArrayView line) for every line of `bytes` as splitLines splits them, without
+// copying the lines.
+template <typename F>
+void forEachSplitLine(QByteArrayView bytes, F &&f)
+{
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '\n' && *q != '\r')
+            ++q;
+        f(QByteArrayView(p, q - p));
+        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
+            q += 2;
+        else if (q < end)
+            ++q;
+        p = q;
+    }
+}
+
 // Reads a file as lines (empty when missing or unreadable).
 QList<QByteArray> readLines(const QString &path, bool *readable = nullptr);
 
@@ -53,6 +73,8 @@ void setWriteFaultHook(WriteFaultHook hook);
 // so that every byte string survives a round trip.
 QString fromCp1252(QByteArrayView bytes);
 QByteArray toCp1252(const QString &text);
+// The same encoding appended to `out`.
+void appendCp1252(QByteArray &out, QStringView text);
 
 // Case folding used for the order of Usage logs: ASCII and Windows-1252 letters compare
 // without regard to letter case.

@@ -87,6 +87,54 @@ private slots:
         QCOMPARE(ini.IniReadString(section, key, QStringLiteral("def")), expected);
     }
 
+    // Loading and tidying in memory: every kind of line end is read, lines come back with CR LF,
+    // runs of empty lines shrink to one, and every Windows-1252 byte survives.
+    void loadAndTidy_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("tidied");
+        QTest::newRow("empty file") << QByteArray() << QByteArray();
+        QTest::newRow("CR LF") << QByteArray("[A]\r\nK=1\r\n") << QByteArray("[A]\r\nK=1\r\n");
+        QTest::newRow("LF") << QByteArray("[A]\nK=1\n") << QByteArray("[A]\r\nK=1\r\n");
+        QTest::newRow("lone CR") << QByteArray("[A]\rK=1\r") << QByteArray("[A]\r\nK=1\r\n");
+        QTest::newRow("no final line end") << QByteArray("[A]\r\nK=1") << QByteArray("[A]\r\nK=1\r\n");
+        QTest::newRow("CR before CR LF") << QByteArray("[A]\r\r\nK=1") << QByteArray("[A]\r\n\r\nK=1\r\n");
+        QTest::newRow("LF CR") << QByteArray("[A]\n\rK=1") << QByteArray("[A]\r\n\r\nK=1\r\n");
+        QTest::newRow("run of empty lines") << QByteArray("[A]\r\n\r\n\n\r\r\n[B]\r\n")
+                                            << QByteArray("[A]\r\n\r\n[B]\r\n");
+        QTest::newRow("only line ends") << QByteArray("\r\n\r\n\r\n") << QByteArray("\r\n");
+        QByteArray high;
+        for (int c = 0x80; c <= 0xFF; ++c)
+            high.append(char(c));
+        QTest::newRow("bytes 0x80-0xFF") << QByteArray("V=" + high + "\r\n") << QByteArray("V=" + high + "\r\n");
+        QTest::newRow("NUL byte") << QByteArray("V=a\0b\r\n", 7) << QByteArray("V=a\0b\r\n", 7);
+    }
+    void loadAndTidy()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, tidied);
+        SettingsFile ini;
+        ini.IniLoad(file);
+        QCOMPARE(ini.IniTidied(), tidied);
+        // The tidied text is what IniClose saves.
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.ini"), file);
+        SettingsFile onDisk;
+        onDisk.IniOpen(dir.file(QStringLiteral("lm.ini")));
+        QVERIFY(onDisk.IniClose().ok);
+        QCOMPARE(dir.read(QStringLiteral("lm.ini")), tidied);
+    }
+
+    // A written value is encoded as Windows-1252; characters it lacks become '?'.
+    void tidiedEncoding()
+    {
+        SettingsFile ini;
+        ini.IniLoad("[A]\r\nK=1\r\n");
+        ini.IniWriteString(QStringLiteral("A"), QStringLiteral("K"),
+                           QString::fromUtf8("\u20AC\u0160\u00E6\u00F8\u00E5 \u4E2D\u0101"));
+        QCOMPARE(ini.IniTidied(), QByteArray("[A]\r\nK=\x80\x8A\xE6\xF8\xE5 ??\r\n"));
+    }
+
     void writing_data()
     {
         QTest::addColumn<QByteArray>("before");
