@@ -10,6 +10,8 @@
 #      told on stderr at the end, whole, and nothing is left half written.
 # The data directory is a tmpfs mounted for the test; where mounting is not permitted (not
 # root, no tmpfs) the test is skipped (exit 77). Everything is unmounted on exit.
+# DATA_DIR_FAULTS_FLUSH=1 keeps the file system of A full over the 30-second flush of the
+# pending files as well (a minute longer).
 set -uo pipefail
 
 BIN=${1:?usage: test_data_dir_faults.sh path/to/linjemon}
@@ -190,6 +192,7 @@ low=$(hms $(($(faked_now) - 1)))
 start_program
 wait_for "the user-choice window of the Session" choice_shown
 high=$(hms "$(faked_now)")
+session_real=$(date +%s)
 check "no write trouble at the start" "" "$(grep -F "linjemon:" "$WORK/err.log" | grep -v 'no system tray')"
 # Fill the file system: no log can be rewritten now.
 dd if=/dev/zero of="$DATA/filler" bs=1k 2>/dev/null
@@ -202,8 +205,17 @@ check "the failure names the cause" "1" "$(grep -F "$FAILED_TEXT" "$WORK/err.log
 wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
 check "running while the disk is full" yes "$(alive)"
 check "nothing written while full" "$(cat "$WORK/old.tlf")" "$(cat "$DATA/lm.tlf")"
+if [ "${DATA_DIR_FAULTS_FLUSH:-0}" = 1 ]; then
+    # The flush 30 s into the Session fails too: no pending file, no new notice.
+    wait_for "the flush 30 s into the Session" eval '[ "$(date +%s)" -ge $((session_real + 33)) ]'
+    check "running after a failed flush" yes "$(alive)"
+    check "no pending file from the failed flush" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
+    check "no half-written file from the failed flush" "filler lm.ini lm.isp lm.lock lm.tb lm.tlf" "$(ls -A "$DATA" | tr '\n' ' ' | sed 's/ $//')"
+    WAIT_LIMIT=$((WAIT_LIMIT + 30)) # the recovery is told at the next flush
+fi
 rm -f "$DATA/filler"
 wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
+WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-30}
 check "the held line is in at once" "1" "$(($(wc -l <"$DATA/lm.tlf") - $(wc -l <"$WORK/old.tlf")))"
 check "the open Segment is pending again" "1" "$(lines "$DATA/lm.txx" | wc -l)"
 wait_for "17:00:10" faked_reached "$(date -u -d "$DAY 17:00:10" +%s)"
