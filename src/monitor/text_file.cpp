@@ -91,6 +91,11 @@ QByteArray joinLines(const QList<QByteArray> &lines)
 
 WriteResult writeFileAtomic(const QString &path, const QByteArray &content)
 {
+    return writeFileAtomic(path, {QByteArrayView(content)});
+}
+
+WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts)
+{
     if (QString fault = injectedFault(path); !fault.isEmpty())
         return WriteResult::failure(fault);
 
@@ -116,17 +121,19 @@ WriteResult writeFileAtomic(const QString &path, const QByteArray &content)
     if (::stat(QFile::encodeName(path).constData(), &st) == 0)
         ::fchmod(fd, st.st_mode & 07777);
 
-    const char *p = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("cannot write");
+    for (const QByteArrayView part : parts) {
+        const char *p = part.data();
+        qsizetype left = part.size();
+        while (left > 0) {
+            ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail("cannot write");
+            }
+            p += n;
+            left -= n;
         }
-        p += n;
-        left -= n;
     }
     if (::fsync(fd) != 0)
         return fail("cannot flush");

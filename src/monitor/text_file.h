@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace linjemon {
 
@@ -55,6 +56,8 @@ QByteArray joinLines(const QList<QByteArray> &lines);
 
 // Replaces `path` atomically with `content`.
 WriteResult writeFileAtomic(const QString &path, const QByteArray &content);
+// The same with the content given in parts, written one after the other (no joined copy).
+WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts);
 
 // Replaces `path` atomically with `lines`, each ending in CR LF.
 WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines);

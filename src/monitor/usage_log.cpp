@@ -78,46 +78,63 @@ QByteArray buildLine(const QByteArray &head, const QDateTime &segmentStart, int 
     return line;
 }
 
-// Scans a log's bytes: the lines, and whether the file is already in its stored form (every
-// line ends in CR LF, no empty line, strictly ascending).
-struct LogScan {
-    QList<QByteArrayView> lines;
-    QList<qsizetype> offsets; // byte offset of each line
-    bool canonical = true;
+// Where a line goes in a log that is in its stored form: every line ends in CR LF, none is
+// empty, and the lines ascend strictly. One pass, nothing kept but the place.
+struct InsertPoint {
+    bool stored = true;   // the log is in its stored form
+    qsizetype at = 0;     // byte offset of the first line not below the new one
+    bool present = false; // that line equals the new one (ignoring letter case)
 };
 
-LogScan scanLog(const QByteArray &bytes)
+InsertPoint locateLine(const QByteArray &bytes, QByteArrayView newLine)
 {
-    LogScan scan;
+    InsertPoint ip;
+    ip.at = bytes.size();
+    bool placed = false;
     const char *base = bytes.constData();
     const char *p = base;
     const char *end = base + bytes.size();
+    QByteArrayView prev;
     while (p < end) {
-        const char *q = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        const char *lineEnd = q ? q : end;
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', lineEnd - p));
-        if (cr) {
-            // A lone CR inside ends a line too; CR LF is the stored form.
-            if (cr + 1 != q)
-                scan.canonical = false;
-            lineEnd = cr;
-        } else {
-            scan.canonical = false; // LF alone, or no line end at the end of the file
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        if (!lf || lf - p < 2 || lf[-1] != '\r' || std::memchr(p, '\r', lf - 1 - p)) {
+            ip.stored = false; // no final line end, LF alone, an empty line or a lone CR
+            return ip;
         }
-        QByteArrayView line(p, lineEnd - p);
-        if (line.isEmpty()) {
-            scan.canonical = false;
-        } else {
-            if (scan.canonical && !scan.lines.isEmpty() && compareFolded(scan.lines.last(), line) >= 0)
-                scan.canonical = false;
-            scan.lines.append(line);
-            scan.offsets.append(p - base);
+        const QByteArrayView line(p, lf - 1 - p);
+        if (!prev.isEmpty() && compareFolded(prev, line) >= 0) {
+            ip.stored = false;
+            return ip;
         }
-        if (lineEnd == end)
-            break;
-        p = (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n') ? lineEnd + 2 : lineEnd + 1;
+        if (!placed) {
+            const int c = compareFolded(line, newLine);
+            if (c >= 0) {
+                placed = true;
+                ip.at = p - base;
+                ip.present = c == 0;
+            }
+        }
+        prev = line;
+        p = lf + 1;
     }
-    return scan;
+    return ip;
+}
+
+// The non-empty lines of a log, split at CR LF, LF or a lone CR.
+QList<QByteArrayView> logLines(const QByteArray &bytes)
+{
+    QList<QByteArrayView> lines;
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '\r' && *q != '\n')
+            ++q;
+        if (q > p)
+            lines.append(QByteArrayView(p, q - p));
+        p = (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ? q + 2 : q + 1;
+    }
+    return lines;
 }
 
 bool lessFolded(QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; }
@@ -140,27 +157,19 @@ QByteArray BuildNetRecord(const TrackState &net, const TrackState &phone, int ba
 WriteResult InsertRecordLine(const QString &path, const QByteArray &line)
 {
     const QByteArray bytes = readFileBytes(path);
-    const LogScan scan = scanLog(bytes);
+    const InsertPoint ip = locateLine(bytes, line);
 
-    if (scan.canonical) {
-        // The usual case: the log is in order. Find the place and splice the line in.
-        const auto it = std::lower_bound(scan.lines.begin(), scan.lines.end(), QByteArrayView(line), lessFolded);
-        if (it != scan.lines.end() && compareFolded(*it, line) == 0)
+    if (ip.stored) {
+        // The usual case: the log is in order. Splice the line in at its place.
+        if (ip.present)
             return {}; // already there
-        const qsizetype index = it - scan.lines.begin();
-        const qsizetype at = index < scan.offsets.size() ? scan.offsets[index] : bytes.size();
-        QByteArray out;
-        out.reserve(bytes.size() + line.size() + 2);
-        out.append(bytes.constData(), at);
-        out.append(line);
-        out.append("\r\n", 2);
-        out.append(bytes.constData() + at, bytes.size() - at);
-        return writeFileAtomic(path, out);
+        const QByteArrayView all(bytes);
+        return writeFileAtomic(path, {all.first(ip.at), QByteArrayView(line), QByteArrayView("\r\n", 2), all.sliced(ip.at)});
     }
 
     // A log out of order (merged by hand, or from elsewhere): sort it whole, keeping the first
     // of lines that differ only in letter case, and every line as it is.
-    QList<QByteArrayView> lines = scan.lines;
+    QList<QByteArrayView> lines = logLines(bytes);
     lines.append(QByteArrayView(line));
     std::stable_sort(lines.begin(), lines.end(), lessFolded);
     QByteArray out;

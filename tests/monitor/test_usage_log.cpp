@@ -112,6 +112,9 @@ private slots:
         QTest::newRow("duplicates in the file are dropped") << crlf({a, a, c, "19960917 080000 081000 60 0,29 0 per"}) << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("LF endings become CR LF") << QByteArray(a).append('\n').append(c).append('\n') << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("no final line end") << QByteArray(a) << QByteArray(b) << crlf({a, b});
+        QTest::newRow("a lone CR ends a line") << QByteArray(a).append('\r').append(c).append("\r\n") << QByteArray(b) << crlf({a, b, c});
+        QTest::newRow("one LF line among CR LF lines") << QByteArray(a).append('\n').append(crlf({c})) << QByteArray(b) << crlf({a, b, c});
+        QTest::newRow("CR CR LF") << QByteArray(a).append("\r\r\n").append(crlf({c})) << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("empty lines go") << crlf({a, "", c}) << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("a line not understood is kept") << crlf({a, "garbage \xE6\xF8\xE5 line", c}) << QByteArray(b)
                                                    << crlf({a, b, c, "garbage \xE6\xF8\xE5 line"});
