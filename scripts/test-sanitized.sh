@@ -7,6 +7,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINJEMON_SANITIZE=O
 cmake --build build-asan -j"$(nproc)"
 # Qt's own caches (fonts, plugins) live until exit on purpose; leaks are looked for by the
 # fuzz targets, which run the core alone.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# libfaketime is preloaded by the end-to-end tests, ahead of the sanitizer runtime.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^e2e_test_fuzz_targets$'
