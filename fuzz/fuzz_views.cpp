@@ -45,11 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    const ReportBands phoneBands = ParseReportBands(
+    // The bands are the same for every input: parsed once.
+    static const ReportBands phoneBands = ParseReportBands(
         {QStringLiteral("0800/1700/60/0,22/1/0/0"), QStringLiteral("1700/0800/60/0,11/1/1/1"),
          QStringLiteral("0000/2400/30/0,5/0/1/1"), QString()},
         Track::Phone);
-    const ReportBands netBands = ParseReportBands(
+    static const ReportBands netBands = ParseReportBands(
         {QStringLiteral("0000/2400/60/0,25/30/1/1/1"), QString(), QString(), QString()}, Track::Net);
 
     for (Measure m : {Measure::Time, Measure::PhoneCost, Measure::NetCost}) {
