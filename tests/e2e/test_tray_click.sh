@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The real tray icon in a real notification area (trayer under Xvfb): a click opens the summary
+# window with its own caption, Esc closes it, a second click opens it again, and "Avslutt" from
+# the icon's menu ends the program.
+set -uo pipefail
+
+BIN=${1:?usage: test_tray_click.sh path/to/linjemon}
+for tool in Xvfb trayer xdotool xwininfo; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (run scripts/install-deps.sh)"; exit 1; }
+done
+
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+    for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+for n in $(seq 271 370); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+done
+export DISPLAY=":$DISPLAY_NUM"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
+DATA="$XDG_DATA_HOME/Linjemon"
+mkdir -p "$XDG_CONFIG_HOME" "$DATA"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '%s\r\n' "19960917 100000 101000 60 0,22 0,75 PER" >"$DATA/lm.tlf"
+
+failures=0 passes=0
+check() { # name, expected, actual
+    if [ "$2" == "$3" ]; then passes=$((passes + 1))
+    else failures=$((failures + 1)); printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"; fi
+}
+# Polls for up to 20 s until the command succeeds.
+wait_for() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+caption="Linjemon - Version 3.0 - 96.09.17"
+summary_open() { xwininfo -root -tree | grep -qF "\"$caption"; }
+summary_closed() { ! summary_open; }
+# A real key press (XTEST) with the pointer over the window: without a window manager the
+# keyboard focus follows the pointer.
+press_escape_in_summary() {
+    xdotool mousemove 512 384
+    xdotool key Escape
+}
+# The icon's window, embedded in the tray: its centre in root coordinates.
+icon_centre() {
+    xwininfo -root -tree | awk '/\("linjemon" "Linjemon"\)/ && /22x22|[0-9]+x[0-9]+\+0\+0/ {
+        split($0, a, " +"); n = split($NF, p, "+"); split($(NF-1), s, "[x+]");
+        print p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); exit }'
+}
+
+trayer --edge top --align right --widthtype pixel --width 200 --height 24 >/dev/null 2>&1 &
+PIDS+=($!)
+wait_for xwininfo -name panel >/dev/null 2>&1
+sleep 1 # the panel takes the tray selection just after it appears
+"$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
+PROG=$!
+PIDS+=("$PROG")
+has_icon() { [ -n "$(icon_centre)" ]; }
+wait_for has_icon || { echo "FAIL: no tray icon appeared"; cat "$WORK/err.log"; exit 1; }
+read -r X Y <<<"$(icon_centre)"
+
+xdotool mousemove "$X" "$Y" click 1
+wait_for summary_open
+check "a click opens the summary window" "yes" "$(summary_open && echo yes || echo no)"
+check "its caption is its own" "1" "$(xwininfo -root -tree | grep -cF "\"$caption\":")"
+press_escape_in_summary
+wait_for summary_closed
+check "Esc closes it" "no" "$(summary_open && echo yes || echo no)"
+xdotool mousemove "$X" "$Y" click 1
+wait_for summary_open
+check "a second click opens it again" "yes" "$(summary_open && echo yes || echo no)"
+press_escape_in_summary
+wait_for summary_closed
+
+# The icon's menu: "Åpne", a separator, "Avslutt". Offline, "Avslutt" ends the program at once.
+# The menu: the program's small top-level window on screen; "Avslutt" is its last line.
+menu_geometry() {
+    xwininfo -root -tree | awk '/\("linjemon" "Linjemon"\)/ {
+        split($(NF-1), s, "[x+]"); n = split($NF, p, "+");
+        if (s[2] < 100 && s[1] > 40 && p[2] >= 0) { print p[2], p[3], s[1], s[2]; exit } }'
+}
+has_menu() { [ -n "$(menu_geometry)" ]; }
+xdotool mousemove "$X" "$Y" click 3
+if wait_for has_menu; then
+    read -r MX MY MW MH <<<"$(menu_geometry)"
+    xdotool mousemove $((MX + MW / 2)) $((MY + MH - 10)) click 1
+else
+    check "right click shows the menu" "menu" "none"
+fi
+if wait_for bash -c "! kill -0 $PROG 2>/dev/null"; then
+    wait "$PROG"
+    check "Avslutt ends the program" "0" "$?"
+else
+    check "Avslutt ends the program" "ended" "still running"
+fi
+check "the log is untouched" "19960917 100000 101000 60 0,22 0,75 PER" "$(tr -d '\r' <"$DATA/lm.tlf")"
+
+[ "$failures" -eq 0 ] || { echo "--- stderr of the program:"; cat "$WORK/err.log"; }
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
