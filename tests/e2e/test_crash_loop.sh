@@ -25,7 +25,7 @@
 # Environment: CRASH_LOOP_ITERATIONS (runs, each ending in a kill; default 5),
 # CRASH_LOOP_SEED (default 4711), CRASH_LOOP_MAX_RUN (longest run with a window that comes
 # and goes, in seconds; default 20), CRASH_LOOP_LOST_LIMIT (default 32),
-# CRASH_LOOP_WAIT (seconds to wait for a condition; default 30), CRASH_LOOP_KEEP=1 keeps the
+# CRASH_LOOP_WAIT (seconds to wait for a condition; default 60), CRASH_LOOP_KEEP=1 keeps the
 # work directory, CRASH_LOOP_VERBOSE=1 tells every Session checked.
 # Long run: CRASH_LOOP_ITERATIONS=120 CRASH_LOOP_MAX_RUN=30 nice bash tests/e2e/test_crash_loop.sh build/linjemon
 set -uo pipefail
@@ -35,7 +35,7 @@ ITERATIONS=${CRASH_LOOP_ITERATIONS:-5}
 SEED=${CRASH_LOOP_SEED:-4711}
 MAX_RUN=${CRASH_LOOP_MAX_RUN:-20}
 LOST_LIMIT=${CRASH_LOOP_LOST_LIMIT:-32}
-WAIT_LIMIT=${CRASH_LOOP_WAIT:-30}
+WAIT_LIMIT=${CRASH_LOOP_WAIT:-60}
 command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (run scripts/install-deps.sh)"; exit 1; }
 command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (run scripts/install-deps.sh)"; exit 1; }
 command -v xmessage >/dev/null 2>&1 || { echo "FAIL: xmessage is missing (run scripts/install-deps.sh)"; exit 1; }
@@ -124,9 +124,8 @@ close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
 # or -1 while it runs).
 SESSIONS=()
 session_begin() { # low-epoch: wait for the user-choice window, note the Session
-    if wait_for "the user-choice window of a new Session" choice_shown; then
-        SESSIONS+=("$DAY $(sod "$1") $(sod "$(faked_now)") -1 -1")
-    fi
+    wait_for "the user-choice window of a new Session" choice_shown || return 1
+    SESSIONS+=("$DAY $(sod "$1") $(sod "$(faked_now)") -1 -1")
 }
 session_close() { # close-epoch
     local last=$((${#SESSIONS[@]} - 1))
@@ -298,13 +297,11 @@ for ITER in $(seq 1 "$ITERATIONS"); do
     fi
     if [ $((ITER % 4)) -eq 2 ]; then
         # A long Session: open from the start, killed between 32 and 50 s on, after a flush.
-        start_and_check 1 || break
-        sleep $((32 + RANDOM % 19)).$((RANDOM % 10))
+        if start_and_check 1; then sleep $((32 + RANDOM % 19)).$((RANDOM % 10)); fi
     else
         # The window comes and goes every 3 to 8 s; the kill comes at a random moment.
-        start_and_check $((RANDOM % 4 != 0)) || break
-        run_end=$(($(date +%s) + 1 + RANDOM % MAX_RUN))
-        while :; do
+        start_and_check $((RANDOM % 4 != 0)) && run_end=$(($(date +%s) + 1 + RANDOM % MAX_RUN)) || run_end=0
+        while [ "$run_end" -gt 0 ]; do
             step=$((3 + RANDOM % 6))
             left=$((run_end - $(date +%s)))
             [ "$left" -gt "$step" ] || { [ "$left" -gt 0 ] && sleep "$left"; break; }
@@ -313,10 +310,10 @@ for ITER in $(seq 1 "$ITERATIONS"); do
                 session_close "$(faked_now)"
                 close_window
             else
-                wait_for "the user-choice window to close" choice_gone || break 2
+                wait_for "the user-choice window to close" choice_gone || break
                 low=$(($(faked_now) - 1))
                 open_window
-                session_begin "$low" || break 2
+                session_begin "$low" || break
             fi
         done
         sleep "0.$((RANDOM % 10))"

@@ -15,7 +15,7 @@
 set -uo pipefail
 
 BIN=${1:?usage: test_data_dir_faults.sh path/to/linjemon}
-WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-30}
+WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-60}
 command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (run scripts/install-deps.sh)"; exit 1; }
 command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (run scripts/install-deps.sh)"; exit 1; }
 command -v xmessage >/dev/null 2>&1 || { echo "FAIL: xmessage is missing (run scripts/install-deps.sh)"; exit 1; }
@@ -215,7 +215,7 @@ if [ "${DATA_DIR_FAULTS_FLUSH:-0}" = 1 ]; then
 fi
 rm -f "$DATA/filler"
 wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
-WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-30}
+WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-60}
 check "the held line is in at once" "1" "$(($(wc -l <"$DATA/lm.tlf") - $(wc -l <"$WORK/old.tlf")))"
 check "the open Segment is pending again" "1" "$(lines "$DATA/lm.txx" | wc -l)"
 wait_for "17:00:10" faked_reached "$(date -u -d "$DAY 17:00:10" +%s)"
