@@ -284,7 +284,12 @@ double ParseAmount(const QString &text)
 
 qint64 RoundWhole(double v)
 {
-    return static_cast<qint64>(std::nearbyint(v));
+    // A hand-edited log can give absurd figures (a price of 10^58): they stop at a bound far
+    // beyond any real one, which leaves room for the arithmetic of the scales built on them.
+    constexpr double kBound = 1e15;
+    if (std::isnan(v))
+        return 0;
+    return static_cast<qint64>(std::nearbyint(std::clamp(v, -kBound, kBound)));
 }
 
 qint64 RoundUpTo(qint64 v, qint64 step)

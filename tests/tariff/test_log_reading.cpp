@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace linjemon;
 using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
@@ -54,6 +56,8 @@ private slots:
     void parseDurationRoundTrip();
     void parseAmount_data();
     void parseAmount();
+    void roundWhole_data();
+    void roundWhole();
     void stepMidnightCrossingCountsOnRecordDate();
     void stepInternetZeroRules();
     void stepFreeMinutesInProcessingOrder();
@@ -295,6 +299,26 @@ void TestLogReading::parseDurationRoundTrip()
                      qint64(360000)})
         QCOMPARE(ParseDuration(FormatDuration(s)), s);
     QCOMPARE(ParseDuration(QStringLiteral("garbage")), qint64(0));
+}
+
+void TestLogReading::roundWhole_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("whole");
+    QTest::newRow("half to even, down") << 2.5 << qint64(2);
+    QTest::newRow("half to even, up") << 3.5 << qint64(4);
+    QTest::newRow("negative half") << -2.5 << qint64(-2);
+    // Figures of a hand-edited log beyond any real one stop at the bound instead of overflowing.
+    QTest::newRow("huge") << 1.01333e58 << qint64(1000000000000000);
+    QTest::newRow("huge negative") << -1e300 << qint64(-1000000000000000);
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(1000000000000000);
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+}
+
+void TestLogReading::roundWhole()
+{
+    QFETCH(double, value);
+    QTEST(RoundWhole(value), "whole");
 }
 
 void TestLogReading::parseAmount_data()
