@@ -13,6 +13,9 @@ src=${LINJEMON_SOURCE_DIR:?}
 bin=${1:?path of the linjemon binary}
 build="$(dirname "$bin")/fuzz"
 seconds=${FUZZ_SECONDS:-20}
+# A fixed seed keeps the brief runs repeatable (a fault they find shows again on the next run);
+# FUZZ_SEED=0 lets libFuzzer pick one, as the long runs do.
+seed=${FUZZ_SEED:-4711}
 
 command -v clang++ >/dev/null || { echo "clang++ is missing: run scripts/install-deps.sh"; exit 1; }
 CC=clang CXX=clang++ cmake -S "$src/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -36,7 +39,7 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$work/$name"
   cp -r "$src/fuzz/corpus/$name/." "$work/$name/" 2>/dev/null || true
   echo "== $name"
-  if ! (cd "$work" && "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
+  if ! (cd "$work" && "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
         -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1); then
     tail -n 30 "$work/$name.log"
     status=1
