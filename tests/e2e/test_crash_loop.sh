@@ -43,6 +43,9 @@ FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 [ -n "$FAKELIB" ] || { echo "FAIL: libfaketime is missing (package faketime)"; exit 1; }
 [ -x "$BIN" ] || { echo "FAIL: $BIN is not a program"; exit 1; }
 
+# A sanitizer build checks that its runtime comes first; libfaketime is preloaded before it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
 WORK=$(mktemp -d)
 XVFB_PID="" PROG="" WIN=""
 cleanup() {
@@ -52,6 +55,7 @@ cleanup() {
     if [ "${CRASH_LOOP_KEEP:-0}" = 1 ]; then echo "work directory kept: $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 # Xvfb picks a free display itself and tells its number.
 Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &

@@ -27,6 +27,9 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
+# A sanitizer build checks that its runtime comes first; libfaketime is preloaded before it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
 WORK=$(mktemp -d)
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
 DATA="$XDG_DATA_HOME/Linjemon"
@@ -42,6 +45,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 if ! mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA" 2>"$WORK/mount.err"; then
     echo "SKIP: a tmpfs cannot be mounted here: $(cat "$WORK/mount.err")"
@@ -92,8 +96,14 @@ start_program() {
         LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
     PROG=$!
 }
-stop_program() {
+stop_program() { # SIGTERM; the program must end within WAIT_LIMIT seconds
+    local deadline=$(($(date +%s) + WAIT_LIMIT))
     kill -TERM "$PROG" 2>/dev/null
+    while kill -0 "$PROG" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
+    if kill -0 "$PROG" 2>/dev/null; then
+        failures=$((failures + 1)); echo "FAIL ($CASE): the program did not end after SIGTERM"
+        kill -9 "$PROG"
+    fi
     wait "$PROG"
     STATUS=$?
     PROG=""
@@ -247,7 +257,7 @@ wait_for "the user-choice window of the Session" choice_shown
 high=$(hms "$(faked_now)")
 check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
 check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
-QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
+QT_QPA_PLATFORM=xcb timeout -s KILL "$WAIT_LIMIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
 check "a second program on the read-only directory exits 1" "1" "$?"
 check "the second program says the first runs" "1" "$(grep -c "already running on $DATA/ (process $PROG)" "$WORK/second.err")"
 near_band_change
