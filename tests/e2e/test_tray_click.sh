@@ -17,12 +17,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 271 370); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-export DISPLAY=":$DISPLAY_NUM"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and tells its number (no race with tests started alongside).
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
@@ -54,15 +54,27 @@ icon_centre() {
         print p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); exit }'
 }
 
-trayer --edge top --align right --widthtype pixel --width 200 --height 24 >/dev/null 2>&1 &
-PIDS+=($!)
-wait_for xwininfo -name panel >/dev/null 2>&1
-sleep 1 # the panel takes the tray selection just after it appears
+# The notification area. trayer now and then ends at once on a display just started; it is then
+# started again (the program's icon moves into a notification area that appears later).
+start_tray() {
+    trayer --edge top --align right --widthtype pixel --width 200 --height 24 >>"$WORK/trayer.log" 2>&1 &
+    TRAY=$!
+    PIDS+=("$TRAY")
+    wait_for xwininfo -name panel >/dev/null 2>&1
+    sleep 1 # the panel takes the tray selection just after it appears
+}
+start_tray
 "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
 PROG=$!
 PIDS+=("$PROG")
 has_icon() { [ -n "$(icon_centre)" ]; }
-wait_for has_icon || { echo "FAIL: no tray icon appeared"; cat "$WORK/err.log"; exit 1; }
+for attempt in 1 2 3; do
+    wait_for has_icon && break
+    echo "no tray icon after 20 s (attempt $attempt); trayer $(kill -0 "$TRAY" 2>/dev/null && echo runs || echo ended): starting it again"
+    kill "$TRAY" 2>/dev/null
+    start_tray
+done
+has_icon || { echo "FAIL: no tray icon appeared"; cat "$WORK/err.log" "$WORK/trayer.log"; exit 1; }
 read -r X Y <<<"$(icon_centre)"
 
 xdotool mousemove "$X" "$Y" click 1
