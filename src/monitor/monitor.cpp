@@ -18,6 +18,9 @@ QDateTime wholeSeconds(const QDateTime &moment)
     return m;
 }
 
+// Index of a track in per-track arrays.
+int trackIndex(Track track) { return track == Track::Phone ? 0 : 1; }
+
 } // namespace
 
 QDateTime DelayedStart(const QDateTime &now, int delay)
@@ -139,7 +142,7 @@ WriteResult Monitor::syncPending(Track track, const QDateTime &now)
 void Monitor::syncStalePending(const QDateTime &now)
 {
     for (const Track track : {Track::Phone, Track::Net}) {
-        bool &stale = m_pendingStale[track == Track::Phone ? 0 : 1];
+        bool &stale = m_pendingStale[trackIndex(track)];
         if (!stale)
             continue;
         const WriteResult r = syncPending(track, now);
@@ -154,9 +157,8 @@ void Monitor::commit(Track track, const QDateTime &now)
     const QByteArray line = openLine(track, now);
     // Lines of a track go into its log in the order they were made: behind a held line this
     // one waits too.
-    WriteResult r = WriteResult::failure(QString());
     if (!holds(track)) {
-        r = CommitRecord(m_dataDir, track, line);
+        const WriteResult r = CommitRecord(m_dataDir, track, line);
         if (r.ok) {
             m_startTrouble = false;
             return;
@@ -166,10 +168,10 @@ void Monitor::commit(Track track, const QDateTime &now)
     m_held.append(HeldLine{track, line});
     // The held line goes into the pending file with the track's other lines (at the end of
     // the tick, when the next Segment is open).
-    m_pendingStale[track == Track::Phone ? 0 : 1] = true;
+    m_pendingStale[trackIndex(track)] = true;
 }
 
-void Monitor::retryHeld(const QDateTime &)
+void Monitor::retryHeld()
 {
     QList<HeldLine> still;
     for (const Track track : {Track::Phone, Track::Net}) {
@@ -190,7 +192,7 @@ void Monitor::retryHeld(const QDateTime &)
         }
         still.append(lines.mid(done));
         if (done > 0) {
-            m_pendingStale[track == Track::Phone ? 0 : 1] = true;
+            m_pendingStale[trackIndex(track)] = true;
             m_startTrouble = false;
         }
     }
@@ -219,7 +221,7 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
     result.connected = connected;
 
     if (!m_held.isEmpty())
-        retryHeld(now);
+        retryHeld();
 
     if (m_online && clockJumped(now)) {
         // The wall clock was set back, or jumped ahead further than a late tick explains (the
@@ -319,7 +321,7 @@ WriteNotice Monitor::flush(const QDateTime &moment)
             continue;
         // A pending file that cannot be written is tried again at every tick.
         const WriteResult r = syncPending(track, now);
-        m_pendingStale[track == Track::Phone ? 0 : 1] = !r.ok;
+        m_pendingStale[trackIndex(track)] = !r.ok;
         if (!r.ok) {
             failed = true;
             m_lastError = r.error;
@@ -335,7 +337,7 @@ CloseReport Monitor::close(const QDateTime &moment)
     const QDateTime now = m_online ? segmentEnd(moment) : wholeSeconds(moment);
     CloseReport report;
     if (!m_held.isEmpty())
-        retryHeld(now);
+        retryHeld();
     if (m_online) {
         commit(Track::Phone, now);
         if (m_netOpen)
@@ -346,7 +348,7 @@ CloseReport Monitor::close(const QDateTime &moment)
     // Last resort for lines that cannot go into their log: the track's pending file, which the
     // next start merges into the log.
     for (const Track track : {Track::Phone, Track::Net}) {
-        bool &stale = m_pendingStale[track == Track::Phone ? 0 : 1];
+        bool &stale = m_pendingStale[trackIndex(track)];
         if (!stale && !holds(track))
             continue;
         const WriteResult r = syncPending(track, now);

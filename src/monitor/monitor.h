@@ -127,7 +127,7 @@ private:
     void openSegment(TrackState &track, const QDateTime &now, int delay, bool atConnection,
                      const BandTable &bands);
     void commit(Track track, const QDateTime &now);
-    void retryHeld(const QDateTime &now);
+    void retryHeld();
     bool holds(Track track) const;
     bool clockJumped(const QDateTime &now) const;
     QDateTime segmentEnd(const QDateTime &moment) const;
