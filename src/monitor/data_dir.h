@@ -11,4 +11,10 @@ namespace linjemon {
 // missing; the result always ends in "/".
 QString ResolveDataDir();
 
+// Where the lines go that the data directory cannot take (it is read-only or full): a directory
+// of its own for each data directory under $XDG_STATE_HOME/Linjemon/ (~/.local/state/Linjemon/),
+// named after the data directory. Not created here; the result ends in "/". Empty when it would
+// lie inside the data directory.
+QString RescueDirFor(const QString &dataDir);
+
 } // namespace linjemon

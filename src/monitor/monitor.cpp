@@ -2,6 +2,7 @@
 
 #include "admin/messages.h"
 
+#include <QDir>
 #include <QTime>
 
 #include <algorithm>
@@ -34,30 +35,50 @@ QDateTime DelayedStart(const QDateTime &now, int delay)
 
 Monitor::Monitor(const QString &dataDir) : m_dataDir(dataDir) {}
 
+void Monitor::holdPendingLines(const QString &dir, bool rescue)
+{
+    for (const Track track : {Track::Phone, Track::Net}) {
+        bool readable = false;
+        bool any = false;
+        for (const QByteArray &line : readLines(PendingPath(dir, track), &readable)) {
+            if (line.isEmpty())
+                continue;
+            m_held.append(HeldLine{track, line, true});
+            any = true;
+        }
+        if (any && rescue) {
+            // The rescue file is kept until the data directory's pending file has its lines.
+            m_rescueInUse[trackIndex(track)] = true;
+            m_pendingStale[trackIndex(track)] = true;
+        }
+    }
+}
+
 StartupReport Monitor::startUp()
 {
     StartupReport report;
     report.load = LoadSettings(m_dataDir, m_settings);
+    // The rescue files first: they are written only when the data directory's pending files
+    // could not be, so a Segment in both has its later line there.
+    if (!m_rescueDir.isEmpty())
+        report.rescue = MergePendingRecords(m_dataDir, m_rescueDir);
     report.merge = MergePendingRecords(m_dataDir);
     // A pending line the merge could not write stays in its file and is held, so that the
     // next ticks merge it once the log can be written.
-    for (const Track track : {Track::Phone, Track::Net}) {
-        bool readable = false;
-        for (const QByteArray &line : readLines(PendingPath(m_dataDir, track), &readable))
-            if (!line.isEmpty())
-                m_held.append(HeldLine{track, line, true});
-    }
+    if (!m_rescueDir.isEmpty())
+        holdPendingLines(m_rescueDir, true);
+    holdPendingLines(m_dataDir, false);
     m_net.head.clear();
     report.backupFailures = BackupUsageLogs(m_dataDir);
 
-    const QStringList failures = report.merge.failures + report.backupFailures;
+    const QStringList failures = report.merge.failures + report.rescue.failures + report.backupFailures;
     QString firstError = !report.load.saved.ok ? report.load.saved.error : failures.value(0);
     if (!firstError.isEmpty()) {
         report.notice.failed = true;
         report.notice.error = firstError;
     }
     if (report.notice.failed) {
-        m_lastError = report.merge.failures.value(0, firstError);
+        m_lastError = (report.merge.failures + report.rescue.failures).value(0, firstError);
         // Told now, once: the trouble lasts until held lines are in and a record is written
         // again, and that recovery is told.
         m_troubleTold = true;
@@ -122,7 +143,7 @@ QByteArray Monitor::openLine(Track track, const QDateTime &now) const
     return track == Track::Phone ? openPhoneLine(now) : openNetLine(now);
 }
 
-WriteResult Monitor::syncPending(Track track, const QDateTime &now)
+WriteResult Monitor::syncPending(Track track, const QDateTime &now, bool *rescuedNow)
 {
     // The pending file carries what a crash must not lose: the held lines of the track in
     // their order, then the line of its open Segment. Without either it is not needed.
@@ -133,10 +154,26 @@ WriteResult Monitor::syncPending(Track track, const QDateTime &now)
     const QByteArray open = openLine(track, now);
     if (!open.isEmpty())
         lines.append(open);
-    if (lines.isEmpty())
-        return removeFile(PendingPath(m_dataDir, track)) ? WriteResult()
-                                                         : WriteResult::failure(QStringLiteral("cannot delete the pending file"));
-    return writeLinesAtomic(PendingPath(m_dataDir, track), lines);
+    const QString pending = PendingPath(m_dataDir, track);
+    const WriteResult r = lines.isEmpty()
+                              ? (removeFile(pending) ? WriteResult()
+                                                     : WriteResult::failure(QStringLiteral("cannot delete the pending file")))
+                              : writeLinesAtomic(pending, lines);
+    bool &rescueFile = m_rescueInUse[trackIndex(track)];
+    if (r.ok) {
+        // The data directory has every line again: the rescue copy is no longer needed.
+        if (rescueFile && removeFile(PendingPath(m_rescueDir, track)))
+            rescueFile = false;
+        return r;
+    }
+    // The data directory cannot take the lines: a copy outside it keeps them from a crash.
+    if (!m_rescueDir.isEmpty() && !lines.isEmpty()) {
+        rescueFile = true;
+        const bool kept = QDir().mkpath(m_rescueDir) && writeLinesAtomic(PendingPath(m_rescueDir, track), lines).ok;
+        if (rescuedNow)
+            *rescuedNow = kept;
+    }
+    return r;
 }
 
 void Monitor::syncStalePending(const QDateTime &now)
@@ -346,15 +383,20 @@ CloseReport Monitor::close(const QDateTime &moment)
         m_netOpen = false;
     }
     // Last resort for lines that cannot go into their log: the track's pending file, which the
-    // next start merges into the log.
+    // next start merges into the log, or else the rescue file.
     for (const Track track : {Track::Phone, Track::Net}) {
         bool &stale = m_pendingStale[trackIndex(track)];
         if (!stale && !holds(track))
             continue;
-        const WriteResult r = syncPending(track, now);
+        bool rescued = false;
+        const WriteResult r = syncPending(track, now, &rescued);
         stale = false;
         if (r.ok)
             continue;
+        if (rescued) {
+            report.rescued.append(PendingPath(m_rescueDir, track));
+            continue;
+        }
         // Lines of an interrupted Session that were never merged are still in the old file.
         for (const HeldLine &h : std::as_const(m_held)) {
             if (h.track == track && !h.pending) {

@@ -9,7 +9,9 @@
 //
 // A line that cannot be written is never dropped: it is held and written again at every tick
 // until it goes in, and its end time stays the moment its Segment ended. Meanwhile it is kept
-// in the track's pending file too, so that a crash does not lose it.
+// in the track's pending file too, so that a crash does not lose it. When the pending file
+// cannot be written either (the data directory is read-only or full), the same lines go to a
+// rescue directory outside the data directory, whose files the next start merges.
 
 #include "monitor/alarm.h"
 #include "monitor/settings.h"
@@ -59,14 +61,16 @@ struct TickResult {
 
 struct StartupReport {
     LoadReport load;
-    MergeReport merge;
+    MergeReport merge;        // of the data directory's pending files
+    MergeReport rescue;       // of the rescue directory's files
     QStringList backupFailures;
     WriteNotice notice;  // failed when any start-up write failed (told once)
 };
 
 struct CloseReport {
-    QList<HeldLine> unwritten;    // lines that could not go into their logs
+    QList<HeldLine> unwritten;    // lines that could go neither into their logs nor any pending file
     QStringList errors;
+    QStringList rescued;          // rescue files that keep lines for the next start
 };
 
 // Ticks come once a second. A wall clock that goes back, or moves on by more than this between
@@ -79,9 +83,15 @@ public:
 
     const QString &dataDir() const { return m_dataDir; }
 
-    // Start-up: load the settings, merge the pending records of an interrupted Session into
-    // the logs and refresh the backups. A pending line that cannot be merged is held and
-    // merged again at every tick; its pending file stays as it is until then.
+    // A directory outside the data directory (created when first needed) for the lines that
+    // the data directory's pending files cannot take. Set before `startUp`, which merges what
+    // an earlier run left there. Empty: none.
+    void setRescueDir(const QString &dir) { m_rescueDir = dir; }
+    const QString &rescueDir() const { return m_rescueDir; }
+
+    // Start-up: load the settings, merge the pending records of an interrupted Session (and
+    // the rescue files) into the logs and refresh the backups. A pending line that cannot be
+    // merged is held and merged again at every tick; its file stays as it is until then.
     StartupReport startUp();
 
     // Loads the settings again (after the setup dialog). Takes effect at the next tick: new
@@ -132,11 +142,13 @@ private:
     bool clockJumped(const QDateTime &now) const;
     QDateTime segmentEnd(const QDateTime &moment) const;
     QByteArray openLine(Track track, const QDateTime &now) const;
-    WriteResult syncPending(Track track, const QDateTime &now);
+    WriteResult syncPending(Track track, const QDateTime &now, bool *rescuedNow = nullptr);
+    void holdPendingLines(const QString &dir, bool rescue);
     void syncStalePending(const QDateTime &now);
     WriteNotice noticeChange();
 
     QString m_dataDir;
+    QString m_rescueDir;
     Settings m_settings;
     bool m_online = false;
     bool m_netOpen = false;
@@ -148,8 +160,9 @@ private:
     QList<HeldLine> m_held;
     QString m_lastError;
     bool m_troubleTold = false;
-    bool m_startTrouble = false;
-    bool m_pendingStale[2] = {false, false};  // the pending file is behind: written again at the next tick  // a start-up write failed and no record was written since
+    bool m_startTrouble = false;  // a start-up write failed and no record was written since
+    bool m_pendingStale[2] = {false, false};  // the pending file is behind: written again at the next tick
+    bool m_rescueInUse[2] = {false, false};   // a rescue file may hold lines: deleted once the pending file has them
     std::function<UserChoice()> m_userSource;
 };
 

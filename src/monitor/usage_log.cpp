@@ -234,9 +234,10 @@ WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray 
     return there ? WriteResult() : InsertRecordLine(log, line);
 }
 
-WriteResult MergePendingLines(const QString &dataDir, Track track, const QList<QByteArray> &lines,
+WriteResult MergePendingLines(const QString &dataDir, Track track, const QString &pendingFile,
                               int *merged, int *alreadyThere)
 {
+    const QList<QByteArray> lines = readLines(pendingFile);
     for (const QByteArray &line : lines) {
         if (line.isEmpty())
             continue;
@@ -249,16 +250,16 @@ WriteResult MergePendingLines(const QString &dataDir, Track track, const QList<Q
         else if (!there && merged)
             ++*merged;
     }
-    removeFile(PendingPath(dataDir, track));
+    removeFile(pendingFile);
     return WriteResult();
 }
 
-MergeReport MergePendingRecords(const QString &dataDir)
+MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir)
 {
     MergeReport report;
     for (const Track track : {Track::Phone, Track::Net}) {
-        const WriteResult r = MergePendingLines(dataDir, track, readLines(PendingPath(dataDir, track)),
-                                                &report.merged, &report.alreadyThere);
+        const QString pending = PendingPath(fromDir.isEmpty() ? dataDir : fromDir, track);
+        const WriteResult r = MergePendingLines(dataDir, track, pending, &report.merged, &report.alreadyThere);
         if (!r.ok)
             report.failures.append(r.error);
     }

@@ -75,18 +75,20 @@ struct MergeReport {
 WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray &line,
                           bool *alreadyThere = nullptr);
 
-// Puts pending lines into the track's log (as `PutRecordLine`) and then deletes the track's
-// pending file. When a write fails the pending file is kept (lines already put in are found
-// there next time). `merged` and `alreadyThere` (optional) count the lines.
-WriteResult MergePendingLines(const QString &dataDir, Track track, const QList<QByteArray> &lines,
+// Puts the lines of `pendingFile` into the track's log (as `PutRecordLine`) and then deletes
+// the file. When a write fails the file is kept (lines already put in are found there next
+// time). `merged` and `alreadyThere` (optional) count the lines.
+WriteResult MergePendingLines(const QString &dataDir, Track track, const QString &pendingFile,
                               int *merged = nullptr, int *alreadyThere = nullptr);
 
 // Start-up: puts the lines of each pending file into its log and deletes the pending files.
 // A pending file holds the one line of the open Segment; only when the program had to end
-// while its log could not be written does it hold more (every line that could not go in). A pending line whose Segment was committed already (same date, start and tariff
-// values, user) is dropped, so a crash between a commit and the deletion of the pending file
-// does not count the Segment twice.
-MergeReport MergePendingRecords(const QString &dataDir);
+// while its log could not be written does it hold more (every line that could not go in). A
+// pending line whose Segment was committed already (same date, start and tariff values, user)
+// is dropped, so a crash between a commit and the deletion of the pending file does not count
+// the Segment twice. With `fromDir` the pending files are those of that directory (a rescue
+// directory); the logs are always those of `dataDir`.
+MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir = QString());
 
 // Start-up: copies each log of more than 10 lines to its backup.
 QStringList BackupUsageLogs(const QString &dataDir);

@@ -7,7 +7,8 @@
 #      a Session, tells the user, and writes the held lines once the directory is writable
 #      again; it takes its lock then; a second program on the directory does not start;
 #   C. a read-only data directory until the end: the lines that could not be written are
-#      told on stderr at the end, whole, and nothing is left half written.
+#      kept whole in a rescue directory outside it (stderr names the files), nothing is left
+#      half written, and the next start merges them into the logs.
 # The data directory is a tmpfs mounted for the test; where mounting is not permitted (not
 # root, no tmpfs) the test is skipped (exit 77). Everything is unmounted on exit.
 # DATA_DIR_FAULTS_FLUSH=1 keeps the file system of A full over the 30-second flush of the
@@ -31,7 +32,7 @@ fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 WORK=$(mktemp -d)
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" XDG_STATE_HOME="$WORK/state"
 DATA="$XDG_DATA_HOME/Linjemon"
 mkdir -p "$XDG_CONFIG_HOME" "$DATA"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -302,25 +303,40 @@ stop_program
 end_high=$(hms "$(faked_now)")
 check "exit status after SIGTERM" "0" "$STATUS"
 close_window
-# Every line of the Session is told on stderr, whole.
-told_lines=$(sed -n 's/^linjemon: a record could not be written ([^)]*): //p' "$WORK/err.log")
-tele=$(grep -E '^[0-9]{8} [0-9]{6} [0-9]{6} [^ ]+ [^ ]+ [^ ]+ [^ ]+$' <<<"$told_lines")
-net=$(grep -E '^[0-9]{8} [0-9]{6} [0-9]{6} [^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+$' <<<"$told_lines")
-check "four lines told as unwritten" "4" "$(grep -c . <<<"$told_lines")"
+# The lines of the Session went to the rescue directory outside the data directory, whole,
+# and stderr names its files; nothing is told as unwritten.
+RESCUE=$(ls -d "$XDG_STATE_HOME"/Linjemon/*/ 2>/dev/null | head -n1)
+check "one rescue directory" "1" "$(ls -d "$XDG_STATE_HOME"/Linjemon/*/ 2>/dev/null | wc -l)"
+check "nothing printed as unwritten" "0" "$(count_told "could not be written (")"
+check "the rescue files are named on stderr" "2" "$(count_told "its records are kept in $RESCUE")"
+tele=$(lines "${RESCUE}lm.txx")
+net=$(lines "${RESCUE}lm.ixx")
 start=$(head -n1 <<<"$tele" | cut -d' ' -f2)
 end=$(tail -n1 <<<"$tele" | cut -d' ' -f3)
 split=$(head -n1 <<<"$tele" | cut -d' ' -f3)
-check "telephone lines told" "$(session_lines "$D" "$start" "$split" "$end" tlf)" "$tele"
-check "internet lines told" "$(session_lines "$D" "$start" "$split" "$end" isp)" "$net"
+check "telephone lines kept" "$(session_lines "$D" "$start" "$split" "$end" tlf)" "$tele"
+check "internet lines kept" "$(session_lines "$D" "$start" "$split" "$end" isp)" "$net"
 check_split "$tele"
-check "told Session from its start ($low..$high)" yes \
+check "kept Session from its start ($low..$high)" yes \
     "$([[ ! "$start" < "$low" ]] && [[ ! "$start" > "$high" ]] && echo yes || echo "no: $start")"
-check "told Session up to the end ($end_low..$end_high)" yes \
+check "kept Session up to the end ($end_low..$end_high)" yes \
     "$([[ ! "$end" < "$end_low" ]] && [[ ! "$end" > "$end_high" ]] && echo yes || echo "no: $end")"
 mount -o remount,rw "$DATA"
 check "lm.tlf unchanged" "$(cat "$WORK/old.tlf")" "$(cat "$DATA/lm.tlf")"
 check "lm.isp unchanged" "$(cat "$WORK/old.isp")" "$(cat "$DATA/lm.isp")"
 check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
+# The next start, with the directory writable, merges the kept lines into the logs and empties
+# the rescue directory.
+set_faked_time "$DAY 18:00:00"
+start_program
+rescue_empty() { [ -z "$(ls -A "$RESCUE" 2>/dev/null)" ]; }
+wait_for "the rescue directory to be merged" rescue_empty
+stop_program
+check "exit status of the next start" "0" "$STATUS"
+check "lm.tlf: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.tlf"; echo "$tele") | LC_ALL=C sort)" "$(lines "$DATA/lm.tlf" | LC_ALL=C sort)"
+check "lm.isp: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.isp"; echo "$net") | LC_ALL=C sort)" "$(lines "$DATA/lm.isp" | LC_ALL=C sort)"
+check "the merge is told on stderr" "1" "$(count_told "record(s) kept in $RESCUE")"
+check "no file left but the logs, backups and settings" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
 
 if [ "$failures" -ne 0 ]; then
     echo "--- stderr of the last program:"; cat "$WORK/err.log"

@@ -25,7 +25,7 @@ for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$WORK/display")"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" XDG_STATE_HOME="$WORK/state"
 DATA="$XDG_DATA_HOME/Linjemon"
 mkdir -p "$XDG_CONFIG_HOME" "$DATA"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -37,7 +37,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"
 DATA="$XDG_DATA_HOME/Linjemon"
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$DATA"

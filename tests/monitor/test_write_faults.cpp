@@ -7,7 +7,8 @@
 // Sessions stay open, the user is told once, and the logs end up holding exactly the lines of
 // the run without faults: nothing stored is lost and nothing is counted twice. Only lines the
 // program could not write anywhere as it ended (the outage still on) are missing, and those are
-// the ones it reports as unwritten.
+// the ones it reports as unwritten. With a rescue directory outside the data directory not even
+// those are missing: the next start merges them from there.
 #include "monitor/monitor.h"
 #include "monitor/text_file.h"
 #include "support/temp_data_dir.h"
@@ -41,6 +42,7 @@ struct Outcome {
     QByteArray phoneLog;
     QByteArray netLog;
     QList<HeldLine> unwritten;
+    QStringList rescued;    // rescue files named at the end
     int told = 0;           // "cannot be written" notices
     int recovered = 0;      // "written again" notices
     bool sessionDropped = false;
@@ -55,9 +57,12 @@ enum class Fault { None, Once, Outage, LongOutage, LogsOnly };
 
 // Runs the day with write `k` (0-based, counting every write and every rename) failing. With
 // `crashAt` the program is killed at that moment (nothing more is written) and started again.
-Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crashAt = {})
+Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crashAt = {}, bool rescue = false)
 {
     TempDataDir dir(TempDataDir::InMemory{});
+    TempDataDir rescueDir(TempDataDir::InMemory{});
+    // The Monitor makes the rescue directory itself when it first needs it.
+    const QString rescuePath = rescue ? rescueDir.path() + QStringLiteral("rescue/") : QString();
     dir.write(QStringLiteral("lm.ini"), kIni);
     dir.write(QStringLiteral("lm.tlf"), oldLog("60 0,22 0,75 (ALLE)"));
     dir.write(QStringLiteral("lm.isp"), oldLog("60 0,25 0 300 (ALLE)"));
@@ -70,6 +75,9 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     QDateTime outageEnd;
     int calls = 0;
     setWriteFaultHook([&](const QString &path) {
+        // The rescue directory is on another disk, which does not fail.
+        if (rescue && path.startsWith(rescuePath))
+            return QString();
         const int n = calls++;
         bool fail = fault != Fault::None && n == k;
         if (fail && fault != Fault::Once)
@@ -91,6 +99,7 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
 
     {
         Monitor m(dir.path());
+        m.setRescueDir(rescuePath);
         tell(m.startUp().notice);
         auto alive = [&] { return !crashAt.isValid() || now < crashAt; };
         auto session = [&](QDateTime from, QDateTime to) {
@@ -111,7 +120,9 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
         session(at(17, 1, 11), at(17, 1, 40));
         if (alive()) {
             now = at(17, 1, 41);
-            out.unwritten = m.close(now).unwritten;
+            const CloseReport report = m.close(now);
+            out.unwritten = report.unwritten;
+            out.rescued = report.rescued;
         }
     }
     // The next start, long after any outage. (A killed program leaves its Monitor as it was.)
@@ -119,6 +130,7 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     now = at(18, 0, 0);
     {
         Monitor next(dir.path());
+        next.setRescueDir(rescuePath);
         next.startUp();
         next.close(now);
     }
@@ -130,6 +142,9 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     for (const QString &f : dir.entries())
         if (!own.contains(f))
             out.leftovers.append(f);
+    if (rescue)
+        for (const QString &f : QDir(rescuePath).entryList(QDir::Files | QDir::Hidden))
+            out.leftovers.append(QStringLiteral("rescue/") + f);
     return out;
 }
 
@@ -149,6 +164,37 @@ QList<QByteArray> withUnwritten(const QByteArray &log, const QList<HeldLine> &un
     }
     std::sort(lines.begin(), lines.end());
     return lines;
+}
+
+// After a kill at `crashAt` and the next start: every Segment that ended before the kill is in
+// its log exactly once, and of a Segment open at the kill at most its last 32 seconds are lost
+// (the 30-second flush and the one failed write).
+void checkKilled(const Outcome &clean, const Outcome &o, const QDateTime &crashAt)
+{
+    auto timeOf = [](const QByteArray &line, int at) {
+        return QDateTime(QDate::fromString(QString::fromLatin1(line.left(8)), QStringLiteral("yyyyMMdd")),
+                         QTime::fromString(QString::fromLatin1(line.mid(at, 6)), QStringLiteral("hhmmss")));
+    };
+    for (const auto &[cleanLog, log] : {std::pair{clean.phoneLog, o.phoneLog}, std::pair{clean.netLog, o.netLog}}) {
+        QList<QByteArray> left = splitLines(log);
+        for (const QByteArray &line : splitLines(cleanLog)) {
+            const QDateTime start = timeOf(line, 9), end = timeOf(line, 16);
+            if (end < crashAt) {
+                QVERIFY2(left.removeOne(line), line.constData());
+            } else if (start < crashAt) {
+                const auto it = std::find_if(left.begin(), left.end(), [&](const QByteArray &l) {
+                    return segmentOf(l) == segmentOf(line);
+                });
+                if (it != left.end()) {
+                    QVERIFY2(timeOf(*it, 16).secsTo(crashAt) <= 32, it->constData());
+                    left.erase(it);
+                } else {
+                    QVERIFY2(start.secsTo(crashAt) <= 32, line.constData());
+                }
+            }
+        }
+        QVERIFY2(left.isEmpty(), left.join(" | ").constData()); // nothing twice, nothing made up
+    }
 }
 
 } // namespace
@@ -235,30 +281,48 @@ private slots:
         static const Outcome clean = runDay(Fault::None, -1);
         const Outcome o = runDay(Fault(fault), k, nullptr, crashAt);
         QVERIFY2(o.leftovers.isEmpty(), qPrintable(o.leftovers.join(u' ')));
-        auto timeOf = [](const QByteArray &line, int at) {
-            return QDateTime(QDate::fromString(QString::fromLatin1(line.left(8)), QStringLiteral("yyyyMMdd")),
-                             QTime::fromString(QString::fromLatin1(line.mid(at, 6)), QStringLiteral("hhmmss")));
-        };
-        for (const auto &[cleanLog, log] : {std::pair{clean.phoneLog, o.phoneLog}, std::pair{clean.netLog, o.netLog}}) {
-            QList<QByteArray> left = splitLines(log);
-            for (const QByteArray &line : splitLines(cleanLog)) {
-                const QDateTime start = timeOf(line, 9), end = timeOf(line, 16);
-                if (end < crashAt) {
-                    QVERIFY2(left.removeOne(line), line.constData());
-                } else if (start < crashAt) {
-                    const auto it = std::find_if(left.begin(), left.end(), [&](const QByteArray &l) {
-                        return segmentOf(l) == segmentOf(line);
-                    });
-                    if (it != left.end()) {
-                        QVERIFY2(timeOf(*it, 16).secsTo(crashAt) <= 32, it->constData());
-                        left.erase(it);
-                    } else {
-                        QVERIFY2(start.secsTo(crashAt) <= 32, line.constData());
-                    }
-                }
-            }
-            QVERIFY2(left.isEmpty(), left.join(" | ").constData()); // nothing twice, nothing made up
+        checkKilled(clean, o, crashAt);
+    }
+
+    // With a rescue directory on a disk that does not fail, every outage of the data directory
+    // ends with the logs exactly as without faults, whether the program ends during the outage
+    // or is killed in it: what the data directory could not take was kept in the rescue
+    // directory and merged at the next start, which leaves it empty.
+    void rescueDirectoryKeepsEverything_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QDateTime>("crashAt");
+        int writes = 0;
+        runDay(Fault::None, -1, &writes, {}, true);
+        const QList<QDateTime> kills = {QDateTime(), at(16, 59, 10), at(17, 0, 5), at(17, 0, 40), at(17, 1, 25)};
+        for (const QDateTime &kill : kills) {
+            const QByteArray when = kill.isValid() ? "killed at " + kill.toString(QStringLiteral("hh:mm:ss")).toLatin1()
+                                                   : QByteArray("ended at 17:01:41");
+            for (int k = 0; k < writes; ++k)
+                for (const Fault f : {Fault::LongOutage, Fault::Outage})
+                    QTest::addRow("%s from write %d, %s", f == Fault::LongOutage ? "long outage" : "outage", k,
+                                  when.constData())
+                        << int(f) << k << kill;
         }
+    }
+
+    void rescueDirectoryKeepsEverything()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, k);
+        QFETCH(QDateTime, crashAt);
+        static const Outcome clean = runDay(Fault::None, -1, nullptr, {}, true);
+        const Outcome o = runDay(Fault(fault), k, nullptr, crashAt, true);
+        QVERIFY2(o.leftovers.isEmpty(), qPrintable(o.leftovers.join(u' ')));
+        QVERIFY(o.unwritten.isEmpty());
+        QVERIFY(!o.sessionDropped);
+        if (!crashAt.isValid()) {
+            QCOMPARE(o.phoneLog, clean.phoneLog);
+            QCOMPARE(o.netLog, clean.netLog);
+            return;
+        }
+        checkKilled(clean, o, crashAt);
     }
 };
 

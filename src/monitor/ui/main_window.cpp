@@ -288,6 +288,9 @@ CloseReport TForm1::FormCloseQuery()
     for (int i = 0; i < report.unwritten.size(); ++i)
         QTextStream(stderr) << "linjemon: a record could not be written (" << report.errors.value(i)
                             << "): " << QString::fromLatin1(report.unwritten[i].line) << '\n';
+    for (const QString &file : report.rescued)
+        QTextStream(stderr) << "linjemon: the data directory could not be written; its records are kept in "
+                            << file << " and go into the logs at the next start\n";
     return report;
 }
 
