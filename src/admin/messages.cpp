@@ -137,6 +137,11 @@ int &currentLanguage()
 
 bool IsLanguageCode(int code) { return code >= 1 && code <= 3; }
 
+QString InLanguage(int code, QStringView no, QStringView sv, QStringView da)
+{
+    return (code == 2 ? sv : code == 3 ? da : no).toString();
+}
+
 QString MessageText(int code, int number)
 {
     if (!IsLanguageCode(code))

@@ -9,6 +9,10 @@ namespace linjemon {
 
 bool IsLanguageCode(int code);
 
+// The form of a text in language `code`, out of its Norwegian, Swedish and Danish forms; a code
+// other than 2 or 3 gives the Norwegian.
+QString InLanguage(int code, QStringView no, QStringView sv, QStringView da);
+
 // Text `number` (0..39; 7 and 8 are unassigned) in the language `code`; empty for an unknown
 // number or code.
 QString MessageText(int code, int number);

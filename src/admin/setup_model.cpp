@@ -243,33 +243,29 @@ bool RenameUser(QStringList &users, int index, const QString &newName)
 
 QString SetupNoticeText(int code, SetupNotice notice)
 {
-    const int lang = code == 2 || code == 3 ? code : 1;
-    auto pick = [lang](const char16_t *no, const char16_t *sv, const char16_t *da) {
-        return QString::fromUtf16(lang == 2 ? sv : lang == 3 ? da : no);
-    };
     switch (notice) {
     case SetupNotice::NameExists:
-        return pick(u"Navnet finnes allerede. Velg et annet navn.",
+        return InLanguage(code, u"Navnet finnes allerede. Velg et annet navn.",
                     u"Namnet finns redan. Välj ett annat namn.",
                     u"Navnet findes allerede. Vælg et andet navn.");
     case SetupNotice::NameReserved:
-        return pick(u"Navnet brukes av Linjemon selv og kan ikke velges.",
+        return InLanguage(code, u"Navnet brukes av Linjemon selv og kan ikke velges.",
                     u"Namnet används av Linjemon själv och kan inte väljas.",
                     u"Navnet bruges af Linjemon selv og kan ikke vælges.");
     case SetupNotice::NameBadCharacter:
-        return pick(u"Navnet kan ikke inneholde tegnet \"=\".",
+        return InLanguage(code, u"Navnet kan ikke inneholde tegnet \"=\".",
                     u"Namnet kan inte innehålla tecknet \"=\".",
                     u"Navnet må ikke indeholde tegnet \"=\".");
     case SetupNotice::BlankInCost:
-        return pick(u"Oppstartkostnad og fri bruk kan ikke inneholde mellomrom. Aktuelle felter er merket med rød skrift.",
+        return InLanguage(code, u"Oppstartkostnad og fri bruk kan ikke inneholde mellomrom. Aktuelle felter er merket med rød skrift.",
                     u"Kopplingskostnad och fritt bruk får inte innehålla mellanslag. Aktuella fält är markerade med röd text.",
                     u"Opkaldsafgift og fri brug må ikke indeholde mellemrum. Felterne er markeret med rød skrift.");
     case SetupNotice::LoadProblems:
-        return pick(u"Disse innstillingene i lm.ini var ikke tall og har fått standardverdien:",
+        return InLanguage(code, u"Disse innstillingene i lm.ini var ikke tall og har fått standardverdien:",
                     u"Dessa inställningar i lm.ini var inte tal och har fått standardvärdet:",
                     u"Disse indstillinger i lm.ini var ikke tal og har fået standardværdien:");
     case SetupNotice::WavUnplayable:
-        return pick(u"Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:",
+        return InLanguage(code, u"Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:",
                     u"Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:",
                     u"Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:");
     }

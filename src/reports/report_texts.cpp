@@ -10,16 +10,6 @@ namespace {
 
 int lang(int language) { return IsLanguageCode(language) ? language : 1; }
 
-// Picks the text of the language from a Norwegian/Swedish/Danish triple.
-QString pick(int language, const char16_t *no, const char16_t *sv, const char16_t *da)
-{
-    switch (lang(language)) {
-    case 2: return QString::fromUtf16(sv);
-    case 3: return QString::fromUtf16(da);
-    default: return QString::fromUtf16(no);
-    }
-}
-
 } // namespace
 
 // The three locales are made once: every view's headline and every summary reads them.
@@ -116,7 +106,7 @@ QString MeasureCaption(Measure measure, int language)
     case Measure::NetCost: return QStringLiteral("Internetkostnad");
     case Measure::Time: break;
     }
-    return pick(language, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug");
+    return InLanguage(language, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug");
 }
 
 QString TrendLegend(Measure measure, int language)
@@ -127,7 +117,7 @@ QString TrendLegend(Measure measure, int language)
 
 QString AverageLegend(int language)
 {
-    return pick(language, u"Gjennomsnitt", u"Genomsnitt", u"Gennemsnit");
+    return InLanguage(language, u"Gjennomsnitt", u"Genomsnitt", u"Gennemsnit");
 }
 
 QStringList WeekRowTitles(int language)

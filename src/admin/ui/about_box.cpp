@@ -66,15 +66,6 @@ QPixmap linePicture(int size, const QColor &background)
     return pix;
 }
 
-QString pick(int code, const char16_t *no, const char16_t *sv, const char16_t *da)
-{
-    switch (code) {
-    case 2: return QString::fromUtf16(sv);
-    case 3: return QString::fromUtf16(da);
-    default: return QString::fromUtf16(no);
-    }
-}
-
 } // namespace
 
 TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -233,8 +224,8 @@ void ApplyAboutTexts(int code, TForm13 *form)
     if (!IsLanguageCode(code) || !form)
         return;
     ApplyLanguage(code);
-    form->Label1->setText(pick(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
-    form->Label5->setText(pick(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
+    form->Label1->setText(InLanguage(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
+    form->Label5->setText(InLanguage(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
                                u"Version 3.0, 17 september 1996"));
     form->Norsk1->setVisible(code == 1);
     form->Norsk2->setVisible(code == 1);

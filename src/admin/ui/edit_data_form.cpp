@@ -29,16 +29,6 @@ namespace linjemon {
 
 namespace {
 
-// Norwegian, Swedish, Danish.
-QString pick(int code, const char16_t *no, const char16_t *sv, const char16_t *da)
-{
-    switch (code) {
-    case 2: return QString::fromUtf16(sv);
-    case 3: return QString::fromUtf16(da);
-    default: return QString::fromUtf16(no);
-    }
-}
-
 int language()
 {
     return AppliedLanguage() == 0 ? 1 : AppliedLanguage();
@@ -98,16 +88,16 @@ QLabel *makeVariant(const QString &name, const QString &text, QWidget *parent)
 QString writeFailureText(const FileChangeResult &r)
 {
     const int code = language();
-    QString text = pick(code, u"Filene kunne ikke lagres (%1). Ingen filer er endret.",
+    QString text = InLanguage(code, u"Filene kunne ikke lagres (%1). Ingen filer er endret.",
                         u"Filerna kunde inte sparas (%1). Inga filer har ändrats.",
                         u"Filerne kunne ikke gemmes (%1). Ingen filer er ændret.")
                        .arg(r.error);
     if (!r.restoreFailures.isEmpty()) {
-        text = pick(code, u"Filene kunne ikke lagres (%1).", u"Filerna kunde inte sparas (%1).",
+        text = InLanguage(code, u"Filene kunne ikke lagres (%1).", u"Filerna kunde inte sparas (%1).",
                     u"Filerne kunne ikke gemmes (%1).")
                    .arg(r.error)
                + QLatin1Char('\n')
-               + pick(code, u"Disse filene kunne ikke settes tilbake: %1", u"Dessa filer kunde inte återställas: %1",
+               + InLanguage(code, u"Disse filene kunne ikke settes tilbake: %1", u"Dessa filer kunde inte återställas: %1",
                       u"Disse filer kunne ikke gendannes: %1")
                      .arg(r.restoreFailures.join(QStringLiteral(", ")));
     }
@@ -116,7 +106,7 @@ QString writeFailureText(const FileChangeResult &r)
 
 QString badLineText(int line, const QByteArray &content)
 {
-    return pick(language(), u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIngenting er endret.",
+    return InLanguage(language(), u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIngenting er endret.",
                 u"Rad %1 i datafilen kan inte konverteras:\n%2\n\nIngenting har ändrats.",
                 u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIntet er ændret.")
         .arg(line)
@@ -125,13 +115,13 @@ QString badLineText(int line, const QByteArray &content)
 
 QString unreadableText(const QString &file)
 {
-    return pick(language(), u"Filen %1 kan ikke leses.", u"Filen %1 kan inte läsas.", u"Filen %1 kan ikke læses.")
+    return InLanguage(language(), u"Filen %1 kan ikke leses.", u"Filen %1 kan inte läsas.", u"Filen %1 kan ikke læses.")
         .arg(QDir::toNativeSeparators(file));
 }
 
 QString notRemovedText(const QString &file)
 {
-    return pick(language(), u"Den gamle datafilen %1 kunne ikke slettes.", u"Den gamla datafilen %1 kunde inte raderas.",
+    return InLanguage(language(), u"Den gamle datafilen %1 kunne ikke slettes.", u"Den gamla datafilen %1 kunde inte raderas.",
                 u"Den gamle datafil %1 kunne ikke slettes.")
         .arg(QDir::toNativeSeparators(file));
 }
@@ -529,33 +519,33 @@ void ApplyEditDataTexts(int code, TEndreDataForm *form)
     if (!IsLanguageCode(code) || !form)
         return;
     ApplyLanguage(code);
-    form->Panel1->setText(pick(code, u"Endre data", u"Ändra data", u"Ændre Data"));
-    form->GroupBox1->setTitle(pick(code, u"Nullstill data", u"Nollställ data", u"Nulstil data"));
-    form->Label1->setText(pick(code, u"Bruker:", u"Användare", u"Bruger:"));
-    form->v1->setText(pick(code, u"Alle data for denne brukeren", u"Alla data för denna användare", u"Alle data for denne bruger"));
-    form->v2->setText(pick(code, u"Fra første dag til:", u"Från första dag till:", u"Fra første dag til:"));
-    const QString placeholder = pick(code, u"(velg dato)", u"(välj datum)", u"(vælg dato)");
+    form->Panel1->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre Data"));
+    form->GroupBox1->setTitle(InLanguage(code, u"Nullstill data", u"Nollställ data", u"Nulstil data"));
+    form->Label1->setText(InLanguage(code, u"Bruker:", u"Användare", u"Bruger:"));
+    form->v1->setText(InLanguage(code, u"Alle data for denne brukeren", u"Alla data för denna användare", u"Alle data for denne bruger"));
+    form->v2->setText(InLanguage(code, u"Fra første dag til:", u"Från första dag till:", u"Fra første dag til:"));
+    const QString placeholder = InLanguage(code, u"(velg dato)", u"(välj datum)", u"(vælg dato)");
     for (QPushButton *b : {form->v2Tildato, form->v3Fradato, form->v4Fradato, form->v4TilDato})
         b->setText(placeholder);
-    const QString from = pick(code, u"Fra", u"Från", u"Fra") + spaces(code == 2 ? 28 : 29);
-    form->v3->setText(from + pick(code, u"til siste dag", u"till sista dag", u"til sidste dag"));
-    form->v4->setText(from + pick(code, u"til", u"till", u"til"));
-    form->Button5->setText(pick(code, u"Nullstill", u"Nollställ", u"Nulstil"));
-    form->Label9->setText(pick(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
+    const QString from = InLanguage(code, u"Fra", u"Från", u"Fra") + spaces(code == 2 ? 28 : 29);
+    form->v3->setText(from + InLanguage(code, u"til siste dag", u"till sista dag", u"til sidste dag"));
+    form->v4->setText(from + InLanguage(code, u"til", u"till", u"til"));
+    form->Button5->setText(InLanguage(code, u"Nullstill", u"Nollställ", u"Nulstil"));
+    form->Label9->setText(InLanguage(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
                                u"Konveter datafil fra version 2.0"));
-    form->Label11->setText(pick(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
-    form->Label3->setText(pick(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
+    form->Label11->setText(InLanguage(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
+    form->Label3->setText(InLanguage(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
                                u"Inställning för ring-tidpunkt 1 (vanligtvis dag):",
                                u"Indstillinger for opkaldstidspunkt 1 (normaltakst):"));
-    const QString tick = pick(code, u"Tellerskrittlengde:", u"Markeringslängd:", u"Tællerskritslængde:");
+    const QString tick = InLanguage(code, u"Tellerskrittlengde:", u"Markeringslängd:", u"Tællerskritslængde:");
     form->Label4->setText(tick);
     form->Label7->setText(tick);
-    form->Label6->setText(pick(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
+    form->Label6->setText(InLanguage(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
                                u"Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):",
                                u"Indstillinger for opkaldstidspunkt 2 (aften- og weekend):"));
-    form->BitBtn1->setText(pick(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
+    form->BitBtn1->setText(InLanguage(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
                                 u"Konveter datafil fra version 2.0"));
-    form->lukk->setText(pick(code, u"Ferdig", u"Klar", u"OK"));
+    form->lukk->setText(InLanguage(code, u"Ferdig", u"Klar", u"OK"));
     form->Panel3->setText(CreditLine(code));
 
     form->Norsk1->setVisible(code == 1);

@@ -11,28 +11,14 @@
 
 namespace linjemon {
 
-namespace {
-
-// Norwegian, Swedish, Danish.
-QString pick(int code, const char16_t *no, const char16_t *sv, const char16_t *da)
-{
-    switch (code) {
-    case 2: return QString::fromUtf16(sv);
-    case 3: return QString::fromUtf16(da);
-    default: return QString::fromUtf16(no);
-    }
-}
-
-} // namespace
-
 QString OpenMenuText(int code)
 {
-    return pick(code, u"&Åpne", u"&Öppna", u"&Åbne");
+    return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbne");
 }
 
 QString CreditLine(int code)
 {
-    return pick(code, u"Linjemon 3.0 - holder regnskap med tiden på nett",
+    return InLanguage(code, u"Linjemon 3.0 - holder regnskap med tiden på nett",
                 u"Linjemon 3.0 - håller räkning på tiden på nätet",
                 u"Linjemon 3.0 - holder regnskab med tiden på nettet");
 }
@@ -52,14 +38,14 @@ void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil)
         form1->Statistikk1->setText(OpenMenuText(code));
     if (lesDatFil) {
         if (auto *label = lesDatFil->findChild<QLabel *>(QStringLiteral("Label1")))
-            label->setText(pick(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen..."));
+            label->setText(InLanguage(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen..."));
         lesDatFil->update();
     }
     if (form7) {
-        form7->Panel1->setText(pick(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"));
+        form7->Panel1->setText(InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"));
         form7->IngenBruker->setText(
-            pick(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."));
-        form7->Label1->setText(pick(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"));
+            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."));
+        form7->Label1->setText(InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"));
         form7->Panel2->setText(CreditLine(code));
         form7->update();
     }
@@ -70,11 +56,11 @@ void ApplyPickerTexts(int code, TForm10 *form10)
     if (!IsLanguageCode(code) || !form10)
         return;
     ApplyLanguage(code);
-    form10->Label2->setText(pick(code, u"Dobbelklikk på den riktige tittelen som du ønsker å bruke",
+    form10->Label2->setText(InLanguage(code, u"Dobbelklikk på den riktige tittelen som du ønsker å bruke",
                                  u"Dubbelklicka på den titel du vill använda",
                                  u"Dobbeltklik på det program du ønsker at bruge"));
-    form10->Panel1->setText(pick(code, u"Aktive program", u"Aktiva program", u"Aktive programmer"));
-    form10->Oppdater->setText(pick(code, u"Oppdater", u"Uppdatera", u"Opdatér"));
+    form10->Panel1->setText(InLanguage(code, u"Aktive program", u"Aktiva program", u"Aktive programmer"));
+    form10->Oppdater->setText(InLanguage(code, u"Oppdater", u"Uppdatera", u"Opdatér"));
     form10->Norsk1->setVisible(code == 1);
     form10->Svensk1->setVisible(code == 2);
     form10->Dansk1->setVisible(code == 3);

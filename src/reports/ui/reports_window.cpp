@@ -50,11 +50,6 @@ void defaultCursor()
         QApplication::restoreOverrideCursor();
 }
 
-QString pick(int code, const QString &no, const QString &sv, const QString &da)
-{
-    return code == 2 ? sv : code == 3 ? da : no;
-}
-
 QFont headlineFont()
 {
     QFont f(QStringLiteral("Times New Roman"));
@@ -991,75 +986,75 @@ void ApplyReportTexts(int code, TForm11 *f)
     if (!IsLanguageCode(code))
         return;
     ApplyLanguage(code);
-    f->Panel2->setText(pick(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
+    f->Panel2->setText(InLanguage(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
                             QStringLiteral("Uppdaterar tabellerna - ett ögonblick...") + QString(20, u' '),
                             QStringLiteral("Opdaterer tabeller - et øjeblik .....") + QString(24, u' ')));
     if (code != 2) {
-        const QString tab = pick(code, QStringLiteral("Se data i tabellform"), QString(), QStringLiteral("Viser data i tabelform"));
+        const QString tab = InLanguage(code, QStringLiteral("Se data i tabellform"), QString(), QStringLiteral("Viser data i tabelform"));
         f->ukeTabKnapp->setToolTip(tab);
         f->mndTabKnapp->setToolTip(tab);
     }
-    const QString graf = pick(code, QStringLiteral("Se data grafisk"), QStringLiteral("Se data grafiskt"),
+    const QString graf = InLanguage(code, QStringLiteral("Se data grafisk"), QStringLiteral("Se data grafiskt"),
                               QStringLiteral("Viser data grafisk"));
     f->ukeGrafKnapp->setToolTip(graf);
     f->mndGrafKnapp->setToolTip(graf);
-    const QString zoomHint = pick(code, QStringLiteral("Høyreklikk for zoom-meny"), QStringLiteral("Högerklick för zoommeny"),
+    const QString zoomHint = InLanguage(code, QStringLiteral("Høyreklikk for zoom-meny"), QStringLiteral("Högerklick för zoommeny"),
                                   QStringLiteral("Højreklik for zoom-menu"));
     for (TRChart *c : {f->ukeGrafikk, f->MNDGrafikk, f->tmGrafikk, f->taGrafikk})
         c->setToolTip(zoomHint);
-    const QString userHint = pick(code, QStringLiteral("Velg bruker"), QStringLiteral("Välj användare"), QStringLiteral("Vælg bruger"));
+    const QString userHint = InLanguage(code, QStringLiteral("Velg bruker"), QStringLiteral("Välj användare"), QStringLiteral("Vælg bruger"));
     for (QComboBox *c : {f->uBruker, f->mBruker, f->tmBruker, f->taBruker})
         c->setToolTip(userHint);
-    f->resetUke->setToolTip(pick(code, QStringLiteral("Gå tilbake til inneværende uke"),
+    f->resetUke->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende uke"),
                                  QStringLiteral("Gå tillbaka till nuvarande vecka"), QStringLiteral("Gå til denne uge")));
-    f->ukeOpp->setToolTip(pick(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
+    f->ukeOpp->setToolTip(InLanguage(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
                                QStringLiteral("Gå en uge tilbage")));
-    f->ukeNed->setToolTip(pick(code, QStringLiteral("Gå en uke frem"), QStringLiteral("Gå en vecka framåt"),
+    f->ukeNed->setToolTip(InLanguage(code, QStringLiteral("Gå en uke frem"), QStringLiteral("Gå en vecka framåt"),
                                QStringLiteral("Gå en uge frem")));
-    const QString thisYearHint = pick(code, QStringLiteral("Gå tilbake til inneværende år"),
+    const QString thisYearHint = InLanguage(code, QStringLiteral("Gå tilbake til inneværende år"),
                                       QStringLiteral("Gå tillbaka till nuvarande år"), QStringLiteral("Gå til dette år"));
     f->resetMND->setToolTip(thisYearHint);
     f->resetTa->setToolTip(thisYearHint);
-    const QString yearBack = pick(code, QStringLiteral("Gå ett år tilbake"), QStringLiteral("Gå ett år bakåt"),
+    const QString yearBack = InLanguage(code, QStringLiteral("Gå ett år tilbake"), QStringLiteral("Gå ett år bakåt"),
                                   QStringLiteral("Gå et år tilbage"));
     f->mndOpp->setToolTip(yearBack);
     f->taOpp->setToolTip(yearBack);
-    const QString yearFwd = pick(code, QStringLiteral("Gå ett år frem"), QStringLiteral("Gå ett år framåt"),
+    const QString yearFwd = InLanguage(code, QStringLiteral("Gå ett år frem"), QStringLiteral("Gå ett år framåt"),
                                  QStringLiteral("Gå et år frem"));
     f->mndNed->setToolTip(yearFwd);
     f->taNed->setToolTip(yearFwd);
-    f->resetTM->setToolTip(pick(code, QStringLiteral("Gå tilbake til inneværende måned"),
+    f->resetTM->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende måned"),
                                 QStringLiteral("Gå tillbaka till nuvarande månad"), QStringLiteral("Gå tilbage til denne måned")));
-    f->tmOpp->setToolTip(pick(code, QStringLiteral("Gå en måned tilbake"), QStringLiteral("Gå en månad bakåt"),
+    f->tmOpp->setToolTip(InLanguage(code, QStringLiteral("Gå en måned tilbake"), QStringLiteral("Gå en månad bakåt"),
                               QStringLiteral("Gå en måned tilbage")));
-    f->tmNed->setToolTip(pick(code, QStringLiteral("Gå en måned frem"), QStringLiteral("Gå en månad framåt"),
+    f->tmNed->setToolTip(InLanguage(code, QStringLiteral("Gå en måned frem"), QStringLiteral("Gå en månad framåt"),
                               QStringLiteral("Gå en måned frem")));
-    f->SkiftHalv->setToolTip(pick(code, QStringLiteral("Bytt mellom første og andre halvår"),
+    f->SkiftHalv->setToolTip(InLanguage(code, QStringLiteral("Bytt mellom første og andre halvår"),
                                   QStringLiteral("Byt mellan förste och andra halvår"),
                                   QStringLiteral("Skift mellem første og andet halvår")));
-    const QString normal = pick(code, QStringLiteral("Normal størrelse"), QStringLiteral("Normal förstoring"),
+    const QString normal = InLanguage(code, QStringLiteral("Normal størrelse"), QStringLiteral("Normal förstoring"),
                                 QStringLiteral("Normal størrelse"));
     for (QAction *a : {f->m1_1, f->m2_1, f->m3_1, f->m4_1})
         a->setText(normal);
-    const QString area = pick(code, QStringLiteral("Zoom område"), QStringLiteral("Zoomområde"), QStringLiteral("Zoom område"));
+    const QString area = InLanguage(code, QStringLiteral("Zoom område"), QStringLiteral("Zoomområde"), QStringLiteral("Zoom område"));
     for (QAction *a : {f->m1_2, f->m2_2, f->m3_4, f->m4_4})
         a->setText(area);
-    const QString pan = pick(code, QStringLiteral("Dra grafikk"), QStringLiteral("Panorera"), QStringLiteral("Træk grafik"));
+    const QString pan = InLanguage(code, QStringLiteral("Dra grafikk"), QStringLiteral("Panorera"), QStringLiteral("Træk grafik"));
     f->m3_2->setText(pan);
     f->m4_2->setText(pan);
-    const QString dragZoom = pick(code, QStringLiteral("Dra og zoom"), QStringLiteral("Panorera och zooma"),
+    const QString dragZoom = InLanguage(code, QStringLiteral("Dra og zoom"), QStringLiteral("Panorera och zooma"),
                                   QStringLiteral("Træk og zoom"));
     f->m3_3->setText(dragZoom);
     f->m4_3->setText(dragZoom);
     QTabWidget *pages = f->PageControl1;
-    pages->setTabText(pages->indexOf(f->tabell), pick(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
-    pages->setTabText(pages->indexOf(f->tendensMND), pick(code, QStringLiteral("Trendgrafikk - Måned"),
+    pages->setTabText(pages->indexOf(f->tabell), InLanguage(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
+    pages->setTabText(pages->indexOf(f->tendensMND), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"),
                                                           QStringLiteral("Diagram - Månad"), QStringLiteral("Diagram - måned")));
-    pages->setTabText(pages->indexOf(f->tendAar), pick(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"),
+    pages->setTabText(pages->indexOf(f->tendAar), InLanguage(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"),
                                                        QStringLiteral("Diagram - år")));
-    f->resetUke->setText(pick(code, QStringLiteral("Denne uke"), QStringLiteral("Denna vecka"), QStringLiteral("Denne uge")));
-    f->resetTM->setText(pick(code, QStringLiteral("Denne mnd"), QStringLiteral("Denna mnd"), QStringLiteral("Denne mnd")));
-    const QString thisYear = pick(code, QStringLiteral("Dette år"), QStringLiteral("Detta år"), QStringLiteral("Dette år"));
+    f->resetUke->setText(InLanguage(code, QStringLiteral("Denne uke"), QStringLiteral("Denna vecka"), QStringLiteral("Denne uge")));
+    f->resetTM->setText(InLanguage(code, QStringLiteral("Denne mnd"), QStringLiteral("Denna mnd"), QStringLiteral("Denne mnd")));
+    const QString thisYear = InLanguage(code, QStringLiteral("Dette år"), QStringLiteral("Detta år"), QStringLiteral("Dette år"));
     f->resetMND->setText(thisYear);
     f->resetTa->setText(thisYear);
     const QStringList days = WeekRowTitles(code);
@@ -1068,24 +1063,24 @@ void ApplyReportTexts(int code, TForm11 *f)
     const QString time = MeasureCaption(Measure::Time, code);
     for (QToolButton *b : {f->ukeTid, f->mndTid, f->tmTid, f->taTid})
         b->setText(time);
-    f->ukeOpp->setText(pick(code, QStringLiteral("Forrige uke"), QStringLiteral("Tidigare vecka"), QStringLiteral("Forrige uge")));
-    f->ukeNed->setText(pick(code, QStringLiteral("Neste uke"), QStringLiteral("Nästa vecka"), QStringLiteral("Næste uge")));
-    const QString prevYear = pick(code, QStringLiteral("Forrige år"), QStringLiteral("Tidigare år"), QStringLiteral("Forrige år"));
+    f->ukeOpp->setText(InLanguage(code, QStringLiteral("Forrige uke"), QStringLiteral("Tidigare vecka"), QStringLiteral("Forrige uge")));
+    f->ukeNed->setText(InLanguage(code, QStringLiteral("Neste uke"), QStringLiteral("Nästa vecka"), QStringLiteral("Næste uge")));
+    const QString prevYear = InLanguage(code, QStringLiteral("Forrige år"), QStringLiteral("Tidigare år"), QStringLiteral("Forrige år"));
     f->mndOpp->setText(prevYear);
     f->taOpp->setText(prevYear);
-    const QString nextYear = pick(code, QStringLiteral("Neste år"), QStringLiteral("Nästa år"), QStringLiteral("Næste år"));
+    const QString nextYear = InLanguage(code, QStringLiteral("Neste år"), QStringLiteral("Nästa år"), QStringLiteral("Næste år"));
     f->mndNed->setText(nextYear);
     f->taNed->setText(nextYear);
-    f->tmOpp->setText(pick(code, QStringLiteral("Forrige mnd"), QStringLiteral("Tidigare mnd"), QStringLiteral("Forrige mnd")));
-    f->tmNed->setText(pick(code, QStringLiteral("Neste mnd"), QStringLiteral("Nästa mnd"), QStringLiteral("Næste mnd")));
-    const QString total = pick(code, QStringLiteral("Samlet tidsforbruk"), QStringLiteral("Sammanlagd tidsförbrukning"),
+    f->tmOpp->setText(InLanguage(code, QStringLiteral("Forrige mnd"), QStringLiteral("Tidigare mnd"), QStringLiteral("Forrige mnd")));
+    f->tmNed->setText(InLanguage(code, QStringLiteral("Neste mnd"), QStringLiteral("Nästa mnd"), QStringLiteral("Næste mnd")));
+    const QString total = InLanguage(code, QStringLiteral("Samlet tidsforbruk"), QStringLiteral("Sammanlagd tidsförbrukning"),
                                QStringLiteral("Tidsforbrug ialt"));
     f->tmL1->setText(total);
     f->taL1->setText(total);
-    const QString average = pick(code, QStringLiteral("Gjennomsnitt"), QStringLiteral("Genomsnitt"), QStringLiteral("Gennemsnit"));
+    const QString average = InLanguage(code, QStringLiteral("Gjennomsnitt"), QStringLiteral("Genomsnitt"), QStringLiteral("Gennemsnit"));
     f->tmL2->setText(average);
     f->taL2->setText(average);
-    f->BitBtn2->setText(pick(code, QStringLiteral("Lukk vindu"), QStringLiteral("Stäng fönster"), QStringLiteral("Luk vindue")));
+    f->BitBtn2->setText(InLanguage(code, QStringLiteral("Lukk vindu"), QStringLiteral("Stäng fönster"), QStringLiteral("Luk vindue")));
     f->taGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::YearTrend, code));
     f->tmGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::MonthTrend, code));
     f->label7->setText(WeekDaysLabelText(code));

@@ -29,15 +29,6 @@ namespace linjemon {
 
 namespace {
 
-QString pick(int code, const char16_t *no, const char16_t *sv, const char16_t *da)
-{
-    switch (code) {
-    case 2: return QString::fromUtf16(sv);
-    case 3: return QString::fromUtf16(da);
-    default: return QString::fromUtf16(no);
-    }
-}
-
 const QColor kNavy(0, 0, 128);
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
@@ -447,7 +438,7 @@ void TForm12::storePeriods()
     const WriteResult written = ini.IniClose();
     if (!written.ok && warn) {
         warn(this, MessageText(m_code, 1),
-             pick(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
+             InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
                   u"Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.",
                   u"Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.")
                  .arg(written.error));
@@ -514,17 +505,17 @@ void ApplySummaryTexts(int code, TForm12 *form)
         return;
     ApplyLanguage(code);
     form->m_code = code;
-    form->GroupBox1->setTitle(pick(code, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug"));
-    const QString week = pick(code, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
+    form->GroupBox1->setTitle(InLanguage(code, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug"));
+    const QString week = InLanguage(code, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
     for (QLabel *l : {form->TidL2, form->PrisL2, form->IspL2})
         l->setText(week);
-    const QString period = pick(code, u"Periode:", u"Period:", u"Periode:");
+    const QString period = InLanguage(code, u"Periode:", u"Period:", u"Periode:");
     for (QLabel *l : {form->perLab1, form->PerLab2, form->PerLab3})
         l->setText(period);
-    const QString from = pick(code, u"Fra", u"Från", u"Fra");
+    const QString from = InLanguage(code, u"Fra", u"Från", u"Fra");
     for (QPushButton *b : {form->TidPfKnapp, form->PrisPfknapp, form->IspPfknapp})
         b->setText(from);
-    const QString to = pick(code, u"Til", u"Till", u"Til");
+    const QString to = InLanguage(code, u"Til", u"Till", u"Til");
     for (QPushButton *b : {form->TidPTKnapp, form->PrisPtknapp, form->IspPtknapp})
         b->setText(to);
     // A chosen date stays; only the labels without one show the prompt of the language.
@@ -533,12 +524,12 @@ void ApplySummaryTexts(int code, TForm12 *form)
         if (notChosen(form->m_periods[i]))
             labels[i]->setText(MessageText(code, 27));
     }
-    form->Panel2->setText(pick(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
+    form->Panel2->setText(InLanguage(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
                                u"Bli sponsor av programmet, jag behöver en ny PC!",
                                u"Bliv sponsor af programmet, jeg har brug for en ny PC!"));
-    form->lukk->setText(pick(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
-    form->BitBtn1->setText(pick(code, u"Endre data", u"Ändra data", u"Ændre data "));
-    form->BitBtn2->setText(pick(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
+    form->lukk->setText(InLanguage(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
+    form->BitBtn1->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre data "));
+    form->BitBtn2->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
     form->Panel3->setText(CreditLine(code));
     form->update();
 }
