@@ -2,6 +2,8 @@
 
 #include "admin/messages.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -38,12 +40,7 @@ TForm2::TForm2(QWidget *parent, const QDate &today) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
 
-    Head = new QLabel(QStringLiteral("Velg dato"), this);
-    Head->setObjectName(QStringLiteral("Head"));
-    Head->setAlignment(Qt::AlignCenter);
-    Head->setFixedHeight(30);
-    Head->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    Head = MakeTitleBand(this, "Head", QStringLiteral("Velg dato"), 30, 12);
     layout->addWidget(Head);
 
     auto *row = new QHBoxLayout;
@@ -79,17 +76,7 @@ TForm2::TForm2(QWidget *parent, const QDate &today) : QDialog(parent)
     calRow->addWidget(cal1);
     layout->addLayout(calRow);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(10, 0, 10, 0);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Avbryt"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(this, 10, BitBtn1, BitBtn2));
 
     connect(mnd, &QComboBox::currentIndexChanged, this, [this] { mndChange(); });
     connect(aar, &QSpinBox::valueChanged, this, [this] { aarChange(); });

@@ -1,5 +1,7 @@
 #include "admin/ui/new_name_dialog.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,12 +19,7 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
-    Panel1 = new QLabel(QStringLiteral("Ny takstgruppe"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedHeight(30);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Ny takstgruppe"), 30, 12);
     layout->addWidget(Panel1);
 
     auto *field = new QVBoxLayout;
@@ -36,17 +33,7 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent)
     layout->addLayout(field);
     layout->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(14, 0, 14, 0);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Avbryt"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(this, 14, BitBtn1, BitBtn2));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);

@@ -1,5 +1,7 @@
 #include "monitor/ui/alarm_box.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -25,12 +27,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(3, 3, 3, 6);
     layout->setSpacing(4);
-    Panel2 = new QLabel(QStringLiteral("Linjemon - Alarm"), Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFixedHeight(26);
-    Panel2->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    Panel2 = MakeTitleBand(Panel1, "Panel2", QStringLiteral("Linjemon - Alarm"), 26, 12);
     layout->addWidget(Panel2);
 
     Label1 = new QLabel(QStringLiteral("Du har nå vært logget på i"), Panel1);

@@ -4,6 +4,8 @@
 #include "monitor/ui/main_texts.h"
 #include "platform/message_boxes.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +23,7 @@ TForm4::TForm4(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QLabel(QStringLiteral("Ny bruker"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedHeight(30);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Ny bruker"), 30, 12);
     layout->addWidget(Panel1);
 
     auto *row = new QHBoxLayout;
@@ -39,17 +36,7 @@ TForm4::TForm4(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(
     row->addWidget(Edit1, 1);
     layout->addLayout(row);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 0, 12, 0);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Avbryt"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeOkCancelRow(this, 12, BitBtn1, BitBtn2));
 
     Panel2 = new QLabel(CreditLine(AppliedLanguage()), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));

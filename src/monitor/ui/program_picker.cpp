@@ -1,5 +1,7 @@
 #include "monitor/ui/program_picker.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,12 +42,7 @@ TForm10::TForm10(WindowSystem *windows, QWidget *parent) : QDialog(parent), wl(w
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    Panel1 = new QLabel(QStringLiteral("Aktive program"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedHeight(32);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
+    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Aktive program"), 32, 13);
     layout->addWidget(Panel1);
 
     auto *body = new QVBoxLayout;

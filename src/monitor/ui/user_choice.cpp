@@ -2,6 +2,8 @@
 
 #include "admin/messages.h"
 
+#include "monitor/ui/dialog_parts.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +25,7 @@ TForm7::TForm7(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    Panel1 = new QLabel(QStringLiteral("Linjemon - Oppstart"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedHeight(34);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
+    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Linjemon - Oppstart"), 34, 13);
     layout->addWidget(Panel1);
 
     auto *body = new QVBoxLayout;
