@@ -141,66 +141,47 @@ void TRChart::ClearItems()
         m_plot.fill(m_chartColor);
 }
 
-void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
+ChartItem &TRChart::addItem(ChartItem::Kind kind, double x, double y)
 {
     ChartItem item;
-    item.kind = ChartItem::Bar;
+    item.kind = kind;
     item.color = m_dataColor;
     item.itemClass = m_classDefault;
-    item.x1 = x1;
-    item.y1 = y1;
+    item.x1 = x;
+    item.y1 = y;
+    m_items.append(item);
+    return m_items.last();
+}
+
+void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
+{
+    ChartItem &item = addItem(ChartItem::Bar, x1, y1);
     item.x2 = x2;
     item.y2 = y2;
     item.depth = depth;
     item.angle = std::clamp(angle, 0, 180);
-    m_items.append(item);
 }
 
 void TRChart::AddMark(double x, double y, quint8 style)
 {
-    ChartItem item;
-    item.kind = ChartItem::Mark;
-    item.color = m_dataColor;
-    item.itemClass = m_classDefault;
-    item.x1 = x;
-    item.y1 = y;
-    item.style = style;
-    m_items.append(item);
+    addItem(ChartItem::Mark, x, y).style = style;
 }
 
 void TRChart::AddMoveTo(double x, double y)
 {
-    ChartItem item;
-    item.kind = ChartItem::MoveTo;
-    item.color = m_dataColor;
-    item.itemClass = m_classDefault;
-    item.x1 = x;
-    item.y1 = y;
-    m_items.append(item);
+    addItem(ChartItem::MoveTo, x, y);
 }
 
 void TRChart::AddLineTo(double x, double y)
 {
-    ChartItem item;
-    item.kind = ChartItem::LineTo;
-    item.color = m_dataColor;
-    item.itemClass = m_classDefault;
-    item.x1 = x;
-    item.y1 = y;
-    m_items.append(item);
+    addItem(ChartItem::LineTo, x, y);
 }
 
 void TRChart::AddText(double x, double y, int size, const QString &text)
 {
-    ChartItem item;
-    item.kind = ChartItem::Text;
-    item.color = m_dataColor;
-    item.itemClass = m_classDefault;
-    item.x1 = x;
-    item.y1 = y;
+    ChartItem &item = addItem(ChartItem::Text, x, y);
     item.size = size;
     item.text = text.left(15);
-    m_items.append(item);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -194,6 +194,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    ChartItem &addItem(ChartItem::Kind kind, double x, double y);  // in the data colour and default class
     void repaintAll();              // compose the whole control, tell the listeners, show it
     void composeWhole() const;      // compose both images
     void composePlot() const;       // compose the plot-area image
