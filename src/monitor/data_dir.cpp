@@ -21,18 +21,25 @@ QString ResolveDataDir()
     return dir;
 }
 
-QString RescueDirFor(const QString &dataDir)
+QStringList RescueDirsFor(const QString &dataDir)
 {
+    const QString data = QDir::cleanPath(QDir(dataDir).absolutePath());
+    const QString key = QLatin1String(
+        QCryptographicHash::hash(QFile::encodeName(data), QCryptographicHash::Sha1).toHex().left(16));
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
-    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(QDir(dataDir).absolutePath()),
-                                                    QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
-    const QString dir = QDir::cleanPath(state + QStringLiteral("/Linjemon/") + QLatin1String(key)) + QLatin1Char('/');
-    const QString data = QDir::cleanPath(QDir(dataDir).absolutePath()) + QLatin1Char('/');
-    return dir.startsWith(data) ? QString() : dir;
+    QStringList candidates = {state + QStringLiteral("/Linjemon/") + key};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && !QDir::isRelativePath(runtime))
+        candidates.append(runtime + QStringLiteral("/linjemon-rescue-") + key);
+    QStringList dirs;
+    for (const QString &c : candidates) {
+        const QString dir = QDir::cleanPath(c) + QLatin1Char('/');
+        if (!dir.startsWith(data + QLatin1Char('/')))
+            dirs.append(dir);
+    }
+    return dirs;
 }
 
 } // namespace linjemon

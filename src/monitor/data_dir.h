@@ -2,6 +2,7 @@
 // Where the program keeps its files.
 
 #include <QString>
+#include <QStringList>
 
 namespace linjemon {
 
@@ -11,10 +12,11 @@ namespace linjemon {
 // missing; the result always ends in "/".
 QString ResolveDataDir();
 
-// Where the lines go that the data directory cannot take (it is read-only or full): a directory
-// of its own for each data directory under $XDG_STATE_HOME/Linjemon/ (~/.local/state/Linjemon/),
-// named after the data directory. Not created here; the result ends in "/". Empty when it would
-// lie inside the data directory.
-QString RescueDirFor(const QString &dataDir);
+// Where the lines go that the data directory cannot take (it is read-only or full), in the order
+// they are tried: a directory of its own for each data directory under $XDG_STATE_HOME/Linjemon/
+// (~/.local/state/Linjemon/), then one under $XDG_RUNTIME_DIR (in memory: it outlives the
+// program but not the machine, and has room when the disk is full). Each is named after the
+// data directory and ends in "/". Not created here; none inside the data directory.
+QStringList RescueDirsFor(const QString &dataDir);
 
 } // namespace linjemon

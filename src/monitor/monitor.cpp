@@ -47,7 +47,7 @@ void Monitor::holdPendingLines(const QString &dir, bool rescue)
             any = true;
         }
         if (any && rescue) {
-            // The rescue file is kept until the data directory's pending file has its lines.
+            // The rescue files are kept until the data directory's pending file has their lines.
             m_rescueInUse[trackIndex(track)] = true;
             m_pendingStale[trackIndex(track)] = true;
         }
@@ -59,14 +59,19 @@ StartupReport Monitor::startUp()
     StartupReport report;
     report.load = LoadSettings(m_dataDir, m_settings);
     // The rescue files first: they are written only when the data directory's pending files
-    // could not be, so a Segment in both has its later line there.
-    if (!m_rescueDir.isEmpty())
-        report.rescue = MergePendingRecords(m_dataDir, m_rescueDir);
+    // could not be, so a Segment in both has its later line there. (A rescue file written
+    // makes the others of its track go, so one rescue directory holds a track's lines.)
+    for (const QString &dir : std::as_const(m_rescueDirs)) {
+        const MergeReport r = MergePendingRecords(m_dataDir, dir);
+        report.rescue.merged += r.merged;
+        report.rescue.alreadyThere += r.alreadyThere;
+        report.rescue.failures += r.failures;
+    }
     report.merge = MergePendingRecords(m_dataDir);
     // A pending line the merge could not write stays in its file and is held, so that the
     // next ticks merge it once the log can be written.
-    if (!m_rescueDir.isEmpty())
-        holdPendingLines(m_rescueDir, true);
+    for (const QString &dir : std::as_const(m_rescueDirs))
+        holdPendingLines(dir, true);
     holdPendingLines(m_dataDir, false);
     m_net.head.clear();
     report.backupFailures = BackupUsageLogs(m_dataDir);
@@ -143,7 +148,7 @@ QByteArray Monitor::openLine(Track track, const QDateTime &now) const
     return track == Track::Phone ? openPhoneLine(now) : openNetLine(now);
 }
 
-WriteResult Monitor::syncPending(Track track, const QDateTime &now, bool *rescuedNow)
+WriteResult Monitor::syncPending(Track track, const QDateTime &now, QString *rescuedTo)
 {
     // The pending file carries what a crash must not lose: the held lines of the track in
     // their order, then the line of its open Segment. Without either it is not needed.
@@ -159,19 +164,32 @@ WriteResult Monitor::syncPending(Track track, const QDateTime &now, bool *rescue
                               ? (removeFile(pending) ? WriteResult()
                                                      : WriteResult::failure(QStringLiteral("cannot delete the pending file")))
                               : writeLinesAtomic(pending, lines);
-    bool &rescueFile = m_rescueInUse[trackIndex(track)];
+    bool &rescueFiles = m_rescueInUse[trackIndex(track)];
+    auto removeRescueFiles = [&](const QString &except) {
+        bool allGone = true;
+        for (const QString &dir : std::as_const(m_rescueDirs))
+            if (dir != except)
+                allGone = removeFile(PendingPath(dir, track)) && allGone;
+        return allGone;
+    };
     if (r.ok) {
-        // The data directory has every line again: the rescue copy is no longer needed.
-        if (rescueFile && removeFile(PendingPath(m_rescueDir, track)))
-            rescueFile = false;
+        // The data directory has every line again: the rescue copies are no longer needed.
+        if (rescueFiles && removeRescueFiles(QString()))
+            rescueFiles = false;
         return r;
     }
-    // The data directory cannot take the lines: a copy outside it keeps them from a crash.
-    if (!m_rescueDir.isEmpty() && !lines.isEmpty()) {
-        rescueFile = true;
-        const bool kept = QDir().mkpath(m_rescueDir) && writeLinesAtomic(PendingPath(m_rescueDir, track), lines).ok;
-        if (rescuedNow)
-            *rescuedNow = kept;
+    // The data directory cannot take the lines: a copy outside it keeps them from a crash, in
+    // the first rescue directory that takes it. Older copies elsewhere go.
+    if (lines.isEmpty())
+        return r;
+    for (const QString &dir : std::as_const(m_rescueDirs)) {
+        rescueFiles = true;
+        if (QDir().mkpath(dir) && writeLinesAtomic(PendingPath(dir, track), lines).ok) {
+            removeRescueFiles(dir);
+            if (rescuedTo)
+                *rescuedTo = PendingPath(dir, track);
+            break;
+        }
     }
     return r;
 }
@@ -383,18 +401,18 @@ CloseReport Monitor::close(const QDateTime &moment)
         m_netOpen = false;
     }
     // Last resort for lines that cannot go into their log: the track's pending file, which the
-    // next start merges into the log, or else the rescue file.
+    // next start merges into the log, or else a rescue file.
     for (const Track track : {Track::Phone, Track::Net}) {
         bool &stale = m_pendingStale[trackIndex(track)];
         if (!stale && !holds(track))
             continue;
-        bool rescued = false;
-        const WriteResult r = syncPending(track, now, &rescued);
+        QString rescuedTo;
+        const WriteResult r = syncPending(track, now, &rescuedTo);
         stale = false;
         if (r.ok)
             continue;
-        if (rescued) {
-            report.rescued.append(PendingPath(m_rescueDir, track));
+        if (!rescuedTo.isEmpty()) {
+            report.rescued.append(rescuedTo);
             continue;
         }
         // Lines of an interrupted Session that were never merged are still in the old file.

@@ -10,8 +10,9 @@
 // A line that cannot be written is never dropped: it is held and written again at every tick
 // until it goes in, and its end time stays the moment its Segment ended. Meanwhile it is kept
 // in the track's pending file too, so that a crash does not lose it. When the pending file
-// cannot be written either (the data directory is read-only or full), the same lines go to a
-// rescue directory outside the data directory, whose files the next start merges.
+// cannot be written either (the data directory is read-only or full), the same lines go to the
+// first of the rescue directories outside the data directory that takes them; the next start
+// merges those files.
 
 #include "monitor/alarm.h"
 #include "monitor/settings.h"
@@ -62,7 +63,7 @@ struct TickResult {
 struct StartupReport {
     LoadReport load;
     MergeReport merge;        // of the data directory's pending files
-    MergeReport rescue;       // of the rescue directory's files
+    MergeReport rescue;       // of the rescue directories' files
     QStringList backupFailures;
     WriteNotice notice;  // failed when any start-up write failed (told once)
 };
@@ -83,11 +84,11 @@ public:
 
     const QString &dataDir() const { return m_dataDir; }
 
-    // A directory outside the data directory (created when first needed) for the lines that
-    // the data directory's pending files cannot take. Set before `startUp`, which merges what
-    // an earlier run left there. Empty: none.
-    void setRescueDir(const QString &dir) { m_rescueDir = dir; }
-    const QString &rescueDir() const { return m_rescueDir; }
+    // Directories outside the data directory (created when first needed) for the lines that
+    // the data directory's pending files cannot take, in the order they are tried. Set before
+    // `startUp`, which merges what an earlier run left there.
+    void setRescueDirs(const QStringList &dirs) { m_rescueDirs = dirs; }
+    const QStringList &rescueDirs() const { return m_rescueDirs; }
 
     // Start-up: load the settings, merge the pending records of an interrupted Session (and
     // the rescue files) into the logs and refresh the backups. A pending line that cannot be
@@ -142,13 +143,13 @@ private:
     bool clockJumped(const QDateTime &now) const;
     QDateTime segmentEnd(const QDateTime &moment) const;
     QByteArray openLine(Track track, const QDateTime &now) const;
-    WriteResult syncPending(Track track, const QDateTime &now, bool *rescuedNow = nullptr);
+    WriteResult syncPending(Track track, const QDateTime &now, QString *rescuedTo = nullptr);
     void holdPendingLines(const QString &dir, bool rescue);
     void syncStalePending(const QDateTime &now);
     WriteNotice noticeChange();
 
     QString m_dataDir;
-    QString m_rescueDir;
+    QStringList m_rescueDirs;
     Settings m_settings;
     bool m_online = false;
     bool m_netOpen = false;
@@ -162,7 +163,7 @@ private:
     bool m_troubleTold = false;
     bool m_startTrouble = false;  // a start-up write failed and no record was written since
     bool m_pendingStale[2] = {false, false};  // the pending file is behind: written again at the next tick
-    bool m_rescueInUse[2] = {false, false};   // a rescue file may hold lines: deleted once the pending file has them
+    bool m_rescueInUse[2] = {false, false};   // rescue files may hold lines: deleted once the pending file has them
     std::function<UserChoice()> m_userSource;
 };
 

@@ -43,27 +43,39 @@ private slots:
         QVERIFY(QDir(dir).exists());
     }
 
-    void rescueDirectory()
+    void rescueDirectories()
     {
-        const QString data = m_home.path() + QStringLiteral("/data/Linjemon/");
-        const QString other = m_home.path() + QStringLiteral("/elsewhere/");
+        const QString home = m_home.path();
+        const QString data = home + QStringLiteral("/data/Linjemon/");
+        qunsetenv("XDG_RUNTIME_DIR");
         // Under ~/.local/state without XDG_STATE_HOME, one directory per data directory.
-        const QString rescue = RescueDirFor(data);
-        QVERIFY2(rescue.startsWith(m_home.path() + QStringLiteral("/.local/state/Linjemon/")), qPrintable(rescue));
+        const QStringList dirs = RescueDirsFor(data);
+        QCOMPARE(dirs.size(), 1);
+        const QString rescue = dirs.first();
+        QVERIFY2(rescue.startsWith(home + QStringLiteral("/.local/state/Linjemon/")), qPrintable(rescue));
         QVERIFY(rescue.endsWith(QLatin1Char('/')));
-        QCOMPARE(RescueDirFor(data), rescue);
-        QCOMPARE(RescueDirFor(m_home.path() + QStringLiteral("/data/Linjemon")), rescue);
-        QVERIFY(RescueDirFor(other) != rescue);
+        QCOMPARE(RescueDirsFor(home + QStringLiteral("/data/Linjemon")), dirs);
+        QVERIFY(RescueDirsFor(home + QStringLiteral("/elsewhere/")).first() != rescue);
         QVERIFY(!QDir(rescue).exists());  // made only when needed
 
-        qputenv("XDG_STATE_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/state")));
-        QVERIFY(RescueDirFor(data).startsWith(m_home.path() + QStringLiteral("/state/Linjemon/")));
-        // A relative XDG_STATE_HOME is ignored, as the base directory rules ask.
+        // Then the runtime directory, named after the data directory too.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));
+        const QStringList both = RescueDirsFor(data);
+        QCOMPARE(both.size(), 2);
+        QCOMPARE(both.first(), rescue);
+        QVERIFY(both.last().startsWith(home + QStringLiteral("/run/linjemon-rescue-")));
+        QCOMPARE(both.last().section(u'-', -1), rescue.section(u'/', -2));
+
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home + QStringLiteral("/state")));
+        QVERIFY(RescueDirsFor(data).first().startsWith(home + QStringLiteral("/state/Linjemon/")));
+        // Relative base directories are ignored, as the base directory rules ask.
         qputenv("XDG_STATE_HOME", "state");
-        QCOMPARE(RescueDirFor(data), rescue);
+        qputenv("XDG_RUNTIME_DIR", "run");
+        QCOMPARE(RescueDirsFor(data), dirs);
         // Never inside the data directory itself: it is the directory that cannot be written.
         qputenv("XDG_STATE_HOME", QFile::encodeName(data + QStringLiteral("state")));
-        QCOMPARE(RescueDirFor(data), QString());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(data));
+        QCOMPARE(RescueDirsFor(data), QStringList());
     }
 };
 

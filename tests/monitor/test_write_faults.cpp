@@ -7,7 +7,7 @@
 // Sessions stay open, the user is told once, and the logs end up holding exactly the lines of
 // the run without faults: nothing stored is lost and nothing is counted twice. Only lines the
 // program could not write anywhere as it ended (the outage still on) are missing, and those are
-// the ones it reports as unwritten. With a rescue directory outside the data directory not even
+// the ones it reports as unwritten. With rescue directories outside the data directory not even
 // those are missing: the next start merges them from there.
 #include "monitor/monitor.h"
 #include "monitor/text_file.h"
@@ -57,12 +57,20 @@ enum class Fault { None, Once, Outage, LongOutage, LogsOnly };
 
 // Runs the day with write `k` (0-based, counting every write and every rename) failing. With
 // `crashAt` the program is killed at that moment (nothing more is written) and started again.
-Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crashAt = {}, bool rescue = false)
+// Rescue directories: none; one on a disk that does not fail; or a first one on the data
+// directory's disk, which fails with it, and a second one in memory.
+enum class Rescue { None, Apart, SameDiskThenMemory };
+
+Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crashAt = {}, Rescue rescue = Rescue::None)
 {
     TempDataDir dir(TempDataDir::InMemory{});
     TempDataDir rescueDir(TempDataDir::InMemory{});
-    // The Monitor makes the rescue directory itself when it first needs it.
-    const QString rescuePath = rescue ? rescueDir.path() + QStringLiteral("rescue/") : QString();
+    // The Monitor makes the rescue directories itself when it first needs them.
+    const QString stateDir = rescueDir.path() + QStringLiteral("state/");
+    const QString memoryDir = rescueDir.path() + QStringLiteral("memory/");
+    const QStringList rescueDirs = rescue == Rescue::None    ? QStringList()
+                                   : rescue == Rescue::Apart ? QStringList{memoryDir}
+                                                             : QStringList{stateDir, memoryDir};
     dir.write(QStringLiteral("lm.ini"), kIni);
     dir.write(QStringLiteral("lm.tlf"), oldLog("60 0,22 0,75 (ALLE)"));
     dir.write(QStringLiteral("lm.isp"), oldLog("60 0,25 0 300 (ALLE)"));
@@ -75,8 +83,8 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     QDateTime outageEnd;
     int calls = 0;
     setWriteFaultHook([&](const QString &path) {
-        // The rescue directory is on another disk, which does not fail.
-        if (rescue && path.startsWith(rescuePath))
+        // The memory directory does not fail; the state directory is on the data directory's disk.
+        if (path.startsWith(memoryDir))
             return QString();
         const int n = calls++;
         bool fail = fault != Fault::None && n == k;
@@ -99,7 +107,7 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
 
     {
         Monitor m(dir.path());
-        m.setRescueDir(rescuePath);
+        m.setRescueDirs(rescueDirs);
         tell(m.startUp().notice);
         auto alive = [&] { return !crashAt.isValid() || now < crashAt; };
         auto session = [&](QDateTime from, QDateTime to) {
@@ -130,7 +138,7 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     now = at(18, 0, 0);
     {
         Monitor next(dir.path());
-        next.setRescueDir(rescuePath);
+        next.setRescueDirs(rescueDirs);
         next.startUp();
         next.close(now);
     }
@@ -142,9 +150,9 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     for (const QString &f : dir.entries())
         if (!own.contains(f))
             out.leftovers.append(f);
-    if (rescue)
-        for (const QString &f : QDir(rescuePath).entryList(QDir::Files | QDir::Hidden))
-            out.leftovers.append(QStringLiteral("rescue/") + f);
+    for (const QString &d : rescueDirs)
+        for (const QString &f : QDir(d).entryList(QDir::Files | QDir::Hidden))
+            out.leftovers.append(d + f);
     return out;
 }
 
@@ -287,23 +295,28 @@ private slots:
     // With a rescue directory on a disk that does not fail, every outage of the data directory
     // ends with the logs exactly as without faults, whether the program ends during the outage
     // or is killed in it: what the data directory could not take was kept in the rescue
-    // directory and merged at the next start, which leaves it empty.
+    // directory and merged at the next start, which leaves it empty. The same when the first
+    // rescue directory is on the failing disk too and only the second, in memory, takes them.
     void rescueDirectoryKeepsEverything_data()
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("k");
         QTest::addColumn<QDateTime>("crashAt");
+        QTest::addColumn<int>("rescue");
         int writes = 0;
-        runDay(Fault::None, -1, &writes, {}, true);
+        runDay(Fault::None, -1, &writes, {}, Rescue::Apart);
         const QList<QDateTime> kills = {QDateTime(), at(16, 59, 10), at(17, 0, 5), at(17, 0, 40), at(17, 1, 25)};
         for (const QDateTime &kill : kills) {
             const QByteArray when = kill.isValid() ? "killed at " + kill.toString(QStringLiteral("hh:mm:ss")).toLatin1()
                                                    : QByteArray("ended at 17:01:41");
-            for (int k = 0; k < writes; ++k)
+            for (int k = 0; k < writes; ++k) {
                 for (const Fault f : {Fault::LongOutage, Fault::Outage})
                     QTest::addRow("%s from write %d, %s", f == Fault::LongOutage ? "long outage" : "outage", k,
                                   when.constData())
-                        << int(f) << k << kill;
+                        << int(f) << k << kill << int(Rescue::Apart);
+                QTest::addRow("long outage from write %d, first rescue directory failing too, %s", k, when.constData())
+                    << int(Fault::LongOutage) << k << kill << int(Rescue::SameDiskThenMemory);
+            }
         }
     }
 
@@ -312,14 +325,17 @@ private slots:
         QFETCH(int, fault);
         QFETCH(int, k);
         QFETCH(QDateTime, crashAt);
-        static const Outcome clean = runDay(Fault::None, -1, nullptr, {}, true);
-        const Outcome o = runDay(Fault(fault), k, nullptr, crashAt, true);
+        QFETCH(int, rescue);
+        static const Outcome clean = runDay(Fault::None, -1);
+        const Outcome o = runDay(Fault(fault), k, nullptr, crashAt, Rescue(rescue));
         QVERIFY2(o.leftovers.isEmpty(), qPrintable(o.leftovers.join(u' ')));
         QVERIFY(o.unwritten.isEmpty());
         QVERIFY(!o.sessionDropped);
         if (!crashAt.isValid()) {
             QCOMPARE(o.phoneLog, clean.phoneLog);
             QCOMPARE(o.netLog, clean.netLog);
+            for (const QString &file : o.rescued)
+                QVERIFY2(file.contains(QLatin1String("/memory/")), qPrintable(file));
             return;
         }
         checkKilled(clean, o, crashAt);
