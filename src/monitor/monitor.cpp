@@ -38,9 +38,8 @@ Monitor::Monitor(const QString &dataDir) : m_dataDir(dataDir) {}
 void Monitor::holdPendingLines(const QString &dir, bool rescue)
 {
     for (const Track track : {Track::Phone, Track::Net}) {
-        bool readable = false;
         bool any = false;
-        for (const QByteArray &line : readLines(PendingPath(dir, track), &readable)) {
+        for (const QByteArray &line : readLines(PendingPath(dir, track))) {
             if (line.isEmpty())
                 continue;
             m_held.append(HeldLine{track, line, true});
