@@ -124,16 +124,10 @@ InsertPoint locateLine(const QByteArray &bytes, QByteArrayView newLine)
 QList<QByteArrayView> logLines(const QByteArray &bytes)
 {
     QList<QByteArrayView> lines;
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\r' && *q != '\n')
-            ++q;
-        if (q > p)
-            lines.append(QByteArrayView(p, q - p));
-        p = (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ? q + 2 : q + 1;
-    }
+    forEachSplitLine(bytes, [&](QByteArrayView line) {
+        if (!line.isEmpty())
+            lines.append(line);
+    });
     return lines;
 }
 
@@ -234,8 +228,13 @@ WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray 
     return there ? WriteResult() : InsertRecordLine(log, line);
 }
 
+namespace {
+
+// Puts the lines of `pendingFile` into the track's log (as `PutRecordLine`), counting them, and
+// then deletes the file. When a write fails the file is kept (lines already put in are found
+// there next time).
 WriteResult MergePendingLines(const QString &dataDir, Track track, const QString &pendingFile,
-                              int *merged, int *alreadyThere)
+                              int &merged, int &alreadyThere)
 {
     const QList<QByteArray> lines = readLines(pendingFile);
     for (const QByteArray &line : lines) {
@@ -245,21 +244,20 @@ WriteResult MergePendingLines(const QString &dataDir, Track track, const QString
         const WriteResult r = PutRecordLine(dataDir, track, line, &there);
         if (!r.ok)
             return r;
-        if (there && alreadyThere)
-            ++*alreadyThere;
-        else if (!there && merged)
-            ++*merged;
+        ++(there ? alreadyThere : merged);
     }
     removeFile(pendingFile);
     return WriteResult();
 }
+
+} // namespace
 
 MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir)
 {
     MergeReport report;
     for (const Track track : {Track::Phone, Track::Net}) {
         const QString pending = PendingPath(fromDir.isEmpty() ? dataDir : fromDir, track);
-        const WriteResult r = MergePendingLines(dataDir, track, pending, &report.merged, &report.alreadyThere);
+        const WriteResult r = MergePendingLines(dataDir, track, pending, report.merged, report.alreadyThere);
         if (!r.ok)
             report.failures.append(r.error);
     }

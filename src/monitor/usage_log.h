@@ -75,12 +75,6 @@ struct MergeReport {
 WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray &line,
                           bool *alreadyThere = nullptr);
 
-// Puts the lines of `pendingFile` into the track's log (as `PutRecordLine`) and then deletes
-// the file. When a write fails the file is kept (lines already put in are found there next
-// time). `merged` and `alreadyThere` (optional) count the lines.
-WriteResult MergePendingLines(const QString &dataDir, Track track, const QString &pendingFile,
-                              int *merged = nullptr, int *alreadyThere = nullptr);
-
 // Start-up: puts the lines of each pending file into its log and deletes the pending files.
 // A pending file holds the one line of the open Segment; only when the program had to end
 // while its log could not be written does it hold more (every line that could not go in). A
