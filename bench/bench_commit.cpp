@@ -1,7 +1,8 @@
 // Committing one record line into telephone logs of 10^3 .. 10^6 lines, against a baseline of
 // reading the same file and writing it back atomically (fsync included).
-#include "monitor/text_file.h"
-#include "monitor/usage_log.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
+#include "tariff/record_lines.h"
 
 #include <QDate>
 #include <QTemporaryDir>

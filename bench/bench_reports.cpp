@@ -4,8 +4,8 @@
 //
 // Set LINJEMON_BENCH_DATA_DIR to keep the generated data directories there (one per size,
 // named lines-N), for example to measure `linjemon report summary` with /usr/bin/time -v.
-#include "monitor/text_file.h"
-#include "monitor/usage_log.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
 #include "reports/halfyear_view.h"
 #include "reports/report_settings.h"
 #include "reports/summary_figures.h"

@@ -1,6 +1,6 @@
 // Fuzzes the band-string parser, the matching test and the field checks.
 #include "tariff/bands.h"
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 
 #include <cstdint>
 #include <cstdlib>

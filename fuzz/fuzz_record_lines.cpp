@@ -1,7 +1,7 @@
 // Fuzzes the record-line readers and the commit: any bytes as a log are read without a crash,
 // and a commit into them keeps every line it was given and leaves the log in order.
-#include "monitor/text_file.h"
-#include "monitor/usage_log.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
 #include "tariff/pricing.h"
 
 #include <QFile>

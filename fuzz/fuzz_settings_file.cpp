@@ -1,7 +1,7 @@
 // Fuzzes the Settings-file engine: any bytes load, every operation runs, and the tidied file
 // keeps its promises (no run of empty lines, a written key reads back, a second tidy changes
 // nothing).
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
 
 #include <cstdint>
 #include <cstdlib>

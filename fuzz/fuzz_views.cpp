@@ -5,7 +5,7 @@
 #include "reports/summary_figures.h"
 #include "reports/trend_view.h"
 #include "reports/week_view.h"
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,12 +1,14 @@
 #include "admin/data_maintenance.h"
 
+#include "storage/data_dir.h"
+
 #include <QDate>
 
-#include "admin/messages.h"
-#include "monitor/settings_file.h"
-#include "monitor/text_file.h"
-#include "monitor/usage_log.h"
-#include "tariff/number_text.h"
+#include "texts/messages.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
+#include "storage/number_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +18,6 @@
 
 namespace linjemon {
 
-QString PhoneResetBackupPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.tbk")); }
-QString NetResetBackupPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.ibk")); }
-QString OldDataCopyPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.old")); }
 
 bool SortedLines::add(const QByteArray &line)
 {

@@ -15,10 +15,6 @@
 
 namespace linjemon {
 
-QString PhoneResetBackupPath(const QString &dataDir); // lm.tbk
-QString NetResetBackupPath(const QString &dataDir);   // lm.ibk
-QString OldDataCopyPath(const QString &dataDir);      // lm.old
-
 // A list of lines in ascending order without regard to letter case, holding no two lines that
 // are equal without regard to case: a line equal to one already present is dropped, whether it
 // comes from a loaded file or is added later. Empty lines are not kept.

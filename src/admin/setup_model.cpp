@@ -1,8 +1,8 @@
 #include "admin/setup_model.h"
 
-#include "admin/messages.h"
-#include "monitor/settings.h"
-#include "tariff/number_text.h"
+#include "texts/messages.h"
+#include "storage/data_dir.h"
+#include "storage/number_text.h"
 
 #include <QFile>
 

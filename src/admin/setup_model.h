@@ -4,8 +4,8 @@
 // dialog copies into its controls and back. Also the user-list and new-name rules, the WAV
 // button caption, and the texts of the dialog's own notices.
 
-#include "monitor/settings_file.h"
-#include "monitor/text_file.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,10 @@
 #include "app/report_command.h"
 
-#include "admin/messages.h"
-#include "monitor/data_dir.h"
-#include "monitor/text_file.h"
-#include "monitor/usage_log.h"
+#include "texts/messages.h"
+#include "storage/data_dir.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
+#include "tariff/record_lines.h"
 #include "reports/halfyear_view.h"
 #include "reports/report_settings.h"
 #include "reports/report_texts.h"
@@ -11,10 +12,9 @@
 #include "reports/trend_view.h"
 #include "reports/week_view.h"
 
-#ifdef LINJEMON_HAVE_UI
-#include "reports/ui/report_png.h"
+#include "chart/report_png.h"
+
 #include <QApplication>
-#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -381,19 +381,13 @@ int RunReportCommand(int argc, char *argv[])
     Options o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
         return usageError(error);
-#ifndef LINJEMON_HAVE_UI
-    if (o.png)
-        return usageError(QStringLiteral("option --png is not available in this build"));
-#endif
 
     // A picture needs the widgets' painting, off screen: no display is used.
     std::unique_ptr<QCoreApplication> app;
-#ifdef LINJEMON_HAVE_UI
     if (o.png) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
     }
-#endif
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
 
@@ -427,7 +421,6 @@ int RunReportCommand(int argc, char *argv[])
         request.user = user;
         request.language = lang;
         const ReportBands bands = ReportBandsOf(settings, request.measure);
-#ifdef LINJEMON_HAVE_UI
         if (o.png) {
             QString error;
             if (!RenderReportPng(o.view, request, o.half, o.pngFile, &error)) {
@@ -436,7 +429,6 @@ int RunReportCommand(int argc, char *argv[])
             }
             return 0;
         }
-#endif
         if (o.view == u"week") {
             out = tableOutput(o, ComputeWeek(request, bands, SelectWeekRecords(request)), 0, userName, lang);
         } else if (o.view == u"halfyear") {

@@ -1,6 +1,6 @@
 #include "monitor/alarm.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "monitor/monitor.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 #include <QDir>
 #include <QTime>

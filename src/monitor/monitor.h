@@ -16,7 +16,8 @@
 
 #include "monitor/alarm.h"
 #include "monitor/settings.h"
-#include "monitor/usage_log.h"
+#include "storage/usage_log.h"
+#include "tariff/record_lines.h"
 
 #include <QDateTime>
 #include <QList>

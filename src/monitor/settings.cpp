@@ -1,14 +1,12 @@
 #include "monitor/settings.h"
 
-#include "monitor/settings_file.h"
-#include "tariff/number_text.h"
+#include "storage/data_dir.h"
+#include "storage/settings_file.h"
+#include "storage/number_text.h"
 
 #include <QDir>
 
 namespace linjemon {
-
-QString SettingsPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.ini")); }
-QString SnapshotPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("temp.ini")); }
 
 namespace {
 
@@ -103,21 +101,6 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
 
     report.saved = ini.IniClose();
     return report;
-}
-
-WriteResult SnapshotSettings(const QString &dataDir)
-{
-    return CopySettingsFile(SettingsPath(dataDir), SnapshotPath(dataDir));
-}
-
-WriteResult RestoreSettingsSnapshot(const QString &dataDir)
-{
-    return CopySettingsFile(SnapshotPath(dataDir), SettingsPath(dataDir));
-}
-
-bool DeleteSettingsSnapshot(const QString &dataDir)
-{
-    return removeFile(SnapshotPath(dataDir));
 }
 
 } // namespace linjemon

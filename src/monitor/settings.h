@@ -1,7 +1,7 @@
 #pragma once
 // The settings the Monitor works with, loaded from `lm.ini` by `LoadSettings`.
 
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 #include "tariff/bands.h"
 
 #include <QString>
@@ -9,9 +9,6 @@
 #include <array>
 
 namespace linjemon {
-
-QString SettingsPath(const QString &dataDir);     // lm.ini
-QString SnapshotPath(const QString &dataDir);     // temp.ini
 
 struct AlarmSettings {
     bool firstOn = false;     // Varsel-1
@@ -53,9 +50,5 @@ struct LoadReport {
 // other fields. An integer key that holds no number takes its default.
 LoadReport LoadSettings(const QString &dataDir, Settings &settings);
 
-// The setup snapshot: copy `lm.ini` to `temp.ini`, restore it, and delete the snapshot.
-WriteResult SnapshotSettings(const QString &dataDir);
-WriteResult RestoreSettingsSnapshot(const QString &dataDir);
-bool DeleteSettingsSnapshot(const QString &dataDir);
 
 } // namespace linjemon

@@ -1,7 +1,7 @@
 #include "reports/period_table.h"
 
-#include "admin/messages.h"
-#include "monitor/text_file.h"
+#include "texts/messages.h"
+#include "storage/text_file.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // bands, filled from one period of one log, with row sums, column sums and a total, and the
 // y range of the stacked bar graph drawn from the table's texts.
 
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
 #include <QByteArray>
 #include <QDate>

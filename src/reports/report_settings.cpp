@@ -1,8 +1,8 @@
 #include "reports/report_settings.h"
 
-#include "monitor/settings.h"
-#include "monitor/settings_file.h"
-#include "tariff/number_text.h"
+#include "storage/data_dir.h"
+#include "storage/settings_file.h"
+#include "storage/number_text.h"
 
 namespace linjemon {
 

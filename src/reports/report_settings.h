@@ -2,7 +2,7 @@
 // What the reports take from the Settings file: the language, the active tariffs' band strings
 // and the chosen periods of the summary. Read only: the reports never write `lm.ini`.
 
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "reports/report_texts.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // 3 Danish; any other code shows the Norwegian texts the windows are designed with). Day and
 // month names come from the locale of the program's language, never from the system's.
 
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
 #include <QLocale>
 #include <QString>

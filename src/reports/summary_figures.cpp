@@ -1,11 +1,11 @@
 #include "reports/summary_figures.h"
 
-#include "admin/messages.h"
-#include "monitor/settings_file.h"
-#include "monitor/usage_log.h"
+#include "texts/messages.h"
+#include "storage/settings_file.h"
+#include "storage/usage_log.h"
 #include "reports/report_texts.h"
-#include "tariff/log_reading.h"
-#include "tariff/number_text.h"
+#include "reports/log_reading.h"
+#include "storage/number_text.h"
 
 #include <QFile>
 

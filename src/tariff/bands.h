@@ -5,7 +5,7 @@
 // as a band string: from/to/tick/price/flags joined by "/" (telephone: weekdays, Saturday,
 // Sunday flags; internet: the band's free minutes, then the three flags).
 
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 
 #include <QDateTime>
 #include <QString>

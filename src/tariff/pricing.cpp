@@ -1,7 +1,7 @@
 #include "tariff/pricing.h"
 
-#include "monitor/settings_file.h"
-#include "tariff/number_text.h"
+#include "storage/settings_file.h"
+#include "storage/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,6 +2,8 @@
 // The pricing rule: what a record line costs. No amount is ever stored; every reader prices
 // each record again from the tariff values the line carries.
 
+#include "storage/data_dir.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <array>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace linjemon {
-
-enum class Track { Phone, Net };
 
 // What a record costs when its tick length or price is 0.
 enum class ZeroRule { StartCost, Nothing };

@@ -1,7 +1,7 @@
 // Removing records by user and dates into the reset backups, and converting the old data file.
 #include "admin/data_maintenance.h"
 
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // record is lost: each one is still in its log or in the log's reset backup, and the old data
 // file is not deleted.
 #include "admin/data_maintenance.h"
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>

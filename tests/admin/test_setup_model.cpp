@@ -1,9 +1,9 @@
 // The setup dialog's key mapping, user list and name rules, without any window.
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/setup_model.h"
 #include "monitor/settings.h"
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The Monitor driven tick by tick with a made-up clock and a made-up connection probe.
 #include "monitor/monitor.h"
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 #include "tariff/pricing.h"
 
 #include <QDir>

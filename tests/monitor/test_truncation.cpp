@@ -1,7 +1,8 @@
 // Every file the program reads, cut at every byte length: loading, merging and committing go on
 // without a crash, and a commit keeps every whole line that stood before the cut.
 #include "monitor/settings.h"
-#include "monitor/usage_log.h"
+#include "storage/usage_log.h"
+#include "tariff/record_lines.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>

@@ -10,7 +10,7 @@
 // the ones it reports as unwritten. With rescue directories outside the data directory not even
 // those are missing: the next start merges them from there.
 #include "monitor/monitor.h"
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>

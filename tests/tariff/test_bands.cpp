@@ -1,5 +1,5 @@
 // Time bands: parsing, the band that holds a moment, band strings and field checks.
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
 #include "support/temp_data_dir.h"
 #include "tariff/bands.h"
 

@@ -1,6 +1,6 @@
 #include "admin/ui/about_box.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/url_label.h"
 
 #include <QApplication>

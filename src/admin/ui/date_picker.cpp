@@ -1,8 +1,8 @@
 #include "admin/ui/date_picker.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

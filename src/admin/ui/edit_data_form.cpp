@@ -1,12 +1,11 @@
 #include "admin/ui/edit_data_form.h"
 
 #include "admin/data_maintenance.h"
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/date_picker.h"
-#include "monitor/text_file.h"
-#include "monitor/ui/main_texts.h"
-#include "monitor/usage_log.h"
-#include "tariff/number_text.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
+#include "storage/number_text.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "admin/ui/new_name_dialog.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "admin/ui/setup_defaults.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/alarm.h"

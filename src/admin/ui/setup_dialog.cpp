@@ -1,10 +1,11 @@
 #include "admin/ui/setup_dialog.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
 #include "admin/ui/setup_defaults.h"
 #include "monitor/settings.h"
-#include "monitor/settings_file.h"
+#include "storage/data_dir.h"
+#include "storage/settings_file.h"
 #include "tariff/bands.h"
 
 #include <QApplication>

@@ -1,9 +1,8 @@
 // The language texts of the setup dialog.
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/setup_model.h"
 #include "admin/ui/setup_dialog.h"
-#include "monitor/ui/main_texts.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

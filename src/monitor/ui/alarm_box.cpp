@@ -1,6 +1,6 @@
 #include "monitor/ui/alarm_box.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

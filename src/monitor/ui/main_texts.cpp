@@ -1,6 +1,6 @@
 #include "monitor/ui/main_texts.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/program_picker.h"
 #include "monitor/ui/user_choice.h"
@@ -11,24 +11,6 @@
 
 namespace linjemon {
 
-QString OpenMenuText(int code)
-{
-    return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbne");
-}
-
-QString CreditLine(int code)
-{
-    return InLanguage(code, u"Linjemon 3.0 - holder regnskap med tiden på nett",
-                u"Linjemon 3.0 - håller räkning på tiden på nätet",
-                u"Linjemon 3.0 - holder regnskab med tiden på nettet");
-}
-
-QString MessageOrNorwegian(int number)
-{
-    const QString text = Message(number);
-    return text.isEmpty() && AppliedLanguage() == 0 ? MessageText(1, number) : text;
-}
-
 void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil)
 {
     if (!IsLanguageCode(code))
@@ -38,7 +20,7 @@ void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil)
         form1->Statistikk1->setText(OpenMenuText(code));
     if (lesDatFil) {
         if (auto *label = lesDatFil->findChild<QLabel *>(QStringLiteral("Label1")))
-            label->setText(InLanguage(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen..."));
+            label->setText(ReadingDataFileText(code));
         lesDatFil->update();
     }
     if (form7) {

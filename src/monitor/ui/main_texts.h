@@ -1,6 +1,8 @@
 #pragma once
 // The language texts of the main window group and of the program picker.
 
+#include "texts/messages.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,14 +20,5 @@ void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil =
 
 // The message table, then the texts of the program picker and its explanation label.
 void ApplyPickerTexts(int code, TForm10 *form10);
-
-// The caption of the tray menu entry that opens the summary: "&Åpne", "&Öppna", "&Åbne".
-QString OpenMenuText(int code);
-
-// The credit line of the footer panels, in the language `code` (Norwegian otherwise).
-QString CreditLine(int code);
-
-// Message `number` of the language last applied, or the Norwegian one before any.
-QString MessageOrNorwegian(int number);
 
 } // namespace linjemon

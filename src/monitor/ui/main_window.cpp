@@ -1,6 +1,6 @@
 #include "monitor/ui/main_window.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "monitor/ui/alarm_box.h"
 #include "monitor/ui/main_texts.h"
 #include "monitor/ui/user_choice.h"

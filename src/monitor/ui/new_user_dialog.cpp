@@ -1,10 +1,10 @@
 #include "monitor/ui/new_user_dialog.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "monitor/ui/main_texts.h"
 #include "platform/message_boxes.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

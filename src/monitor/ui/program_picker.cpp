@@ -1,6 +1,6 @@
 #include "monitor/ui/program_picker.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "monitor/ui/user_choice.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,9 +1,8 @@
 #include "reports/ui/reading_progress.h"
 
-#include "admin/messages.h"
-#include "monitor/text_file.h"
-#include "monitor/ui/main_texts.h"
-#include "monitor/usage_log.h"
+#include "texts/messages.h"
+#include "storage/text_file.h"
+#include "storage/usage_log.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +49,10 @@ TLesDatFil::TLesDatFil(const QString &dataDir, const QByteArray &openLine, int l
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &TLesDatFil::Timer2Timer);
 
-    ApplyMainTexts(language, nullptr, nullptr, this);
+    if (IsLanguageCode(language)) {
+        ApplyLanguage(language);
+        Label1->setText(ReadingDataFileText(language));
+    }
 }
 
 void TLesDatFil::setPauseMs(int ms)

@@ -1,12 +1,11 @@
 #include "reports/ui/reports_window.h"
 
-#include "admin/messages.h"
-#include "monitor/text_file.h"
-#include "monitor/ui/main_texts.h"
+#include "texts/messages.h"
+#include "storage/text_file.h"
 #include "reports/report_texts.h"
-#include "reports/ui/chart_control.h"
+#include "chart/chart_control.h"
 #include "reports/ui/reading_progress.h"
-#include "reports/ui/report_graphs.h"
+#include "chart/report_graphs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The about box: its two pages, its texts in three languages and its links.
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/about_box.h"
 #include "admin/ui/url_label.h"
 

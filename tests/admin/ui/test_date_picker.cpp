@@ -1,7 +1,7 @@
 // The date picker: month list, year field and calendar kept together; OK and Cancel.
 #include "admin/ui/date_picker.h"
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

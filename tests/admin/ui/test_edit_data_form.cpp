@@ -1,8 +1,8 @@
 // The data maintenance dialog driven through its controls, on files in a temporary directory.
 #include "admin/ui/edit_data_form.h"
 
-#include "admin/messages.h"
-#include "monitor/text_file.h"
+#include "texts/messages.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The setup dialog TForm8, driven on a real lm.ini in a temporary directory.
 
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/setup_model.h"
 #include "admin/ui/setup_defaults.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/user_choice.h"
-#include "platform/fake_platform.h"
+#include "support/fake_platform.h"
 #include "monitor/settings.h"
-#include "monitor/settings_file.h"
-#include "monitor/text_file.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QCheckBox>

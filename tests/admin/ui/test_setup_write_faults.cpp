@@ -3,11 +3,11 @@
 // user is told at most once per failure, a failed save can be tried again, and lm.ini ends
 // either as it was or as saved: when the old file cannot be put back its snapshot (temp.ini)
 // is kept as the only copy.
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/settings.h"
-#include "monitor/settings_file.h"
-#include "monitor/text_file.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QApplication>

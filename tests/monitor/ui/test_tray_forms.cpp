@@ -1,14 +1,14 @@
 // The windows of the tray program under the offscreen platform, with fake window system, tray,
 // sound and message boxes.
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "monitor/ui/alarm_box.h"
 #include "monitor/ui/main_texts.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/new_user_dialog.h"
 #include "monitor/ui/program_picker.h"
 #include "monitor/ui/user_choice.h"
-#include "monitor/text_file.h"
-#include "platform/fake_platform.h"
+#include "storage/text_file.h"
+#include "support/fake_platform.h"
 
 #include <QAction>
 #include <QComboBox>

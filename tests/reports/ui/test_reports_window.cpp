@@ -1,9 +1,9 @@
 // The reports window under the offscreen platform: a data directory of real files, a clock the
 // test sets, the controls driven and read back.
 #include "reports/report_texts.h"
-#include "reports/ui/chart_control.h"
+#include "chart/chart_control.h"
 #include "reports/ui/reading_progress.h"
-#include "reports/ui/report_graphs.h"
+#include "chart/report_graphs.h"
 #include "reports/ui/reports_window.h"
 #include "support/temp_data_dir.h"
 

@@ -1,9 +1,9 @@
 // The summary window on a data directory of real files, with the clock and the open Segments
 // given by the test.
-#include "admin/messages.h"
+#include "texts/messages.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
-#include "platform/fake_platform.h"
+#include "support/fake_platform.h"
 #include "reports/ui/summary_window.h"
 #include "support/temp_data_dir.h"
 

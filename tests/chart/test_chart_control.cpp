@@ -1,7 +1,7 @@
 // The chart control on its own: properties, items, what lands on which pixel, and the mouse.
 
-#include "reports/ui/chart_control.h"
-#include "reports/ui/chart_cursors.h"
+#include "chart/chart_control.h"
+#include "chart/chart_cursors.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

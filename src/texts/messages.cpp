@@ -1,4 +1,4 @@
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 namespace linjemon {
 
@@ -190,6 +190,29 @@ QString RegisterNewText(int code)
 bool IsRegisterNewText(const QString &text)
 {
     return text == u"(Registrer ny)" || text == u"(Registrera ny)";
+}
+
+QString OpenMenuText(int code)
+{
+    return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbne");
+}
+
+QString CreditLine(int code)
+{
+    return InLanguage(code, u"Linjemon 3.0 - holder regnskap med tiden på nett",
+                u"Linjemon 3.0 - håller räkning på tiden på nätet",
+                u"Linjemon 3.0 - holder regnskab med tiden på nettet");
+}
+
+QString MessageOrNorwegian(int number)
+{
+    const QString text = Message(number);
+    return text.isEmpty() && AppliedLanguage() == 0 ? MessageText(1, number) : text;
+}
+
+QString ReadingDataFileText(int code)
+{
+    return InLanguage(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen...");
 }
 
 } // namespace linjemon

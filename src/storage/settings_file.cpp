@@ -1,4 +1,6 @@
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
+
+#include "storage/data_dir.h"
 
 namespace linjemon {
 
@@ -196,6 +198,21 @@ WriteResult SettingsFile::IniClose()
 WriteResult CopySettingsFile(const QString &from, const QString &to)
 {
     return writeLinesAtomic(to, readLines(from));
+}
+
+WriteResult SnapshotSettings(const QString &dataDir)
+{
+    return CopySettingsFile(SettingsPath(dataDir), SnapshotPath(dataDir));
+}
+
+WriteResult RestoreSettingsSnapshot(const QString &dataDir)
+{
+    return CopySettingsFile(SnapshotPath(dataDir), SettingsPath(dataDir));
+}
+
+bool DeleteSettingsSnapshot(const QString &dataDir)
+{
+    return removeFile(SnapshotPath(dataDir));
 }
 
 } // namespace linjemon

@@ -1,7 +1,7 @@
 // The shared reading of the Usage logs: line selection, bands, ranges, per-record steps and the
 // cell texts.
 #include "support/temp_data_dir.h"
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
 #include <QtTest>
 

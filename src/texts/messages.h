@@ -38,4 +38,16 @@ QString GuestName();
 QString RegisterNewText(int code);
 bool IsRegisterNewText(const QString &text);
 
+// The caption of the tray menu entry that opens the summary: "&Åpne", "&Öppna", "&Åbne".
+QString OpenMenuText(int code);
+
+// The credit line of the footer panels, in the language `code` (Norwegian otherwise).
+QString CreditLine(int code);
+
+// Message `number` of the language last applied, or the Norwegian one before any.
+QString MessageOrNorwegian(int number);
+
+// The text of the window shown while a data file is read: "Leser datafilen...".
+QString ReadingDataFileText(int code);
+
 } // namespace linjemon

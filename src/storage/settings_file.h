@@ -6,7 +6,7 @@
 // case-sensitively (a header also matches in upper case), and a write cycle loads the whole
 // file, changes the line list and saves it back whole.
 
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,5 +55,10 @@ private:
 // Copies `from` to `to` line by line (line ends become CR LF); used for the `temp.ini`
 // snapshot around the setup dialog and for restoring it.
 WriteResult CopySettingsFile(const QString &from, const QString &to);
+
+// The setup snapshot: copy `lm.ini` to `temp.ini`, restore it, and delete the snapshot.
+WriteResult SnapshotSettings(const QString &dataDir);
+WriteResult RestoreSettingsSnapshot(const QString &dataDir);
+bool DeleteSettingsSnapshot(const QString &dataDir);
 
 } // namespace linjemon

@@ -1,6 +1,6 @@
 // Pictures of the graphs as `linjemon report --png` writes them, checked at pixels the chart's
 // scaling puts the bars and lines on.
-#include "reports/ui/report_png.h"
+#include "chart/report_png.h"
 #include "support/temp_data_dir.h"
 
 #include <QImage>

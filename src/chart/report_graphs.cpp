@@ -1,6 +1,6 @@
-#include "reports/ui/report_graphs.h"
+#include "chart/report_graphs.h"
 
-#include "reports/ui/chart_control.h"
+#include "chart/chart_control.h"
 
 
 namespace linjemon {

@@ -1,5 +1,5 @@
 // The message table and the reserved names.
-#include "admin/messages.h"
+#include "texts/messages.h"
 
 #include <QtTest>
 

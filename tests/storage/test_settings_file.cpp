@@ -1,6 +1,6 @@
 // The Settings-file engine: matching, inserting, erasing, tidying, and LoadSettings.
 #include "monitor/settings.h"
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 
 #include <QDir>
 #include <QFile>

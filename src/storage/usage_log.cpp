@@ -1,6 +1,6 @@
-#include "monitor/usage_log.h"
+#include "storage/usage_log.h"
 
-#include "monitor/settings_file.h"
+#include "storage/settings_file.h"
 
 #include <QDir>
 
@@ -10,73 +10,7 @@
 
 namespace linjemon {
 
-QString PhoneLogPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.tlf")); }
-QString NetLogPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.isp")); }
-QString PhonePendingPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.txx")); }
-QString NetPendingPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.ixx")); }
-QString PhoneBackupPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.tb")); }
-QString NetBackupPath(const QString &dataDir) { return QDir(dataDir).filePath(QStringLiteral("lm.ib")); }
-
-QString LogPath(const QString &dataDir, Track track)
-{
-    return track == Track::Phone ? PhoneLogPath(dataDir) : NetLogPath(dataDir);
-}
-
-QString PendingPath(const QString &dataDir, Track track)
-{
-    return track == Track::Phone ? PhonePendingPath(dataDir) : NetPendingPath(dataDir);
-}
-
-QByteArray RecordHead(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1();
-}
-
-QByteArray UserField(const QString &user, const QString &fallback)
-{
-    QString u = user.isEmpty() ? fallback : user;
-    u.replace(QLatin1Char(' '), QChar(0xA0));
-    return toCp1252(u);
-}
-
 namespace {
-
-// A tariff text copied into a record line holds no space, so the line keeps its fields.
-QByteArray tariffText(const QString &text)
-{
-    QByteArray b = toCp1252(text);
-    b.replace(' ', QByteArray());
-    return b.isEmpty() ? QByteArrayLiteral("0") : b;
-}
-
-QByteArray buildLine(const QByteArray &head, const QDateTime &segmentStart, int band,
-                     const Tariff &tariff, bool net, const QDateTime &now, const QByteArray &user)
-{
-    const QDateTime end = now < segmentStart ? segmentStart : now;
-    QByteArray line;
-    line.reserve(64);
-    line.append(head);
-    line.append(' ');
-    line.append(end.toString(QStringLiteral("HHmmss")).toLatin1());
-    if (band < 1 || band > 4) {
-        line.append(net ? " 0 0 0 0 " : " 0 0 0 ");
-    } else {
-        const BandRecord &b = tariff.bands[band - 1];
-        line.append(' ');
-        line.append(QByteArray::number(b.tick));
-        line.append(' ');
-        line.append(FormatPrice(b.price));
-        line.append(' ');
-        line.append(tariffText(tariff.startCost));
-        line.append(' ');
-        if (net) {
-            line.append(tariffText(tariff.freeMinutes));
-            line.append(' ');
-        }
-    }
-    line.append(user);
-    return line;
-}
 
 // Where a line goes in a log that is in its stored form: every line ends in CR LF, none is
 // empty, and the lines ascend strictly. One pass, nothing kept but the place.
@@ -134,19 +68,6 @@ QList<QByteArrayView> logLines(const QByteArray &bytes)
 bool lessFolded(QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; }
 
 } // namespace
-
-QByteArray BuildPhoneRecord(const TrackState &track, int band, const Tariff &phone,
-                            const QDateTime &now, const QByteArray &userField)
-{
-    return buildLine(track.head, track.segmentStart, band, phone, false, now, userField);
-}
-
-QByteArray BuildNetRecord(const TrackState &net, const TrackState &phone, int band,
-                          const Tariff &provider, const QDateTime &now, const QByteArray &userField)
-{
-    const TrackState &own = net.head.isEmpty() ? phone : net;
-    return buildLine(own.head, own.segmentStart, band, provider, true, now, userField);
-}
 
 WriteResult InsertRecordLine(const QString &path, const QByteArray &line)
 {

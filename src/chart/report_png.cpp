@@ -1,9 +1,9 @@
-#include "reports/ui/report_png.h"
+#include "chart/report_png.h"
 
 #include "reports/halfyear_view.h"
 #include "reports/trend_view.h"
-#include "reports/ui/chart_control.h"
-#include "reports/ui/report_graphs.h"
+#include "chart/chart_control.h"
+#include "chart/report_graphs.h"
 #include "reports/week_view.h"
 
 #include <QImageWriter>

@@ -5,9 +5,8 @@
 // A log holds one record line per Segment, in ascending order under a case-insensitive
 // comparison and without two lines equal under it.
 
-#include "monitor/text_file.h"
-#include "tariff/bands.h"
-#include "tariff/pricing.h"
+#include "storage/text_file.h"
+#include "storage/data_dir.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,38 +16,6 @@
 #include <functional>
 
 namespace linjemon {
-
-QString PhoneLogPath(const QString &dataDir);      // lm.tlf
-QString NetLogPath(const QString &dataDir);        // lm.isp
-QString PhonePendingPath(const QString &dataDir);  // lm.txx
-QString NetPendingPath(const QString &dataDir);    // lm.ixx
-QString PhoneBackupPath(const QString &dataDir);   // lm.tb
-QString NetBackupPath(const QString &dataDir);     // lm.ib
-QString LogPath(const QString &dataDir, Track track);
-QString PendingPath(const QString &dataDir, Track track);
-
-// The state of one track's open Segment, owned by the Monitor.
-struct TrackState {
-    int band = 0;              // recorded band 0..4
-    QDateTime segmentStart;    // whole seconds
-    QByteArray head;           // "yyyymmdd hhnnss" of the Segment start; empty before the first
-};
-
-// The record head of a moment: "yyyymmdd hhnnss".
-QByteArray RecordHead(const QDateTime &moment);
-
-// The user field as written: spaces become no-break spaces (0xA0) so that a line always has
-// exactly its 7 or 8 fields; an empty name becomes `fallback`.
-QByteArray UserField(const QString &user, const QString &fallback);
-
-// The line of the open telephone Segment up to `now`, for `band` of `phone`.
-QByteArray BuildPhoneRecord(const TrackState &track, int band, const Tariff &phone,
-                            const QDateTime &now, const QByteArray &userField);
-
-// The line of the open internet Segment. Before the internet track has a head of its own (it
-// was switched on during the Session) the telephone track's head and start stand for it.
-QByteArray BuildNetRecord(const TrackState &net, const TrackState &phone, int band,
-                          const Tariff &provider, const QDateTime &now, const QByteArray &userField);
 
 // Inserts `line` in its sorted place in the log at `path`; a line equal (ignoring letter case)
 // to one already there is not added again. A log already in order is not sorted again; any

@@ -1,8 +1,8 @@
-#include "tariff/log_reading.h"
+#include "reports/log_reading.h"
 
-#include "monitor/settings_file.h"
-#include "monitor/usage_log.h"
-#include "tariff/number_text.h"
+#include "storage/settings_file.h"
+#include "storage/usage_log.h"
+#include "storage/number_text.h"
 
 #include <algorithm>
 #include <charconv>

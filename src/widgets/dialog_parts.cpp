@@ -1,4 +1,4 @@
-#include "monitor/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "reports/ui/chart_cursors.h"
+#include "chart/chart_cursors.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Where the program keeps its files: the data directory from the per-user setting, and the
 // rescue directory for lines the data directory cannot take.
-#include "monitor/data_dir.h"
+#include "storage/data_dir.h"
 
 #include <QtTest>
 

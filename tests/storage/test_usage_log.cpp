@@ -1,6 +1,7 @@
 // Usage logs: record lines, commits, pending files, the start-up merge and backups.
-#include "admin/messages.h"
-#include "monitor/usage_log.h"
+#include "texts/messages.h"
+#include "storage/usage_log.h"
+#include "tariff/record_lines.h"
 #include "support/temp_data_dir.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "tariff/number_text.h"
+#include "storage/number_text.h"
 
-#include "monitor/text_file.h"
+#include "storage/text_file.h"
 
 #include <charconv>
 #include <limits>

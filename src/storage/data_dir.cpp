@@ -1,4 +1,4 @@
-#include "monitor/data_dir.h"
+#include "storage/data_dir.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,6 +7,32 @@
 #include <QStandardPaths>
 
 namespace linjemon {
+
+namespace {
+QString inDir(const QString &dataDir, const char *name) { return QDir(dataDir).filePath(QLatin1String(name)); }
+} // namespace
+
+QString SettingsPath(const QString &dataDir) { return inDir(dataDir, "lm.ini"); }
+QString SnapshotPath(const QString &dataDir) { return inDir(dataDir, "temp.ini"); }
+QString PhoneLogPath(const QString &dataDir) { return inDir(dataDir, "lm.tlf"); }
+QString NetLogPath(const QString &dataDir) { return inDir(dataDir, "lm.isp"); }
+QString PhonePendingPath(const QString &dataDir) { return inDir(dataDir, "lm.txx"); }
+QString NetPendingPath(const QString &dataDir) { return inDir(dataDir, "lm.ixx"); }
+QString PhoneBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.tb"); }
+QString NetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ib"); }
+QString PhoneResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.tbk"); }
+QString NetResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ibk"); }
+QString OldDataCopyPath(const QString &dataDir) { return inDir(dataDir, "lm.old"); }
+
+QString LogPath(const QString &dataDir, Track track)
+{
+    return track == Track::Phone ? PhoneLogPath(dataDir) : NetLogPath(dataDir);
+}
+
+QString PendingPath(const QString &dataDir, Track track)
+{
+    return track == Track::Phone ? PhonePendingPath(dataDir) : NetPendingPath(dataDir);
+}
 
 QString ResolveDataDir()
 {

@@ -1,6 +1,6 @@
-#include "reports/ui/chart_control.h"
+#include "chart/chart_control.h"
 
-#include "reports/ui/chart_cursors.h"
+#include "chart/chart_cursors.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Checks the rules of the layers that the compiler alone does not catch.
+#
+#   check_layers.sh SRC_DIR QTCORE_INCLUDE_DIR
+#
+# In the core folders (storage, texts, tariff and the subsystems outside their ui/ folders):
+#   - no Qt header that is not QtCore's, no xcb or X11 header;
+#   - no reading of the clock: the present moment is always an argument.
+# In every folder: a quoted include names a folder at or below the including one, and never
+# climbs out with "../".
+# Prints one line a breach ("file:line: what") and exits 1 when there is any.
+set -u
+src=${1:?source folder}
+qtcore=${2:?QtCore include folder}
+
+# The order of the folders; a folder may include its own and any earlier one. The ui folders,
+# chart, platform and widgets form the layer above the subsystems.
+rank() {
+  case $1 in
+    storage) echo 0 ;; texts) echo 1 ;; tariff) echo 2 ;;
+    monitor|reports|admin) echo 3 ;;
+    chart|platform|widgets) echo 4 ;;
+    */ui) echo 5 ;;
+    app) echo 6 ;;
+    *) echo 99 ;;
+  esac
+}
+# The folder a path belongs to: "monitor/ui" for the forms, else the first component.
+folder_of() {
+  case $1 in
+    */ui/*) echo "${1%%/ui/*}/ui" ;;
+    *) echo "${1%%/*}" ;;
+  esac
+}
+is_core() {
+  case $1 in storage|texts|tariff|monitor|reports|admin) return 0 ;; *) return 1 ;; esac
+}
+
+breaches=0
+breach() { echo "$1"; breaches=$((breaches + 1)); }
+
+while IFS= read -r -d '' file; do
+  rel=${file#"$src"/}
+  own=$(folder_of "$rel")
+  own_rank=$(rank "$own")
+  core=0
+  is_core "$own" && core=1
+  n=0
+  while IFS= read -r line || [ -n "$line" ]; do
+    n=$((n + 1))
+    code=${line%%//*}
+    if [[ $code =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+      inc=${BASH_REMATCH[1]}
+      if [[ $inc == *../* ]]; then
+        breach "$rel:$n: includes \"$inc\" by climbing out of its folder"
+      elif [[ $inc == */* ]]; then
+        target=$(folder_of "$inc")
+        target_rank=$(rank "$target")
+        if [ "$target" != "$own" ] && [ "$target_rank" -ge "$own_rank" ]; then
+          breach "$rel:$n: $own includes \"$inc\" of $target, which is not below it"
+        fi
+      fi
+    fi
+    [ $core -eq 1 ] || continue
+    if [[ $code =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      inc=${BASH_REMATCH[1]}
+      case $inc in
+        xcb/*|X11/*) breach "$rel:$n: core includes <$inc>" ;;
+        Qt*/*) [[ $inc == QtCore/* ]] || breach "$rel:$n: core includes <$inc>" ;;
+        Q*) [ -e "$qtcore/$inc" ] || breach "$rel:$n: core includes <$inc>, which is not QtCore's" ;;
+      esac
+    fi
+    if [[ $code =~ (currentDateTime|currentDate\(|currentTime\(|currentMSecsSinceEpoch|currentSecsSinceEpoch|system_clock|(^|[^A-Za-z0-9_.])time[[:space:]]*\() ]]; then
+      breach "$rel:$n: core reads the clock (${BASH_REMATCH[1]})"
+    fi
+  done < "$file"
+done < <(find "$src" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+if [ $breaches -gt 0 ]; then
+  echo "$breaches breach(es) of the layers"
+  exit 1
+fi
+exit 0
