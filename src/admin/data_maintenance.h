@@ -47,13 +47,13 @@ struct ResetChoice {
 
 // What a multi-file write did. `ok` false: `error` names the failed write and every file is as
 // it was before, unless `restoreFailures` lists files that could not be put back.
-struct FileChangeResult {
+struct [[nodiscard]] FileChangeResult {
     bool ok = true;
     QString error;
     QStringList restoreFailures;
 };
 
-struct ResetResult : FileChangeResult {
+struct [[nodiscard]] ResetResult : FileChangeResult {
     int phoneRemoved = 0;     // lines moved from lm.tlf to lm.tbk
     int netRemoved = 0;       // lines moved from lm.isp to lm.ibk
     int phoneUndated = 0;     // lines of lm.tlf kept because their date is not a number
@@ -84,7 +84,7 @@ QByteArray OrePriceText(int ore);
 bool ConvertOldLine(QByteArrayView line, const ConversionValues &values, const QByteArray &userField,
                     QByteArray &record);
 
-struct ConversionResult : FileChangeResult {
+struct [[nodiscard]] ConversionResult : FileChangeResult {
     int badLine = 0;              // 1-based number of the first bad line of the old file, or 0
     QByteArray badText;           // that line
     bool unreadable = false;      // the chosen file could not be read

@@ -50,7 +50,7 @@ struct WriteNotice {
     QString error;
 };
 
-struct TickResult {
+struct [[nodiscard]] TickResult {
     bool connected = false;       // a watched window exists: the tray icon animates
     bool sessionStarted = false;  // a Session began: texts, user choice, flush timer
     bool sessionEnded = false;    // the Session ended: stop the flush timer
@@ -61,7 +61,7 @@ struct TickResult {
     WriteNotice notice;
 };
 
-struct StartupReport {
+struct [[nodiscard]] StartupReport {
     LoadReport load;
     MergeReport merge;        // of the data directory's pending files
     MergeReport rescue;       // of the rescue directories' files
@@ -69,7 +69,7 @@ struct StartupReport {
     WriteNotice notice;  // failed when any start-up write failed (told once)
 };
 
-struct CloseReport {
+struct [[nodiscard]] CloseReport {
     QList<HeldLine> unwritten;    // lines that could go neither into their logs nor any pending file
     QStringList errors;
     QStringList rescued;          // rescue files that keep lines for the next start

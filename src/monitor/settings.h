@@ -40,7 +40,7 @@ struct Settings {
 
 // What a load found that it could not take as it stood; each entry names the key and what
 // was used instead. `saved` is the outcome of rewriting the file.
-struct LoadReport {
+struct [[nodiscard]] LoadReport {
     QStringList problems;
     WriteResult saved;
 };

@@ -15,7 +15,7 @@
 namespace linjemon {
 
 // The outcome of a write. `ok` false carries the reason in `error`; the old file is untouched.
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     bool ok = true;
     QString error;
     explicit operator bool() const { return ok; }

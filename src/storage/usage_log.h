@@ -31,7 +31,7 @@ inline WriteResult CommitNetRecord(const QString &dataDir, const QByteArray &lin
 // Writes the track's pending file so that it holds exactly `line`.
 WriteResult WritePendingRecord(const QString &dataDir, Track track, const QByteArray &line);
 
-struct MergeReport {
+struct [[nodiscard]] MergeReport {
     int merged = 0;        // pending lines added to a log
     int alreadyThere = 0;  // pending lines whose Segment the log already holds
     QStringList failures;  // writes that failed; their pending files are kept

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -561,7 +562,8 @@ void TForm8::LoadSetupControls()
     ini.IniOpen(SettingsPath(m_dataDir));
     QStringList problems;
     const SetupValues v = ReadSetupValues(ini, m_code, &problems);
-    ini.IniClose();
+    if (const WriteResult tidied = ini.IniClose(); !tidied.ok)
+        problems.append(QStringLiteral("lm.ini (%1)").arg(tidied.error));
 
     const auto titles = tittel();
     for (int i = 0; i < 4; ++i)
@@ -651,7 +653,9 @@ void TForm8::LoadTariffRows()
     std::array<ProviderBandRow, 4> net;
     for (int n = 0; n < 4; ++n)
         net[n] = ProviderBandRowFromString(ini.IniReadString(p, QStringLiteral("Tid%1").arg(n + 1), QString()));
-    ini.IniClose();
+    // Only read here: a tidy that cannot be saved loses nothing, and the next save says why.
+    if (const WriteResult tidied = ini.IniClose(); !tidied.ok)
+        QTextStream(stderr) << "linjemon: lm.ini: " << tidied.error << '\n';
 
     for (int n = 0; n < 4; ++n) {
         tlfFra()[n]->setText(phone[n].from);
@@ -1215,7 +1219,9 @@ SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std
         result.language = reloadSettings();
     } else {
         Settings scratch;
-        LoadSettings(dataDir, scratch);
+        const LoadReport load = LoadSettings(dataDir, scratch);
+        if (!load.saved.ok)
+            QTextStream(stderr) << "linjemon: lm.ini: " << load.saved.error << '\n';
         result.language = scratch.language;
     }
     ApplyLanguage(result.language);

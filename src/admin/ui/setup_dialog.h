@@ -272,7 +272,7 @@ void MarkField(QWidget *field, bool bad);
 void ApplySetupTexts(int code, TForm8 *form);
 
 // What came of a run of the setup dialog.
-struct SetupRunResult {
+struct [[nodiscard]] SetupRunResult {
     bool saved = false;       // the user saved; otherwise lm.ini is as it was before
     int languageBefore = 1;
     int language = 1;         // the language code in force now (message table applied)

@@ -280,9 +280,9 @@ void TForm1::Avslutt1Click()
     emit exitRequested();
 }
 
-CloseReport TForm1::FormCloseQuery()
+void TForm1::FormCloseQuery()
 {
-    CloseReport report = m_monitor.close(now());
+    const CloseReport report = m_monitor.close(now());
     Timer1->stop();
     Timer2->stop();
     for (int i = 0; i < report.unwritten.size(); ++i)
@@ -291,7 +291,6 @@ CloseReport TForm1::FormCloseQuery()
     for (const QString &file : report.rescued)
         QTextStream(stderr) << "linjemon: the data directory could not be written; its records are kept in "
                             << file << " and go into the logs at the next start\n";
-    return report;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -68,8 +68,9 @@ public:
     void alLydWavSpillNotify();
     void Statistikk1Click();
     void Avslutt1Click();
-    // Writes the open Segments; safe to call more than once.
-    CloseReport FormCloseQuery();
+    // Writes the open Segments and says on stderr what could not be written; safe to call more
+    // than once.
+    void FormCloseQuery();
 
     Monitor &monitor() { return m_monitor; }
     TForm7 *form7() const { return m_form7.get(); }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -554,7 +555,10 @@ void ConnectSummaryWindow(TForm1 &form1, const std::function<QDateTime()> &clock
         services.openPhoneLine = [main](const QDateTime &now) { return main->monitor().openPhoneLine(now); };
         services.openNetLine = [main](const QDateTime &now) { return main->monitor().openNetLine(now); };
         services.reloadSettings = [main, clock] {
-            main->monitor().reloadSettings(clock ? clock() : QDateTime::currentDateTime());
+            // The dialog has told the user what it could not read; a failed tidy goes to stderr.
+            const LoadReport load = main->monitor().reloadSettings(clock ? clock() : QDateTime::currentDateTime());
+            if (!load.saved.ok)
+                QTextStream(stderr) << "linjemon: lm.ini: " << load.saved.error << '\n';
             return main->monitor().settings().language;
         };
         services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->form7()); };
