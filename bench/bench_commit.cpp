@@ -1,5 +1,6 @@
 // Committing one record line into telephone logs of 10^3 .. 10^6 lines, against a baseline of
 // reading the same file and writing it back atomically (fsync included).
+#include "bench_support.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "tariff/record_lines.h"
@@ -43,7 +44,7 @@ struct LogFixture {
     explicit LogFixture(int lines)
     {
         path = dir.filePath(QStringLiteral("lm.tlf"));
-        writeFileAtomic(path, makeLog(lines));
+        WriteFixture(path, makeLog(lines));
     }
 };
 
@@ -94,9 +95,10 @@ void BM_CommitIntoUnsortedLog(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("lm.tlf"));
     for (auto _ : state) {
         state.PauseTiming();
-        writeFileAtomic(path, reversed);
+        WriteFixture(path, reversed);
         state.ResumeTiming();
-        CommitPhoneRecord(dir.path(), "20300101 000000 000100 60 0,29 0.75 PER");
+        if (!CommitPhoneRecord(dir.path(), "20300101 000000 000100 60 0,29 0.75 PER").ok)
+            state.SkipWithError("commit failed");
     }
 }
 

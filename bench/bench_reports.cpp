@@ -4,6 +4,7 @@
 //
 // Set LINJEMON_BENCH_DATA_DIR to keep the generated data directories there (one per size,
 // named lines-N), for example to measure `linjemon report summary` with /usr/bin/time -v.
+#include "bench_support.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "reports/halfyear_view.h"
@@ -44,15 +45,15 @@ public:
             m_dir = QDir(QString::fromLocal8Bit(keep)).filePath(QStringLiteral("lines-%1/").arg(lines));
             QDir().mkpath(m_dir);
         }
-        writeFileAtomic(m_dir + QStringLiteral("lm.ini"),
-                        "[TELE]\r\nAktiv=Kommunetakst\r\n\r\n[Kommunetakst]\r\nStart=0,60\r\n"
-                        "Tid1=0800/1700/60/0,22/1/0/0\r\nTid2=1700/0800/120/0,22/1/1/1\r\n"
-                        "Tid3=0800/1700/120/0,22/0/1/1\r\nTid4=\r\n\r\n"
-                        "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot=60\r\nStart=0\r\n"
-                        "Tid1=0000/2359/60/0,25/60/1/1/1\r\n\r\n"
-                        "[LAND]\r\nValg=1\r\n\r\n"
-                        "[PERIODE]\r\nFratid=01.03 1994\r\nTiltid=31.03 1994\r\nFrapris=01.01 1995\r\n"
-                        "Tilpris=31.01 1995\r\nFraisp=01.06 1993\r\nTilisp=30.06 1993\r\n");
+        WriteFixture(m_dir + QStringLiteral("lm.ini"),
+                     "[TELE]\r\nAktiv=Kommunetakst\r\n\r\n[Kommunetakst]\r\nStart=0,60\r\n"
+                     "Tid1=0800/1700/60/0,22/1/0/0\r\nTid2=1700/0800/120/0,22/1/1/1\r\n"
+                     "Tid3=0800/1700/120/0,22/0/1/1\r\nTid4=\r\n\r\n"
+                     "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot=60\r\nStart=0\r\n"
+                     "Tid1=0000/2359/60/0,25/60/1/1/1\r\n\r\n"
+                     "[LAND]\r\nValg=1\r\n\r\n"
+                     "[PERIODE]\r\nFratid=01.03 1994\r\nTiltid=31.03 1994\r\nFrapris=01.01 1995\r\n"
+                     "Tilpris=31.01 1995\r\nFraisp=01.06 1993\r\nTilisp=30.06 1993\r\n");
         const int days = int(kFirstDay.daysTo(QDate(1996, 12, 31))) + 1;
         QByteArray phone, net;
         phone.reserve(qsizetype(lines) * 44);
@@ -76,8 +77,8 @@ public:
                               start / 3600, start / 60 % 60, start % 60, end / 3600, end / 60 % 60, end % 60, user);
             net.append(buf, n);
         }
-        writeFileAtomic(PhoneLogPath(m_dir), phone);
-        writeFileAtomic(NetLogPath(m_dir), net);
+        WriteFixture(PhoneLogPath(m_dir), phone);
+        WriteFixture(NetLogPath(m_dir), net);
     }
     const QString &dir() const { return m_dir; }
 

@@ -53,7 +53,7 @@ PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteA
             return;
         r.lines.push_back(line);
     };
-    ForEachLine(r.log, take);
+    forEachSplitLine(r.log, take);
     if (!r.openLine.isEmpty())
         take(QByteArrayView(r.openLine));
 

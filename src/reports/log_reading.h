@@ -6,6 +6,7 @@
 // A view reads its log once as bytes, keeps the lines of its period and user, sorts only those
 // and prices each of them again from the tariff values it carries.
 
+#include "storage/text_file.h"
 #include "tariff/pricing.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QString>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace linjemon {
@@ -24,27 +24,6 @@ enum class Measure { Time, PhoneCost, NetCost };
 
 // The log a measure reads.
 inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net : Track::Phone; }
-
-// Calls f(QByteArrayView line) for every line of `bytes`. Lines end at CR LF, LF or a lone CR;
-// a final line end gives no empty last line.
-template <typename F>
-void ForEachLine(QByteArrayView bytes, F &&f)
-{
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    while (p < end) {
-        const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        const char *stop = nl ? nl : end;
-        // A lone CR inside the stretch ends a line too.
-        const char *cr;
-        while ((cr = static_cast<const char *>(std::memchr(p, '\r', stop - p))) && cr + 1 < stop) {
-            f(QByteArrayView(p, cr - p));
-            p = cr + 1;
-        }
-        f(QByteArrayView(p, (cr ? cr : stop) - p));
-        p = nl ? nl + 1 : end;
-    }
-}
 
 // The record date of a line, characters 1 to 8 read as yyyymmdd; -1 when they are not digits.
 int RecordDateNumber(QByteArrayView line);

@@ -100,7 +100,7 @@ void readSummaryLog(const QByteArray &log, const QByteArray &openLine, Track tra
             return;
         f(rec);
     };
-    ForEachLine(log, take);
+    forEachSplitLine(log, take);
     if (!openLine.isEmpty())
         take(QByteArrayView(openLine));
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 
@@ -29,22 +30,23 @@ QByteArray readFileBytes(const QString &path, bool *readable = nullptr);
 QList<QByteArray> splitLines(const QByteArray &bytes);
 
 // Calls f(QByteArrayView line) for every line of `bytes` as splitLines splits them, without
-// copying the lines.
+// copying the lines. Scans for the line ends with memchr: logs of 10^6 lines pass through here.
 template <typename F>
 void forEachSplitLine(QByteArrayView bytes, F &&f)
 {
     const char *p = bytes.data();
     const char *const end = p + bytes.size();
     while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\n' && *q != '\r')
-            ++q;
-        f(QByteArrayView(p, q - p));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n')
-            q += 2;
-        else if (q < end)
-            ++q;
-        p = q;
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        const char *stop = nl ? nl : end;
+        // A lone CR inside the stretch ends a line too.
+        const char *cr;
+        while ((cr = static_cast<const char *>(std::memchr(p, '\r', stop - p))) && cr + 1 < stop) {
+            f(QByteArrayView(p, cr - p));
+            p = cr + 1;
+        }
+        f(QByteArrayView(p, (cr ? cr : stop) - p));
+        p = nl ? nl + 1 : end;
     }
 }
 

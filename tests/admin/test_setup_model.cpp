@@ -3,6 +3,7 @@
 #include "texts/messages.h"
 #include "admin/setup_model.h"
 #include "monitor/settings.h"
+#include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "support/temp_data_dir.h"
 

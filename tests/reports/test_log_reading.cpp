@@ -78,6 +78,9 @@ void TestLogReading::forEachLine_data()
     QTest::newRow("no final end") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\na\r\n") << QList<QByteArray>{"", "", "a"};
     QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("final lone cr") << QByteArray("a\r") << QList<QByteArray>{"a"};
+    QTest::newRow("lf cr") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
 }
 
 void TestLogReading::forEachLine()
@@ -85,7 +88,7 @@ void TestLogReading::forEachLine()
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, lines);
     QList<QByteArray> got;
-    ForEachLine(bytes, [&](QByteArrayView l) { got << l.toByteArray(); });
+    forEachSplitLine(bytes, [&](QByteArrayView l) { got << l.toByteArray(); });
     QCOMPARE(got, lines);
 }
 

@@ -1,4 +1,5 @@
 // The Settings-file engine: matching, inserting, erasing, tidying, and LoadSettings.
+#include "storage/data_dir.h"
 #include "monitor/settings.h"
 #include "storage/settings_file.h"
 #include "support/temp_data_dir.h"

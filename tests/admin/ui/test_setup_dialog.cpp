@@ -1,5 +1,6 @@
 // The setup dialog TForm8, driven on a real lm.ini in a temporary directory.
 
+#include "storage/data_dir.h"
 #include "texts/messages.h"
 #include "admin/setup_model.h"
 #include "admin/ui/setup_defaults.h"
