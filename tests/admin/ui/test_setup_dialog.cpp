@@ -1,8 +1,8 @@
 // The setup dialog TForm8, driven on a real lm.ini in a temporary directory.
 
 #include "texts/messages.h"
+#include "app/wiring.h"
 #include "admin/setup_model.h"
-#include "admin/ui/setup_defaults.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/user_choice.h"
