@@ -55,18 +55,79 @@ int usageError(const QString &what)
     return 2;
 }
 
+// A word without "--": the view, given once.
+QString takeView(const QString &arg, Options &o)
+{
+    if (!o.view.isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"").arg(arg);
+    static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year")};
+    if (!views.contains(arg))
+        return QStringLiteral("unknown view \"%1\"").arg(arg);
+    o.view = arg;
+    return {};
+}
+
+// The value of one option that takes one; returns the error text, empty when it is sound.
+QString takeValue(const QString &arg, const QString &value, Options &o)
+{
+    if (arg == u"--data-dir") {
+        if (value.isEmpty())
+            return QStringLiteral("option --data-dir needs a directory");
+        o.dataDir = value;
+        o.haveDataDir = true;
+    } else if (arg == u"--date") {
+        const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
+        if (!d.isValid())
+            return QStringLiteral("--date \"%1\" is not a date YYYYMMDD").arg(value);
+        o.date = d;
+    } else if (arg == u"--measure") {
+        if (value == u"time")
+            o.measure = Measure::Time;
+        else if (value == u"phone")
+            o.measure = Measure::PhoneCost;
+        else if (value == u"internet")
+            o.measure = Measure::NetCost;
+        else
+            return QStringLiteral("--measure \"%1\" is not time, phone or internet").arg(value);
+    } else if (arg == u"--user") {
+        if (value.isEmpty())
+            return QStringLiteral("option --user needs a name");
+        o.user = value;
+    } else if (arg == u"--half") {
+        if (value != u"1" && value != u"2")
+            return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
+        o.half = value.toInt();
+    } else if (arg == u"--png") {
+        if (value.isEmpty())
+            return QStringLiteral("option --png needs a file name");
+        o.png = true;
+        o.pngFile = value;
+    }
+    return {};
+}
+
+// The options that belong to one view only.
+QString checkCombination(const Options &o)
+{
+    if (o.view.isEmpty())
+        return QStringLiteral("no view given");
+    if (o.view == u"summary" && o.measure)
+        return QStringLiteral("option --measure is not for the summary view");
+    if (o.view != u"halfyear" && o.half != 0)
+        return QStringLiteral("option --half is only for the halfyear view");
+    if (o.view == u"summary" && o.png)
+        return QStringLiteral("option --png is not for the summary view");
+    return {};
+}
+
 // Reads the command line into `o`; returns the error text, empty when it is sound.
 QString parseOptions(const QStringList &args, Options &o)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString arg = args[i];
         if (!arg.startsWith(QLatin1String("--"))) {
-            if (!o.view.isEmpty())
-                return QStringLiteral("unexpected argument \"%1\"").arg(arg);
-            static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year")};
-            if (!views.contains(arg))
-                return QStringLiteral("unknown view \"%1\"").arg(arg);
-            o.view = arg;
+            if (const QString error = takeView(arg, o); !error.isEmpty())
+                return error;
             continue;
         }
         QString value;
@@ -91,49 +152,10 @@ QString parseOptions(const QStringList &args, Options &o)
                 return QStringLiteral("option %1 needs a value").arg(arg);
             value = args[++i];
         }
-        if (arg == u"--data-dir") {
-            if (value.isEmpty())
-                return QStringLiteral("option --data-dir needs a directory");
-            o.dataDir = value;
-            o.haveDataDir = true;
-        } else if (arg == u"--date") {
-            const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
-            if (!d.isValid())
-                return QStringLiteral("--date \"%1\" is not a date YYYYMMDD").arg(value);
-            o.date = d;
-        } else if (arg == u"--measure") {
-            if (value == u"time")
-                o.measure = Measure::Time;
-            else if (value == u"phone")
-                o.measure = Measure::PhoneCost;
-            else if (value == u"internet")
-                o.measure = Measure::NetCost;
-            else
-                return QStringLiteral("--measure \"%1\" is not time, phone or internet").arg(value);
-        } else if (arg == u"--user") {
-            if (value.isEmpty())
-                return QStringLiteral("option --user needs a name");
-            o.user = value;
-        } else if (arg == u"--half") {
-            if (value != u"1" && value != u"2")
-                return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
-            o.half = value.toInt();
-        } else if (arg == u"--png") {
-            if (value.isEmpty())
-                return QStringLiteral("option --png needs a file name");
-            o.png = true;
-            o.pngFile = value;
-        }
+        if (const QString error = takeValue(arg, value, o); !error.isEmpty())
+            return error;
     }
-    if (o.view.isEmpty())
-        return QStringLiteral("no view given");
-    if (o.view == u"summary" && o.measure)
-        return QStringLiteral("option --measure is not for the summary view");
-    if (o.view != u"halfyear" && o.half != 0)
-        return QStringLiteral("option --half is only for the halfyear view");
-    if (o.view == u"summary" && o.png)
-        return QStringLiteral("option --png is not for the summary view");
-    return {};
+    return checkCombination(o);
 }
 
 QString measureName(Measure m)
@@ -368,6 +390,74 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
     return out;
 }
 
+// The data directory of the options (the program's own when none is given), checked and with a
+// closing "/"; false (and said) when it cannot be read.
+bool openDataDir(Options &o)
+{
+    if (!o.haveDataDir)
+        o.dataDir = ResolveDataDir();
+    const QFileInfo dir(o.dataDir);
+    if (!dir.isDir() || !dir.isReadable() || !QDir(o.dataDir).isReadable()) {
+        QTextStream(stderr) << "linjemon report: cannot read the data directory \"" << o.dataDir << "\"\n";
+        return false;
+    }
+    if (!o.dataDir.endsWith(u'/'))
+        o.dataDir += u'/';
+    return true;
+}
+
+// The text of a week, half-year, month or year view.
+QString viewOutput(const Options &o, const ViewRequest &request, const ReportBands &bands, const QString &userName)
+{
+    const int lang = request.language;
+    if (o.view == u"week")
+        return tableOutput(o, ComputeWeek(request, bands, SelectWeekRecords(request)), 0, userName, lang);
+    if (o.view == u"halfyear") {
+        const int half = o.half ? o.half : HalfOf(o.date);
+        return tableOutput(o, ComputeHalfYear(request, half, bands, SelectHalfYearRecords(request, half)), half,
+                           userName, lang);
+    }
+    if (o.view == u"month")
+        return trendOutput(o, ComputeMonthTrend(request), userName, lang);
+    return trendOutput(o, ComputeYearTrend(request), userName, lang);
+}
+
+// Prints the view the options ask for (or writes its picture); the exit status.
+int printReport(const Options &o)
+{
+    const ReportSettings settings = ReadReportSettings(o.dataDir);
+    const int lang = settings.language;
+    // The name as the logs write it (Windows-1252, spaces as no-break spaces); the all-users
+    // entry means no filter.
+    const QByteArray user = o.user ? UserFilter(UserField(*o.user, QString())) : QByteArray();
+
+    QString out;
+    if (o.view == u"summary") {
+        out = summaryOutput(o, settings, user);
+    } else {
+        ViewRequest request;
+        request.dataDir = o.dataDir;
+        request.measure = o.measure.value_or(Measure::Time);
+        request.date = o.date;
+        request.user = user;
+        request.language = lang;
+        const ReportBands bands = ReportBandsOf(settings, request.measure);
+        if (o.png) {
+            QString error;
+            if (!RenderReportPng(o.view, request, o.half, o.pngFile, &error)) {
+                QTextStream(stderr) << "linjemon report: " << error << '\n';
+                return 1;
+            }
+            return 0;
+        }
+        out = viewOutput(o, request, bands, userText(o, lang));
+    }
+    QTextStream stdoutStream(stdout);
+    stdoutStream << (o.json ? out : withoutTrailingSpaces(out));
+    stdoutStream.flush();
+    return 0;
+}
+
 } // namespace
 
 int RunReportCommand(int argc, char *argv[])
@@ -391,60 +481,11 @@ int RunReportCommand(int argc, char *argv[])
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
 
-    if (!o.haveDataDir)
-        o.dataDir = ResolveDataDir();
-    const QFileInfo dir(o.dataDir);
-    if (!dir.isDir() || !dir.isReadable() || !QDir(o.dataDir).isReadable()) {
-        QTextStream(stderr) << "linjemon report: cannot read the data directory \"" << o.dataDir << "\"\n";
+    if (!openDataDir(o))
         return 1;
-    }
-    if (!o.dataDir.endsWith(u'/'))
-        o.dataDir += u'/';
     if (!o.date.isValid())
         o.date = QDate::currentDate();
-
-    const ReportSettings settings = ReadReportSettings(o.dataDir);
-    const int lang = settings.language;
-    // The name as the logs write it (Windows-1252, spaces as no-break spaces); the all-users
-    // entry means no filter.
-    const QByteArray user = o.user ? UserFilter(UserField(*o.user, QString())) : QByteArray();
-    const QString userName = userText(o, lang);
-
-    QString out;
-    if (o.view == u"summary") {
-        out = summaryOutput(o, settings, user);
-    } else {
-        ViewRequest request;
-        request.dataDir = o.dataDir;
-        request.measure = o.measure.value_or(Measure::Time);
-        request.date = o.date;
-        request.user = user;
-        request.language = lang;
-        const ReportBands bands = ReportBandsOf(settings, request.measure);
-        if (o.png) {
-            QString error;
-            if (!RenderReportPng(o.view, request, o.half, o.pngFile, &error)) {
-                QTextStream(stderr) << "linjemon report: " << error << '\n';
-                return 1;
-            }
-            return 0;
-        }
-        if (o.view == u"week") {
-            out = tableOutput(o, ComputeWeek(request, bands, SelectWeekRecords(request)), 0, userName, lang);
-        } else if (o.view == u"halfyear") {
-            const int half = o.half ? o.half : HalfOf(o.date);
-            out = tableOutput(o, ComputeHalfYear(request, half, bands, SelectHalfYearRecords(request, half)), half,
-                              userName, lang);
-        } else if (o.view == u"month") {
-            out = trendOutput(o, ComputeMonthTrend(request), userName, lang);
-        } else {
-            out = trendOutput(o, ComputeYearTrend(request), userName, lang);
-        }
-    }
-    QTextStream stdoutStream(stdout);
-    stdoutStream << (o.json ? out : withoutTrailingSpaces(out));
-    stdoutStream.flush();
-    return 0;
+    return printReport(o);
 }
 
 } // namespace linjemon

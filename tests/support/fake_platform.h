@@ -2,6 +2,7 @@
 // Stand-ins for the window system, tray, sound and message boxes, used by the tests of the
 // forms: they record what the program asked of them and answer as the test says.
 
+#include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/sound.h"
 #include "platform/tray_icon.h"
@@ -95,17 +96,31 @@ public:
 class FakeMessageBoxes : public MessageBoxes {
 public:
     bool answer = false;
-    QStringList asked;  // "caption|text"
-    QStringList warned; // "caption|text"
-    bool askYesNo(QWidget *, const QString &caption, const QString &text) override
+    QStringList asked;    // "caption|text"
+    QList<Default> presets; // the default button of each question asked
+    QStringList warned;   // "caption|text"
+    QStringList informed; // "caption|text"
+    using MessageBoxes::askYesNo;
+    bool askYesNo(QWidget *, const QString &caption, const QString &text, Default preset) override
     {
         asked.append(caption + QLatin1Char('|') + text);
+        presets.append(preset);
         return answer;
     }
     void warn(QWidget *, const QString &caption, const QString &text) override
     {
         warned.append(caption + QLatin1Char('|') + text);
     }
+    void inform(QWidget *, const QString &caption, const QString &text) override
+    {
+        informed.append(caption + QLatin1Char('|') + text);
+    }
+};
+
+// A clock that stands still until the test moves it.
+struct FakeClock {
+    QDateTime now;
+    Clock clock() { return [this] { return now; }; }
 };
 
 } // namespace linjemon

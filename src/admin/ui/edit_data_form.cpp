@@ -3,6 +3,7 @@
 #include "admin/data_maintenance.h"
 #include "texts/messages.h"
 #include "admin/ui/date_picker.h"
+#include "platform/message_boxes.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "storage/number_text.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -125,27 +125,20 @@ QString notRemovedText(const QString &file)
         .arg(QDir::toNativeSeparators(file));
 }
 
-void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 } // namespace
 
-EditDataBoxes EditDataBoxes::standard()
+EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes)
 {
     EditDataBoxes b;
-    b.ask = [](QWidget *parent, const QString &caption, const QString &text) {
-        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+    MessageBoxes *shown = &boxes;
+    b.ask = [shown](QWidget *parent, const QString &caption, const QString &text) {
+        return shown->askYesNo(parent, caption, text);
     };
-    b.error = [](QWidget *parent, const QString &caption, const QString &text) {
-        showBox(parent, QMessageBox::Warning, caption, text);
+    b.error = [shown](QWidget *parent, const QString &caption, const QString &text) {
+        shown->warn(parent, caption, text);
     };
-    b.inform = [](QWidget *parent, const QString &caption, const QString &text) {
-        showBox(parent, QMessageBox::Information, caption, text);
+    b.inform = [shown](QWidget *parent, const QString &caption, const QString &text) {
+        shown->inform(parent, caption, text);
     };
     b.chooseFile = [](QFileDialog *dialog) {
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace linjemon {
 
+class MessageBoxes;
+
 // The message boxes and the file choice of the dialog, kept in one place so that tests answer
 // them and another implementation can take their place.
 struct EditDataBoxes {
@@ -35,8 +37,9 @@ struct EditDataBoxes {
     // The date picker with its heading; nothing when cancelled.
     std::function<std::optional<QDate>(QWidget *parent, const QString &header)> pickDate;
 
-    // Plain message boxes, the real file dialog and the date picker.
-    static EditDataBoxes standard();
+    // The program's message boxes `boxes` (which must outlive the dialog), the real file
+    // dialog and the date picker.
+    static EditDataBoxes standard(MessageBoxes &boxes);
 };
 
 class TEndreDataForm : public QDialog {
@@ -44,7 +47,8 @@ class TEndreDataForm : public QDialog {
 public:
     explicit TEndreDataForm(const QString &dataDir, QWidget *parent = nullptr);
 
-    EditDataBoxes boxes = EditDataBoxes::standard();
+    // Set by whoever opens the dialog (EditDataBoxes::standard, or a test's answers).
+    EditDataBoxes boxes;
 
     // Header, footer and button panel.
     QLabel *Panel1 = nullptr;

@@ -2,7 +2,6 @@
 
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
-#include "admin/ui/setup_defaults.h"
 #include "monitor/settings.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
@@ -218,7 +217,6 @@ TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
         PageControl1Change(index);
     });
 
-    InstallSetupDefaults(*this);
     ApplySetupTexts(m_code, this);
 }
 

@@ -144,8 +144,9 @@ public:
     // The file the alarm's WAV player is to use (`WavFil`).
     QString wavFile() const { return m_wavFile; }
 
-    // What the dialog asks of the rest of the program. Each has a default that shows the real
-    // window or plays the real sound; tests replace them so that nothing blocks.
+    // What the dialog asks of the rest of the program. Whoever opens the dialog sets them: the
+    // program's wiring to the real windows and sounds (app/wiring.h), tests to answers of their
+    // own so that nothing blocks. The two message boxes must be set; the rest may be left empty.
     // A Yes/No question with the exclamation icon; `yesDefault` makes Yes the default button.
     std::function<bool(const QString &caption, const QString &text, bool yesDefault)> askYesNo;
     // A message with an OK button and the exclamation icon.

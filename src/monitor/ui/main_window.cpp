@@ -63,6 +63,7 @@ QString TForm1::ToolTipText()
 TForm1::TForm1(const QString &dataDir, const MainWindowServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_monitor(dataDir)
 {
+    m_services.clock = OrSystemClock(services.clock);
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Linjemon"));
     // Never on screen: no task-bar button, no window.
@@ -129,7 +130,7 @@ TForm3 *TForm1::alarmBox() const { return static_cast<TForm3 *>(m_alarmBox.data(
 
 QDateTime TForm1::now() const
 {
-    return m_services.clock ? m_services.clock() : QDateTime::currentDateTime();
+    return m_services.clock();
 }
 
 StartupReport TForm1::FormCreate()

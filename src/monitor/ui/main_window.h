@@ -4,6 +4,7 @@
 
 #include "monitor/alarm.h"
 #include "monitor/monitor.h"
+#include "platform/clock.h"
 
 #include <QDateTime>
 #include <QIcon>
@@ -36,7 +37,7 @@ struct MainWindowServices {
     Beeper *beeper = nullptr;
     WavPlayer *wavPlayer = nullptr;
     MessageBoxes *boxes = nullptr;
-    std::function<QDateTime()> clock;   // the present moment
+    Clock clock;   // the present moment; the system clock when empty
 };
 
 class TForm1 : public QWidget {

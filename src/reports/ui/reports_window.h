@@ -7,6 +7,7 @@
 #include "reports/halfyear_view.h"
 #include "reports/trend_view.h"
 #include "reports/week_view.h"
+#include "platform/clock.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -45,7 +46,7 @@ struct ReportsContext {
     // The lines of the open Segments up to now; empty lines when offline. May be unset.
     std::function<OpenLines()> openLines;
     // The present moment; the system clock when unset.
-    std::function<QDateTime()> now;
+    Clock now;
     // How long the reading-progress window stays before and after its scan.
     int progressPauseMs = 1000;
 };

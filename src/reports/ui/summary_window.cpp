@@ -1,15 +1,11 @@
 #include "reports/ui/summary_window.h"
 
 #include "texts/messages.h"
-#include "admin/ui/about_box.h"
-#include "admin/ui/date_picker.h"
-#include "admin/ui/edit_data_form.h"
+#include "platform/message_boxes.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "monitor/settings.h"
 #include "storage/text_file.h"
-#include "monitor/ui/main_texts.h"
-#include "monitor/ui/main_window.h"
 #include "reports/report_settings.h"
 #include "reports/ui/reports_window.h"
 #include "reports/summary_figures.h"
@@ -20,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTextStream>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +66,7 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
                           | Qt::WindowCloseButtonHint),
       m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1), m_services(services)
 {
+    m_services.clock = OrSystemClock(services.clock);
     setObjectName(QStringLiteral("TForm12"));
     setWindowTitle(QStringLiteral("Linjemon - Version 3.0 - 96.09.17"));
     setFixedSize(540, 365);
@@ -78,6 +74,18 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
     const ReportSettings stored = ReadReportSettings(m_dataDir);
     m_periods = stored.periods;
 
+    // The controls are made in the order of the window, top to bottom: the tab order follows it.
+    buildHeading();
+    buildBoxes();
+    buildFooter();
+    buildTimers();
+    connectHandlers();
+    installDefaults();
+}
+
+// The title bar panel, the headline and the user list.
+void TForm12::buildHeading()
+{
     Panel1 = makeLabel(QStringLiteral("Panel1"), QStringLiteral("Linjemon 3.0"), this, QRect(0, 0, 540, 41));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
@@ -106,7 +114,10 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
     Brukere->setObjectName(QStringLiteral("Brukere"));
     Brukere->setEditable(false);
     Brukere->setGeometry(380, 46, 148, 24);
+}
 
+void TForm12::buildBoxes()
+{
     GroupBox1 = new QGroupBox(QStringLiteral("Tidsforbruk"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox2 = new QGroupBox(QStringLiteral("Telefonkostnad"), this);
@@ -116,7 +127,11 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
     buildBox(GroupBox1, 0);
     buildBox(GroupBox2, 1);
     buildBox(GroupBox3, 2);
+}
 
+// The sponsor line, the button panel and the credit line.
+void TForm12::buildFooter()
+{
     Panel2 = makeLabel(QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"), this,
                        QRect(0, 281, 540, 20));
     Panel2->setAlignment(Qt::AlignCenter);
@@ -151,7 +166,10 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
         pal.setColor(QPalette::WindowText, Qt::yellow);
         Panel3->setPalette(pal);
     }
+}
 
+void TForm12::buildTimers()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -161,7 +179,10 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(5000);
+}
 
+void TForm12::connectHandlers()
+{
     connect(Timer1, &QTimer::timeout, this, &TForm12::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm12::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm12::Timer3Timer);
@@ -173,8 +194,12 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
     connect(BitBtn1, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm12::BitBtn4Click);
     connect(lukk, &QPushButton::clicked, this, &TForm12::lukkClick);
+}
 
-    pickDate = [](QWidget *parent, const QString &header) { return PickDate(parent, header); };
+// The reports window, which lives beside this one, and the warning box of the program's
+// message boxes. The windows of the other folders are set by the wiring.
+void TForm12::installDefaults()
+{
     openReports = [](TForm12 *form) {
         ReportsContext context;
         context.dataDir = form->m_dataDir;
@@ -191,24 +216,11 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
         };
         ShowReportsWindow(form, context);
     };
-    openEditData = [](TForm12 *form) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        TEndreDataForm dialog(form->m_dataDir, form);
-        ApplyEditDataTexts(form->languageCode(), &dialog);
-        QApplication::restoreOverrideCursor();
-        dialog.exec();
-    };
-    openAbout = [](TForm12 *form) { ShowAboutBox(form, form->languageCode()); };
-    runSetup = [](TForm12 *form) {
-        return RunSetupDialog(form->m_dataDir, form, form->m_services.reloadSettings, [form](TForm8 &dialog) {
-            if (form->m_services.applyMainTexts)
-                dialog.applyMainTexts = form->m_services.applyMainTexts;
-            if (form->prepareSetup)
-                form->prepareSetup(dialog);
-        });
-    };
-    warn = [](QWidget *parent, const QString &caption, const QString &text) {
-        QMessageBox::warning(parent, caption, text);
+    warn = [boxes = m_services.boxes](QWidget *parent, const QString &caption, const QString &text) {
+        if (boxes)
+            boxes->warn(parent, caption, text);
+        else
+            QTextStream(stderr) << "linjemon: " << caption << ' ' << text << '\n';
     };
 }
 
@@ -282,7 +294,7 @@ void TForm12::buildBox(QGroupBox *box, int column)
 
 QDateTime TForm12::now() const
 {
-    return m_services.clock ? m_services.clock() : QDateTime::currentDateTime();
+    return m_services.clock();
 }
 
 void TForm12::showEvent(QShowEvent *event)
@@ -468,8 +480,7 @@ void TForm12::BitBtn2Click()
     const int before = m_code;
     Timer1->stop();
     m_childOpen = true;
-    SetupRunResult result;
-    result.languageBefore = before;
+    SummarySetupResult result;
     result.language = before;
     if (runSetup)
         result = runSetup(this);
@@ -534,44 +545,6 @@ void ApplySummaryTexts(int code, TForm12 *form)
     form->BitBtn2->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
     form->Panel3->setText(CreditLine(code));
     form->update();
-}
-
-void ConnectSummaryWindow(TForm1 &form1, const std::function<QDateTime()> &clock)
-{
-    TForm1 *main = &form1;
-    form1.openSummary = [main, clock](std::function<void()> closed) {
-        // Whatever happens in the window, the tray may open it again afterwards.
-        struct Closed {
-            std::function<void()> done;
-            ~Closed()
-            {
-                if (done)
-                    done();
-            }
-        } guard{std::move(closed)};
-
-        SummaryServices services;
-        services.clock = clock;
-        services.openPhoneLine = [main](const QDateTime &now) { return main->monitor().openPhoneLine(now); };
-        services.openNetLine = [main](const QDateTime &now) { return main->monitor().openNetLine(now); };
-        services.reloadSettings = [main, clock] {
-            // The dialog has told the user what it could not read; a failed tidy goes to stderr.
-            const LoadReport load = main->monitor().reloadSettings(clock ? clock() : QDateTime::currentDateTime());
-            if (!load.saved.ok)
-                QTextStream(stderr) << "linjemon: lm.ini: " << load.saved.error << '\n';
-            return main->monitor().settings().language;
-        };
-        services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->form7()); };
-
-        const int code = main->monitor().settings().language;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        TForm12 form(main->monitor().dataDir(), code, services);
-        ApplyMainTexts(code, main, main->form7());
-        ApplySummaryTexts(code, &form);
-        form.Timer2->start();
-        QApplication::restoreOverrideCursor();
-        form.exec();
-    };
 }
 
 } // namespace linjemon

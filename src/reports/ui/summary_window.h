@@ -3,9 +3,9 @@
 // telephone cost, internet cost for today, this week, this month, this year and a chosen
 // period), recomputed from the usage logs every five seconds while the window is active, for
 // all users or one; and the buttons that open the reports, setup, data maintenance and about
-// windows.
+// windows. What those buttons open is set by the program's wiring (app/wiring.h).
 
-#include "admin/ui/setup_dialog.h"
+#include "platform/clock.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -26,12 +26,14 @@ class QTimer;
 
 namespace linjemon {
 
-class TForm1;
+class MessageBoxes;
 
 // What the window needs from the rest of the program. Every member may be left empty.
 struct SummaryServices {
     // The present moment; the system clock when empty.
-    std::function<QDateTime()> clock;
+    Clock clock;
+    // The program's message boxes (for `warn`); without them a warning goes to stderr.
+    MessageBoxes *boxes = nullptr;
     // The open Segments' record lines up to `now`: empty while no Session is in progress (and
     // the internet line empty while the internet track is off).
     std::function<QByteArray(const QDateTime &now)> openPhoneLine;
@@ -40,6 +42,13 @@ struct SummaryServices {
     std::function<int()> reloadSettings;
     // Applies a language to the main window group (tray menu, user choice).
     std::function<void(int code)> applyMainTexts;
+};
+
+// What came of "Oppsett": the setup sequence around the setup dialog.
+struct [[nodiscard]] SummarySetupResult {
+    bool saved = false;   // the user saved; otherwise lm.ini is as it was before
+    int language = 1;     // the language code in force now
+    QString error;        // the settings could not be snapshot or put back; empty when all went well
 };
 
 class TForm12 : public QDialog {
@@ -86,17 +95,22 @@ public:
     // The chosen-period texts held in memory (empty where none is chosen).
     const std::array<QString, 6> &periods() const { return m_periods; }
 
-    // What the window opens. Each has a default that shows the real window; tests replace them.
+    const QString &dataDir() const { return m_dataDir; }
+    const SummaryServices &services() const { return m_services; }
+    // The present moment by the window's clock.
+    QDateTime now() const;
+
+    // What the window opens. "Rapporter" has a default that shows the reports window; the
+    // others are set by whoever opens the window (the program's wiring, or a test).
     // The date picker: the day chosen, or nothing when cancelled.
     std::function<std::optional<QDate>(QWidget *parent, const QString &header)> pickDate;
     std::function<void(TForm12 *)> openReports;    // "Rapporter"
     std::function<void(TForm12 *)> openEditData;   // "Endre data"
     std::function<void(TForm12 *)> openAbout;      // "Om Linjemon.."
     // "Oppsett": the whole setup sequence around the dialog, snapshot and restore included.
-    std::function<SetupRunResult(TForm12 *)> runSetup;
-    // Called on the setup dialog before it is shown (by the default `runSetup`).
-    std::function<void(TForm8 &)> prepareSetup;
-    // A warning box (the chosen period could not be stored, the settings could not be put back).
+    std::function<SummarySetupResult(TForm12 *)> runSetup;
+    // A warning box (the chosen period could not be stored, the settings could not be put
+    // back); by default the program's message boxes of `services().boxes`.
     std::function<void(QWidget *parent, const QString &caption, const QString &text)> warn;
 
     // Handlers.
@@ -128,10 +142,15 @@ protected:
 
 private:
     friend void ApplySummaryTexts(int code, TForm12 *form);
-    QDateTime now() const;
     void openWindow(const std::function<void(TForm12 *)> &open);
     void storePeriods();
+    void buildHeading();
+    void buildBoxes();
     void buildBox(QGroupBox *box, int column);
+    void buildFooter();
+    void buildTimers();
+    void connectHandlers();
+    void installDefaults();
 
     QString m_dataDir;
     int m_code = 1;
@@ -145,9 +164,5 @@ private:
 // message table. A period date label shows the prompt "(velg dato)" of the language only where
 // no date is chosen. Any other code changes nothing.
 void ApplySummaryTexts(int code, TForm12 *form);
-
-// Makes the tray's "&Åpne", click and double-click open the summary window on the main
-// window's data, with the open Segments of its Monitor. `clock` gives the present moment.
-void ConnectSummaryWindow(TForm1 &form1, const std::function<QDateTime()> &clock);
 
 } // namespace linjemon

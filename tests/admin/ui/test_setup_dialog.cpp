@@ -2,8 +2,8 @@
 
 #include "storage/data_dir.h"
 #include "texts/messages.h"
+#include "app/wiring.h"
 #include "admin/setup_model.h"
-#include "admin/ui/setup_defaults.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/user_choice.h"

@@ -1,6 +1,7 @@
 // The summary window on a data directory of real files, with the clock and the open Segments
 // given by the test.
 #include "texts/messages.h"
+#include "app/wiring.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
 #include "support/fake_platform.h"
@@ -376,7 +377,8 @@ private slots:
         const QByteArray before = rig.dir.read(QStringLiteral("lm.ini"));
         auto form = rig.open(1);
         bool shown = false;
-        form->prepareSetup = [&](TForm8 &dialog) {
+        FakeMessageBoxes boxes;
+        ConnectSummaryButtons(*form, boxes, [&](TForm8 &dialog) {
             dialog.askYesNo = [](const QString &, const QString &, bool) { return true; };
             dialog.warn = [](const QString &, const QString &) {};
             QTimer::singleShot(0, &dialog, [&] {
@@ -387,7 +389,7 @@ private slots:
                 if (dialog.isVisible())
                     dialog.reject();
             });
-        };
+        });
         form->BitBtn2Click();
         QVERIFY(shown);
         QCOMPARE(rig.dir.read(QStringLiteral("lm.ini")), before);
@@ -420,7 +422,7 @@ private slots:
         TForm1 form1(dir.path(), s);
         form1.FormCreate();
         form1.Timer3->stop();
-        ConnectSummaryWindow(form1, s.clock);
+        ConnectSummaryWindow(form1, boxes, s.clock);
 
         int windowsWhileOpen = -1;
         QString headline;

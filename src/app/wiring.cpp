@@ -1,0 +1,223 @@
+#include "app/wiring.h"
+
+#include "texts/messages.h"
+#include "admin/ui/about_box.h"
+#include "admin/ui/date_picker.h"
+#include "admin/ui/edit_data_form.h"
+#include "admin/ui/new_name_dialog.h"
+#include "admin/ui/setup_dialog.h"
+#include "monitor/alarm.h"
+#include "monitor/ui/main_texts.h"
+#include "monitor/ui/main_window.h"
+#include "monitor/ui/new_user_dialog.h"
+#include "monitor/ui/program_picker.h"
+#include "platform/message_boxes.h"
+#include "platform/sound.h"
+#include "platform/window_list.h"
+#include "reports/ui/summary_window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextStream>
+#include <QTimer>
+
+namespace linjemon {
+
+namespace {
+
+// The sound test of a dialog opened without a main window: beeps one a second, or plays the
+// file the given number of times, with the alarm's own countdown.
+class SoundTester : public QObject {
+public:
+    explicit SoundTester(QObject *parent) : QObject(parent), m_timer(new QTimer(this)), m_player(new QtWavPlayer(this))
+    {
+        m_timer->setInterval(1000);
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            m_beeper.beep();
+            if (!m_sound.beepStep())
+                m_timer->stop();
+        });
+        connect(m_player, &WavPlayer::finished, this, [this] {
+            if (m_sound.playEnded())
+                m_player->play();
+        });
+        connect(m_player, &WavPlayer::failed, this, [this] { m_sound.silence(); });
+    }
+
+    void start(int beeps, int plays, const QString &file)
+    {
+        if (beeps > 0) {
+            m_sound.startBeeps(beeps);
+            m_timer->start();
+        } else if (!file.isEmpty() && m_sound.startPlays(plays)) {
+            m_player->setFile(file);
+            m_player->play();
+        }
+    }
+
+private:
+    QTimer *m_timer;
+    QtWavPlayer *m_player;
+    QtBeeper m_beeper;
+    AlarmSound m_sound;
+};
+
+// The WAV file dialog of the alarm's sound.
+QString chooseWavFile(QWidget *parent, const QString &title)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("alLydWavFilopen"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    dialog.setNameFilters({QStringLiteral("WAV-filer (*.wav)"), QStringLiteral("Alle filer (*)")});
+    dialog.selectFile(QStringLiteral("*.wav"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// The setup dialog's two questions that open windows of the main window's folder.
+void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
+{
+    TForm8 *f = &form;
+    MessageBoxes *shown = &boxes;
+    form.askUserName = [f, shown](const QString &header, const QString &label, const QString &name) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TForm4 dialog(shown, f);
+        dialog.Panel1->setText(header);
+        dialog.Label1->setText(label);
+        dialog.Edit1->setText(name);
+        QApplication::restoreOverrideCursor();
+        dialog.exec();
+        return dialog.Edit1->text();
+    };
+    form.pickProgramTitle = [f](int code) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        X11WindowSystem windows;
+        TForm10 picker(&windows, f);
+        ApplyPickerTexts(code, &picker);
+        QApplication::restoreOverrideCursor();
+        picker.exec();
+        return picker.chosenTitle();
+    };
+}
+
+// "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
+// main window's texts re-applied as the language buttons change it.
+SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, const std::function<void(TForm8 &)> &prepare)
+{
+    const SummaryServices &services = form->services();
+    const SetupRunResult run = RunSetupDialog(form->dataDir(), form, services.reloadSettings, [&](TForm8 &dialog) {
+        InstallSetupDefaults(dialog, *boxes);
+        if (services.applyMainTexts)
+            dialog.applyMainTexts = services.applyMainTexts;
+        if (prepare)
+            prepare(dialog);
+    });
+    SummarySetupResult result;
+    result.saved = run.saved;
+    result.language = run.language;
+    result.error = run.error;
+    return result;
+}
+
+// The summary window of the tray, on the main window's data and Monitor.
+void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
+{
+    SummaryServices services;
+    services.clock = clock;
+    services.boxes = boxes;
+    services.openPhoneLine = [main](const QDateTime &now) { return main->monitor().openPhoneLine(now); };
+    services.openNetLine = [main](const QDateTime &now) { return main->monitor().openNetLine(now); };
+    services.reloadSettings = [main, clock] {
+        // The dialog has told the user what it could not read; a failed tidy goes to stderr.
+        const LoadReport load = main->monitor().reloadSettings(clock());
+        if (!load.saved.ok)
+            QTextStream(stderr) << "linjemon: lm.ini: " << load.saved.error << '\n';
+        return main->monitor().settings().language;
+    };
+    services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->form7()); };
+
+    const int code = main->monitor().settings().language;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TForm12 form(main->monitor().dataDir(), code, services);
+    ConnectSummaryButtons(form, *boxes);
+    ApplyMainTexts(code, main, main->form7());
+    ApplySummaryTexts(code, &form);
+    form.Timer2->start();
+    QApplication::restoreOverrideCursor();
+    form.exec();
+}
+
+} // namespace
+
+void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock)
+{
+    TForm1 *main = &form1;
+    MessageBoxes *shown = &boxes;
+    const Clock now = OrSystemClock(clock);
+    form1.openSummary = [main, shown, now](std::function<void()> closed) {
+        // Whatever happens in the window, the tray may open it again afterwards.
+        struct Closed {
+            std::function<void()> done;
+            ~Closed()
+            {
+                if (done)
+                    done();
+            }
+        } guard{std::move(closed)};
+        openSummaryWindow(main, shown, now);
+    };
+}
+
+void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup)
+{
+    MessageBoxes *shown = &boxes;
+    form.pickDate = [](QWidget *parent, const QString &header) { return PickDate(parent, header); };
+    form.openEditData = [shown](TForm12 *summary) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TEndreDataForm dialog(summary->dataDir(), summary);
+        dialog.boxes = EditDataBoxes::standard(*shown);
+        ApplyEditDataTexts(summary->languageCode(), &dialog);
+        QApplication::restoreOverrideCursor();
+        dialog.exec();
+    };
+    form.openAbout = [](TForm12 *summary) { ShowAboutBox(summary, summary->languageCode()); };
+    form.runSetup = [shown, prepareSetup](TForm12 *summary) { return runSetup(summary, shown, prepareSetup); };
+}
+
+void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
+{
+    TForm8 *f = &form;
+    MessageBoxes *shown = &boxes;
+    form.askYesNo = [f, shown](const QString &caption, const QString &text, bool yesDefault) {
+        return shown->askYesNo(f, caption, text, yesDefault ? MessageBoxes::Default::Yes : MessageBoxes::Default::No);
+    };
+    form.warn = [f, shown](const QString &caption, const QString &text) { shown->warn(f, caption, text); };
+    form.askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
+    installUserAndProgramDialogs(form, boxes);
+    form.chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
+    form.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
+    auto *tester = new SoundTester(f);
+    form.playSoundTest = [tester](int beeps, int plays, const QString &file) { tester->start(beeps, plays, file); };
+    form.applyMainTexts = [](int code) { ApplyLanguage(code); };
+}
+
+void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow)
+{
+    TForm1 *w = &mainWindow;
+    form.playSoundTest = [w](int beeps, int plays, const QString &file) {
+        if (beeps > 0) {
+            w->alarmSound().startBeeps(beeps);
+            w->AlarmBeep->start();
+        } else if (w->alLydWavSpill && !file.isEmpty() && w->alarmSound().startPlays(plays)) {
+            w->alLydWavSpill->setFile(file);
+            w->alLydWavSpill->play();
+        }
+    };
+    form.applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };
+}
+
+} // namespace linjemon

@@ -1,0 +1,42 @@
+#pragma once
+// The connections between the program's windows: which window opens which, what it is handed
+// (message boxes, the clock, the Monitor's open Segments), and the real windows and sounds
+// behind the forms' hooks. The forms know nothing of one another; everything that joins them
+// is here.
+
+#include "platform/clock.h"
+
+#include <functional>
+
+namespace linjemon {
+
+class MessageBoxes;
+class TForm1;
+class TForm8;
+class TForm12;
+
+// Makes the tray's "&Åpne", click and double-click open the summary window on the main
+// window's data, with the open Segments of its Monitor, the buttons of ConnectSummaryButtons,
+// and `boxes` (which must outlive `form1`). `clock` gives the present moment; the system
+// clock when empty.
+void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock);
+
+// Sets what the summary window's buttons open: the date picker for the period buttons, the data
+// maintenance dialog, the about box, and the setup sequence around a setup dialog with
+// InstallSetupDefaults, the language hook of the window's services, and then `prepareSetup`
+// (where a test answers the dialog) before it is shown.
+void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
+                           const std::function<void(TForm8 &)> &prepareSetup = {});
+
+// Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
+// TForm9, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
+// WAV file dialog, the WAV header check, and a sound test with the system beep and a WAV player
+// of the dialog's own.
+void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes);
+
+// Makes the sound test use the main window's beep timer and WAV player (they go on after the
+// dialog has closed, as an alarm's do), and the language buttons re-apply the main window's
+// texts at once.
+void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow);
+
+} // namespace linjemon

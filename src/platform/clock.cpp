@@ -1,0 +1,10 @@
+#include "platform/clock.h"
+
+namespace linjemon {
+
+Clock SystemClock()
+{
+    return [] { return QDateTime::currentDateTime(); };
+}
+
+} // namespace linjemon

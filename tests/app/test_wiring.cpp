@@ -1,0 +1,151 @@
+// The wiring of the windows, driven as the user does: the tray opens the summary window, its
+// "Oppsett" opens the setup dialog with the program's hooks, and the message boxes are answered
+// by the fake.
+#include "app/wiring.h"
+#include "texts/messages.h"
+#include "admin/ui/setup_dialog.h"
+#include "monitor/ui/main_window.h"
+#include "reports/ui/summary_window.h"
+#include "support/fake_platform.h"
+#include "support/temp_data_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
+
+Q_DECLARE_METATYPE(linjemon::MessageBoxes::Default)
+
+namespace {
+
+const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
+                        "[TELE]\r\nAktiv=Lokal\r\n\r\n"
+                        "[Lokal]\r\nStart=0,50\r\nTid1=0000/2359/60/1,00/1/1/1\r\n\r\n"
+                        "[BRUKERE]\r\nLogin=2\r\nAntall=2\r\n1=OLA\r\n2=KARI\r\n\r\n"
+                        "[LAND]\r\nValg=1\r\n\r\n";
+
+template <typename T>
+T *visible()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// The main window of the tray program on a data directory, with fakes, wired as the program
+// wires it.
+struct Program {
+    Program()
+    {
+        dir.write(QStringLiteral("lm.ini"), kIni);
+        ApplyLanguage(1);
+        MainWindowServices s;
+        s.windows = &windows;
+        s.tray = &tray;
+        s.beeper = &beeper;
+        s.wavPlayer = &player;
+        s.boxes = &boxes;
+        s.clock = clock.clock();
+        main = std::make_unique<TForm1>(dir.path(), s);
+        const StartupReport report = main->FormCreate();
+        QVERIFY(report.load.saved.ok);
+        main->Timer3->stop();
+        ConnectSummaryWindow(*main, boxes, s.clock);
+    }
+
+    TempDataDir dir;
+    FakeWindowSystem windows;
+    FakeTrayIcon tray;
+    FakeBeeper beeper;
+    FakeWavPlayer player;
+    FakeMessageBoxes boxes;
+    FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
+    std::unique_ptr<TForm1> main;
+};
+
+} // namespace
+
+class TestWiring : public QObject {
+    Q_OBJECT
+private slots:
+    // Tray → summary window → "Oppsett": a language button re-applies the main window's texts
+    // while the dialog is open, the cancel question is one of the program's message boxes
+    // (No the default), and after the cancel the stored language is back everywhere.
+    void setupFromTheTrayReachesTheMainWindow()
+    {
+        Program p;
+        p.boxes.answer = true;
+        QString menuWhileSwedish;
+        bool dialogSeen = false;
+        QTimer::singleShot(50, p.main.get(), [&] {
+            TForm12 *summary = visible<TForm12>();
+            QVERIFY(summary);
+            QTimer::singleShot(50, summary, [&] {
+                TForm8 *dialog = visible<TForm8>();
+                QVERIFY(dialog);
+                dialogSeen = true;
+                dialog->svensk->click();
+                menuWhileSwedish = p.main->Statistikk1->text();
+                dialog->BitBtn1Click();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            summary->BitBtn2Click();
+            summary->lukkClick();
+        });
+        p.main->Statistikk1Click();
+        QVERIFY(dialogSeen);
+        QCOMPARE(menuWhileSwedish, QStringLiteral("&Öppna"));
+        // Asked in the language chosen at that moment.
+        QCOMPARE(p.boxes.asked, QStringList{MessageText(2, 1) + QLatin1Char('|') + MessageText(2, 19)});
+        QCOMPARE(p.boxes.presets, QList<MessageBoxes::Default>{MessageBoxes::Default::No});
+        QCOMPARE(p.main->Statistikk1->text(), QStringLiteral("&Åpne"));
+        QCOMPARE(AppliedLanguage(), 1);
+        QVERIFY(!p.main->summaryOpen());
+    }
+
+    // The setup dialog's questions reach the program's message boxes with the default button
+    // the dialog asks for.
+    void setupQuestionsKeepTheirDefault_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<MessageBoxes::Default>("preset");
+        QTest::newRow("delete a user") << "user" << 18 << MessageBoxes::Default::Yes;
+        QTest::newRow("cancel the dialog") << "cancel" << 19 << MessageBoxes::Default::No;
+    }
+    void setupQuestionsKeepTheirDefault()
+    {
+        QFETCH(QString, question);
+        QFETCH(int, message);
+        QFETCH(MessageBoxes::Default, preset);
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.ini"), kIni);
+        ApplyLanguage(1);
+        FakeMessageBoxes boxes;
+        TForm8 dialog(dir.path(), 1);
+        InstallSetupDefaults(dialog, boxes);
+        dialog.show();
+        if (question == u"user") {
+            dialog.brukAlle->setCurrentRow(1);
+            dialog.brukSlettClick();
+        } else {
+            dialog.BitBtn1Click();
+        }
+        QCOMPARE(boxes.asked.size(), 1);
+        QVERIFY(boxes.asked.constFirst().endsWith(MessageText(1, message)));
+        QCOMPARE(boxes.presets, QList<MessageBoxes::Default>{preset});
+    }
+};
+
+QTEST_MAIN(TestWiring)
+#include "test_wiring.moc"
