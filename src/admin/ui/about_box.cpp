@@ -113,7 +113,8 @@ void TForm13::buildFrontPage()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setAutoFillBackground(true);
 
-    Label1 = MakeLabel(Panel3, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"), QRect(16, 12, 540, 36));
+    Label1 = MakeLabel(Panel3, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"),
+                       QRect(16, 12, 540, 36));
     QFont title = Label1->font();
     title.setPointSize(18);
     title.setBold(true);
@@ -139,7 +140,8 @@ void TForm13::buildFrontPage()
 
     BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
     BitBtn1->setDefault(true);
-    Button1 = MakeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("..and the Author is"), QRect(122, 324, 150, 28));
+    Button1 = MakeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
+                         QRect(122, 324, 150, 28));
 }
 
 // The support note on the front page, one text per language (the Norwegian one shown until the

@@ -280,12 +280,14 @@ QWidget *TEndreDataForm::buildConvertArea()
 // The two rates of the old data file: tick length and price for daytime and for evenings.
 void TEndreDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
 {
-    Label3 = MakeLabel(convert, QStringLiteral("Label3"), QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
+    Label3 = MakeLabel(convert, QStringLiteral("Label3"),
+                       QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
     Label4 = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
     r1T = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
     Label5 = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
     r1P = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
-    Label6 = MakeLabel(convert, QStringLiteral("Label6"), QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
+    Label6 = MakeLabel(convert, QStringLiteral("Label6"),
+                       QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
     Label7 = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
     r2T = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
     Label8 = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));

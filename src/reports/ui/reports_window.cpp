@@ -384,11 +384,14 @@ void buildTable(const TableTabSpec &spec, TableTab &t)
                                Qt::AlignHCenter);
     for (int b = 0; b < 5; ++b)
         for (int r = 0; r <= rows; ++r) {
-            QLineEdit *e = cell(t.panel, QStringLiteral("%1%2%3").arg(QLatin1String(spec.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r)),
+            const QString name =
+                QStringLiteral("%1%2%3").arg(QLatin1String(spec.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
+            QLineEdit *e = cell(t.panel, name,
                                 QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
                                       kCellHeight));
             const bool sumColumn = b == 4, sumRow = r == rows;
-            colourCell(e, sumColumn && sumRow ? QColor(Qt::red) : (sumColumn || sumRow) ? QColor(Qt::black) : kGray, true);
+            const QColor text = sumColumn && sumRow ? QColor(Qt::red) : (sumColumn || sumRow) ? QColor(Qt::black) : kGray;
+            colourCell(e, text, true);
             t.cells[b].push_back(e);
         }
 }
@@ -416,12 +419,14 @@ void buildTableGraph(const TableTabSpec &spec, int language, TableTab &t)
     t.legend->setGeometry(chart->x(), 32 + chart->height() + 22, chart->width(), 26);
     t.legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (int b = 0; b < 4; ++b) {
-        t.swatches[b] = swatch(t.legend, QLatin1String(spec.swatches[b]), BandColor(b + 1), QRect(8 + b * 104, 7, 12, 12));
+        t.swatches[b] = swatch(t.legend, QLatin1String(spec.swatches[b]), BandColor(b + 1),
+                               QRect(8 + b * 104, 7, 12, 12));
         t.legendLabels[b] = MakeLabel(t.legend, QLatin1String(spec.legendLabelPrefix) + QString::number(b + 1), QString(),
                                       QRect(24 + b * 104, 3, 80, 20));
     }
     t.menu = zoomMenu(t.graphFrame, spec.menu,
-                      {{spec.menuItems[0], QStringLiteral("Normal størrelse")}, {spec.menuItems[1], QStringLiteral("Zoom område")}},
+                      {{spec.menuItems[0], QStringLiteral("Normal størrelse")},
+                       {spec.menuItems[1], QStringLiteral("Zoom område")}},
                       t.actions);
 }
 
@@ -527,7 +532,8 @@ void TForm11::buildFrame()
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(BitBtn2, &QPushButton::clicked, this, &TForm11::BitBtn2Click);
 
-    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_context.language), QRect(0, height() - 18, width(), 18));
+    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_context.language),
+                       QRect(0, height() - 18, width(), 18));
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setAutoFillBackground(true);
     Panel3->setPalette(p);
@@ -747,7 +753,8 @@ void TForm11::buildTrendTab(bool year)
         connectColumn(this, column, {&TForm11::taTidClick, &TForm11::taPrisClick, &TForm11::taISPClick,
                                      &TForm11::resetTaClick, &TForm11::taOppClick, &TForm11::taNedClick,
                                      &TForm11::taBrukerChange});
-        connectActions(this, actions, {&TForm11::m4_1Click, &TForm11::m4_2Click, &TForm11::m4_3Click, &TForm11::m4_4Click});
+        connectActions(this, actions,
+                       {&TForm11::m4_1Click, &TForm11::m4_2Click, &TForm11::m4_3Click, &TForm11::m4_4Click});
     } else {
         std::tie(tmTid, tmPris, tmISP) = std::tuple(column.measures[0], column.measures[1], column.measures[2]);
         std::tie(resetTM, tmOpp, tmNed) = std::tuple(column.steps[0], column.steps[1], column.steps[2]);
@@ -757,7 +764,8 @@ void TForm11::buildTrendTab(bool year)
         connectColumn(this, column, {&TForm11::tmTidClick, &TForm11::tmPrisClick, &TForm11::tmISPClick,
                                      &TForm11::resetTMClick, &TForm11::tmOppClick, &TForm11::tmNedClick,
                                      &TForm11::tmBrukerChange});
-        connectActions(this, actions, {&TForm11::m3_1Click, &TForm11::m3_2Click, &TForm11::m3_3Click, &TForm11::m3_4Click});
+        connectActions(this, actions,
+                       {&TForm11::m3_1Click, &TForm11::m3_2Click, &TForm11::m3_3Click, &TForm11::m3_4Click});
     }
 }
 
