@@ -127,7 +127,7 @@ struct FieldPlace {
 // What differs between the telephone grid and the internet grid: the names of the controls,
 // the sections of the lower header bar, where the rows start and how each field sits in its
 // section. The sections run: from, to, tick, price, (free minutes,) weekdays, Saturday, Sunday.
-struct BandGridSpec {
+struct BandGridPlan {
     const char *prefix;
     QList<int> sections;
     int top;
@@ -136,40 +136,40 @@ struct BandGridSpec {
     std::array<int, 3> dayInsets;   // weekdays, Saturday, Sunday
 };
 
-const BandGridSpec kPhoneGrid = {"tlf", kTlfHead2, 118, {2, 46, 4}, {2, 46, 4}, {2, 96, 32767}, {2, 96, 32767},
+const BandGridPlan kPhoneGrid = {"tlf", kTlfHead2, 118, {2, 46, 4}, {2, 46, 4}, {2, 96, 32767}, {2, 96, 32767},
                                  std::nullopt, {27, 27, 27}};
-const BandGridSpec kProviderGrid = {"bet", kBetHead2, 130, {2, 36, 4}, {2, 36, 4}, {2, 81, 4}, {2, 71, 32767},
+const BandGridPlan kProviderGrid = {"bet", kBetHead2, 130, {2, 36, 4}, {2, 36, 4}, {2, 81, 4}, {2, 71, 32767},
                                     FieldPlace{2, 86, 32767}, {23, 19, 19}};
 
 // The four band rows of a grid whose header bars start at `x0`, named prefix + field + row
 // number (tlfFra1 .. betSondag4).
-std::array<BandRowControls, 4> buildBandGrid(QWidget *tab, int x0, const BandGridSpec &spec)
+std::array<BandRowControls, 4> buildBandGrid(QWidget *tab, int x0, const BandGridPlan &plan)
 {
     std::array<BandRowControls, 4> rows;
     for (int n = 0; n < 4; ++n) {
-        const int y = spec.top + n * 28;
+        const int y = plan.top + n * 28;
         int section = 0;
         auto name = [&](const char *field) {
-            return QByteArray(spec.prefix).append(field).append(QByteArray::number(n + 1));
+            return QByteArray(plan.prefix).append(field).append(QByteArray::number(n + 1));
         };
         auto field = [&](const char *what, const FieldPlace &place) {
-            const int left = x0 + sectionLeft(spec.sections, section++);
+            const int left = x0 + sectionLeft(plan.sections, section++);
             return edit(tab, name(what).constData(), QRect(left + place.inset, y, place.width, 24), place.maxLength);
         };
         auto day = [&](const char *what, int inset) {
-            const int left = x0 + sectionLeft(spec.sections, section++);
+            const int left = x0 + sectionLeft(plan.sections, section++);
             return check(tab, name(what).constData(), QRect(left + inset, y + 2, 20, 20));
         };
         BandRowControls &row = rows[n];
-        row.from = field("Fra", spec.from);
-        row.to = field("Til", spec.to);
-        row.tick = field("Sek", spec.tick);
-        row.price = field("Pris", spec.price);
-        if (spec.freeMinutes)
-            row.freeMinutes = field("Fri", *spec.freeMinutes);
-        row.weekdays = day("Hverdag", spec.dayInsets[0]);
-        row.saturday = day("Lordag", spec.dayInsets[1]);
-        row.sunday = day("Sondag", spec.dayInsets[2]);
+        row.from = field("Fra", plan.from);
+        row.to = field("Til", plan.to);
+        row.tick = field("Sek", plan.tick);
+        row.price = field("Pris", plan.price);
+        if (plan.freeMinutes)
+            row.freeMinutes = field("Fri", *plan.freeMinutes);
+        row.weekdays = day("Hverdag", plan.dayInsets[0]);
+        row.saturday = day("Lordag", plan.dayInsets[1]);
+        row.sunday = day("Sondag", plan.dayInsets[2]);
     }
     return rows;
 }

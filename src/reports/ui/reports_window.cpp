@@ -263,7 +263,7 @@ struct ButtonText {
 };
 
 // The column of buttons at the left of every tab: the measure, the period and the user.
-struct ColumnSpec {
+struct ColumnPlan {
     std::array<const char *, 3> measures;   // time, telephone cost, internet cost
     std::array<ButtonText, 3> steps;        // back to the present period, the previous one, the next one
     const char *users;
@@ -284,19 +284,19 @@ struct ColumnHandlers {
     Handler users;
 };
 
-ColumnControls buildButtonColumn(QWidget *tab, QObject *owner, const ColumnSpec &spec)
+ColumnControls buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan &plan)
 {
     ColumnControls c;
     auto *measures = new QButtonGroup(owner);
     const std::array<QString, 3> captions = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
                                              QStringLiteral("Internetkostnad")};
     for (int i = 0; i < 3; ++i)
-        c.measures[i] = speedButton(tab, spec.measures[i], captions[i], 10 + i * 26, measures, i == 0);
+        c.measures[i] = speedButton(tab, plan.measures[i], captions[i], 10 + i * 26, measures, i == 0);
     for (int i = 0; i < 3; ++i) {
-        const ButtonText &b = spec.steps[i];
+        const ButtonText &b = plan.steps[i];
         c.steps[i] = button(tab, b.name, b.text, b.hint, QRect(kLeft, 104 + i * 28, kButtonWidth, 25));
     }
-    c.users = userList(tab, spec.users, 206);
+    c.users = userList(tab, plan.users, 206);
     return c;
 }
 
@@ -317,8 +317,8 @@ void connectActions(TForm11 *form, const QList<QAction *> &actions, const QList<
 
 // What differs between the week tab and the half-year tab: the rows of the table and the
 // names of the controls.
-struct TableTabSpec {
-    ColumnSpec column;
+struct TableTabPlan {
+    ColumnPlan column;
     const char *panel = nullptr;       // the table, over the graph
     bool panelHidden = false;          // hidden until the first figures are in
     const char *headline = nullptr;
@@ -365,27 +365,27 @@ struct TableTab {
 };
 
 // The table: a title per row and per band, a sum row and a sum column, and the cells.
-void buildTable(const TableTabSpec &spec, TableTab &t)
+void buildTable(const TableTabPlan &plan, TableTab &t)
 {
-    const int rows = int(spec.rowHeads.size());
+    const int rows = int(plan.rowHeads.size());
     const int x0 = (kPanelWidth - kHeadWidth - 5 * kCellWidth) / 2;
     for (int r = 0; r < rows; ++r)
-        t.rowHeads.push_back(makeHead(t.panel, spec.rowHeads[r], spec.rowTitles[r],
+        t.rowHeads.push_back(makeHead(t.panel, plan.rowHeads[r], plan.rowTitles[r],
                                       QRect(x0, kTableTop + (r + 1) * kCellHeight, kHeadWidth, kCellHeight),
                                       Qt::AlignRight));
-    t.sumRowHead = makeHead(t.panel, QLatin1String(spec.sumRowHead), SumRowTitle(),
+    t.sumRowHead = makeHead(t.panel, QLatin1String(plan.sumRowHead), SumRowTitle(),
                             QRect(x0, kTableTop + (rows + 1) * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignLeft);
     for (int b = 0; b < 4; ++b)
-        t.bandHeads[b] = makeHead(t.panel, QLatin1String(spec.bandHeadPrefix) + QString::number(b + 1), QString(),
+        t.bandHeads[b] = makeHead(t.panel, QLatin1String(plan.bandHeadPrefix) + QString::number(b + 1), QString(),
                                   QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop, kCellWidth, kCellHeight),
                                   Qt::AlignHCenter);
-    t.sumColumnHead = makeHead(t.panel, QLatin1String(spec.sumColumnHead), QStringLiteral("Sum"),
+    t.sumColumnHead = makeHead(t.panel, QLatin1String(plan.sumColumnHead), QStringLiteral("Sum"),
                                QRect(x0 + kHeadWidth + 4 * kCellWidth, kTableTop, kCellWidth, kCellHeight),
                                Qt::AlignHCenter);
     for (int b = 0; b < 5; ++b)
         for (int r = 0; r <= rows; ++r) {
             const QString name =
-                QStringLiteral("%1%2%3").arg(QLatin1String(spec.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
+                QStringLiteral("%1%2%3").arg(QLatin1String(plan.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
             QLineEdit *e = cell(t.panel, name,
                                 QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
                                       kCellHeight));
@@ -398,60 +398,60 @@ void buildTable(const TableTabSpec &spec, TableTab &t)
 
 // The graph over the table: the chart, the names under its bars, the bands' colours and the
 // zoom menu.
-void buildTableGraph(const TableTabSpec &spec, int language, TableTab &t)
+void buildTableGraph(const TableTabPlan &plan, int language, TableTab &t)
 {
-    t.graphFrame = MakeNamed<QFrame>(t.panel, QLatin1String(spec.graphFrame));
+    t.graphFrame = MakeNamed<QFrame>(t.panel, QLatin1String(plan.graphFrame));
     t.graphFrame->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     t.graphFrame->setAutoFillBackground(true);
     t.graphFrame->hide();
-    t.graphHeadline = headline(t.graphFrame, spec.graphHeadline, QRect(0, 4, kPanelWidth - 70, 24));
-    TRChart *chart = t.chart = MakeNamed<TRChart>(t.graphFrame, QLatin1String(spec.chart));
+    t.graphHeadline = headline(t.graphFrame, plan.graphHeadline, QRect(0, 4, kPanelWidth - 70, 24));
+    TRChart *chart = t.chart = MakeNamed<TRChart>(t.graphFrame, QLatin1String(plan.chart));
     chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
-    SetUpReportChart(chart, spec.graph, language);
+    SetUpReportChart(chart, plan.graph, language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
     const QRect under(chart->x() + chart->LRim() - 4, 32 + chart->height() + 1, 380, 16);
-    for (const auto &[name, text] : spec.underPlot) {
+    for (const auto &[name, text] : plan.underPlot) {
         QLabel *label = MakeLabel(t.graphFrame, QLatin1String(name), text, under);
         fitUnderPlot(label, chart);
         t.underPlot.push_back(label);
     }
-    t.legend = MakeNamed<QFrame>(t.graphFrame, QLatin1String(spec.legend));
+    t.legend = MakeNamed<QFrame>(t.graphFrame, QLatin1String(plan.legend));
     t.legend->setGeometry(chart->x(), 32 + chart->height() + 22, chart->width(), 26);
     t.legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (int b = 0; b < 4; ++b) {
-        t.swatches[b] = swatch(t.legend, QLatin1String(spec.swatches[b]), BandColor(b + 1),
+        t.swatches[b] = swatch(t.legend, QLatin1String(plan.swatches[b]), BandColor(b + 1),
                                QRect(8 + b * 104, 7, 12, 12));
-        t.legendLabels[b] = MakeLabel(t.legend, QLatin1String(spec.legendLabelPrefix) + QString::number(b + 1), QString(),
+        t.legendLabels[b] = MakeLabel(t.legend, QLatin1String(plan.legendLabelPrefix) + QString::number(b + 1), QString(),
                                       QRect(24 + b * 104, 3, 80, 20));
     }
-    t.menu = zoomMenu(t.graphFrame, spec.menu,
-                      {{spec.menuItems[0], QStringLiteral("Normal størrelse")},
-                       {spec.menuItems[1], QStringLiteral("Zoom område")}},
+    t.menu = zoomMenu(t.graphFrame, plan.menu,
+                      {{plan.menuItems[0], QStringLiteral("Normal størrelse")},
+                       {plan.menuItems[1], QStringLiteral("Zoom område")}},
                       t.actions);
 }
 
 // The week tab and the half-year tab: the column of buttons on `host`, then the panel with the
 // table and the graph that take turns in it.
-TableTab buildTableTab(QWidget *host, QObject *owner, int language, const TableTabSpec &spec)
+TableTab buildTableTab(QWidget *host, QObject *owner, int language, const TableTabPlan &plan)
 {
     TableTab t;
-    t.column = buildButtonColumn(host, owner, spec.column);
-    t.panel = MakeNamed<QFrame>(host, QLatin1String(spec.panel));
+    t.column = buildButtonColumn(host, owner, plan.column);
+    t.panel = MakeNamed<QFrame>(host, QLatin1String(plan.panel));
     t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
     t.panel->setAutoFillBackground(true);
-    if (spec.panelHidden)
+    if (plan.panelHidden)
         t.panel->hide();
-    t.headline = headline(t.panel, spec.headline, QRect(0, 4, kPanelWidth - 70, 24));
+    t.headline = headline(t.panel, plan.headline, QRect(0, 4, kPanelWidth - 70, 24));
     auto *toggles = new QButtonGroup(owner);
-    t.tableButton = toggleButton(t.panel, spec.toggles[0], QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
+    t.tableButton = toggleButton(t.panel, plan.toggles[0], QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
                                  toggles, true);
-    t.graphButton = toggleButton(t.panel, spec.toggles[1], QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
+    t.graphButton = toggleButton(t.panel, plan.toggles[1], QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
                                  toggles, false);
-    buildTable(spec, t);
-    if (spec.halfSwitch)
-        t.halfSwitch = button(t.panel, spec.halfSwitch->name, spec.halfSwitch->text, spec.halfSwitch->hint,
+    buildTable(plan, t);
+    if (plan.halfSwitch)
+        t.halfSwitch = button(t.panel, plan.halfSwitch->name, plan.halfSwitch->text, plan.halfSwitch->hint,
                               QRect((kPanelWidth - 150) / 2, kTableTop + 8 * kCellHeight + 12, 150, 25));
-    buildTableGraph(spec, language, t);
+    buildTableGraph(plan, language, t);
     return t;
 }
 
@@ -547,9 +547,9 @@ void TForm11::buildFrame()
 namespace {
 
 // The week and half-year tabs in their first language.
-TableTabSpec weekTabSpec()
+TableTabPlan weekTabPlan()
 {
-    TableTabSpec s;
+    TableTabPlan s;
     s.column = {{"ukeTid", "ukePris", "ukeISP"},
                 {{{"resetUke", QStringLiteral("Denne uke"), QStringLiteral("Gå tilbake til inneværende uke")},
                   {"ukeOpp", QStringLiteral("Forrige uke"), QStringLiteral("Gå en uke tilbake")},
@@ -578,9 +578,9 @@ TableTabSpec weekTabSpec()
     return s;
 }
 
-TableTabSpec halfYearTabSpec()
+TableTabPlan halfYearTabPlan()
 {
-    TableTabSpec s;
+    TableTabPlan s;
     s.column = {{"mndTid", "mndPris", "mndISP"},
                 {{{"resetMND", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
                   {"mndOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
@@ -619,7 +619,7 @@ void TForm11::buildWeekTab()
                        QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
                        QRect(0, 0, kTabWidth - 4, 310));
     Panel2->setAlignment(Qt::AlignCenter);
-    const TableTab t = buildTableTab(Panel2, this, m_context.language, weekTabSpec());
+    const TableTab t = buildTableTab(Panel2, this, m_context.language, weekTabPlan());
     std::tie(ukeTid, ukePris, ukeISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
     std::tie(resetUke, ukeOpp, ukeNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
     uBruker = t.column.users;
@@ -656,7 +656,7 @@ void TForm11::buildWeekTab()
 
 void TForm11::buildYearTab()
 {
-    const TableTab t = buildTableTab(tabellMnd, this, m_context.language, halfYearTabSpec());
+    const TableTab t = buildTableTab(tabellMnd, this, m_context.language, halfYearTabPlan());
     std::tie(mndTid, mndPris, mndISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
     std::tie(resetMND, mndOpp, mndNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
     mBruker = t.column.users;
@@ -697,7 +697,7 @@ void TForm11::buildYearTab()
 
 namespace {
 
-ColumnSpec trendColumnSpec(bool year)
+ColumnPlan trendColumnPlan(bool year)
 {
     if (year)
         return {{"taTid", "taPris", "taISP"},
@@ -717,7 +717,7 @@ ColumnSpec trendColumnSpec(bool year)
 void TForm11::buildTrendTab(bool year)
 {
     QWidget *tab = year ? tendAar : tendensMND;
-    const ColumnControls column = buildButtonColumn(tab, this, trendColumnSpec(year));
+    const ColumnControls column = buildButtonColumn(tab, this, trendColumnPlan(year));
 
     auto *panel = MakeNamed<QFrame>(tab, year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
     panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
