@@ -2,6 +2,7 @@
 
 #include "texts/messages.h"
 #include "admin/ui/url_label.h"
+#include "widgets/widget_helpers.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,20 +17,15 @@ namespace linjemon {
 
 namespace {
 
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
+// Blue and underlined, as the links of the box are.
+void lookLikeLink(QWidget *link)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QLabel *makeNote(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
-{
-    QLabel *label = makeLabel(name, text, parent, geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    link->setPalette(palette);
+    QFont underline = link->font();
+    underline.setUnderline(true);
+    link->setFont(underline);
 }
 
 // The program's picture: a telephone line running into a clock face, drawn here so that the
@@ -74,9 +70,19 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setWindowTitle(QStringLiteral("Om Linjemon"));
     setFixedSize(572, 373);
 
-    // The second page lies behind the front page, in the same place.
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    buildBackPage();
+    buildFrontPage();
+    buildSupportPanel();
+
+    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
+}
+
+// The second page lies behind the front page, in the same place.
+void TForm13::buildBackPage()
+{
+    Panel2 = MakeNamed<QFrame>(this, QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 0, 572, 373);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAutoFillBackground(true);
@@ -84,30 +90,31 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     Panel2->setPalette(white);
-    Image1 = makeLabel(QStringLiteral("Image1"), QString(), Panel2, QRect(24, 24, 160, 160));
+    Image1 = MakeLabel(Panel2, QStringLiteral("Image1"), QString(), QRect(24, 24, 160, 160));
     Image1->setPixmap(linePicture(160, Qt::white));
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Linjemon 3.0"), Panel2, QRect(208, 30, 340, 30));
+    Label6 = MakeLabel(Panel2, QStringLiteral("Label6"), QStringLiteral("Linjemon 3.0"), QRect(208, 30, 340, 30));
     QFont big = Label6->font();
     big.setPointSize(16);
     big.setBold(true);
     Label6->setFont(big);
-    Label7 = makeNote(QStringLiteral("Label7"),
+    Label7 = MakeNote(Panel2, QStringLiteral("Label7"),
                       QStringLiteral("Linjemon lages av Linjemon-prosjektet: et lite program som holder "
                                      "regning med tid og penger på nettet, laget for dem som deler én "
                                      "maskin og én telefonlinje.\n\nRos, ris og feilmeldinger tas imot med takk."),
-                      Panel2, QRect(208, 72, 340, 150));
-    BitBtn2 = new QPushButton(QStringLiteral("Tilbake  "), Panel2);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(452, 324, 96, 28);
+                      QRect(208, 72, 340, 150));
+    BitBtn2 = MakeButton(Panel2, QStringLiteral("BitBtn2"), QStringLiteral("Tilbake  "), QRect(452, 324, 96, 28));
+}
 
-    // The front page.
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
+// The front page: the title, the picture, the home page and the buttons.
+void TForm13::buildFrontPage()
+{
+    Panel3 = MakeNamed<QFrame>(this, QStringLiteral("Panel3"));
     Panel3->setGeometry(0, 0, 572, 373);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setAutoFillBackground(true);
 
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"), Panel3, QRect(16, 12, 540, 36));
+    Label1 = MakeLabel(Panel3, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"),
+                       QRect(16, 12, 540, 36));
     QFont title = Label1->font();
     title.setPointSize(18);
     title.setBold(true);
@@ -116,80 +123,69 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Label1->setPalette(navy);
 
-    Bevel1 = new QFrame(Panel3);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = MakeNamed<QFrame>(Panel3, QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(16, 52, 540, 4);
 
-    Panel4 = new QFrame(Panel3);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4 = MakeNamed<QFrame>(Panel3, QStringLiteral("Panel4"));
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->setGeometry(16, 68, 172, 172);
-    Image2 = makeLabel(QStringLiteral("Image2"), QString(), Panel4, QRect(6, 6, 160, 160));
+    Image2 = MakeLabel(Panel4, QStringLiteral("Image2"), QString(), QRect(6, 6, 160, 160));
     Image2->setPixmap(linePicture(160, palette().color(QPalette::Window)));
 
     UrlLabel1 = new TUrlLabel(QString::fromLatin1(kHomePage), QString::fromLatin1(kHomePage), Panel3);
     UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
     UrlLabel1->setGeometry(16, 250, 260, 20);
-    QPalette link = UrlLabel1->palette();
-    link.setColor(QPalette::WindowText, Qt::blue);
-    UrlLabel1->setPalette(link);
-    QFont underline = UrlLabel1->font();
-    underline.setUnderline(true);
-    UrlLabel1->setFont(underline);
+    lookLikeLink(UrlLabel1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel3);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
     BitBtn1->setDefault(true);
-    BitBtn1->setGeometry(16, 324, 96, 28);
-    Button1 = new QPushButton(QStringLiteral("..and the Author is"), Panel3);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(122, 324, 150, 28);
+    Button1 = MakeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
+                         QRect(122, 324, 150, 28));
+}
 
-    Panel5 = new QFrame(Panel3);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
+// The support note on the front page, one text per language (the Norwegian one shown until the
+// language is applied).
+void TForm13::buildSupportPanel()
+{
+    Panel5 = MakeNamed<QFrame>(Panel3, QStringLiteral("Panel5"));
     Panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel5->setGeometry(204, 68, 352, 284);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Fri support:"), Panel5, QRect(12, 8, 320, 22));
+    Label2 = MakeLabel(Panel5, QStringLiteral("Label2"), QStringLiteral("Fri support:"), QRect(12, 8, 320, 22));
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), Panel5, QRect(12, 34, 320, 20));
-    Label4 = makeLabel(QStringLiteral("Label4"), QString::fromLatin1(kHomePage), Panel5, QRect(12, 54, 320, 20));
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"), Panel5,
+    Label3 = MakeLabel(Panel5, QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), QRect(12, 34, 320, 20));
+    Label4 = MakeLabel(Panel5, QStringLiteral("Label4"), QString::fromLatin1(kHomePage), QRect(12, 54, 320, 20));
+    Label5 = MakeLabel(Panel5, QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"),
                        QRect(12, 80, 320, 20));
     const QRect first(12, 110, 328, 70);
     const QRect second(12, 184, 328, 56);
-    Norsk1 = makeNote(QStringLiteral("Norsk1"),
+    Norsk1 = MakeNote(Panel5, QStringLiteral("Norsk1"),
                       QStringLiteral("Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, "
                                      "så send en e-post, så svarer vi så snart vi kan."),
-                      Panel5, first);
-    Norsk2 = makeNote(QStringLiteral("Norsk2"),
-                      QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."), Panel5, second);
-    Svensk1 = makeNote(QStringLiteral("Svensk1"),
+                      first);
+    Norsk2 = MakeNote(Panel5, QStringLiteral("Norsk2"),
+                      QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."), second);
+    Svensk1 = MakeNote(Panel5, QStringLiteral("Svensk1"),
                        QStringLiteral("Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, "
                                       "så skicka ett e-brev, så svarar vi så snart vi kan."),
-                       Panel5, first);
-    Svensk2 = makeNote(QStringLiteral("Svensk2"),
-                       QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."), Panel5, second);
-    dansk1 = makeNote(QStringLiteral("dansk1"),
+                       first);
+    Svensk2 = MakeNote(Panel5, QStringLiteral("Svensk2"),
+                       QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."), second);
+    dansk1 = MakeNote(Panel5, QStringLiteral("dansk1"),
                       QStringLiteral("Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, "
                                      "så send en e-mail, så svarer vi så hurtigt vi kan."),
-                      Panel5, first);
-    Dansk2 = makeNote(QStringLiteral("Dansk2"),
-                      QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."), Panel5, second);
+                      first);
+    Dansk2 = MakeNote(Panel5, QStringLiteral("Dansk2"),
+                      QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."), second);
     for (QLabel *l : {Svensk1, Svensk2, dansk1, Dansk2})
         l->hide();
     UrlLabel2 = new TUrlLabel(QString::fromLatin1(kSupportMail),
                               QStringLiteral("mailto:") + QString::fromLatin1(kSupportMail), Panel5);
     UrlLabel2->setObjectName(QStringLiteral("UrlLabel2"));
     UrlLabel2->setGeometry(12, 250, 320, 20);
-    UrlLabel2->setPalette(link);
-    UrlLabel2->setFont(underline);
-
-    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
+    lookLikeLink(UrlLabel2);
 }
 
 bool TForm13::frontShown() const { return !Panel3->isHidden(); }

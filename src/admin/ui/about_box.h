@@ -52,6 +52,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    void buildBackPage();
+    void buildFrontPage();
+    void buildSupportPanel();
 };
 
 // The texts of the about box in language `code` (1 Norwegian, 2 Swedish, 3 Danish), after the

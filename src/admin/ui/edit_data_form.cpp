@@ -7,6 +7,8 @@
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "storage/number_text.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/widget_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,27 +62,12 @@ std::optional<int> chosenDate(const QPushButton *button)
     return text.toInt();
 }
 
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QLineEdit *makeEdit(const QString &name, const QString &text, QWidget *parent)
 {
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setFixedWidth(56);
     return edit;
-}
-
-QLabel *makeVariant(const QString &name, const QString &text, QWidget *parent)
-{
-    QLabel *label = makeLabel(name, text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 // The failure texts of the two jobs, which have no entry in the message table.
@@ -161,29 +148,50 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     // A fixed dialog border: the window takes the size its contents need in each language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Panel1 = makeLabel(QStringLiteral("Panel1"), QStringLiteral("Endre data"), this);
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFixedHeight(30);
-    Panel1->setStyleSheet(QStringLiteral(
-        "QLabel { background: #000080; color: #ffff00; font: bold 12pt 'DejaVu Serif'; }"));
+    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Endre data"), 30, 12);
     layout->addWidget(Panel1);
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = MakeNamed<QWidget>(this, QStringLiteral("Panel2"));
     auto *areas = new QHBoxLayout(Panel2);
     areas->setContentsMargins(8, 8, 8, 4);
     areas->setSpacing(10);
     layout->addWidget(Panel2, 1);
+    buildResetArea();
+    areas->addWidget(GroupBox1, 0);
+    areas->addWidget(buildConvertArea(), 0);
 
-    // The reset area.
+    buildClosePanel();
+    layout->addWidget(Panel6);
+    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(AppliedLanguage()));
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setFixedHeight(22);
+    Panel3->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: #ffff00; }"));
+    layout->addWidget(Panel3);
+    buildFileDialog();
+
+    connect(takst, &QComboBox::activated, this, [this] { takstChange(); });
+    connect(v2Tildato, &QPushButton::clicked, this, &TEndreDataForm::v2TildatoClick);
+    connect(v3Fradato, &QPushButton::clicked, this, &TEndreDataForm::v3FradatoClick);
+    connect(v4Fradato, &QPushButton::clicked, this, &TEndreDataForm::v4FradatoClick);
+    connect(v4TilDato, &QPushButton::clicked, this, &TEndreDataForm::v4TilDatoClick);
+    connect(Button5, &QPushButton::clicked, this, &TEndreDataForm::Button5Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TEndreDataForm::BitBtn1Click);
+    connect(lukk, &QPushButton::clicked, this, &TEndreDataForm::lukkClick);
+
+    v1->setChecked(true);
+    placeDateButtons();
+}
+
+// The reset area: the user, the four ranges with their date buttons, and "Nullstill".
+void TEndreDataForm::buildResetArea()
+{
     GroupBox1 = new QGroupBox(QStringLiteral("Nullstill data"), Panel2);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto *reset = new QVBoxLayout(GroupBox1);
     reset->setSpacing(6);
     auto *userRow = new QHBoxLayout;
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Bruker:"), GroupBox1);
-    brukere = new QComboBox(GroupBox1);
-    brukere->setObjectName(QStringLiteral("brukere"));
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Bruker:"));
+    brukere = MakeNamed<QComboBox>(GroupBox1, QStringLiteral("brukere"));
     brukere->setMinimumWidth(140);
     userRow->addWidget(Label1);
     userRow->addWidget(brukere, 1);
@@ -200,7 +208,7 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     v3 = radio(QStringLiteral("v3"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til siste dag"));
     v4 = radio(QStringLiteral("v4"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til"));
     // The date buttons sit on their radio buttons, over the room the captions leave for them.
-    auto dateButton = [this](const QString &name, QRadioButton *on) {
+    auto dateButton = [](const QString &name, QRadioButton *on) {
         auto *b = new QPushButton(QStringLiteral("(velg dato)"), on);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::TabFocus);
@@ -219,52 +227,67 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     resetButtons->addStretch(1);
     resetButtons->addWidget(Button5);
     reset->addLayout(resetButtons);
-    areas->addWidget(GroupBox1, 0);
+}
 
-    // The conversion area.
+// The conversion area: the explanation in each language, the tariff group, the two rates and
+// the button that converts.
+QWidget *TEndreDataForm::buildConvertArea()
+{
     auto *convert = new QFrame(Panel2);
     convert->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     convert->setFixedWidth(330);
     auto *conv = new QVBoxLayout(convert);
     conv->setSpacing(4);
-    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Konvertere datafil fra versjon 2.0"), convert);
+    Label9 = MakeLabel(convert, QStringLiteral("Label9"), QStringLiteral("Konvertere datafil fra versjon 2.0"));
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
     conv->addWidget(Label9);
-    Norsk1 = makeVariant(QStringLiteral("Norsk1"), QString::fromUtf16(kExplainNo1), convert);
-    svensk1 = makeVariant(QStringLiteral("svensk1"), QString::fromUtf16(kExplainSv1), convert);
-    Dansk1 = makeVariant(QStringLiteral("Dansk1"), QString::fromUtf16(kExplainDa1), convert);
-    Norsk2 = makeVariant(QStringLiteral("Norsk2"), QString::fromUtf16(kExplainNo2), convert);
-    Svensk2 = makeVariant(QStringLiteral("Svensk2"), QString::fromUtf16(kExplainSv2), convert);
-    Dansk2 = makeVariant(QStringLiteral("Dansk2"), QString::fromUtf16(kExplainNo2), convert);
+    Norsk1 = MakeNote(convert, QStringLiteral("Norsk1"), QString::fromUtf16(kExplainNo1));
+    svensk1 = MakeNote(convert, QStringLiteral("svensk1"), QString::fromUtf16(kExplainSv1));
+    Dansk1 = MakeNote(convert, QStringLiteral("Dansk1"), QString::fromUtf16(kExplainDa1));
+    Norsk2 = MakeNote(convert, QStringLiteral("Norsk2"), QString::fromUtf16(kExplainNo2));
+    Svensk2 = MakeNote(convert, QStringLiteral("Svensk2"), QString::fromUtf16(kExplainSv2));
+    Dansk2 = MakeNote(convert, QStringLiteral("Dansk2"), QString::fromUtf16(kExplainNo2));
     for (QLabel *l : {Norsk1, svensk1, Dansk1, Norsk2, Svensk2, Dansk2})
         conv->addWidget(l);
     for (QLabel *l : {svensk1, Dansk1, Svensk2, Dansk2})
         l->hide();
 
     auto *takstRow = new QHBoxLayout;
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("Takstgruppe:"), convert);
-    takst = new QComboBox(convert);
-    takst->setObjectName(QStringLiteral("takst"));
+    Label11 = MakeLabel(convert, QStringLiteral("Label11"), QStringLiteral("Takstgruppe:"));
+    takst = MakeNamed<QComboBox>(convert, QStringLiteral("takst"));
     takst->addItems({QStringLiteral("Kommunetakst"), QStringLiteral("Nærtakst"), QStringLiteral("Fjerntakst")});
     takstRow->addWidget(Label11);
     takstRow->addWidget(takst, 1);
     conv->addLayout(takstRow);
 
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"), convert);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"), convert);
+    buildRateRows(convert, conv);
+    conv->addStretch(1);
+    BitBtn1 = new QPushButton(QStringLiteral("Konverter datafil fra versjon 2.0"), convert);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    conv->addWidget(BitBtn1);
+    return convert;
+}
+
+// The two rates of the old data file: tick length and price for daytime and for evenings.
+void TEndreDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
+{
+    Label3 = MakeLabel(convert, QStringLiteral("Label3"),
+                       QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
+    Label4 = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
     r1T = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Pris:"), convert);
+    Label5 = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
     r1P = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"), convert);
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"), convert);
+    Label6 = MakeLabel(convert, QStringLiteral("Label6"),
+                       QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
+    Label7 = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
     r2T = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
-    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("Pris:"), convert);
+    Label8 = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
     r2P = makeEdit(QStringLiteral("r2P"), QStringLiteral("70"), convert);
     Label3->setWordWrap(true);
     Label6->setWordWrap(true);
-    auto valuesRow = [convert](QLabel *tickLabel, QLineEdit *tick, QLabel *priceLabel, QLineEdit *price) {
+    auto valuesRow = [](QLabel *tickLabel, QLineEdit *tick, QLabel *priceLabel, QLineEdit *price) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(12, 0, 0, 0);
         row->addWidget(tickLabel);
@@ -273,21 +296,18 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
         row->addWidget(priceLabel);
         row->addWidget(price);
         row->addStretch(1);
-        Q_UNUSED(convert);
         return row;
     };
     conv->addWidget(Label3);
     conv->addLayout(valuesRow(Label4, r1T, Label5, r1P));
     conv->addWidget(Label6);
     conv->addLayout(valuesRow(Label7, r2T, Label8, r2P));
-    conv->addStretch(1);
-    BitBtn1 = new QPushButton(QStringLiteral("Konverter datafil fra versjon 2.0"), convert);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    conv->addWidget(BitBtn1);
-    areas->addWidget(convert, 0);
+}
 
-    Panel6 = new QWidget(this);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
+// "Ferdig", right-aligned under the two areas.
+void TEndreDataForm::buildClosePanel()
+{
+    Panel6 = MakeNamed<QWidget>(this, QStringLiteral("Panel6"));
     auto *close = new QHBoxLayout(Panel6);
     close->setContentsMargins(8, 4, 8, 6);
     lukk = new QPushButton(QStringLiteral("Ferdig"), Panel6);
@@ -295,14 +315,11 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     lukk->setDefault(true);
     close->addStretch(1);
     close->addWidget(lukk);
-    layout->addWidget(Panel6);
+}
 
-    Panel3 = makeLabel(QStringLiteral("Panel3"), CreditLine(AppliedLanguage()), this);
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setFixedHeight(22);
-    Panel3->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: #ffff00; }"));
-    layout->addWidget(Panel3);
-
+// The file dialog that finds the data file of version 2.0.
+void TEndreDataForm::buildFileDialog()
+{
     op1 = new QFileDialog(this);
     op1->setObjectName(QStringLiteral("op1"));
     op1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -311,18 +328,6 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     op1->setNameFilters({QStringLiteral("Linjemon 2.0 - datafil  (tlf.log)"), QStringLiteral("Alle filer (*)")});
     op1->setDirectory(QDir::homePath());
     op1->selectFile(QStringLiteral("tlf.log"));
-
-    connect(takst, &QComboBox::activated, this, [this] { takstChange(); });
-    connect(v2Tildato, &QPushButton::clicked, this, &TEndreDataForm::v2TildatoClick);
-    connect(v3Fradato, &QPushButton::clicked, this, &TEndreDataForm::v3FradatoClick);
-    connect(v4Fradato, &QPushButton::clicked, this, &TEndreDataForm::v4FradatoClick);
-    connect(v4TilDato, &QPushButton::clicked, this, &TEndreDataForm::v4TilDatoClick);
-    connect(Button5, &QPushButton::clicked, this, &TEndreDataForm::Button5Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TEndreDataForm::BitBtn1Click);
-    connect(lukk, &QPushButton::clicked, this, &TEndreDataForm::lukkClick);
-
-    v1->setChecked(true);
-    placeDateButtons();
 }
 
 void TEndreDataForm::placeDateButtons()

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace linjemon {
 
@@ -111,6 +112,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildResetArea();
+    QWidget *buildConvertArea();
+    void buildRateRows(QWidget *convert, QVBoxLayout *conv);
+    void buildClosePanel();
+    void buildFileDialog();
     void chooseDate(QPushButton *button, QRadioButton *range);
     QString m_dataDir;
 };

@@ -6,6 +6,7 @@
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "tariff/bands.h"
+#include "widgets/widget_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <optional>
+
 namespace linjemon {
 
 namespace {
@@ -38,25 +41,9 @@ enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsin
 
 const char *const kBadProperty = "linjemonBad";
 
-template <typename T>
-T *make(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
-{
-    auto *l = make<QLabel>(parent, name);
-    l->setGeometry(geometry);
-    l->setText(text);
-    return l;
-}
-
 QLabel *boldLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
-    QLabel *l = label(parent, name, geometry);
+    QLabel *l = MakeLabel(parent, name, QString(), geometry);
     QFont f = l->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 1);
@@ -64,47 +51,31 @@ QLabel *boldLabel(QWidget *parent, const char *name, const QRect &geometry)
     return l;
 }
 
-QLabel *wrapLabel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    QLabel *l = label(parent, name, geometry);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, int maxLength = 32767)
 {
-    auto *e = make<QLineEdit>(parent, name);
+    auto *e = MakeNamed<QLineEdit>(parent, name);
     e->setGeometry(geometry);
     e->setMaxLength(maxLength);
     return e;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
-{
-    auto *b = make<QPushButton>(parent, name);
-    b->setGeometry(geometry);
-    b->setText(text);
-    return b;
-}
-
 QCheckBox *check(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *c = make<QCheckBox>(parent, name);
+    auto *c = MakeNamed<QCheckBox>(parent, name);
     c->setGeometry(geometry);
     return c;
 }
 
 QRadioButton *radio(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *r = make<QRadioButton>(parent, name);
+    auto *r = MakeNamed<QRadioButton>(parent, name);
     r->setGeometry(geometry);
     return r;
 }
 
 QSpinBox *spin(QWidget *parent, const char *name, const QRect &geometry, int max, int designed)
 {
-    auto *s = make<QSpinBox>(parent, name);
+    auto *s = MakeNamed<QSpinBox>(parent, name);
     s->setGeometry(geometry);
     s->setRange(1, max);
     s->setValue(designed);
@@ -145,6 +116,63 @@ const QList<int> kTlfHead2 = {50, 50, 100, 100, 70, 70, 70};
 const QList<int> kBetHead1 = {80, 160, 90, 181};
 const QList<int> kBetHead2 = {40, 40, 85, 75, 90, 65, 58, 58};
 
+// Where a field of a band row lies in its section of the lower header bar.
+struct FieldPlace {
+    int inset;
+    int width;
+    int maxLength;
+};
+
+// What differs between the telephone grid and the internet grid: the names of the controls,
+// the sections of the lower header bar, where the rows start and how each field sits in its
+// section. The sections run: from, to, tick, price, (free minutes,) weekdays, Saturday, Sunday.
+struct BandGridPlan {
+    const char *prefix;
+    QList<int> sections;
+    int top;
+    FieldPlace from, to, tick, price;
+    std::optional<FieldPlace> freeMinutes;
+    std::array<int, 3> dayInsets;   // weekdays, Saturday, Sunday
+};
+
+const BandGridPlan kPhoneGrid = {"tlf", kTlfHead2, 118, {2, 46, 4}, {2, 46, 4}, {2, 96, 32767}, {2, 96, 32767},
+                                 std::nullopt, {27, 27, 27}};
+const BandGridPlan kProviderGrid = {"bet", kBetHead2, 130, {2, 36, 4}, {2, 36, 4}, {2, 81, 4}, {2, 71, 32767},
+                                    FieldPlace{2, 86, 32767}, {23, 19, 19}};
+
+// The four band rows of a grid whose header bars start at `x0`, named prefix + field + row
+// number (tlfFra1 .. betSondag4).
+std::array<BandRowControls, 4> buildBandGrid(QWidget *tab, int x0, const BandGridPlan &plan)
+{
+    std::array<BandRowControls, 4> rows;
+    for (int n = 0; n < 4; ++n) {
+        const int y = plan.top + n * 28;
+        int section = 0;
+        auto name = [&](const char *field) {
+            return QByteArray(plan.prefix).append(field).append(QByteArray::number(n + 1));
+        };
+        auto field = [&](const char *what, const FieldPlace &place) {
+            const int left = x0 + sectionLeft(plan.sections, section++);
+            return edit(tab, name(what).constData(), QRect(left + place.inset, y, place.width, 24), place.maxLength);
+        };
+        auto day = [&](const char *what, int inset) {
+            const int left = x0 + sectionLeft(plan.sections, section++);
+            return check(tab, name(what).constData(), QRect(left + inset, y + 2, 20, 20));
+        };
+        BandRowControls &row = rows[n];
+        row.from = field("Fra", plan.from);
+        row.to = field("Til", plan.to);
+        row.tick = field("Sek", plan.tick);
+        row.price = field("Pris", plan.price);
+        if (plan.freeMinutes)
+            row.freeMinutes = field("Fri", *plan.freeMinutes);
+        row.weekdays = day("Hverdag", plan.dayInsets[0]);
+        row.saturday = day("Lordag", plan.dayInsets[1]);
+        row.sunday = day("Sondag", plan.dayInsets[2]);
+    }
+    return rows;
+}
+
 } // namespace
 
 void MarkField(QWidget *field, bool bad)
@@ -168,27 +196,27 @@ TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
     f.setPointSize(8);
     setFont(f);
 
-    Panel1 = label(this, "Panel1", QRect(0, 0, 568, 30));
+    Panel1 = MakeLabel(this, "Panel1", QString(), QRect(0, 0, 568, 30));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setStyleSheet(QStringLiteral(
         "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
 
-    PageControl1 = make<QTabWidget>(this, "PageControl1");
+    PageControl1 = MakeNamed<QTabWidget>(this, "PageControl1");
     PageControl1->setGeometry(4, 34, 560, 286);
     // Seven tabs must fit side by side in every language, without scroll arrows.
     PageControl1->setUsesScrollButtons(false);
     PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
 
-    Panel6 = make<QWidget>(this, "Panel6");
+    Panel6 = MakeNamed<QWidget>(this, "Panel6");
     Panel6->setGeometry(0, 322, 568, 34);
-    BitBtn1 = button(Panel6, "BitBtn1", QRect(300, 3, 120, 28), QStringLiteral("Avbryt"));
+    BitBtn1 = MakeButton(Panel6, "BitBtn1", QStringLiteral("Avbryt"), QRect(300, 3, 120, 28));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     BitBtn1->setAutoDefault(false);
-    BitBtn2 = button(Panel6, "BitBtn2", QRect(428, 3, 134, 28));
+    BitBtn2 = MakeButton(Panel6, "BitBtn2", QString(), QRect(428, 3, 134, 28));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     BitBtn2->setDefault(true);
 
-    Panel3 = label(this, "Panel3", QRect(0, 357, 568, 22));
+    Panel3 = MakeLabel(this, "Panel3", QString(), QRect(0, 357, 568, 22));
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setStyleSheet(QStringLiteral(
         "QLabel { background: #000080; color: #ffff00; font: bold 8pt 'DejaVu Sans'; }"));
@@ -224,12 +252,12 @@ TForm8::~TForm8() = default;
 
 void TForm8::buildOppstart()
 {
-    Tjeneste = make<QWidget>(PageControl1, "Tjeneste");
+    Tjeneste = MakeNamed<QWidget>(PageControl1, "Tjeneste");
     PageControl1->addTab(Tjeneste, QStringLiteral("Oppstart"));
     Label1 = boldLabel(Tjeneste, "Label1", QRect(12, 8, 530, 20));
-    Norsk1 = wrapLabel(Tjeneste, "Norsk1", QRect(12, 32, 530, 58));
-    Svensk1 = wrapLabel(Tjeneste, "Svensk1", QRect(12, 32, 530, 58));
-    dansk1 = wrapLabel(Tjeneste, "dansk1", QRect(12, 32, 530, 58));
+    Norsk1 = MakeNote(Tjeneste, "Norsk1", QString(), QRect(12, 32, 530, 58));
+    Svensk1 = MakeNote(Tjeneste, "Svensk1", QString(), QRect(12, 32, 530, 58));
+    dansk1 = MakeNote(Tjeneste, "dansk1", QString(), QRect(12, 32, 530, 58));
     const char *labels[] = {"tiLab1", "tiLab2", "tiLab3", "tiLab4"};
     const char *edits[] = {"tittel1", "tittel2", "tittel3", "tittel4"};
     const char *buttons[] = {"Button2", "Button3", "Button4", "Button5"};
@@ -238,9 +266,9 @@ void TForm8::buildOppstart()
     QPushButton *bts[4];
     for (int n = 0; n < 4; ++n) {
         const int y = 100 + n * 34;
-        labs[n] = label(Tjeneste, labels[n], QRect(20, y + 3, 80, 20));
+        labs[n] = MakeLabel(Tjeneste, labels[n], QString(), QRect(20, y + 3, 80, 20));
         eds[n] = edit(Tjeneste, edits[n], QRect(104, y, 330, 24));
-        bts[n] = button(Tjeneste, buttons[n], QRect(444, y, 86, 24), QStringLiteral("Søk..."));
+        bts[n] = MakeButton(Tjeneste, buttons[n], QStringLiteral("Søk..."), QRect(444, y, 86, 24));
         QPushButton *b = bts[n];
         connect(b, &QPushButton::clicked, this, [this, b] { Button2Click(b); });
     }
@@ -251,13 +279,13 @@ void TForm8::buildOppstart()
 
 void TForm8::buildTelefon()
 {
-    Telefon = make<QWidget>(PageControl1, "Telefon");
+    Telefon = MakeNamed<QWidget>(PageControl1, "Telefon");
     PageControl1->addTab(Telefon, QStringLiteral("Telefon"));
     Label38 = boldLabel(Telefon, "Label38", QRect(12, 6, 400, 20));
-    tlfNavn = make<QComboBox>(Telefon, "tlfNavn");
+    tlfNavn = MakeNamed<QComboBox>(Telefon, "tlfNavn");
     tlfNavn->setGeometry(12, 32, 190, 24);
-    tlfSlett = button(Telefon, "tlfSlett", QRect(210, 32, 90, 24));
-    tlfStartLabel = label(Telefon, "tlfStartLabel", QRect(306, 34, 170, 20));
+    tlfSlett = MakeButton(Telefon, "tlfSlett", QString(), QRect(210, 32, 90, 24));
+    tlfStartLabel = MakeLabel(Telefon, "tlfStartLabel", QString(), QRect(306, 34, 170, 20));
     tlfStartLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tlfStart = edit(Telefon, "tlfStart", QRect(482, 32, 62, 24));
     tlfStart->setText(QStringLiteral("0"));
@@ -266,27 +294,7 @@ void TForm8::buildTelefon()
     tlfHead1 = headerBar(Telefon, "tlfHead1", QRect(x0, 72, 510, 20), kTlfHead1);
     tlfHead2 = headerBar(Telefon, "tlfHead2", QRect(x0, 92, 510, 20), kTlfHead2);
 
-    QLineEdit *fra[4], *til[4], *sek[4], *pris[4];
-    QCheckBox *hv[4], *lo[4], *so[4];
-    for (int n = 0; n < 4; ++n) {
-        const int y = 118 + n * 28;
-        const QByteArray k = QByteArray::number(n + 1);
-        auto left = [&](int i) { return x0 + sectionLeft(kTlfHead2, i); };
-        fra[n] = edit(Telefon, QByteArray("tlfFra" + k).constData(), QRect(left(0) + 2, y, 46, 24), 4);
-        til[n] = edit(Telefon, QByteArray("tlfTil" + k).constData(), QRect(left(1) + 2, y, 46, 24), 4);
-        sek[n] = edit(Telefon, QByteArray("tlfSek" + k).constData(), QRect(left(2) + 2, y, 96, 24));
-        pris[n] = edit(Telefon, QByteArray("tlfPris" + k).constData(), QRect(left(3) + 2, y, 96, 24));
-        hv[n] = check(Telefon, QByteArray("tlfHverdag" + k).constData(), QRect(left(4) + 27, y + 2, 20, 20));
-        lo[n] = check(Telefon, QByteArray("tlfLordag" + k).constData(), QRect(left(5) + 27, y + 2, 20, 20));
-        so[n] = check(Telefon, QByteArray("tlfSondag" + k).constData(), QRect(left(6) + 27, y + 2, 20, 20));
-    }
-    tlfFra1 = fra[0], tlfFra2 = fra[1], tlfFra3 = fra[2], tlfFra4 = fra[3];
-    tlfTil1 = til[0], tlfTil2 = til[1], tlfTil3 = til[2], tlfTil4 = til[3];
-    tlfSek1 = sek[0], tlfSek2 = sek[1], tlfSek3 = sek[2], tlfSek4 = sek[3];
-    tlfPris1 = pris[0], tlfPris2 = pris[1], tlfPris3 = pris[2], tlfPris4 = pris[3];
-    tlfHverdag1 = hv[0], tlfHverdag2 = hv[1], tlfHverdag3 = hv[2], tlfHverdag4 = hv[3];
-    tlfLordag1 = lo[0], tlfLordag2 = lo[1], tlfLordag3 = lo[2], tlfLordag4 = lo[3];
-    tlfSondag1 = so[0], tlfSondag2 = so[1], tlfSondag3 = so[2], tlfSondag4 = so[3];
+    tlfRows = buildBandGrid(Telefon, x0, kPhoneGrid);
 
     tlfNavn->installEventFilter(this);
     connect(tlfNavn, &QComboBox::activated, this, [this] { tlfNavnChange(); });
@@ -295,7 +303,7 @@ void TForm8::buildTelefon()
 
 void TForm8::buildBetaling()
 {
-    Betaling = make<QWidget>(PageControl1, "Betaling");
+    Betaling = MakeNamed<QWidget>(PageControl1, "Betaling");
     PageControl1->addTab(Betaling, QStringLiteral("Betaling for internet"));
     Label5 = boldLabel(Betaling, "Label5", QRect(12, 6, 220, 20));
     betJa = radio(Betaling, "betJa", QRect(240, 6, 60, 20));
@@ -303,14 +311,14 @@ void TForm8::buildBetaling()
     betJa->setChecked(true);
     betNei = radio(Betaling, "betNei", QRect(306, 6, 70, 20));
 
-    betNavn = make<QComboBox>(Betaling, "betNavn");
+    betNavn = MakeNamed<QComboBox>(Betaling, "betNavn");
     betNavn->setGeometry(12, 38, 180, 24);
-    betSlett = button(Betaling, "betSlett", QRect(200, 38, 90, 24));
-    betLabel2 = label(Betaling, "betLabel2", QRect(292, 30, 184, 20));
+    betSlett = MakeButton(Betaling, "betSlett", QString(), QRect(200, 38, 90, 24));
+    betLabel2 = MakeLabel(Betaling, "betLabel2", QString(), QRect(292, 30, 184, 20));
     betLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     betStart = edit(Betaling, "betStart", QRect(482, 28, 62, 22));
     betStart->setText(QStringLiteral("0"));
-    betLabel1 = label(Betaling, "betLabel1", QRect(292, 54, 184, 20));
+    betLabel1 = MakeLabel(Betaling, "betLabel1", QString(), QRect(292, 54, 184, 20));
     betLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     betFriTot = edit(Betaling, "betFriTot", QRect(482, 52, 62, 22));
 
@@ -318,29 +326,7 @@ void TForm8::buildBetaling()
     betHead1 = headerBar(Betaling, "betHead1", QRect(x0, 84, 511, 20), kBetHead1);
     betHead2 = headerBar(Betaling, "betHead2", QRect(x0, 104, 511, 20), kBetHead2);
 
-    QLineEdit *fra[4], *til[4], *sek[4], *pris[4], *fri[4];
-    QCheckBox *hv[4], *lo[4], *so[4];
-    for (int n = 0; n < 4; ++n) {
-        const int y = 130 + n * 28;
-        const QByteArray k = QByteArray::number(n + 1);
-        auto left = [&](int i) { return x0 + sectionLeft(kBetHead2, i); };
-        fra[n] = edit(Betaling, QByteArray("betFra" + k).constData(), QRect(left(0) + 2, y, 36, 24), 4);
-        til[n] = edit(Betaling, QByteArray("betTil" + k).constData(), QRect(left(1) + 2, y, 36, 24), 4);
-        sek[n] = edit(Betaling, QByteArray("betSek" + k).constData(), QRect(left(2) + 2, y, 81, 24), 4);
-        pris[n] = edit(Betaling, QByteArray("betPris" + k).constData(), QRect(left(3) + 2, y, 71, 24));
-        fri[n] = edit(Betaling, QByteArray("betFri" + k).constData(), QRect(left(4) + 2, y, 86, 24));
-        hv[n] = check(Betaling, QByteArray("betHverdag" + k).constData(), QRect(left(5) + 23, y + 2, 20, 20));
-        lo[n] = check(Betaling, QByteArray("betLordag" + k).constData(), QRect(left(6) + 19, y + 2, 20, 20));
-        so[n] = check(Betaling, QByteArray("betSondag" + k).constData(), QRect(left(7) + 19, y + 2, 20, 20));
-    }
-    betFra1 = fra[0], betFra2 = fra[1], betFra3 = fra[2], betFra4 = fra[3];
-    betTil1 = til[0], betTil2 = til[1], betTil3 = til[2], betTil4 = til[3];
-    betSek1 = sek[0], betSek2 = sek[1], betSek3 = sek[2], betSek4 = sek[3];
-    betPris1 = pris[0], betPris2 = pris[1], betPris3 = pris[2], betPris4 = pris[3];
-    betFri1 = fri[0], betFri2 = fri[1], betFri3 = fri[2], betFri4 = fri[3];
-    betHverdag1 = hv[0], betHverdag2 = hv[1], betHverdag3 = hv[2], betHverdag4 = hv[3];
-    betLordag1 = lo[0], betLordag2 = lo[1], betLordag3 = lo[2], betLordag4 = lo[3];
-    betSondag1 = so[0], betSondag2 = so[1], betSondag3 = so[2], betSondag4 = so[3];
+    betRows = buildBandGrid(Betaling, x0, kProviderGrid);
 
     betNavn->installEventFilter(this);
     connect(betNavn, &QComboBox::activated, this, [this] { betNavnChange(); });
@@ -355,47 +341,47 @@ void TForm8::buildBetaling()
 
 void TForm8::buildAlarm()
 {
-    Alarm = make<QWidget>(PageControl1, "Alarm");
+    Alarm = MakeNamed<QWidget>(PageControl1, "Alarm");
     PageControl1->addTab(Alarm, QStringLiteral("Alarm"));
     Alarm->installEventFilter(this);
     Label9 = boldLabel(Alarm, "Label9", QRect(12, 6, 400, 20));
 
-    Aboksen = make<QGroupBox>(Alarm, "Aboksen");
+    Aboksen = MakeNamed<QGroupBox>(Alarm, "Aboksen");
     Aboksen->setGeometry(10, 28, 536, 226);
     alForst = check(Aboksen, "alForst", QRect(12, 14, 200, 22));
     alForstLengde = spin(Aboksen, "alForstLengde", QRect(216, 14, 60, 22), 999, 60);
-    alForstLabel = label(Aboksen, "alForstLabel", QRect(284, 15, 100, 20));
+    alForstLabel = MakeLabel(Aboksen, "alForstLabel", QString(), QRect(284, 15, 100, 20));
     alEtter = check(Aboksen, "alEtter", QRect(12, 42, 200, 22));
     alEtterLengde = spin(Aboksen, "alEtterLengde", QRect(216, 42, 60, 22), 999, 30);
-    alEtterLabel = label(Aboksen, "alEtterLabel", QRect(284, 43, 100, 20));
+    alEtterLabel = MakeLabel(Aboksen, "alEtterLabel", QString(), QRect(284, 43, 100, 20));
 
-    Lydvarsel = make<QGroupBox>(Aboksen, "Lydvarsel");
+    Lydvarsel = MakeNamed<QGroupBox>(Aboksen, "Lydvarsel");
     Lydvarsel->setGeometry(10, 72, 320, 146);
     alLydIngen = radio(Lydvarsel, "alLydIngen", QRect(12, 20, 220, 20));
     alLydIngen->setChecked(true);
     alLydBeep = radio(Lydvarsel, "alLydBeep", QRect(12, 46, 90, 22));
     alLydBeep->setText(QStringLiteral("'Beep' i"));
     alLydBeepLengde = spin(Lydvarsel, "alLydBeepLengde", QRect(104, 46, 50, 22), 99, 5);
-    alLydLabel1 = label(Lydvarsel, "alLydLabel1", QRect(162, 47, 100, 20), QStringLiteral("sekunder"));
+    alLydLabel1 = MakeLabel(Lydvarsel, "alLydLabel1", QStringLiteral("sekunder"), QRect(162, 47, 100, 20));
     alLydWav = radio(Lydvarsel, "alLydWav", QRect(12, 72, 90, 22));
     alLydWav->setText(QStringLiteral("Wav-fil"));
     alLydWavLengde = spin(Lydvarsel, "alLydWavLengde", QRect(104, 72, 50, 22), 99, 5);
-    alLydLabel2 = label(Lydvarsel, "alLydLabel2", QRect(162, 73, 100, 20));
-    alLydWavVelgfil = button(Lydvarsel, "alLydWavVelgfil", QRect(12, 106, 170, 28));
+    alLydLabel2 = MakeLabel(Lydvarsel, "alLydLabel2", QString(), QRect(162, 73, 100, 20));
+    alLydWavVelgfil = MakeButton(Lydvarsel, "alLydWavVelgfil", QString(), QRect(12, 106, 170, 28));
     alLydWavVelgfil->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    alLydTest = button(Lydvarsel, "alLydTest", QRect(190, 106, 118, 28));
+    alLydTest = MakeButton(Lydvarsel, "alLydTest", QString(), QRect(190, 106, 118, 28));
     alLydTest->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     for (QSpinBox *s : {alForstLengde, alEtterLengde})
         s->findChild<QLineEdit *>()->setMaxLength(3);
     for (QSpinBox *s : {alLydBeepLengde, alLydWavLengde})
         s->findChild<QLineEdit *>()->setMaxLength(2);
 
-    GroupBox1 = make<QGroupBox>(Aboksen, "GroupBox1");
+    GroupBox1 = MakeNamed<QGroupBox>(Aboksen, "GroupBox1");
     GroupBox1->setGeometry(340, 72, 186, 100);
     alBoks = check(GroupBox1, "alBoks", QRect(12, 24, 170, 22));
     alBoksLengde = spin(GroupBox1, "alBoksLengde", QRect(12, 56, 50, 22), 99, 5);
     alBoksLengde->findChild<QLineEdit *>()->setMaxLength(2);
-    alBoksLabel = label(GroupBox1, "alBoksLabel", QRect(70, 57, 100, 20), QStringLiteral("sekunder"));
+    alBoksLabel = MakeLabel(GroupBox1, "alBoksLabel", QStringLiteral("sekunder"), QRect(70, 57, 100, 20));
 
     // Check boxes run alForstClick on every change, radio buttons when they become checked,
     // whether the user or the loading sets them.
@@ -412,24 +398,24 @@ void TForm8::buildAlarm()
 
 void TForm8::buildBrukere()
 {
-    Brukere = make<QWidget>(PageControl1, "Brukere");
+    Brukere = MakeNamed<QWidget>(PageControl1, "Brukere");
     PageControl1->addTab(Brukere, QStringLiteral("Brukere"));
     Label10 = boldLabel(Brukere, "Label10", QRect(12, 6, 530, 20));
     brukIngen = radio(Brukere, "brukIngen", QRect(12, 32, 300, 22));
     brukIngen->setChecked(true);
     brukLogin = radio(Brukere, "brukLogin", QRect(12, 56, 300, 22));
-    brukLabel1 = label(Brukere, "brukLabel1", QRect(12, 84, 120, 18));
-    brukAlle = make<QListWidget>(Brukere, "brukAlle");
+    brukLabel1 = MakeLabel(Brukere, "brukLabel1", QString(), QRect(12, 84, 120, 18));
+    brukAlle = MakeNamed<QListWidget>(Brukere, "brukAlle");
     brukAlle->setGeometry(12, 104, 200, 146);
-    brukNy = button(Brukere, "brukNy", QRect(222, 104, 120, 26));
-    brukEndre = button(Brukere, "brukEndre", QRect(222, 136, 120, 26));
-    brukSlett = button(Brukere, "brukSlett", QRect(222, 168, 120, 26));
+    brukNy = MakeButton(Brukere, "brukNy", QString(), QRect(222, 104, 120, 26));
+    brukEndre = MakeButton(Brukere, "brukEndre", QString(), QRect(222, 136, 120, 26));
+    brukSlett = MakeButton(Brukere, "brukSlett", QString(), QRect(222, 168, 120, 26));
 
     auto panel = [this](const char *name, const char *labelName, QLabel *&inner) {
-        auto *p = make<QLabel>(Brukere, name);
+        auto *p = MakeNamed<QLabel>(Brukere, name);
         p->setGeometry(352, 84, 188, 160);
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        inner = wrapLabel(p, labelName, QRect(8, 6, 172, 148));
+        inner = MakeNote(p, labelName, QString(), QRect(8, 6, 172, 148));
         return p;
     };
     Norsk2 = panel("Norsk2", "Label23", Label23);
@@ -448,21 +434,21 @@ void TForm8::buildBrukere()
 
 void TForm8::buildForsinkelse()
 {
-    Forsinkelse = make<QWidget>(PageControl1, "Forsinkelse");
+    Forsinkelse = MakeNamed<QWidget>(PageControl1, "Forsinkelse");
     PageControl1->addTab(Forsinkelse, QStringLiteral("Forsinkelse"));
     Label12 = boldLabel(Forsinkelse, "Label12", QRect(12, 6, 530, 20));
-    Norsk3 = wrapLabel(Forsinkelse, "Norsk3", QRect(12, 28, 530, 46));
-    norsk3b = wrapLabel(Forsinkelse, "norsk3b", QRect(12, 74, 530, 58));
-    Svensk3 = wrapLabel(Forsinkelse, "Svensk3", QRect(12, 28, 530, 46));
-    Svensk3b = wrapLabel(Forsinkelse, "Svensk3b", QRect(12, 74, 530, 58));
-    Dansk3 = wrapLabel(Forsinkelse, "Dansk3", QRect(12, 28, 530, 46));
-    Dansk3b = wrapLabel(Forsinkelse, "Dansk3b", QRect(12, 74, 530, 58));
+    Norsk3 = MakeNote(Forsinkelse, "Norsk3", QString(), QRect(12, 28, 530, 46));
+    norsk3b = MakeNote(Forsinkelse, "norsk3b", QString(), QRect(12, 74, 530, 58));
+    Svensk3 = MakeNote(Forsinkelse, "Svensk3", QString(), QRect(12, 28, 530, 46));
+    Svensk3b = MakeNote(Forsinkelse, "Svensk3b", QString(), QRect(12, 74, 530, 58));
+    Dansk3 = MakeNote(Forsinkelse, "Dansk3", QString(), QRect(12, 28, 530, 46));
+    Dansk3b = MakeNote(Forsinkelse, "Dansk3b", QString(), QRect(12, 74, 530, 58));
 
     auto group = [this](const char *name, const char *barName, const char *valueName, int x,
                         QSlider *&bar, QLabel *&value) {
-        auto *g = make<QGroupBox>(Forsinkelse, name);
+        auto *g = MakeNamed<QGroupBox>(Forsinkelse, name);
         g->setGeometry(x, 150, 262, 100);
-        bar = make<QSlider>(g, barName);
+        bar = MakeNamed<QSlider>(g, barName);
         bar->setOrientation(Qt::Horizontal);
         bar->setGeometry(10, 22, 242, 32);
         bar->setRange(-60, 60);
@@ -471,11 +457,11 @@ void TForm8::buildForsinkelse()
         bar->setTickInterval(10);
         bar->setTickPosition(QSlider::TicksBelow);
         bar->setValue(0);
-        label(g, QByteArray(barName).append("Min").constData(), QRect(10, 58, 60, 18), QStringLiteral("-60 sek"));
-        QLabel *max = label(g, QByteArray(barName).append("Max").constData(), QRect(192, 58, 60, 18),
-                            QStringLiteral("60 sek"));
+        MakeLabel(g, QByteArray(barName).append("Min").constData(), QStringLiteral("-60 sek"), QRect(10, 58, 60, 18));
+        QLabel *max = MakeLabel(g, QByteArray(barName).append("Max").constData(), QStringLiteral("60 sek"),
+                                QRect(192, 58, 60, 18));
         max->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value = label(g, valueName, QRect(86, 72, 90, 20), QStringLiteral("0 sek"));
+        value = MakeLabel(g, valueName, QStringLiteral("0 sek"), QRect(86, 72, 90, 20));
         value->setAlignment(Qt::AlignCenter);
         QFont f = value->font();
         f.setBold(true);
@@ -492,7 +478,7 @@ void TForm8::buildForsinkelse()
 
 void TForm8::buildSpraak()
 {
-    TabSheet1 = make<QWidget>(PageControl1, "TabSheet1");
+    TabSheet1 = MakeNamed<QWidget>(PageControl1, "TabSheet1");
     PageControl1->addTab(TabSheet1, QStringLiteral("Språk"));
     Label13 = boldLabel(TabSheet1, "Label13", QRect(12, 6, 530, 20));
     norsk = radio(TabSheet1, "norsk", QRect(40, 44, 200, 22));
@@ -500,7 +486,7 @@ void TForm8::buildSpraak()
     svensk = radio(TabSheet1, "svensk", QRect(40, 72, 200, 22));
     dansk = radio(TabSheet1, "dansk", QRect(40, 100, 200, 22));
     dansk->setText(QStringLiteral("Dansk"));
-    Panel14 = make<QLabel>(TabSheet1, "Panel14");
+    Panel14 = MakeNamed<QLabel>(TabSheet1, "Panel14");
     Panel14->setGeometry(12, 170, 534, 52);
     Panel14->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel14->setAlignment(Qt::AlignCenter);

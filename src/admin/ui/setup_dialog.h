@@ -26,6 +26,18 @@ class QWidget;
 
 namespace linjemon {
 
+// One row of a band grid of the setup dialog: a time band, its tick and price, and its days.
+struct BandRowControls {
+    QLineEdit *from = nullptr;
+    QLineEdit *to = nullptr;
+    QLineEdit *tick = nullptr;
+    QLineEdit *price = nullptr;
+    QLineEdit *freeMinutes = nullptr;   // the internet grid only
+    QCheckBox *weekdays = nullptr;
+    QCheckBox *saturday = nullptr;
+    QCheckBox *sunday = nullptr;
+};
+
 class TForm8 : public QDialog {
     Q_OBJECT
 public:
@@ -57,13 +69,7 @@ public:
     QLineEdit *tlfStart;
     QPushButton *tlfSlett;
     QHeaderView *tlfHead1, *tlfHead2;
-    QLineEdit *tlfFra1, *tlfFra2, *tlfFra3, *tlfFra4;
-    QLineEdit *tlfTil1, *tlfTil2, *tlfTil3, *tlfTil4;
-    QLineEdit *tlfSek1, *tlfSek2, *tlfSek3, *tlfSek4;
-    QLineEdit *tlfPris1, *tlfPris2, *tlfPris3, *tlfPris4;
-    QCheckBox *tlfHverdag1, *tlfHverdag2, *tlfHverdag3, *tlfHverdag4;
-    QCheckBox *tlfLordag1, *tlfLordag2, *tlfLordag3, *tlfLordag4;
-    QCheckBox *tlfSondag1, *tlfSondag2, *tlfSondag3, *tlfSondag4;
+    std::array<BandRowControls, 4> tlfRows{};   // tlfFra1 .. tlfSondag4, row by row
 
     // Betaling for internet.
     QWidget *Betaling;
@@ -76,14 +82,7 @@ public:
     QLineEdit *betFriTot;
     QPushButton *betSlett;
     QHeaderView *betHead1, *betHead2;
-    QLineEdit *betFra1, *betFra2, *betFra3, *betFra4;
-    QLineEdit *betTil1, *betTil2, *betTil3, *betTil4;
-    QLineEdit *betSek1, *betSek2, *betSek3, *betSek4;
-    QLineEdit *betPris1, *betPris2, *betPris3, *betPris4;
-    QLineEdit *betFri1, *betFri2, *betFri3, *betFri4;
-    QCheckBox *betHverdag1, *betHverdag2, *betHverdag3, *betHverdag4;
-    QCheckBox *betLordag1, *betLordag2, *betLordag3, *betLordag4;
-    QCheckBox *betSondag1, *betSondag2, *betSondag3, *betSondag4;
+    std::array<BandRowControls, 4> betRows{};   // betFra1 .. betSondag4, row by row
 
     // Alarm.
     QWidget *Alarm;
@@ -213,22 +212,22 @@ public:
     void WritePhoneGroup();
     void WriteProvider();
 
-    // The row controls, row by row.
-    std::array<QLineEdit *, 4> tlfFra() const { return {tlfFra1, tlfFra2, tlfFra3, tlfFra4}; }
-    std::array<QLineEdit *, 4> tlfTil() const { return {tlfTil1, tlfTil2, tlfTil3, tlfTil4}; }
-    std::array<QLineEdit *, 4> tlfSek() const { return {tlfSek1, tlfSek2, tlfSek3, tlfSek4}; }
-    std::array<QLineEdit *, 4> tlfPris() const { return {tlfPris1, tlfPris2, tlfPris3, tlfPris4}; }
-    std::array<QCheckBox *, 4> tlfHverdag() const { return {tlfHverdag1, tlfHverdag2, tlfHverdag3, tlfHverdag4}; }
-    std::array<QCheckBox *, 4> tlfLordag() const { return {tlfLordag1, tlfLordag2, tlfLordag3, tlfLordag4}; }
-    std::array<QCheckBox *, 4> tlfSondag() const { return {tlfSondag1, tlfSondag2, tlfSondag3, tlfSondag4}; }
-    std::array<QLineEdit *, 4> betFra() const { return {betFra1, betFra2, betFra3, betFra4}; }
-    std::array<QLineEdit *, 4> betTil() const { return {betTil1, betTil2, betTil3, betTil4}; }
-    std::array<QLineEdit *, 4> betSek() const { return {betSek1, betSek2, betSek3, betSek4}; }
-    std::array<QLineEdit *, 4> betPris() const { return {betPris1, betPris2, betPris3, betPris4}; }
-    std::array<QLineEdit *, 4> betFri() const { return {betFri1, betFri2, betFri3, betFri4}; }
-    std::array<QCheckBox *, 4> betHverdag() const { return {betHverdag1, betHverdag2, betHverdag3, betHverdag4}; }
-    std::array<QCheckBox *, 4> betLordag() const { return {betLordag1, betLordag2, betLordag3, betLordag4}; }
-    std::array<QCheckBox *, 4> betSondag() const { return {betSondag1, betSondag2, betSondag3, betSondag4}; }
+    // One control of each band row, row by row.
+    std::array<QLineEdit *, 4> tlfFra() const { return column(tlfRows, &BandRowControls::from); }
+    std::array<QLineEdit *, 4> tlfTil() const { return column(tlfRows, &BandRowControls::to); }
+    std::array<QLineEdit *, 4> tlfSek() const { return column(tlfRows, &BandRowControls::tick); }
+    std::array<QLineEdit *, 4> tlfPris() const { return column(tlfRows, &BandRowControls::price); }
+    std::array<QCheckBox *, 4> tlfHverdag() const { return column(tlfRows, &BandRowControls::weekdays); }
+    std::array<QCheckBox *, 4> tlfLordag() const { return column(tlfRows, &BandRowControls::saturday); }
+    std::array<QCheckBox *, 4> tlfSondag() const { return column(tlfRows, &BandRowControls::sunday); }
+    std::array<QLineEdit *, 4> betFra() const { return column(betRows, &BandRowControls::from); }
+    std::array<QLineEdit *, 4> betTil() const { return column(betRows, &BandRowControls::to); }
+    std::array<QLineEdit *, 4> betSek() const { return column(betRows, &BandRowControls::tick); }
+    std::array<QLineEdit *, 4> betPris() const { return column(betRows, &BandRowControls::price); }
+    std::array<QLineEdit *, 4> betFri() const { return column(betRows, &BandRowControls::freeMinutes); }
+    std::array<QCheckBox *, 4> betHverdag() const { return column(betRows, &BandRowControls::weekdays); }
+    std::array<QCheckBox *, 4> betLordag() const { return column(betRows, &BandRowControls::saturday); }
+    std::array<QCheckBox *, 4> betSondag() const { return column(betRows, &BandRowControls::sunday); }
     std::array<QLineEdit *, 4> tittel() const { return {tittel1, tittel2, tittel3, tittel4}; }
 
     // True when a field is painted red by a check.
@@ -240,6 +239,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    template <typename W>
+    static std::array<W *, 4> column(const std::array<BandRowControls, 4> &rows, W *BandRowControls::*control)
+    {
+        return {rows[0].*control, rows[1].*control, rows[2].*control, rows[3].*control};
+    }
+
     void buildOppstart();
     void buildTelefon();
     void buildBetaling();

@@ -26,6 +26,21 @@ struct Texts {
     const char16_t *in(int code) const { return code == 2 ? sv : code == 3 ? da : no; }
 };
 
+// The text of `t` in the language `code`.
+auto textIn(int code)
+{
+    return [code](const Texts &t) { return QString::fromUtf16(t.in(code)); };
+}
+
+// Sets a control's text in the language `code`, unless that language leaves it as it is.
+auto setterIn(int code)
+{
+    return [code](auto *control, const Texts &t) {
+        if (t.in(code))
+            control->setText(QString::fromUtf16(t.in(code)));
+    };
+}
+
 void setHeader(QHeaderView *header, int section, const QString &text)
 {
     header->model()->setHeaderData(section, Qt::Horizontal, text);
@@ -33,17 +48,13 @@ void setHeader(QHeaderView *header, int section, const QString &text)
 
 } // namespace
 
-void ApplySetupTexts(int code, TForm8 *f)
-{
-    if (!IsLanguageCode(code) || !f)
-        return;
-    ApplyLanguage(code);
-    auto text = [code](const Texts &t) { return QString::fromUtf16(t.in(code)); };
-    auto set = [&](auto *control, const Texts &t) {
-        if (t.in(code))
-            control->setText(text(t));
-    };
+namespace {
 
+// The title, the buttons, the tabs and the Oppstart tab.
+void applyFrameTexts(int code, TForm8 *f)
+{
+    const auto text = textIn(code);
+    const auto set = setterIn(code);
     set(f->Panel1, {u"Oppsett av Linjemon", u"Linjemon - Inställningar", u"Linjemon indstillinger"});
     set(f->BitBtn2, {u"Lagre oppsett", u"Spara inställningar", u"Gem indstillinger"});
     f->PageControl1->setTabText(f->PageControl1->indexOf(f->Tjeneste), text({u"Oppstart", u"Uppstart", u"Opstart"}));
@@ -62,7 +73,12 @@ void ApplySetupTexts(int code, TForm8 *f)
         tiLab[n]->setText(QStringLiteral("%1 %2:").arg(titleWord).arg(n + 1));
     set(f->Label38, {u"Telefonkostnader og takstsoner", u"Telefonkostnader och taxezoner",
                      u"Telefonpriser og takstområder"});
+}
 
+// The header bars over the band grids.
+void applyGridHeaders(int code, TForm8 *f)
+{
+    const auto text = textIn(code);
     const QString tidsrom = text({u"Tidsrom", u"Tidsomfång", u"Tidsrum"});
     const QString grunnlag = text({u"Betalingsgrunnlag", u"Betalningsunderlag", u"Betalingsgrundlag"});
     const QString dagene = text({u"Gjelder for dagene", u"Gäller för dagarna", u"Gælder for dagene"});
@@ -87,7 +103,13 @@ void ApplySetupTexts(int code, TForm8 *f)
     for (const QString &t : {fra, til, sekund, pris, text({u"antall minutter", u"antal minuter", u"antal minutter"}),
                              hverdager, lordag, sondag})
         setHeader(f->betHead2, s++, t);
+}
 
+// The controls of the Telefon, Betaling and Alarm tabs.
+void applyTariffAndAlarmTexts(int code, TForm8 *f)
+{
+    const auto text = textIn(code);
+    const auto set = setterIn(code);
     for (QPushButton *b : {f->tlfSlett, f->betSlett})
         set(b, {u"Slett post", u"Radera post", u"Slet post"});
     set(f->tlfStartLabel, {u"Oppstartkostnad i kroner:", u"Kopplingskostnad i kronor:", u"Opkaldsafgift i kroner:"});
@@ -107,6 +129,12 @@ void ApplySetupTexts(int code, TForm8 *f)
     f->alLydWavFilopenTitle = text({u"Velg lydfil til alarm", u"Välj ljudfil till alarm", u"Vælg lydfil til advarsel"});
     f->GroupBox1->setTitle(text({u"Visuell varsel", u"Visuell varsling", u"Visuel advarsel"}));
     set(f->alBoks, {u"Varsle med 'Boks'", u"Varsla med 'Box'", u"Advarsel med 'Vindue'"});
+}
+
+// The Brukere, Forsinkelse and Språk tabs.
+void applyUserDelayLanguageTexts(int code, TForm8 *f)
+{
+    const auto set = setterIn(code);
     set(f->Label10, {u"Er det flere som bruker internet fra din maskin?",
                      u"Är det flera som använder internet från din dator?",
                      u"Er der flere Internetbrugere på din computer?"});
@@ -123,8 +151,11 @@ void ApplySetupTexts(int code, TForm8 *f)
     set(f->svensk, {u"Svensk", u"Svenska", u"Svensk"});
     set(f->dansk, {nullptr, nullptr, u"Dansk"});
     set(f->betNei, {u"Nei", u"Nej", u"Nej"});
+}
 
-    // The long explanations: one label per language, the current one shown.
+// The long explanations: one label per language.
+void applyExplanations(TForm8 *f)
+{
     f->Norsk1->setText(QStringLiteral(
         "I feltene under angir du tittelen på det eller de programmene som starter når du kobler deg opp på "
         "nettet. Hvis du ikke er sikker på hva tittelen er, så kan du trykke på 'Søk'-knappen for å få en "
@@ -171,6 +202,12 @@ void ApplySetupTexts(int code, TForm8 *f)
         "kan du vælge -30 sek på \"Internetudgift\" herunder. For telefonudgifterne kan det være modsat, hvis "
         "Linjemon venter et par sekunder før det starter. Du må da lægge nogle plus-sekunder til "
         "\"Telefonudgifter\" nedenfor. "));
+}
+
+// The explanations of the language `code` shown, the others hidden, and each two-part one
+// laid out as one paragraph.
+void showExplanations(int code, TForm8 *f)
+{
     for (QWidget *w : {static_cast<QWidget *>(f->Norsk1), static_cast<QWidget *>(f->Norsk2),
                        static_cast<QWidget *>(f->Norsk3), static_cast<QWidget *>(f->norsk3b)})
         w->setVisible(code == 1);
@@ -188,6 +225,21 @@ void ApplySetupTexts(int code, TForm8 *f)
         first->resize(first->width(), h);
         second->setGeometry(first->x(), first->y() + h, first->width(), second->heightForWidth(first->width()));
     }
+}
+
+} // namespace
+
+void ApplySetupTexts(int code, TForm8 *f)
+{
+    if (!IsLanguageCode(code) || !f)
+        return;
+    ApplyLanguage(code);
+    applyFrameTexts(code, f);
+    applyGridHeaders(code, f);
+    applyTariffAndAlarmTexts(code, f);
+    applyUserDelayLanguageTexts(code, f);
+    applyExplanations(f);
+    showExplanations(code, f);
 
     f->Panel3->setText(CreditLine(code));
 

@@ -6,6 +6,7 @@
 #include "chart/chart_control.h"
 #include "reports/ui/reading_progress.h"
 #include "chart/report_graphs.h"
+#include "widgets/widget_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace linjemon {
 
@@ -67,16 +73,6 @@ QFont cellFont()
     return f;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    return l;
-}
-
 // A raised panel with a caption, as the table's row and column titles are.
 QLabel *makeHead(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  Qt::Alignment align)
@@ -92,7 +88,8 @@ QLabel *makeHead(QWidget *parent, const QString &name, const QString &text, cons
 
 QLabel *headline(QWidget *parent, const char *name, const QRect &geometry)
 {
-    QLabel *l = makeLabel(parent, name, QString(), geometry, Qt::AlignCenter);
+    QLabel *l = MakeLabel(parent, QLatin1String(name), QString(), geometry);
+    l->setAlignment(Qt::AlignCenter);
     l->setFont(headlineFont());
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kNavy);
@@ -257,6 +254,207 @@ void fitUnderPlot(QLabel *label, const TRChart *chart)
     label->setGeometry(chart->x() + chart->LRim(), label->y(), plotWidth + 20, label->height());
 }
 
+// ---- the parts that the tabs share
+
+struct ButtonText {
+    const char *name;
+    QString text;
+    QString hint;
+};
+
+// The column of buttons at the left of every tab: the measure, the period and the user.
+struct ColumnPlan {
+    std::array<const char *, 3> measures;   // time, telephone cost, internet cost
+    std::array<ButtonText, 3> steps;        // back to the present period, the previous one, the next one
+    const char *users;
+};
+
+struct ColumnControls {
+    std::array<QToolButton *, 3> measures{};
+    std::array<QPushButton *, 3> steps{};
+    QComboBox *users = nullptr;
+};
+
+using Handler = void (TForm11::*)();
+
+// The handlers of a column's buttons and its user list, in the order of ColumnControls.
+struct ColumnHandlers {
+    std::array<Handler, 3> measures;
+    std::array<Handler, 3> steps;
+    Handler users;
+};
+
+ColumnControls buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan &plan)
+{
+    ColumnControls c;
+    auto *measures = new QButtonGroup(owner);
+    const std::array<QString, 3> captions = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
+                                             QStringLiteral("Internetkostnad")};
+    for (int i = 0; i < 3; ++i)
+        c.measures[i] = speedButton(tab, plan.measures[i], captions[i], 10 + i * 26, measures, i == 0);
+    for (int i = 0; i < 3; ++i) {
+        const ButtonText &b = plan.steps[i];
+        c.steps[i] = button(tab, b.name, b.text, b.hint, QRect(kLeft, 104 + i * 28, kButtonWidth, 25));
+    }
+    c.users = userList(tab, plan.users, 206);
+    return c;
+}
+
+void connectColumn(TForm11 *form, const ColumnControls &c, const ColumnHandlers &h)
+{
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(c.measures[i], &QToolButton::clicked, form, h.measures[i]);
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(c.steps[i], &QPushButton::clicked, form, h.steps[i]);
+    QObject::connect(c.users, &QComboBox::activated, form, h.users);
+}
+
+void connectActions(TForm11 *form, const QList<QAction *> &actions, const QList<Handler> &handlers)
+{
+    for (int i = 0; i < actions.size(); ++i)
+        QObject::connect(actions[i], &QAction::triggered, form, handlers[i]);
+}
+
+// What differs between the week tab and the half-year tab: the rows of the table and the
+// names of the controls.
+struct TableTabPlan {
+    ColumnPlan column;
+    const char *panel = nullptr;       // the table, over the graph
+    bool panelHidden = false;          // hidden until the first figures are in
+    const char *headline = nullptr;
+    std::array<const char *, 2> toggles{};   // table, graph
+    QStringList rowTitles;
+    QStringList rowHeads;              // the names of the row titles; a sum row follows them
+    const char *sumRowHead = nullptr;
+    const char *bandHeadPrefix = nullptr;
+    const char *sumColumnHead = nullptr;
+    const char *cellPrefix = nullptr;  // cells are named prefix, band 1..5, row a..
+    std::optional<ButtonText> halfSwitch;
+    const char *graphFrame = nullptr;
+    const char *graphHeadline = nullptr;
+    const char *chart = nullptr;
+    ReportGraph graph = ReportGraph::Week;
+    QList<std::pair<const char *, QString>> underPlot;   // the labels that name the bars
+    const char *legend = nullptr;
+    std::array<const char *, 4> swatches{};
+    const char *legendLabelPrefix = nullptr;
+    const char *menu = nullptr;
+    std::array<const char *, 2> menuItems{};
+};
+
+struct TableTab {
+    ColumnControls column;
+    QFrame *panel = nullptr;
+    QLabel *headline = nullptr;
+    QToolButton *tableButton = nullptr, *graphButton = nullptr;
+    std::vector<QLabel *> rowHeads;
+    QLabel *sumRowHead = nullptr;
+    std::array<QLabel *, 4> bandHeads{};
+    QLabel *sumColumnHead = nullptr;
+    std::array<std::vector<QLineEdit *>, 5> cells;   // [band 0..3, sum column 4][row .., sum row]
+    QPushButton *halfSwitch = nullptr;
+    QFrame *graphFrame = nullptr;
+    QLabel *graphHeadline = nullptr;
+    TRChart *chart = nullptr;
+    std::vector<QLabel *> underPlot;
+    QFrame *legend = nullptr;
+    std::array<QFrame *, 4> swatches{};
+    std::array<QLabel *, 4> legendLabels{};
+    QMenu *menu = nullptr;
+    QList<QAction *> actions;
+};
+
+// The table: a title per row and per band, a sum row and a sum column, and the cells.
+void buildTable(const TableTabPlan &plan, TableTab &t)
+{
+    const int rows = int(plan.rowHeads.size());
+    const int x0 = (kPanelWidth - kHeadWidth - 5 * kCellWidth) / 2;
+    for (int r = 0; r < rows; ++r)
+        t.rowHeads.push_back(makeHead(t.panel, plan.rowHeads[r], plan.rowTitles[r],
+                                      QRect(x0, kTableTop + (r + 1) * kCellHeight, kHeadWidth, kCellHeight),
+                                      Qt::AlignRight));
+    t.sumRowHead = makeHead(t.panel, QLatin1String(plan.sumRowHead), SumRowTitle(),
+                            QRect(x0, kTableTop + (rows + 1) * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignLeft);
+    for (int b = 0; b < 4; ++b)
+        t.bandHeads[b] = makeHead(t.panel, QLatin1String(plan.bandHeadPrefix) + QString::number(b + 1), QString(),
+                                  QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop, kCellWidth, kCellHeight),
+                                  Qt::AlignHCenter);
+    t.sumColumnHead = makeHead(t.panel, QLatin1String(plan.sumColumnHead), QStringLiteral("Sum"),
+                               QRect(x0 + kHeadWidth + 4 * kCellWidth, kTableTop, kCellWidth, kCellHeight),
+                               Qt::AlignHCenter);
+    for (int b = 0; b < 5; ++b)
+        for (int r = 0; r <= rows; ++r) {
+            const QString name =
+                QStringLiteral("%1%2%3").arg(QLatin1String(plan.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
+            QLineEdit *e = cell(t.panel, name,
+                                QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
+                                      kCellHeight));
+            const bool sumColumn = b == 4, sumRow = r == rows;
+            const QColor text = sumColumn && sumRow ? QColor(Qt::red) : (sumColumn || sumRow) ? QColor(Qt::black) : kGray;
+            colourCell(e, text, true);
+            t.cells[b].push_back(e);
+        }
+}
+
+// The graph over the table: the chart, the names under its bars, the bands' colours and the
+// zoom menu.
+void buildTableGraph(const TableTabPlan &plan, int language, TableTab &t)
+{
+    t.graphFrame = MakeNamed<QFrame>(t.panel, QLatin1String(plan.graphFrame));
+    t.graphFrame->setGeometry(0, 0, kPanelWidth, kPanelHeight);
+    t.graphFrame->setAutoFillBackground(true);
+    t.graphFrame->hide();
+    t.graphHeadline = headline(t.graphFrame, plan.graphHeadline, QRect(0, 4, kPanelWidth - 70, 24));
+    TRChart *chart = t.chart = MakeNamed<TRChart>(t.graphFrame, QLatin1String(plan.chart));
+    chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
+    SetUpReportChart(chart, plan.graph, language);
+    chart->move((kPanelWidth - chart->width()) / 2, 32);
+    const QRect under(chart->x() + chart->LRim() - 4, 32 + chart->height() + 1, 380, 16);
+    for (const auto &[name, text] : plan.underPlot) {
+        QLabel *label = MakeLabel(t.graphFrame, QLatin1String(name), text, under);
+        fitUnderPlot(label, chart);
+        t.underPlot.push_back(label);
+    }
+    t.legend = MakeNamed<QFrame>(t.graphFrame, QLatin1String(plan.legend));
+    t.legend->setGeometry(chart->x(), 32 + chart->height() + 22, chart->width(), 26);
+    t.legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (int b = 0; b < 4; ++b) {
+        t.swatches[b] = swatch(t.legend, QLatin1String(plan.swatches[b]), BandColor(b + 1),
+                               QRect(8 + b * 104, 7, 12, 12));
+        t.legendLabels[b] = MakeLabel(t.legend, QLatin1String(plan.legendLabelPrefix) + QString::number(b + 1), QString(),
+                                      QRect(24 + b * 104, 3, 80, 20));
+    }
+    t.menu = zoomMenu(t.graphFrame, plan.menu,
+                      {{plan.menuItems[0], QStringLiteral("Normal størrelse")},
+                       {plan.menuItems[1], QStringLiteral("Zoom område")}},
+                      t.actions);
+}
+
+// The week tab and the half-year tab: the column of buttons on `host`, then the panel with the
+// table and the graph that take turns in it.
+TableTab buildTableTab(QWidget *host, QObject *owner, int language, const TableTabPlan &plan)
+{
+    TableTab t;
+    t.column = buildButtonColumn(host, owner, plan.column);
+    t.panel = MakeNamed<QFrame>(host, QLatin1String(plan.panel));
+    t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
+    t.panel->setAutoFillBackground(true);
+    if (plan.panelHidden)
+        t.panel->hide();
+    t.headline = headline(t.panel, plan.headline, QRect(0, 4, kPanelWidth - 70, 24));
+    auto *toggles = new QButtonGroup(owner);
+    t.tableButton = toggleButton(t.panel, plan.toggles[0], QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
+                                 toggles, true);
+    t.graphButton = toggleButton(t.panel, plan.toggles[1], QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
+                                 toggles, false);
+    buildTable(plan, t);
+    if (plan.halfSwitch)
+        t.halfSwitch = button(t.panel, plan.halfSwitch->name, plan.halfSwitch->text, plan.halfSwitch->hint,
+                              QRect((kPanelWidth - 150) / 2, kTableTop + 8 * kCellHeight + 12, 150, 25));
+    buildTableGraph(plan, language, t);
+    return t;
+}
+
 } // namespace
 
 QString WeekDaysLabelText(int code)
@@ -304,7 +502,8 @@ TForm11::TForm11(const ReportsContext &context, QWidget *parent) : QDialog(paren
 
 void TForm11::buildFrame()
 {
-    Panel1 = makeLabel(this, "Panel1", QStringLiteral("Rapportering"), QRect(0, 0, width(), 44), Qt::AlignCenter);
+    Panel1 = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Rapportering"), QRect(0, 0, width(), 44));
+    Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
     QPalette p = Panel1->palette();
     p.setColor(QPalette::Window, kNavy);
@@ -316,19 +515,14 @@ void TForm11::buildFrame()
     title.setBold(true);
     Panel1->setFont(title);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = MakeNamed<QTabWidget>(this, QStringLiteral("PageControl1"));
     PageControl1->setGeometry(6, 50, kTabWidth, 340);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
-    tabell = new QWidget;
-    tabell->setObjectName(QStringLiteral("tabell"));
-    tabellMnd = new QWidget;
-    tabellMnd->setObjectName(QStringLiteral("tabellMnd"));
-    tendensMND = new QWidget;
-    tendensMND->setObjectName(QStringLiteral("tendensMND"));
-    tendAar = new QWidget;
-    tendAar->setObjectName(QStringLiteral("tendAar"));
+    tabell = MakeNamed<QWidget>(nullptr, QStringLiteral("tabell"));
+    tabellMnd = MakeNamed<QWidget>(nullptr, QStringLiteral("tabellMnd"));
+    tendensMND = MakeNamed<QWidget>(nullptr, QStringLiteral("tendensMND"));
+    tendAar = MakeNamed<QWidget>(nullptr, QStringLiteral("tendAar"));
     PageControl1->addTab(tabell, QStringLiteral("Uke"));
     PageControl1->addTab(tabellMnd, QStringLiteral("År"));
     PageControl1->addTab(tendensMND, QStringLiteral("Trendgrafikk - Måned"));
@@ -338,8 +532,9 @@ void TForm11::buildFrame()
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(BitBtn2, &QPushButton::clicked, this, &TForm11::BitBtn2Click);
 
-    Panel3 = makeLabel(this, "Panel3", CreditLine(m_context.language), QRect(0, height() - 18, width(), 18),
-                       Qt::AlignCenter);
+    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_context.language),
+                       QRect(0, height() - 18, width(), 18));
+    Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setAutoFillBackground(true);
     Panel3->setPalette(p);
 
@@ -349,96 +544,111 @@ void TForm11::buildFrame()
     connect(Timer1, &QTimer::timeout, this, &TForm11::Timer1Timer);
 }
 
+namespace {
+
+// The week and half-year tabs in their first language.
+TableTabPlan weekTabPlan()
+{
+    TableTabPlan s;
+    s.column = {{"ukeTid", "ukePris", "ukeISP"},
+                {{{"resetUke", QStringLiteral("Denne uke"), QStringLiteral("Gå tilbake til inneværende uke")},
+                  {"ukeOpp", QStringLiteral("Forrige uke"), QStringLiteral("Gå en uke tilbake")},
+                  {"ukeNed", QStringLiteral("Neste uke"), QStringLiteral("Gå en uke frem")}}},
+                "uBruker"};
+    s.panel = "Panel4";
+    s.panelHidden = true;
+    s.headline = "PeriodeLabel";
+    s.toggles = {"ukeTabKnapp", "ukeGrafKnapp"};
+    s.rowTitles = WeekRowTitles(1);
+    s.rowHeads = {"pandag1", "panDag2", "pandag3", "pandag4", "pandag5", "pandag6", "pandag7"};
+    s.sumRowHead = "Panel14";
+    s.bandHeadPrefix = "uh";
+    s.sumColumnHead = "Panel19";
+    s.cellPrefix = "u";
+    s.graphFrame = "ukeGraf";
+    s.graphHeadline = "PeriodeLabelGraf";
+    s.chart = "ukeGrafikk";
+    s.graph = ReportGraph::Week;
+    s.underPlot = {{"label7", WeekDaysLabelText(1)}};
+    s.legend = "Panel50";
+    s.swatches = {"ugF1", "ugf2", "ugF3", "ugF4"};
+    s.legendLabelPrefix = "ugL";
+    s.menu = "Pop1";
+    s.menuItems = {"m1_1", "m1_2"};
+    return s;
+}
+
+TableTabPlan halfYearTabPlan()
+{
+    TableTabPlan s;
+    s.column = {{"mndTid", "mndPris", "mndISP"},
+                {{{"resetMND", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
+                  {"mndOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
+                  {"mndNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
+                "mBruker"};
+    s.panel = "Panel16";
+    s.panelHidden = false;
+    s.headline = "MNDLabel";
+    s.toggles = {"mndTabKnapp", "mndGrafKnapp"};
+    s.rowTitles = HalfYearRowTitles(1, 1);
+    s.rowHeads = {"mm1", "mm2", "mm3", "mm4", "mm5", "mm6"};
+    s.sumRowHead = "Panel49";
+    s.bandHeadPrefix = "mh";
+    s.sumColumnHead = "Panel55";
+    s.cellPrefix = "m";
+    s.halfSwitch = ButtonText{"SkiftHalv", QStringLiteral("Vis andre halvår"),
+                              QStringLiteral("Bytt mellom første og andre halvår")};
+    s.graphFrame = "mndGraf";
+    s.graphHeadline = "MNDLabelGraf";
+    s.chart = "MNDGrafikk";
+    s.graph = ReportGraph::HalfYear;
+    s.underPlot = {{"halv1Label", HalfYearMonthsLabelText(1, 1)}, {"halv2Label", HalfYearMonthsLabelText(1, 2)}};
+    s.legend = "Panel57";
+    s.swatches = {"mgF1", "mgF2", "mgF3", "mgF4"};
+    s.legendLabelPrefix = "mgL";
+    s.menu = "pop2";
+    s.menuItems = {"m2_1", "m2_2"};
+    return s;
+}
+
+} // namespace
+
 void TForm11::buildWeekTab()
 {
-    Panel2 = makeLabel(tabell, "Panel2", QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
-                       QRect(0, 0, kTabWidth - 4, 310), Qt::AlignCenter);
+    Panel2 = MakeLabel(tabell, QStringLiteral("Panel2"),
+                       QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
+                       QRect(0, 0, kTabWidth - 4, 310));
+    Panel2->setAlignment(Qt::AlignCenter);
+    const TableTab t = buildTableTab(Panel2, this, m_context.language, weekTabPlan());
+    std::tie(ukeTid, ukePris, ukeISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
+    std::tie(resetUke, ukeOpp, ukeNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
+    uBruker = t.column.users;
+    Panel4 = t.panel;
+    PeriodeLabel = t.headline;
+    ukeTabKnapp = t.tableButton;
+    ukeGrafKnapp = t.graphButton;
+    std::copy(t.rowHeads.begin(), t.rowHeads.end(), weekRowHeads.begin());
+    Panel14 = t.sumRowHead;
+    uh = t.bandHeads;
+    Panel19 = t.sumColumnHead;
+    for (size_t b = 0; b < uCells.size(); ++b)
+        std::copy(t.cells[b].begin(), t.cells[b].end(), uCells[b].begin());
+    ukeGraf = t.graphFrame;
+    PeriodeLabelGraf = t.graphHeadline;
+    ukeGrafikk = t.chart;
+    label7 = t.underPlot[0];
+    Panel50 = t.legend;
+    ugF = t.swatches;
+    ugL = t.legendLabels;
+    Pop1 = t.menu;
+    m1_1 = t.actions[0];
+    m1_2 = t.actions[1];
 
-    auto *measures = new QButtonGroup(this);
-    ukeTid = speedButton(Panel2, "ukeTid", QStringLiteral("Tidsforbruk"), 10, measures, true);
-    ukePris = speedButton(Panel2, "ukePris", QStringLiteral("Telefonkostnad"), 36, measures, false);
-    ukeISP = speedButton(Panel2, "ukeISP", QStringLiteral("Internetkostnad"), 62, measures, false);
-    resetUke = button(Panel2, "resetUke", QStringLiteral("Denne uke"), QStringLiteral("Gå tilbake til inneværende uke"),
-                      QRect(kLeft, 104, kButtonWidth, 25));
-    ukeOpp = button(Panel2, "ukeOpp", QStringLiteral("Forrige uke"), QStringLiteral("Gå en uke tilbake"),
-                    QRect(kLeft, 132, kButtonWidth, 25));
-    ukeNed = button(Panel2, "ukeNed", QStringLiteral("Neste uke"), QStringLiteral("Gå en uke frem"),
-                    QRect(kLeft, 160, kButtonWidth, 25));
-    uBruker = userList(Panel2, "uBruker", 206);
-    connect(ukeTid, &QToolButton::clicked, this, &TForm11::ukeTidClick);
-    connect(ukePris, &QToolButton::clicked, this, &TForm11::ukePrisClick);
-    connect(ukeISP, &QToolButton::clicked, this, &TForm11::ukeISPClick);
-    connect(resetUke, &QPushButton::clicked, this, &TForm11::resetUkeClick);
-    connect(ukeOpp, &QPushButton::clicked, this, &TForm11::ukeOppClick);
-    connect(ukeNed, &QPushButton::clicked, this, &TForm11::ukeNedClick);
-    connect(uBruker, &QComboBox::activated, this, [this] { uBrukerChange(); });
-
-    Panel4 = new QFrame(Panel2);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
-    Panel4->setAutoFillBackground(true);
-    Panel4->hide();
-    PeriodeLabel = headline(Panel4, "PeriodeLabel", QRect(0, 4, kPanelWidth - 70, 24));
-    auto *toggles = new QButtonGroup(this);
-    ukeTabKnapp = toggleButton(Panel4, "ukeTabKnapp", QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
-                               toggles, true);
-    ukeGrafKnapp = toggleButton(Panel4, "ukeGrafKnapp", QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
-                                toggles, false);
+    connectColumn(this, t.column, {&TForm11::ukeTidClick, &TForm11::ukePrisClick, &TForm11::ukeISPClick,
+                                   &TForm11::resetUkeClick, &TForm11::ukeOppClick, &TForm11::ukeNedClick,
+                                   &TForm11::uBrukerChange});
     connect(ukeTabKnapp, &QToolButton::clicked, this, &TForm11::ukeTabKnappClick);
     connect(ukeGrafKnapp, &QToolButton::clicked, this, &TForm11::ukeTabKnappClick);
-
-    const int x0 = (kPanelWidth - kHeadWidth - 5 * kCellWidth) / 2;
-    const QStringList days = WeekRowTitles(1);
-    const char *const dayNames[7] = {"pandag1", "panDag2", "pandag3", "pandag4", "pandag5", "pandag6", "pandag7"};
-    for (int d = 0; d < 7; ++d)
-        weekRowHeads[d] = makeHead(Panel4, QLatin1String(dayNames[d]), days[d],
-                                   QRect(x0, kTableTop + (d + 1) * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignRight);
-    Panel14 = makeHead(Panel4, QStringLiteral("Panel14"), SumRowTitle(),
-                       QRect(x0, kTableTop + 8 * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignLeft);
-    for (int b = 0; b < 4; ++b)
-        uh[b] = makeHead(Panel4, QStringLiteral("uh%1").arg(b + 1), QString(),
-                         QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop, kCellWidth, kCellHeight), Qt::AlignHCenter);
-    Panel19 = makeHead(Panel4, QStringLiteral("Panel19"), QStringLiteral("Sum"),
-                       QRect(x0 + kHeadWidth + 4 * kCellWidth, kTableTop, kCellWidth, kCellHeight), Qt::AlignHCenter);
-    for (int b = 0; b < 5; ++b)
-        for (int r = 0; r < 8; ++r) {
-            QLineEdit *e = cell(Panel4, QStringLiteral("u%1%2").arg(b + 1).arg(QChar(u'a' + r)),
-                                QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
-                                      kCellHeight));
-            colourCell(e, b == 4 && r == 7 ? QColor(Qt::red) : (b == 4 || r == 7) ? QColor(Qt::black) : kGray, true);
-            uCells[b][r] = e;
-        }
-
-    ukeGraf = new QFrame(Panel4);
-    ukeGraf->setObjectName(QStringLiteral("ukeGraf"));
-    ukeGraf->setGeometry(0, 0, kPanelWidth, kPanelHeight);
-    ukeGraf->setAutoFillBackground(true);
-    ukeGraf->hide();
-    PeriodeLabelGraf = headline(ukeGraf, "PeriodeLabelGraf", QRect(0, 4, kPanelWidth - 70, 24));
-    ukeGrafikk = new TRChart(ukeGraf);
-    ukeGrafikk->setObjectName(QStringLiteral("ukeGrafikk"));
-    ukeGrafikk->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
-    SetUpReportChart(ukeGrafikk, ReportGraph::Week, m_context.language);
-    ukeGrafikk->move((kPanelWidth - ukeGrafikk->width()) / 2, 32);
-    const int chartX = ukeGrafikk->x();
-    label7 = makeLabel(ukeGraf, "label7", WeekDaysLabelText(1),
-                       QRect(chartX + ukeGrafikk->LRim() - 4, 32 + ukeGrafikk->height() + 1, 380, 16));
-    fitUnderPlot(label7, ukeGrafikk);
-    Panel50 = new QFrame(ukeGraf);
-    Panel50->setObjectName(QStringLiteral("Panel50"));
-    Panel50->setGeometry(chartX, 32 + ukeGrafikk->height() + 22, ukeGrafikk->width(), 26);
-    Panel50->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const char *const swatchNames[4] = {"ugF1", "ugf2", "ugF3", "ugF4"};
-    for (int b = 0; b < 4; ++b) {
-        ugF[b] = swatch(Panel50, QLatin1String(swatchNames[b]), BandColor(b + 1), QRect(8 + b * 104, 7, 12, 12));
-        ugL[b] = makeLabel(Panel50, "", QString(), QRect(24 + b * 104, 3, 80, 20));
-        ugL[b]->setObjectName(QStringLiteral("ugL%1").arg(b + 1));
-    }
-    QList<QAction *> actions;
-    Pop1 = zoomMenu(ukeGraf, "Pop1", {{"m1_1", QStringLiteral("Normal størrelse")}, {"m1_2", QStringLiteral("Zoom område")}},
-                    actions);
-    m1_1 = actions[0];
-    m1_2 = actions[1];
     connect(m1_1, &QAction::triggered, this, &TForm11::m1_1Click);
     connect(m1_2, &QAction::triggered, this, &TForm11::m1_2Click);
     connect(ukeGrafikk, &TRChart::OnMouseUp, this, [this] { ukeGrafikkMouseUp(); });
@@ -446,139 +656,85 @@ void TForm11::buildWeekTab()
 
 void TForm11::buildYearTab()
 {
-    auto *measures = new QButtonGroup(this);
-    mndTid = speedButton(tabellMnd, "mndTid", QStringLiteral("Tidsforbruk"), 10, measures, true);
-    mndPris = speedButton(tabellMnd, "mndPris", QStringLiteral("Telefonkostnad"), 36, measures, false);
-    mndISP = speedButton(tabellMnd, "mndISP", QStringLiteral("Internetkostnad"), 62, measures, false);
-    resetMND = button(tabellMnd, "resetMND", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år"),
-                      QRect(kLeft, 104, kButtonWidth, 25));
-    mndOpp = button(tabellMnd, "mndOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake"),
-                    QRect(kLeft, 132, kButtonWidth, 25));
-    mndNed = button(tabellMnd, "mndNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem"),
-                    QRect(kLeft, 160, kButtonWidth, 25));
-    mBruker = userList(tabellMnd, "mBruker", 206);
-    connect(mndTid, &QToolButton::clicked, this, &TForm11::mndTidClick);
-    connect(mndPris, &QToolButton::clicked, this, &TForm11::mndPrisClick);
-    connect(mndISP, &QToolButton::clicked, this, &TForm11::mndISPClick);
-    connect(resetMND, &QPushButton::clicked, this, &TForm11::resetMNDClick);
-    connect(mndOpp, &QPushButton::clicked, this, &TForm11::mndOppClick);
-    connect(mndNed, &QPushButton::clicked, this, &TForm11::mndNedClick);
-    connect(mBruker, &QComboBox::activated, this, [this] { mBrukerChange(); });
+    const TableTab t = buildTableTab(tabellMnd, this, m_context.language, halfYearTabPlan());
+    std::tie(mndTid, mndPris, mndISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
+    std::tie(resetMND, mndOpp, mndNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
+    mBruker = t.column.users;
+    Panel16 = t.panel;
+    MNDLabel = t.headline;
+    mndTabKnapp = t.tableButton;
+    mndGrafKnapp = t.graphButton;
+    std::copy(t.rowHeads.begin(), t.rowHeads.end(), mm.begin());
+    Panel49 = t.sumRowHead;
+    mh = t.bandHeads;
+    Panel55 = t.sumColumnHead;
+    for (size_t b = 0; b < mCells.size(); ++b)
+        std::copy(t.cells[b].begin(), t.cells[b].end(), mCells[b].begin());
+    SkiftHalv = t.halfSwitch;
+    mndGraf = t.graphFrame;
+    MNDLabelGraf = t.graphHeadline;
+    MNDGrafikk = t.chart;
+    halv1Label = t.underPlot[0];
+    halv2Label = t.underPlot[1];
+    halv2Label->hide();
+    Panel57 = t.legend;
+    mgF = t.swatches;
+    mgL = t.legendLabels;
+    pop2 = t.menu;
+    m2_1 = t.actions[0];
+    m2_2 = t.actions[1];
 
-    Panel16 = new QFrame(tabellMnd);
-    Panel16->setObjectName(QStringLiteral("Panel16"));
-    Panel16->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
-    Panel16->setAutoFillBackground(true);
-    MNDLabel = headline(Panel16, "MNDLabel", QRect(0, 4, kPanelWidth - 70, 24));
-    auto *toggles = new QButtonGroup(this);
-    mndTabKnapp = toggleButton(Panel16, "mndTabKnapp", QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
-                               toggles, true);
-    mndGrafKnapp = toggleButton(Panel16, "mndGrafKnapp", QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
-                                toggles, false);
+    connectColumn(this, t.column, {&TForm11::mndTidClick, &TForm11::mndPrisClick, &TForm11::mndISPClick,
+                                   &TForm11::resetMNDClick, &TForm11::mndOppClick, &TForm11::mndNedClick,
+                                   &TForm11::mBrukerChange});
     connect(mndTabKnapp, &QToolButton::clicked, this, &TForm11::mndTabKnappClick);
     connect(mndGrafKnapp, &QToolButton::clicked, this, &TForm11::mndTabKnappClick);
-
-    const int x0 = (kPanelWidth - kHeadWidth - 5 * kCellWidth) / 2;
-    const QStringList months = HalfYearRowTitles(1, 1);
-    for (int r = 0; r < 6; ++r)
-        mm[r] = makeHead(Panel16, QStringLiteral("mm%1").arg(r + 1), months[r],
-                         QRect(x0, kTableTop + (r + 1) * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignRight);
-    Panel49 = makeHead(Panel16, QStringLiteral("Panel49"), SumRowTitle(),
-                       QRect(x0, kTableTop + 7 * kCellHeight, kHeadWidth, kCellHeight), Qt::AlignLeft);
-    for (int b = 0; b < 4; ++b)
-        mh[b] = makeHead(Panel16, QStringLiteral("mh%1").arg(b + 1), QString(),
-                         QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop, kCellWidth, kCellHeight), Qt::AlignHCenter);
-    Panel55 = makeHead(Panel16, QStringLiteral("Panel55"), QStringLiteral("Sum"),
-                       QRect(x0 + kHeadWidth + 4 * kCellWidth, kTableTop, kCellWidth, kCellHeight), Qt::AlignHCenter);
-    for (int b = 0; b < 5; ++b)
-        for (int r = 0; r < 7; ++r) {
-            QLineEdit *e = cell(Panel16, QStringLiteral("m%1%2").arg(b + 1).arg(QChar(u'a' + r)),
-                                QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
-                                      kCellHeight));
-            colourCell(e, b == 4 && r == 6 ? QColor(Qt::red) : (b == 4 || r == 6) ? QColor(Qt::black) : kGray, true);
-            mCells[b][r] = e;
-        }
-    SkiftHalv = button(Panel16, "SkiftHalv", QStringLiteral("Vis andre halvår"),
-                       QStringLiteral("Bytt mellom første og andre halvår"),
-                       QRect((kPanelWidth - 150) / 2, kTableTop + 8 * kCellHeight + 12, 150, 25));
     connect(SkiftHalv, &QPushButton::clicked, this, &TForm11::SkiftHalvClick);
-
-    mndGraf = new QFrame(Panel16);
-    mndGraf->setObjectName(QStringLiteral("mndGraf"));
-    mndGraf->setGeometry(0, 0, kPanelWidth, kPanelHeight);
-    mndGraf->setAutoFillBackground(true);
-    mndGraf->hide();
-    MNDLabelGraf = headline(mndGraf, "MNDLabelGraf", QRect(0, 4, kPanelWidth - 70, 24));
-    MNDGrafikk = new TRChart(mndGraf);
-    MNDGrafikk->setObjectName(QStringLiteral("MNDGrafikk"));
-    MNDGrafikk->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
-    SetUpReportChart(MNDGrafikk, ReportGraph::HalfYear, m_context.language);
-    MNDGrafikk->move((kPanelWidth - MNDGrafikk->width()) / 2, 32);
-    const int chartX = MNDGrafikk->x();
-    const QRect under(chartX + MNDGrafikk->LRim() - 4, 32 + MNDGrafikk->height() + 1, 380, 16);
-    halv1Label = makeLabel(mndGraf, "halv1Label", HalfYearMonthsLabelText(1, 1), under);
-    halv2Label = makeLabel(mndGraf, "halv2Label", HalfYearMonthsLabelText(1, 2), under);
-    halv2Label->hide();
-    fitUnderPlot(halv1Label, MNDGrafikk);
-    fitUnderPlot(halv2Label, MNDGrafikk);
-    Panel57 = new QFrame(mndGraf);
-    Panel57->setObjectName(QStringLiteral("Panel57"));
-    Panel57->setGeometry(chartX, 32 + MNDGrafikk->height() + 22, MNDGrafikk->width(), 26);
-    Panel57->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    for (int b = 0; b < 4; ++b) {
-        mgF[b] = swatch(Panel57, QStringLiteral("mgF%1").arg(b + 1), BandColor(b + 1), QRect(8 + b * 104, 7, 12, 12));
-        mgL[b] = makeLabel(Panel57, "", QString(), QRect(24 + b * 104, 3, 80, 20));
-        mgL[b]->setObjectName(QStringLiteral("mgL%1").arg(b + 1));
-    }
-    QList<QAction *> actions;
-    pop2 = zoomMenu(mndGraf, "pop2", {{"m2_1", QStringLiteral("Normal størrelse")}, {"m2_2", QStringLiteral("Zoom område")}},
-                    actions);
-    m2_1 = actions[0];
-    m2_2 = actions[1];
     connect(m2_1, &QAction::triggered, this, &TForm11::m2_1Click);
     connect(m2_2, &QAction::triggered, this, &TForm11::m2_2Click);
     connect(MNDGrafikk, &TRChart::OnMouseUp, this, [this] { MNDGrafikkMouseUp(); });
 }
 
+namespace {
+
+ColumnPlan trendColumnPlan(bool year)
+{
+    if (year)
+        return {{"taTid", "taPris", "taISP"},
+                {{{"resetTa", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
+                  {"taOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
+                  {"taNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
+                "taBruker"};
+    return {{"tmTid", "tmPris", "tmISP"},
+            {{{"resetTM", QStringLiteral("Denne mnd"), QStringLiteral("Gå tilbake til inneværende måned")},
+              {"tmOpp", QStringLiteral("Forrige mnd"), QStringLiteral("Gå en måned tilbake")},
+              {"tmNed", QStringLiteral("Neste mnd"), QStringLiteral("Gå en måned frem")}}},
+            "tmBruker"};
+}
+
+} // namespace
+
 void TForm11::buildTrendTab(bool year)
 {
     QWidget *tab = year ? tendAar : tendensMND;
-    auto *measures = new QButtonGroup(this);
-    QToolButton *tid = speedButton(tab, year ? "taTid" : "tmTid", QStringLiteral("Tidsforbruk"), 10, measures, true);
-    QToolButton *pris = speedButton(tab, year ? "taPris" : "tmPris", QStringLiteral("Telefonkostnad"), 36, measures, false);
-    QToolButton *isp = speedButton(tab, year ? "taISP" : "tmISP", QStringLiteral("Internetkostnad"), 62, measures, false);
-    QPushButton *reset = year ? button(tab, "resetTa", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år"),
-                                       QRect(kLeft, 104, kButtonWidth, 25))
-                              : button(tab, "resetTM", QStringLiteral("Denne mnd"),
-                                       QStringLiteral("Gå tilbake til inneværende måned"), QRect(kLeft, 104, kButtonWidth, 25));
-    QPushButton *opp = year ? button(tab, "taOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake"),
-                                     QRect(kLeft, 132, kButtonWidth, 25))
-                            : button(tab, "tmOpp", QStringLiteral("Forrige mnd"), QStringLiteral("Gå en måned tilbake"),
-                                     QRect(kLeft, 132, kButtonWidth, 25));
-    QPushButton *ned = year ? button(tab, "taNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem"),
-                                     QRect(kLeft, 160, kButtonWidth, 25))
-                            : button(tab, "tmNed", QStringLiteral("Neste mnd"), QStringLiteral("Gå en måned frem"),
-                                     QRect(kLeft, 160, kButtonWidth, 25));
-    QComboBox *users = userList(tab, year ? "taBruker" : "tmBruker", 206);
+    const ColumnControls column = buildButtonColumn(tab, this, trendColumnPlan(year));
 
-    auto *panel = new QFrame(tab);
-    panel->setObjectName(year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
+    auto *panel = MakeNamed<QFrame>(tab, year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
     panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
     QLabel *label = headline(panel, year ? "taLabel" : "tmLabel", QRect(0, 4, kPanelWidth, 24));
-    auto *chart = new TRChart(panel);
-    chart->setObjectName(year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
+    auto *chart = MakeNamed<TRChart>(panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
     chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
     SetUpReportChart(chart, year ? ReportGraph::YearTrend : ReportGraph::MonthTrend, m_context.language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
     const int legendY = 32 + chart->height() + 10;
     QFrame *f1 = swatch(panel, year ? QStringLiteral("taF1") : QStringLiteral("tmF1"), QColor(255, 0, 0),
                         QRect(chart->x() + 60, legendY + 4, 12, 12));
-    QLabel *l1 = makeLabel(panel, year ? "taL1" : "tmL1", QStringLiteral("Samlet tidsforbruk"),
-                           QRect(chart->x() + 78, legendY, 200, 20));
+    QLabel *l1 = MakeLabel(panel, year ? QStringLiteral("taL1") : QStringLiteral("tmL1"),
+                           QStringLiteral("Samlet tidsforbruk"), QRect(chart->x() + 78, legendY, 200, 20));
     QFrame *f2 = swatch(panel, year ? QStringLiteral("taF2") : QStringLiteral("Shape1"), QColor(0, 0, 255),
                         QRect(chart->x() + 290, legendY + 4, 12, 12));
-    QLabel *l2 = makeLabel(panel, year ? "taL2" : "tmL2", QStringLiteral("Gjennomsnitt"),
-                           QRect(chart->x() + 308, legendY, 120, 20));
+    QLabel *l2 = MakeLabel(panel, year ? QStringLiteral("taL2") : QStringLiteral("tmL2"),
+                           QStringLiteral("Gjennomsnitt"), QRect(chart->x() + 308, legendY, 120, 20));
     QList<QAction *> actions;
     QMenu *menu = zoomMenu(panel, year ? "pop4" : "Pop3",
                            {{year ? "m4_1" : "m3_1", QStringLiteral("Normal størrelse")},
@@ -589,35 +745,27 @@ void TForm11::buildTrendTab(bool year)
     connect(chart, &TRChart::OnMouseUp, this, [this] { ukeGrafikkMouseUp(); });
 
     if (year) {
-        taTid = tid; taPris = pris; taISP = isp; resetTa = reset; taOpp = opp; taNed = ned; taBruker = users;
+        std::tie(taTid, taPris, taISP) = std::tuple(column.measures[0], column.measures[1], column.measures[2]);
+        std::tie(resetTa, taOpp, taNed) = std::tuple(column.steps[0], column.steps[1], column.steps[2]);
+        taBruker = column.users;
         Panel20 = panel; taLabel = label; taGrafikk = chart; taF1 = f1; taL1 = l1; taF2 = f2; taL2 = l2; pop4 = menu;
         m4_1 = actions[0]; m4_2 = actions[1]; m4_3 = actions[2]; m4_4 = actions[3];
-        connect(taTid, &QToolButton::clicked, this, &TForm11::taTidClick);
-        connect(taPris, &QToolButton::clicked, this, &TForm11::taPrisClick);
-        connect(taISP, &QToolButton::clicked, this, &TForm11::taISPClick);
-        connect(resetTa, &QPushButton::clicked, this, &TForm11::resetTaClick);
-        connect(taOpp, &QPushButton::clicked, this, &TForm11::taOppClick);
-        connect(taNed, &QPushButton::clicked, this, &TForm11::taNedClick);
-        connect(taBruker, &QComboBox::activated, this, [this] { taBrukerChange(); });
-        connect(m4_1, &QAction::triggered, this, &TForm11::m4_1Click);
-        connect(m4_2, &QAction::triggered, this, &TForm11::m4_2Click);
-        connect(m4_3, &QAction::triggered, this, &TForm11::m4_3Click);
-        connect(m4_4, &QAction::triggered, this, &TForm11::m4_4Click);
+        connectColumn(this, column, {&TForm11::taTidClick, &TForm11::taPrisClick, &TForm11::taISPClick,
+                                     &TForm11::resetTaClick, &TForm11::taOppClick, &TForm11::taNedClick,
+                                     &TForm11::taBrukerChange});
+        connectActions(this, actions,
+                       {&TForm11::m4_1Click, &TForm11::m4_2Click, &TForm11::m4_3Click, &TForm11::m4_4Click});
     } else {
-        tmTid = tid; tmPris = pris; tmISP = isp; resetTM = reset; tmOpp = opp; tmNed = ned; tmBruker = users;
+        std::tie(tmTid, tmPris, tmISP) = std::tuple(column.measures[0], column.measures[1], column.measures[2]);
+        std::tie(resetTM, tmOpp, tmNed) = std::tuple(column.steps[0], column.steps[1], column.steps[2]);
+        tmBruker = column.users;
         Panel17 = panel; tmLabel = label; tmGrafikk = chart; tmF1 = f1; tmL1 = l1; Shape1 = f2; tmL2 = l2; Pop3 = menu;
         m3_1 = actions[0]; m3_2 = actions[1]; m3_3 = actions[2]; m3_4 = actions[3];
-        connect(tmTid, &QToolButton::clicked, this, &TForm11::tmTidClick);
-        connect(tmPris, &QToolButton::clicked, this, &TForm11::tmPrisClick);
-        connect(tmISP, &QToolButton::clicked, this, &TForm11::tmISPClick);
-        connect(resetTM, &QPushButton::clicked, this, &TForm11::resetTMClick);
-        connect(tmOpp, &QPushButton::clicked, this, &TForm11::tmOppClick);
-        connect(tmNed, &QPushButton::clicked, this, &TForm11::tmNedClick);
-        connect(tmBruker, &QComboBox::activated, this, [this] { tmBrukerChange(); });
-        connect(m3_1, &QAction::triggered, this, &TForm11::m3_1Click);
-        connect(m3_2, &QAction::triggered, this, &TForm11::m3_2Click);
-        connect(m3_3, &QAction::triggered, this, &TForm11::m3_3Click);
-        connect(m3_4, &QAction::triggered, this, &TForm11::m3_4Click);
+        connectColumn(this, column, {&TForm11::tmTidClick, &TForm11::tmPrisClick, &TForm11::tmISPClick,
+                                     &TForm11::resetTMClick, &TForm11::tmOppClick, &TForm11::tmNedClick,
+                                     &TForm11::tmBrukerChange});
+        connectActions(this, actions,
+                       {&TForm11::m3_1Click, &TForm11::m3_2Click, &TForm11::m3_3Click, &TForm11::m3_4Click});
     }
 }
 
@@ -980,11 +1128,11 @@ void TForm11::m4_4Click() { taGrafikk->setMouseAction(maZoomWindPos); }
 // ---------------------------------------------------------------------------------------------
 // Language
 
-void ApplyReportTexts(int code, TForm11 *f)
+namespace {
+
+// The hints of the tables' and graphs' controls.
+void applyViewHints(int code, TForm11 *f)
 {
-    if (!IsLanguageCode(code))
-        return;
-    ApplyLanguage(code);
     f->Panel2->setText(InLanguage(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
                             QStringLiteral("Uppdaterar tabellerna - ett ögonblick...") + QString(20, u' '),
                             QStringLiteral("Opdaterer tabeller - et øjeblik .....") + QString(24, u' ')));
@@ -1004,6 +1152,11 @@ void ApplyReportTexts(int code, TForm11 *f)
     const QString userHint = InLanguage(code, QStringLiteral("Velg bruker"), QStringLiteral("Välj användare"), QStringLiteral("Vælg bruger"));
     for (QComboBox *c : {f->uBruker, f->mBruker, f->tmBruker, f->taBruker})
         c->setToolTip(userHint);
+}
+
+// The hints of the buttons that step through the periods.
+void applyStepHints(int code, TForm11 *f)
+{
     f->resetUke->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende uke"),
                                  QStringLiteral("Gå tillbaka till nuvarande vecka"), QStringLiteral("Gå til denne uge")));
     f->ukeOpp->setToolTip(InLanguage(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
@@ -1031,6 +1184,11 @@ void ApplyReportTexts(int code, TForm11 *f)
     f->SkiftHalv->setToolTip(InLanguage(code, QStringLiteral("Bytt mellom første og andre halvår"),
                                   QStringLiteral("Byt mellan förste och andra halvår"),
                                   QStringLiteral("Skift mellem første og andet halvår")));
+}
+
+// The items of the graphs' zoom menus.
+void applyMenuTexts(int code, TForm11 *f)
+{
     const QString normal = InLanguage(code, QStringLiteral("Normal størrelse"), QStringLiteral("Normal förstoring"),
                                 QStringLiteral("Normal størrelse"));
     for (QAction *a : {f->m1_1, f->m2_1, f->m3_1, f->m4_1})
@@ -1045,6 +1203,11 @@ void ApplyReportTexts(int code, TForm11 *f)
                                   QStringLiteral("Træk og zoom"));
     f->m3_3->setText(dragZoom);
     f->m4_3->setText(dragZoom);
+}
+
+// The tabs and the buttons.
+void applyCaptions(int code, TForm11 *f)
+{
     QTabWidget *pages = f->PageControl1;
     pages->setTabText(pages->indexOf(f->tabell), InLanguage(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
     pages->setTabText(pages->indexOf(f->tendensMND), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"),
@@ -1056,6 +1219,11 @@ void ApplyReportTexts(int code, TForm11 *f)
     const QString thisYear = InLanguage(code, QStringLiteral("Dette år"), QStringLiteral("Detta år"), QStringLiteral("Dette år"));
     f->resetMND->setText(thisYear);
     f->resetTa->setText(thisYear);
+}
+
+// The row titles, the measure buttons, the period buttons and the trend legends.
+void applyTitles(int code, TForm11 *f)
+{
     const QStringList days = WeekRowTitles(code);
     for (int d : {0, 1, 5, 6})
         f->weekRowHeads[size_t(d)]->setText(days[d]);
@@ -1080,6 +1248,11 @@ void ApplyReportTexts(int code, TForm11 *f)
     f->tmL2->setText(average);
     f->taL2->setText(average);
     f->BitBtn2->setText(InLanguage(code, QStringLiteral("Lukk vindu"), QStringLiteral("Stäng fönster"), QStringLiteral("Luk vindue")));
+}
+
+// The titles under the graphs, fitted to their plots again.
+void applyGraphTitles(int code, TForm11 *f)
+{
     f->taGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::YearTrend, code));
     f->tmGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::MonthTrend, code));
     f->label7->setText(WeekDaysLabelText(code));
@@ -1088,6 +1261,21 @@ void ApplyReportTexts(int code, TForm11 *f)
     fitUnderPlot(f->label7, f->ukeGrafikk);
     fitUnderPlot(f->halv1Label, f->MNDGrafikk);
     fitUnderPlot(f->halv2Label, f->MNDGrafikk);
+}
+
+} // namespace
+
+void ApplyReportTexts(int code, TForm11 *f)
+{
+    if (!IsLanguageCode(code))
+        return;
+    ApplyLanguage(code);
+    applyViewHints(code, f);
+    applyStepHints(code, f);
+    applyMenuTexts(code, f);
+    applyCaptions(code, f);
+    applyTitles(code, f);
+    applyGraphTitles(code, f);
     f->Panel3->setText(CreditLine(code));
     f->update();
 }

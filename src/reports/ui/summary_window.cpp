@@ -9,6 +9,7 @@
 #include "reports/report_settings.h"
 #include "reports/ui/reports_window.h"
 #include "reports/summary_figures.h"
+#include "widgets/widget_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,14 +28,6 @@ namespace linjemon {
 namespace {
 
 const QColor kNavy(0, 0, 128);
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
 
 QLineEdit *makeField(const QString &name, QWidget *parent, const QRect &geometry)
 {
@@ -86,7 +79,7 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
 // The title bar panel, the headline and the user list.
 void TForm12::buildHeading()
 {
-    Panel1 = makeLabel(QStringLiteral("Panel1"), QStringLiteral("Linjemon 3.0"), this, QRect(0, 0, 540, 41));
+    Panel1 = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Linjemon 3.0"), QRect(0, 0, 540, 41));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
     {
@@ -100,7 +93,7 @@ void TForm12::buildHeading()
         Panel1->setFont(f);
     }
 
-    mainLabel = makeLabel(QStringLiteral("mainLabel"), QString(), this, QRect(12, 46, 360, 24));
+    mainLabel = MakeLabel(this, QStringLiteral("mainLabel"), QString(), QRect(12, 46, 360, 24));
     {
         QPalette pal = mainLabel->palette();
         pal.setColor(QPalette::WindowText, kNavy);
@@ -132,7 +125,7 @@ void TForm12::buildBoxes()
 // The sponsor line, the button panel and the credit line.
 void TForm12::buildFooter()
 {
-    Panel2 = makeLabel(QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"), this,
+    Panel2 = MakeLabel(this, QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"),
                        QRect(0, 281, 540, 20));
     Panel2->setAlignment(Qt::AlignCenter);
     Panel2->setAutoFillBackground(true);
@@ -157,7 +150,7 @@ void TForm12::buildFooter()
     BitBtn3->setAutoDefault(true);
     BitBtn3->setDefault(true);
 
-    Panel3 = makeLabel(QStringLiteral("Panel3"), CreditLine(m_code), this, QRect(0, 345, 540, 20));
+    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_code), QRect(0, 345, 540, 20));
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setAutoFillBackground(true);
     {
@@ -248,7 +241,7 @@ void TForm12::buildBox(QGroupBox *box, int column)
     std::array<QLabel *, 4> labels{};
     std::array<QLineEdit *, 5> fields{};
     for (int row = 0; row < 4; ++row) {
-        labels[row] = makeLabel(labelPrefix + QString::number(row + 1), QString(), box, QRect(6, 20 + row * 25, 82, 21));
+        labels[row] = MakeLabel(box, labelPrefix + QString::number(row + 1), QString(), QRect(6, 20 + row * 25, 82, 21));
         fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(88, 20 + row * 25, 66, 21));
     }
     labels[0]->setText(QStringLiteral("I dag:"));
@@ -259,14 +252,14 @@ void TForm12::buildBox(QGroupBox *box, int column)
         {"perLab1", "TidPfKnapp", "TidPTKnapp", "TidPf", "TidPt", ""},
         {"PerLab2", "PrisPfknapp", "PrisPtknapp", "PrisPf", "PrisPt", ""},
         {"PerLab3", "IspPfknapp", "IspPtknapp", "IspPf", "IspPt", ""}};
-    QLabel *per = makeLabel(QString::fromLatin1(periodNames[column][0]), QStringLiteral("Periode:"), box,
+    QLabel *per = MakeLabel(box, QString::fromLatin1(periodNames[column][0]), QStringLiteral("Periode:"),
                             QRect(6, 122, 82, 21));
     QPushButton *from = makeButton(QString::fromLatin1(periodNames[column][1]), QStringLiteral("Fra"), box,
                                    QRect(6, 148, 40, 21));
     QPushButton *to = makeButton(QString::fromLatin1(periodNames[column][2]), QStringLiteral("Til"), box,
                                  QRect(6, 172, 40, 21));
-    QLabel *fromLabel = makeLabel(QString::fromLatin1(periodNames[column][3]), QString(), box, QRect(52, 148, 100, 21));
-    QLabel *toLabel = makeLabel(QString::fromLatin1(periodNames[column][4]), QString(), box, QRect(52, 172, 100, 21));
+    QLabel *fromLabel = MakeLabel(box, QString::fromLatin1(periodNames[column][3]), QString(), QRect(52, 148, 100, 21));
+    QLabel *toLabel = MakeLabel(box, QString::fromLatin1(periodNames[column][4]), QString(), QRect(52, 172, 100, 21));
 
     for (QWidget *w : box->findChildren<QWidget *>()) {
         w->setFont(plain);

@@ -168,9 +168,9 @@ private slots:
         for (const char *name : {"tlfFra1", "tlfSondag4", "betFri3", "betSondag4", "alLydWavVelgfil", "brukAlle",
                                  "forsBetBryter", "dansk", "Panel14", "Norsk3", "Dansk3b", "Label23"})
             QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
-        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("tlfFra2")), f.tlfFra2);
-        QCOMPARE(f.tlfFra1->maxLength(), 4);
-        QCOMPARE(f.betSek1->maxLength(), 4);
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("tlfFra2")), f.tlfRows[1].from);
+        QCOMPARE(f.tlfRows[0].from->maxLength(), 4);
+        QCOMPARE(f.betRows[0].tick->maxLength(), 4);
         QCOMPARE(f.alForstLengde->maximum(), 999);
         QCOMPARE(f.alLydBeepLengde->maximum(), 99);
         QCOMPARE(f.alForstLengde->minimum(), 1);
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(f.betNavn->currentIndex(), -1);
         QVERIFY(f.betNei->isChecked());
         QVERIFY(!f.betNavn->isEnabled());
-        QVERIFY(!f.betFra1->isEnabled());
+        QVERIFY(!f.betRows[0].from->isEnabled());
         QVERIFY(f.alLydIngen->isChecked());
         QVERIFY(f.brukIngen->isChecked());
         QVERIFY(!f.brukAlle->isEnabled());
@@ -228,15 +228,16 @@ private slots:
         // TELE/Aktiv in other letter case selects the group.
         QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Kommunetakst"));
         QCOMPARE(f.tlfStart->text(), QStringLiteral("0,45"));
-        QCOMPARE(f.tlfFra2->text(), QStringLiteral("1700"));
-        QCOMPARE(f.tlfSek2->text(), QStringLiteral("120"));
-        QVERIFY(f.tlfHverdag1->isChecked() && !f.tlfLordag1->isChecked() && f.tlfSondag2->isChecked());
+        QCOMPARE(f.tlfRows[1].from->text(), QStringLiteral("1700"));
+        QCOMPARE(f.tlfRows[1].tick->text(), QStringLiteral("120"));
+        QVERIFY(f.tlfRows[0].weekdays->isChecked() && !f.tlfRows[0].saturday->isChecked()
+                && f.tlfRows[1].sunday->isChecked());
         QCOMPARE(f.betNavn->currentText(), QStringLiteral("SN Privat"));
         QCOMPARE(f.betFriTot->text(), QStringLiteral("300"));
-        QCOMPARE(f.betFri1->text(), QStringLiteral("30"));
-        QVERIFY(f.betHverdag1->isChecked() && f.betSondag1->isChecked());
+        QCOMPARE(f.betRows[0].freeMinutes->text(), QStringLiteral("30"));
+        QVERIFY(f.betRows[0].weekdays->isChecked() && f.betRows[0].sunday->isChecked());
         QVERIFY(f.betJa->isChecked());
-        QVERIFY(f.betFra1->isEnabled());
+        QVERIFY(f.betRows[0].from->isEnabled());
         QVERIFY(f.alForst->isChecked());
         QCOMPARE(f.alForstLengde->value(), 60);
         QVERIFY(f.alLydBeep->isChecked());
@@ -286,19 +287,19 @@ private slots:
     {
         Harness h(kSample);
         TForm8 &f = *h.form;
-        f.tlfPris2->setText(QStringLiteral("0,2,2"));
+        f.tlfRows[1].price->setText(QStringLiteral("0,2,2"));
         f.BitBtn2Click();
         QVERIFY(f.isVisible());
         QVERIFY(!f.SetupSaved);
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
-        QVERIFY(TForm8::IsMarkedBad(f.tlfPris2));
-        QVERIFY(!TForm8::IsMarkedBad(f.tlfPris1));
+        QVERIFY(TForm8::IsMarkedBad(f.tlfRows[1].price));
+        QVERIFY(!TForm8::IsMarkedBad(f.tlfRows[0].price));
         // The rows were written all the same; a cancel undoes that through the snapshot.
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid2")), QStringLiteral("1700/0800/120/0,2,2/1/1/1"));
-        f.tlfPris2->setText(QStringLiteral("0,22"));
+        f.tlfRows[1].price->setText(QStringLiteral("0,22"));
         f.BitBtn2Click();
         QVERIFY(f.SetupSaved);
-        QVERIFY(!TForm8::IsMarkedBad(f.tlfPris2));
+        QVERIFY(!TForm8::IsMarkedBad(f.tlfRows[1].price));
     }
 
     // Leaving the Telefon tab with 24:60 warns, paints the field red, keeps the tab, and the
@@ -308,19 +309,19 @@ private slots:
         Harness h(kSample);
         TForm8 &f = *h.form;
         f.PageControl1->setCurrentIndex(1);
-        f.tlfFra1->clear();
-        QTest::keyClicks(f.tlfFra1, QStringLiteral("2460"));
+        f.tlfRows[0].from->clear();
+        QTest::keyClicks(f.tlfRows[0].from, QStringLiteral("2460"));
         f.PageControl1->setCurrentIndex(2);
         QCOMPARE(f.PageControl1->currentIndex(), 1);
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 20)});
-        QVERIFY(TForm8::IsMarkedBad(f.tlfFra1));
-        QCOMPARE(f.tlfFra1->palette().color(QPalette::Text), QColor(Qt::red));
+        QVERIFY(TForm8::IsMarkedBad(f.tlfRows[0].from));
+        QCOMPARE(f.tlfRows[0].from->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("2460/1700/60/0,22/1/0/0"));
 
-        f.tlfFra1->setText(QStringLiteral("2400"));
+        f.tlfRows[0].from->setText(QStringLiteral("2400"));
         f.PageControl1->setCurrentIndex(2);
         QCOMPARE(f.PageControl1->currentIndex(), 2);
-        QCOMPARE(f.tlfFra1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(f.tlfRows[0].from->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
     void blankInAStartCostIsRefused()
@@ -341,7 +342,7 @@ private slots:
     {
         Harness h(kSample);
         TForm8 &f = *h.form;
-        f.tlfSek1->setText(QStringLiteral("30"));
+        f.tlfRows[0].tick->setText(QStringLiteral("30"));
         h.newNames = {QStringLiteral("Natt")};
         h.pick(f.tlfNavn, 3);
         QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
@@ -353,7 +354,7 @@ private slots:
         // Entering the combo stored the rows under the group selected before as well.
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
         QVERIFY(f.tlfSlett->isEnabled());
-        QVERIFY(f.tlfFra1->isEnabled());
+        QVERIFY(f.tlfRows[0].from->isEnabled());
     }
 
     void cancellingTheRegistrationRestoresTheSelection()
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(f.tlfNavn->count(), 4);
         // The rows are those of Helg again, as stored when the combo was entered.
         QCOMPARE(f.tlfStart->text(), QStringLiteral("9"));
-        QCOMPARE(f.tlfFra1->text(), QStringLiteral("0000"));
+        QCOMPARE(f.tlfRows[0].from->text(), QStringLiteral("0000"));
         QVERIFY(f.tlfSlett->isEnabled());
     }
 
@@ -423,7 +424,7 @@ private slots:
         QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
         QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Helg", "Riks", "(Registrer ny)"}));
         QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Helg"));
-        QCOMPARE(f.tlfFra1->text(), QStringLiteral("0000"));
+        QCOMPARE(f.tlfRows[0].from->text(), QStringLiteral("0000"));
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Helg", "Riks"}));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Start")), QStringLiteral("<none>"));
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Helg"));
@@ -440,7 +441,7 @@ private slots:
         QCOMPARE(h.comboEntries(f.tlfNavn), QStringList{"(Registrer ny)"});
         QCOMPARE(f.tlfNavn->currentIndex(), 0);
         QVERIFY(!f.tlfSlett->isEnabled());
-        QVERIFY(!f.tlfFra1->isEnabled());
+        QVERIFY(!f.tlfRows[0].from->isEnabled());
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("(Registrer ny)"));
     }
 
@@ -462,12 +463,12 @@ private slots:
         TForm8 &f = *h.form;
         QTest::mouseClick(f.betNei, Qt::LeftButton);
         QVERIFY(!f.betNavn->isEnabled());
-        for (QWidget *w : std::initializer_list<QWidget *>{f.betFra1, f.betFri4, f.betSondag2, f.betSlett, f.betStart,
-                                                         f.betLabel1})
+        for (QWidget *w : std::initializer_list<QWidget *>{f.betRows[0].from, f.betRows[3].freeMinutes,
+                                                         f.betRows[1].sunday, f.betSlett, f.betStart, f.betLabel1})
             QVERIFY(!w->isEnabled());
         QTest::mouseClick(f.betJa, Qt::LeftButton);
         QVERIFY(f.betNavn->isEnabled());
-        QVERIFY(f.betFra1->isEnabled() && f.betSlett->isEnabled());
+        QVERIFY(f.betRows[0].from->isEnabled() && f.betSlett->isEnabled());
     }
 
     void alarmControls()
