@@ -175,11 +175,14 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup)
 {
     MessageBoxes *shown = &boxes;
-    form.pickDate = [](QWidget *parent, const QString &header) { return PickDate(parent, header); };
+    TForm12 *window = &form;
+    form.pickDate = [window](QWidget *parent, const QString &header) {
+        return PickDate(parent, header, window->now().date());
+    };
     form.openEditData = [shown](TForm12 *summary) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TEndreDataForm dialog(summary->dataDir(), summary);
-        dialog.boxes = EditDataBoxes::standard(*shown);
+        dialog.boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
         ApplyEditDataTexts(summary->languageCode(), &dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();

@@ -137,10 +137,10 @@ void TForm2::showEvent(QShowEvent *event)
         FormActivate();
 }
 
-std::optional<QDate> PickDate(QWidget *parent, const QString &header)
+std::optional<QDate> PickDate(QWidget *parent, const QString &header, const QDate &today)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm2 picker(parent);
+    TForm2 picker(parent, today);
     picker.Head->setText(header);
     QApplication::restoreOverrideCursor();
     if (picker.exec() != QDialog::Accepted)

@@ -24,7 +24,7 @@ public:
     static constexpr int kLastYear = 2099;
 
     // `today` is the date the calendar shows when the picker opens.
-    explicit TForm2(QWidget *parent = nullptr, const QDate &today = QDate::currentDate());
+    TForm2(QWidget *parent, const QDate &today);
 
     // The day chosen in the calendar.
     QDate date() const;
@@ -48,8 +48,8 @@ private:
     bool m_syncing = false;
 };
 
-// Shows the picker with `header` as its heading (message 37 for the callers) and returns the
-// chosen date, or nothing when it was cancelled.
-std::optional<QDate> PickDate(QWidget *parent, const QString &header);
+// Shows the picker with `header` as its heading (message 37 for the callers), opened on `today`,
+// and returns the chosen date, or nothing when it was cancelled.
+std::optional<QDate> PickDate(QWidget *parent, const QString &header, const QDate &today);
 
 } // namespace linjemon

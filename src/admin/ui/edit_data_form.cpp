@@ -114,7 +114,7 @@ QString notRemovedText(const QString &file)
 
 } // namespace
 
-EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes)
+EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes, const Clock &clock)
 {
     EditDataBoxes b;
     MessageBoxes *shown = &boxes;
@@ -132,7 +132,9 @@ EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes)
             return QString();
         return dialog->selectedFiles().first();
     };
-    b.pickDate = &PickDate;
+    b.pickDate = [clock](QWidget *parent, const QString &header) {
+        return PickDate(parent, header, OrSystemClock(clock)().date());
+    };
     return b;
 }
 

@@ -4,6 +4,8 @@
 // the files is done by the core (admin/data_maintenance.h); the dialog gathers the choices and
 // tells the user what happened.
 
+#include "platform/clock.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -39,8 +41,8 @@ struct EditDataBoxes {
     std::function<std::optional<QDate>(QWidget *parent, const QString &header)> pickDate;
 
     // The program's message boxes `boxes` (which must outlive the dialog), the real file
-    // dialog and the date picker.
-    static EditDataBoxes standard(MessageBoxes &boxes);
+    // dialog and the date picker, which opens on the day of `clock` (the system clock when empty).
+    static EditDataBoxes standard(MessageBoxes &boxes, const Clock &clock);
 };
 
 class TEndreDataForm : public QDialog {

@@ -827,7 +827,7 @@ void TForm11::PageControl1Change() { defaultCursor(); }
 
 QDateTime TForm11::now() const
 {
-    return m_context.now ? m_context.now() : QDateTime::currentDateTime();
+    return OrSystemClock(m_context.now)();
 }
 
 OpenLines TForm11::openLines() const

@@ -125,15 +125,18 @@ private slots:
     {
         QFETCH(bool, accept);
         QString header;
+        QDate opened;
         QTimer::singleShot(0, [&] {
             auto *picker = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
             QVERIFY(picker);
             header = picker->Head->text();
+            opened = picker->date();
             picker->cal1->setSelectedDate(QDate(1996, 9, 17));
             QTest::mouseClick(accept ? picker->BitBtn1 : picker->BitBtn2, Qt::LeftButton);
         });
-        const std::optional<QDate> date = PickDate(nullptr, QStringLiteral("Välj datum"));
+        const std::optional<QDate> date = PickDate(nullptr, QStringLiteral("Välj datum"), QDate(2001, 2, 3));
         QCOMPARE(header, QStringLiteral("Välj datum"));
+        QCOMPARE(opened, QDate(2001, 2, 3));
         QCOMPARE(date.has_value(), accept);
         if (accept)
             QCOMPARE(*date, QDate(1996, 9, 17));
