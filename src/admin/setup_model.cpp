@@ -2,39 +2,11 @@
 
 #include "texts/messages.h"
 #include "storage/data_dir.h"
-#include "storage/number_text.h"
+#include "storage/settings_schema.h"
 
 #include <QFile>
 
 namespace linjemon {
-
-namespace {
-
-const QString kOppstart = QStringLiteral("OPPSTART");
-const QString kTakster = QStringLiteral("TAKSTER");
-const QString kLeverandor = QStringLiteral("LEVERANDOR");
-const QString kTele = QStringLiteral("TELE");
-const QString kInternet = QStringLiteral("INTERNET");
-const QString kAlarm = QStringLiteral("ALARM");
-const QString kBrukere = QStringLiteral("BRUKERE");
-const QString kForsinkelse = QStringLiteral("FORSINKELSE");
-const QString kLand = QStringLiteral("LAND");
-const QString kAktiv = QStringLiteral("Aktiv");
-
-// The code of the radio button whose value is `text` (its first character when `firstOnly`),
-// or 0 when it names none of the `count` buttons.
-int RadioCode(const QString &text, int count, bool firstOnly = false)
-{
-    const QString v = firstOnly ? text.left(1) : text;
-    for (int c = 1; c <= count; ++c)
-        if (v == QString::number(c))
-            return c;
-    return 0;
-}
-
-QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-} // namespace
 
 QString UpperNordic(const QString &text)
 {
@@ -91,105 +63,117 @@ int FindIgnoringCase(const QStringList &entries, const QString &name)
 
 SetupValues ReadSetupValues(const SettingsFile &ini, int code, QStringList *problems)
 {
-    auto integer = [&](const QString &section, const QString &key) {
-        const QString v = ini.IniReadString(section, key, QStringLiteral("0"));
-        if (const auto n = WholeNumber(v))
-            return *n;
-        if (problems)
-            problems->append(section + QLatin1Char('/') + key);
-        return 0;
-    };
-    auto text = [&](const QString &section, const QString &key, const QString &def = QString()) {
-        return ini.IniReadString(section, key, def);
-    };
-
+    using namespace lmini;
+    const int zero = kSetupIntegerDefault;
+    SettingProblems found;
     SetupValues v;
-    for (int i = 0; i < 4; ++i)
-        v.titles[i] = text(kOppstart, QStringLiteral("Alt%1").arg(i + 1));
+    for (int i = 0; i < kTitleCount; ++i)
+        v.titles[i] = ReadTitle(ini, i + 1);
 
-    ini.IniReadSection(kTakster, v.phoneGroups);
-    v.phoneActive = text(kTele, kAktiv);
-    ini.IniReadSection(kLeverandor, v.providers);
-    v.providerActive = text(kInternet, kAktiv);
+    v.phoneGroups = ReadTariffNames(ini, TariffList::PhoneGroups);
+    v.phoneActive = ReadActiveTariff(ini, TariffList::PhoneGroups);
+    v.providers = ReadTariffNames(ini, TariffList::Providers);
+    v.providerActive = ReadActiveTariff(ini, TariffList::Providers);
 
-    v.payer = RadioCode(text(kInternet, QStringLiteral("Betaler"), QStringLiteral("2")), 2);
-    v.firstAlarm = text(kAlarm, QStringLiteral("Varsel-1")) == u"1";
-    v.firstMinutes = integer(kAlarm, QStringLiteral("Lengde-1"));
-    v.repeatAlarm = text(kAlarm, QStringLiteral("Varsel-2")) == u"1";
-    v.repeatMinutes = integer(kAlarm, QStringLiteral("Lengde-2"));
-    v.sound = RadioCode(text(kAlarm, QStringLiteral("Lydvalg"), QStringLiteral("1")), 3, true);
-    v.beepCount = integer(kAlarm, QStringLiteral("Beep"));
-    v.wavCount = integer(kAlarm, QStringLiteral("Wav"));
-    v.wavCaption = WavButtonCaption(text(kAlarm, QStringLiteral("WavFilCaption"), WavPrompt(code)), code);
-    v.wavFile = text(kAlarm, QStringLiteral("WavFil"));
-    v.box = text(kAlarm, QStringLiteral("Visuell")) == u"1";
-    v.boxSeconds = integer(kAlarm, QStringLiteral("VisuellLengde"));
+    v.payer = ReadPayerChoice(ini);
+    v.firstAlarm = ReadFirstAlarm(ini);
+    v.firstMinutes = ReadFirstMinutes(ini, &found, zero);
+    v.repeatAlarm = ReadRepeatAlarm(ini);
+    v.repeatMinutes = ReadRepeatMinutes(ini, &found, zero);
+    v.sound = ReadSoundChoice(ini);
+    v.beepCount = ReadBeepCount(ini, &found, zero);
+    v.wavCount = ReadWavCount(ini, &found, zero);
+    v.wavCaption = WavButtonCaption(ReadWavCaption(ini, WavPrompt(code)), code);
+    v.wavFile = ReadWavFile(ini);
+    v.box = ReadAlarmBox(ini);
+    v.boxSeconds = ReadBoxSeconds(ini, &found, zero);
 
-    v.login = RadioCode(text(kBrukere, QStringLiteral("Login"), QStringLiteral("1")), 2);
-    const int count = integer(kBrukere, QStringLiteral("Antall"));
-    for (int i = 1; i <= count; ++i)
-        v.users.append(text(kBrukere, QString::number(i)));
+    v.login = ReadLoginChoice(ini);
+    v.users = ReadUsers(ini, &found);
 
-    v.phoneDelay = integer(kForsinkelse, QStringLiteral("Telefon"));
-    v.netDelay = integer(kForsinkelse, QStringLiteral("Internet"));
-    v.language = RadioCode(text(kLand, QStringLiteral("Valg"), QStringLiteral("1")), 3);
+    v.phoneDelay = ReadPhoneDelay(ini, &found, zero);
+    v.netDelay = ReadNetDelay(ini, &found, zero);
+    v.language = ReadLanguageChoice(ini);
+    if (problems)
+        for (const SettingProblem &p : found)
+            problems->append(p.name());
     return v;
 }
 
 void WriteSetupValues(SettingsFile &ini, const SetupValues &v)
 {
-    for (int i = 0; i < 4; ++i)
-        ini.IniWriteString(kOppstart, QStringLiteral("Alt%1").arg(i + 1), v.titles[i]);
-    if (v.payer != 0)
-        ini.IniWriteString(kInternet, QStringLiteral("Betaler"), QString::number(v.payer));
+    using namespace lmini;
+    for (int i = 0; i < kTitleCount; ++i)
+        WriteTitle(ini, i + 1, v.titles[i]);
+    WritePayerChoice(ini, v.payer);
 
-    ini.IniWriteString(kAlarm, QStringLiteral("Varsel-1"), Flag(v.firstAlarm));
-    ini.IniWriteString(kAlarm, QStringLiteral("Lengde-1"), QString::number(v.firstMinutes));
-    ini.IniWriteString(kAlarm, QStringLiteral("Varsel-2"), Flag(v.repeatAlarm));
-    ini.IniWriteString(kAlarm, QStringLiteral("Lengde-2"), QString::number(v.repeatMinutes));
-    if (v.sound != 0)
-        ini.IniWriteString(kAlarm, QStringLiteral("Lydvalg"), QString::number(v.sound));
-    ini.IniWriteString(kAlarm, QStringLiteral("Beep"), QString::number(v.beepCount));
-    ini.IniWriteString(kAlarm, QStringLiteral("Wav"), QString::number(v.wavCount));
-    ini.IniWriteString(kAlarm, QStringLiteral("WavFilCaption"), v.wavCaption);
-    ini.IniWriteString(kAlarm, QStringLiteral("WavFil"), v.wavFile);
-    ini.IniWriteString(kAlarm, QStringLiteral("Visuell"), Flag(v.box));
-    ini.IniWriteString(kAlarm, QStringLiteral("VisuellLengde"), QString::number(v.boxSeconds));
+    WriteFirstAlarm(ini, v.firstAlarm);
+    WriteFirstMinutes(ini, v.firstMinutes);
+    WriteRepeatAlarm(ini, v.repeatAlarm);
+    WriteRepeatMinutes(ini, v.repeatMinutes);
+    WriteSoundChoice(ini, v.sound);
+    WriteBeepCount(ini, v.beepCount);
+    WriteWavCount(ini, v.wavCount);
+    WriteWavCaption(ini, v.wavCaption);
+    WriteWavFile(ini, v.wavFile);
+    WriteAlarmBox(ini, v.box);
+    WriteBoxSeconds(ini, v.boxSeconds);
 
-    ini.IniEraseSection(kBrukere);
-    ini.IniWriteString(kBrukere, QStringLiteral("Login"), v.login == 1 ? QStringLiteral("1") : QStringLiteral("2"));
-    ini.IniWriteString(kBrukere, QStringLiteral("Antall"), QString::number(v.users.size()));
-    for (int i = 0; i < v.users.size(); ++i)
-        ini.IniWriteString(kBrukere, QString::number(i + 1), v.users[i]);
+    WriteUsers(ini, v.login, v.users);
 
-    ini.IniWriteString(kForsinkelse, QStringLiteral("Telefon"), QString::number(v.phoneDelay));
-    ini.IniWriteString(kForsinkelse, QStringLiteral("Internet"), QString::number(v.netDelay));
-    if (v.language != 0)
-        ini.IniWriteString(kLand, QStringLiteral("Valg"), QString::number(v.language));
-    ini.IniWriteString(kTele, kAktiv, v.phoneActive);
-    ini.IniWriteString(kInternet, kAktiv, v.providerActive);
+    WritePhoneDelay(ini, v.phoneDelay);
+    WriteNetDelay(ini, v.netDelay);
+    WriteLanguageChoice(ini, v.language);
+    WriteActiveTariff(ini, TariffList::PhoneGroups, v.phoneActive);
+    WriteActiveTariff(ini, TariffList::Providers, v.providerActive);
+}
+
+SetupRead ReadSetupFile(const QString &dataDir, int code)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    SetupRead read;
+    read.values = ReadSetupValues(ini, code, &read.problems);
+    read.tidied = ini.IniClose();
+    return read;
+}
+
+TariffRows ReadTariffRows(const QString &dataDir, const QString &group, const QString &provider)
+{
+    using namespace lmini;
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    TariffRows rows;
+    rows.phoneStart = ReadStartCostField(ini, group);
+    const auto phone = ReadBands(ini, group);
+    for (int n = 0; n < kBandCount; ++n)
+        rows.phone[n] = PhoneBandRowFromString(phone[n]);
+    rows.freeMinutes = ReadFreeMinutesField(ini, provider);
+    rows.providerStart = ReadStartCostField(ini, provider);
+    const auto net = ReadBands(ini, provider);
+    for (int n = 0; n < kBandCount; ++n)
+        rows.net[n] = ProviderBandRowFromString(net[n]);
+    rows.tidied = ini.IniClose();
+    return rows;
+}
+
+WriteResult SaveSetupValues(const QString &dataDir, const SetupValues &values)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    WriteSetupValues(ini, values);
+    return ini.IniClose();
 }
 
 WriteResult DeleteTariffEntry(const QString &dataDir, TariffKind kind, const QString &name,
                               const QString &newActive)
 {
-    const QString &list = kind == TariffKind::Phone ? kTakster : kLeverandor;
-    const QString &active = kind == TariffKind::Phone ? kTele : kInternet;
+    const lmini::TariffList list =
+        kind == TariffKind::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
-    ini.IniEraseSection(name);
-    QStringList names;
-    ini.IniReadSection(list, names);
-    ini.IniEraseSection(list);
-    names.removeAll(name);
-    // The list is made anew at the end of the file, where each further key goes in front of the
-    // section's last line: the last name goes in first, so that the others keep their order.
-    if (!names.isEmpty()) {
-        ini.IniWriteString(list, names.constLast(), QString());
-        for (qsizetype i = 0; i + 1 < names.size(); ++i)
-            ini.IniWriteString(list, names[i], QString());
-    }
-    ini.IniWriteString(active, kAktiv, newActive);
+    lmini::RemoveTariff(ini, list, name);
+    lmini::WriteActiveTariff(ini, list, newActive);
     return ini.IniClose();
 }
 
@@ -198,9 +182,7 @@ NameProblem CheckNewTariffName(const QString &name, const QStringList &phoneGrou
 {
     if (name.contains(QLatin1Char('=')))
         return NameProblem::BadCharacter;
-    static const QStringList reserved = {kOppstart, kTakster, kLeverandor, kTele, kInternet,
-                                         kAlarm, kBrukere, kForsinkelse, kLand,
-                                         QStringLiteral("PERIODE")};
+    static const QStringList reserved = lmini::section::Own();
     if (IsRegisterNewText(name) || FindIgnoringCase(reserved, name) >= 0)
         return NameProblem::Reserved;
     if (FindIgnoringCase(phoneGroups, name) >= 0 || FindIgnoringCase(providers, name) >= 0)

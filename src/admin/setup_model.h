@@ -1,11 +1,12 @@
 #pragma once
-// What the setup dialog reads from and writes to `lm.ini`, apart from the tariff rows (which
-// the band writers store): every control's key, default and form, as plain values that the
-// dialog copies into its controls and back. Also the user-list and new-name rules, the WAV
-// button caption, and the texts of the dialog's own notices.
+// What the setup dialog reads from and writes to `lm.ini` (the tariff rows are stored by the
+// band writers): every control's value, as plain values that the dialog copies into its
+// controls and back, read and written through the schema (storage/settings_schema.h). Also the
+// user-list and new-name rules, the WAV button caption, and the texts of the dialog's own notices.
 
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
+#include "tariff/bands.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,32 @@ SetupValues ReadSetupValues(const SettingsFile &ini, int code, QStringList *prob
 // (erased and written afresh), FORSINKELSE, LAND, then TELE/Aktiv and INTERNET/Aktiv. A radio
 // group whose code is 0 writes nothing. The tariff lists are not written here.
 void WriteSetupValues(SettingsFile &ini, const SetupValues &values);
+
+// What the dialog loads from `lm.ini` of `dataDir` in one opening: the values, the integer keys
+// that held no number (as ReadSetupValues names them), and the outcome of saving the tidied file.
+struct [[nodiscard]] SetupRead {
+    SetupValues values;
+    QStringList problems;
+    WriteResult tidied;
+};
+SetupRead ReadSetupFile(const QString &dataDir, int code);
+
+// The rows of the telephone group `group` and the internet provider `provider` as the dialog's
+// fields show them, read from `lm.ini` of `dataDir` in one opening. A start cost or free-minutes
+// value that is missing reads as "0"; one stored empty stays empty. `tidied` is the outcome of
+// saving the tidied file.
+struct [[nodiscard]] TariffRows {
+    QString phoneStart;                     // <group>/Start
+    std::array<PhoneBandRow, 4> phone;      // <group>/Tid1..Tid4
+    QString freeMinutes;                    // <provider>/Fritot
+    QString providerStart;                  // <provider>/Start
+    std::array<ProviderBandRow, 4> net;     // <provider>/Tid1..Tid4
+    WriteResult tidied;
+};
+TariffRows ReadTariffRows(const QString &dataDir, const QString &group, const QString &provider);
+
+// The save: WriteSetupValues on `lm.ini` of `dataDir`, in one opening.
+WriteResult SaveSetupValues(const QString &dataDir, const SetupValues &values);
 
 // The two kinds of tariff list the dialog keeps.
 enum class TariffKind { Phone, Provider };

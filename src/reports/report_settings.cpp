@@ -2,30 +2,32 @@
 
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
-#include "storage/number_text.h"
+#include "storage/settings_schema.h"
 
 namespace linjemon {
 
 ReportSettings ReadReportSettings(const QString &dataDir)
 {
+    using namespace lmini;
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     ReportSettings s;
-    s.language = WholeNumber(ini.IniReadString(QStringLiteral("LAND"), QStringLiteral("Valg"), QStringLiteral("1")))
-                     .value_or(1);
-    s.phoneGroup = ini.IniReadString(QStringLiteral("TELE"), QStringLiteral("Aktiv"), QStringLiteral("Kommunetakst"));
-    s.provider = ini.IniReadString(QStringLiteral("INTERNET"), QStringLiteral("Aktiv"), QString());
-    for (int n = 0; n < 4; ++n) {
-        const QString key = QStringLiteral("Tid%1").arg(n + 1);
-        s.phoneBands[n] = ini.IniReadString(s.phoneGroup, key, QString());
-        s.providerBands[n] = s.provider.isEmpty() ? QString() : ini.IniReadString(s.provider, key, QString());
-    }
-    static const char *const keys[6] = {"Fratid", "Tiltid", "Frapris", "Tilpris", "Fraisp", "Tilisp"};
-    for (int i = 0; i < 6; ++i) {
-        const QString v = ini.IniReadString(QStringLiteral("PERIODE"), QString::fromLatin1(keys[i]), QString());
-        s.periods[i] = v.startsWith(u'(') ? QString() : v;
-    }
+    s.language = ReadLanguage(ini, nullptr);
+    s.phoneGroup = ReadActivePhoneGroupOrDefault(ini);
+    s.provider = ReadActiveTariff(ini, TariffList::Providers);
+    s.phoneBands = ReadBands(ini, s.phoneGroup);
+    if (!s.provider.isEmpty())
+        s.providerBands = ReadBands(ini, s.provider);
+    s.periods = ReadPeriods(ini);
     return s;
+}
+
+WriteResult StorePeriods(const QString &dataDir, const std::array<QString, 6> &periods)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    lmini::WritePeriods(ini, periods);
+    return ini.IniClose();
 }
 
 ReportBands ReportBandsOf(const ReportSettings &settings, Measure measure)

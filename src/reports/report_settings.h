@@ -1,8 +1,9 @@
 #pragma once
 // What the reports take from the Settings file: the language, the active tariffs' band strings
-// and the chosen periods of the summary. Read only: the reports never write `lm.ini`.
+// and the chosen periods of the summary. The only thing they write back is the chosen periods.
 
 #include "reports/log_reading.h"
+#include "storage/text_file.h"
 
 #include <QString>
 #include <array>
@@ -20,6 +21,10 @@ struct ReportSettings {
 };
 
 ReportSettings ReadReportSettings(const QString &dataDir);
+
+// Stores the six period texts of the summary in `lm.ini` of `dataDir` as given (a prompt such
+// as "(velg dato)" included), in one opening.
+WriteResult StorePeriods(const QString &dataDir, const std::array<QString, 6> &periods);
 
 // The bands of the tariff a measure is priced by: the telephone group for time and telephone
 // cost, the internet provider for internet cost.

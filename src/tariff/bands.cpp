@@ -1,6 +1,7 @@
 #include "tariff/bands.h"
 
 #include "storage/settings_file.h"
+#include "storage/settings_schema.h"
 #include "storage/data_dir.h"
 #include "storage/number_text.h"
 
@@ -167,11 +168,11 @@ WriteResult WritePhoneGroup(const QString &dataDir, const QString &group, const 
 {
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
-    ini.IniWriteString(QStringLiteral("TAKSTER"), group, QString());
-    ini.IniWriteString(QStringLiteral("TELE"), QStringLiteral("Aktiv"), group);
-    ini.IniWriteString(group, QStringLiteral("Start"), startCost);
+    lmini::AddTariffName(ini, lmini::TariffList::PhoneGroups, group);
+    lmini::WriteActiveTariff(ini, lmini::TariffList::PhoneGroups, group);
+    lmini::WriteStartCost(ini, group, startCost);
     for (int n = 0; n < 4; ++n)
-        ini.IniWriteString(group, QStringLiteral("Tid%1").arg(n + 1), PhoneBandString(rows[n]));
+        lmini::WriteBand(ini, group, n + 1, PhoneBandString(rows[n]));
     return ini.IniClose();
 }
 
@@ -180,12 +181,12 @@ WriteResult WriteProvider(const QString &dataDir, const QString &provider, const
 {
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
-    ini.IniWriteString(QStringLiteral("LEVERANDOR"), provider, QString());
-    ini.IniWriteString(QStringLiteral("INTERNET"), QStringLiteral("Aktiv"), provider);
-    ini.IniWriteString(provider, QStringLiteral("Fritot"), freeMinutes);
-    ini.IniWriteString(provider, QStringLiteral("Start"), startCost);
+    lmini::AddTariffName(ini, lmini::TariffList::Providers, provider);
+    lmini::WriteActiveTariff(ini, lmini::TariffList::Providers, provider);
+    lmini::WriteFreeMinutes(ini, provider, freeMinutes);
+    lmini::WriteStartCost(ini, provider, startCost);
     for (int n = 0; n < 4; ++n)
-        ini.IniWriteString(provider, QStringLiteral("Tid%1").arg(n + 1), ProviderBandString(rows[n]));
+        lmini::WriteBand(ini, provider, n + 1, ProviderBandString(rows[n]));
     return ini.IniClose();
 }
 

@@ -542,12 +542,11 @@ void TForm8::fillCombo(QComboBox *combo, const QStringList &names, const QString
 
 void TForm8::LoadSetupControls()
 {
-    SettingsFile ini;
-    ini.IniOpen(SettingsPath(m_dataDir));
-    QStringList problems;
-    const SetupValues v = ReadSetupValues(ini, m_code, &problems);
-    if (const WriteResult tidied = ini.IniClose(); !tidied.ok)
-        problems.append(QStringLiteral("lm.ini (%1)").arg(tidied.error));
+    const SetupRead loaded = ReadSetupFile(m_dataDir, m_code);
+    const SetupValues &v = loaded.values;
+    QStringList problems = loaded.problems;
+    if (!loaded.tidied.ok)
+        problems.append(QStringLiteral("lm.ini (%1)").arg(loaded.tidied.error));
 
     const auto titles = tittel();
     for (int i = 0; i < 4; ++i)
@@ -624,22 +623,15 @@ void TForm8::tellLoadProblems(const QStringList &problems, const QString &badWav
 
 void TForm8::LoadTariffRows()
 {
-    const QString g = tlfNavn->currentText();
-    const QString p = betNavn->currentText();
-    SettingsFile ini;
-    ini.IniOpen(SettingsPath(m_dataDir));
-    tlfStart->setText(ini.IniReadString(g, QStringLiteral("Start"), QStringLiteral("0")));
-    std::array<PhoneBandRow, 4> phone;
-    for (int n = 0; n < 4; ++n)
-        phone[n] = PhoneBandRowFromString(ini.IniReadString(g, QStringLiteral("Tid%1").arg(n + 1), QString()));
-    betFriTot->setText(ini.IniReadString(p, QStringLiteral("Fritot"), QStringLiteral("0")));
-    betStart->setText(ini.IniReadString(p, QStringLiteral("Start"), QStringLiteral("0")));
-    std::array<ProviderBandRow, 4> net;
-    for (int n = 0; n < 4; ++n)
-        net[n] = ProviderBandRowFromString(ini.IniReadString(p, QStringLiteral("Tid%1").arg(n + 1), QString()));
+    const TariffRows rows = ReadTariffRows(m_dataDir, tlfNavn->currentText(), betNavn->currentText());
+    const std::array<PhoneBandRow, 4> &phone = rows.phone;
+    const std::array<ProviderBandRow, 4> &net = rows.net;
+    tlfStart->setText(rows.phoneStart);
+    betFriTot->setText(rows.freeMinutes);
+    betStart->setText(rows.providerStart);
     // Only read here: a tidy that cannot be saved loses nothing, and the next save says why.
-    if (const WriteResult tidied = ini.IniClose(); !tidied.ok)
-        QTextStream(stderr) << "linjemon: lm.ini: " << tidied.error << '\n';
+    if (!rows.tidied.ok)
+        QTextStream(stderr) << "linjemon: lm.ini: " << rows.tidied.error << '\n';
 
     for (int n = 0; n < 4; ++n) {
         tlfFra()[n]->setText(phone[n].from);
@@ -1138,10 +1130,7 @@ bool TForm8::SaveSetupControls()
     v.phoneActive = tlfNavn->currentText();
     v.providerActive = betNavn->currentText();
 
-    SettingsFile ini;
-    ini.IniOpen(SettingsPath(m_dataDir));
-    WriteSetupValues(ini, v);
-    const WriteResult r = ini.IniClose();
+    const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)
         warn(Message(10), r.error);
     return r.ok;

@@ -437,12 +437,7 @@ void TForm12::TidPfKnappClick(QPushButton *sender)
 
 void TForm12::storePeriods()
 {
-    static const char *const keys[6] = {"Fratid", "Tiltid", "Frapris", "Tilpris", "Fraisp", "Tilisp"};
-    SettingsFile ini;
-    ini.IniOpen(SettingsPath(m_dataDir));
-    for (int i = 0; i < 6; ++i)
-        ini.IniWriteString(QStringLiteral("PERIODE"), QString::fromLatin1(keys[i]), m_periods[i]);
-    const WriteResult written = ini.IniClose();
+    const WriteResult written = StorePeriods(m_dataDir, m_periods);
     if (!written.ok && warn) {
         warn(this, MessageText(m_code, 1),
              InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
