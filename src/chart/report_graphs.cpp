@@ -2,6 +2,10 @@
 
 #include "chart/chart_control.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
 
 namespace linjemon {
 
@@ -106,6 +110,27 @@ void DrawTrendGraph(TRChart *chart, const TrendFigures &trend)
         }
     }
     chart->ShowItems();
+}
+
+void ColourCell(QLineEdit *e, const QColor &text, bool white)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, white ? QColor(Qt::white) : ButtonFaceColor());
+    e->setPalette(p);
+}
+
+void FitUnderPlot(QLabel *label, const TRChart *chart)
+{
+    const int plotWidth = chart->width() - chart->LRim() - chart->RRim();
+    QFont f = label->font();
+    for (int px = 11; px >= 7; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(label->text()) <= plotWidth)
+            break;
+    }
+    label->setFont(f);
+    label->setGeometry(chart->x() + chart->LRim(), label->y(), plotWidth + 20, label->height());
 }
 
 } // namespace linjemon

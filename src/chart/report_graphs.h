@@ -10,6 +10,9 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
+class QLineEdit;
+
 namespace linjemon {
 
 class TRChart;
@@ -37,5 +40,13 @@ void DrawTableGraph(TRChart *chart, const TableFigures &table, qint64 yMax);
 // records, the blue average line with its label and the red daily line with a mark of style 7
 // at each day.
 void DrawTrendGraph(TRChart *chart, const TrendFigures &trend);
+
+// A table cell's colours: `text` on white, or on the button face where the cell counts for nothing.
+void ColourCell(QLineEdit *cell, const QColor &text, bool white);
+
+// The labels under the week and half-year graphs: the largest small font (11 down to 7 pixels)
+// in which the spaced names fit across the plot area of `chart`, so that each name stands under
+// its bars.
+void FitUnderPlot(QLabel *label, const TRChart *chart);
 
 } // namespace linjemon
