@@ -239,6 +239,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Index of each tab sheet in PageControl1.
+    enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak };
     template <typename W>
     static std::array<W *, 4> column(const std::array<BandRowControls, 4> &rows, W *BandRowControls::*control)
     {
