@@ -32,7 +32,7 @@ namespace {
 const char *const kUsage =
     "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
     "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
-    "                       [--png FILE]\n";
+    "                       [--png FILE] [--help]\n";
 
 struct Options {
     QString view;
@@ -90,9 +90,11 @@ QString takeValue(const QString &arg, const QString &value, Options &o)
         else
             return QStringLiteral("--measure \"%1\" is not time, phone or internet").arg(value);
     } else if (arg == u"--user") {
+        // An empty name is all users, as without the option (the JSON writes them as "").
         if (value.isEmpty())
-            return QStringLiteral("option --user needs a name");
-        o.user = value;
+            o.user.reset();
+        else
+            o.user = value;
     } else if (arg == u"--half") {
         if (value != u"1" && value != u"2")
             return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
@@ -465,6 +467,10 @@ int RunReportCommand(int argc, char *argv[])
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        QTextStream(stdout) << kUsage;
+        return 0;
+    }
 
     // Options are checked before any application object exists, so that a bad option says
     // only what is wrong with it.

@@ -1,5 +1,10 @@
 #include "texts/messages.h"
 
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
 namespace linjemon {
 
 namespace {
@@ -213,6 +218,27 @@ QString MessageOrNorwegian(int number)
 QString ReadingDataFileText(int code)
 {
     return InLanguage(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen...");
+}
+
+QStringList SortedUserList(int code, const QStringList &entries)
+{
+    const auto reserved = [](const QString &entry) { return IsAllUsersName(entry) || entry == GuestName(); };
+    QStringList names;
+    for (const QString &entry : entries)
+        if (!reserved(entry))
+            names.append(entry);
+    const QCollator collator(QLocale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK")));
+    // Names the alphabet holds equal keep an order all the same: that of their characters.
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    QStringList shown = entries;
+    qsizetype next = 0;
+    for (QString &entry : shown)
+        if (!reserved(entry))
+            entry = names[next++];
+    return shown;
 }
 
 } // namespace linjemon

@@ -50,4 +50,9 @@ QString MessageOrNorwegian(int number);
 // The text of the window shown while a data file is read: "Leser datafilen...".
 QString ReadingDataFileText(int code);
 
+// The entries of a user list as a window shows them: the names in the alphabet of language
+// `code` (Norwegian for a code other than 2 or 3: Æ Ø Å after Z; Swedish: Å Ä Ö), while the
+// all-users entries and the guest keep their places.
+QStringList SortedUserList(int code, const QStringList &entries);
+
 } // namespace linjemon

@@ -63,6 +63,8 @@ private slots:
     void golden();
     void badInput_data();
     void badInput();
+    void emptyUserIsAllUsers_data();
+    void emptyUserIsAllUsers();
     void unreadableDataDirectory();
     void garbageGivesFiguresNotACrash();
     void dataFilesAreNotWritten();
@@ -139,7 +141,6 @@ void TestReportCommand::badInput_data()
     QTest::newRow("bad half") << QStringList{"halfyear", "--half", "3"} << "3";
     QTest::newRow("half for week") << QStringList{"week", "--half", "1"} << "--half";
     QTest::newRow("json with a value") << QStringList{"week", "--json=yes"} << "--json";
-    QTest::newRow("empty user") << QStringList{"week", "--user", ""} << "--user";
     QTest::newRow("png for the summary") << QStringList{"summary", "--png", "/tmp/x.png"} << "--png";
 }
 
@@ -155,6 +156,35 @@ void TestReportCommand::badInput()
     QVERIFY2(lines.size() >= 2, r.err.constData());
     QVERIFY2(lines[0].contains(named.toUtf8()), lines[0].constData());
     QVERIFY2(lines[1].startsWith("usage: linjemon report"), r.err.constData());
+}
+
+void TestReportCommand::emptyUserIsAllUsers_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("emptyUser");
+    const QStringList user{QStringLiteral("--user"), QString()};
+    const QStringList inlineUser{QStringLiteral("--user=")};
+    QTest::newRow("summary") << QStringList{"summary"} << user;
+    QTest::newRow("summary json") << QStringList{"summary", "--json"} << user;
+    QTest::newRow("summary json, --user=") << QStringList{"summary", "--json"} << inlineUser;
+    QTest::newRow("week") << QStringList{"week", "--measure", "phone"} << user;
+    QTest::newRow("halfyear json") << QStringList{"halfyear", "--json"} << inlineUser;
+    QTest::newRow("month") << QStringList{"month"} << user;
+    QTest::newRow("year json") << QStringList{"year", "--json"} << user;
+}
+
+void TestReportCommand::emptyUserIsAllUsers()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, emptyUser);
+    args << QStringLiteral("--date") << QStringLiteral("19960918") << QStringLiteral("--data-dir")
+         << reportDir() + QStringLiteral("/basic");
+    const Run all = runReport(args);
+    QCOMPARE(all.exitCode, 0);
+    const Run empty = runReport(args + emptyUser);
+    QCOMPARE(empty.err, QByteArray());
+    QCOMPARE(empty.exitCode, 0);
+    QCOMPARE(empty.out, all.out);
 }
 
 void TestReportCommand::unreadableDataDirectory()

@@ -382,10 +382,20 @@ void TEndreDataForm::FormActivate()
 {
     takst->setCurrentIndex(0);
 
+    // Each name shown carries its bytes as the log writes them.
+    QStringList shown{AllUsersName(language())};
+    QHash<QString, QByteArray> written;
+    for (const QByteArray &name : ScanUserNames(m_dataDir, {})) {
+        shown.append(fromCp1252(name));
+        written.insert(shown.last(), name);
+    }
     brukere->clear();
-    brukere->addItem(AllUsersName(language()));
-    for (const QByteArray &name : ScanUserNames(m_dataDir, {}))
-        brukere->addItem(fromCp1252(name), name);
+    for (const QString &entry : SortedUserList(language(), shown)) {
+        if (written.contains(entry))
+            brukere->addItem(entry, written.value(entry));
+        else
+            brukere->addItem(entry);
+    }
     brukere->setCurrentIndex(0);
 
     v1->setChecked(true);

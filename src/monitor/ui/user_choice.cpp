@@ -78,8 +78,7 @@ void TForm7::PrepareUserChoice(const QStringList &names)
 {
     if (!names.isEmpty()) {
         Brukere->clear();
-        Brukere->addItem(GuestName());
-        Brukere->addItems(names);
+        Brukere->addItems(SortedUserList(AppliedLanguage(), QStringList{GuestName()} + names));
         Brukere->setCurrentIndex(0);
         Brukere->show();
         Label1->show();

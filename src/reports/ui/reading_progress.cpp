@@ -81,6 +81,7 @@ void TLesDatFil::Timer1Timer()
     QStringList items{AllUsersName(m_language == 2 ? 2 : 1)};
     for (const QByteArray &name : m_names)
         items << fromCp1252(name);
+    items = SortedUserList(m_language, items);
     for (QComboBox *list : m_lists) {
         list->blockSignals(true);
         list->clear();

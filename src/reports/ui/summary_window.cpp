@@ -366,11 +366,13 @@ void TForm12::FillUserList()
         Timer3->start();
     // The user chosen before stays chosen while the log still has that name.
     const QString chosen = Brukere->currentIndex() > 0 ? Brukere->currentText() : QString();
+    QStringList entries;
+    for (const QByteArray &name : names)
+        entries.append(fromCp1252(name));
     {
         const QSignalBlocker block(Brukere);
         Brukere->clear();
-        for (const QByteArray &name : names)
-            Brukere->addItem(fromCp1252(name));
+        Brukere->addItems(SortedUserList(m_code, entries));
         int index = chosen.isEmpty() ? -1 : Brukere->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
         Brukere->setCurrentIndex(index > 0 ? index : 0);
     }
@@ -455,6 +457,9 @@ void TForm12::openWindow(const std::function<void(TForm12 *)> &open)
         open(this);
     m_childOpen = false;
     m_stoppedByDeactivation = false;
+    // The list is rebuilt from its first entry: the window just closed (data maintenance) may
+    // have removed the user chosen before. The figures of that entry follow at once.
+    Brukere->setCurrentIndex(0);
     Timer2->start();
     FormShow();
 }

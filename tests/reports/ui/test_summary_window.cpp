@@ -352,11 +352,77 @@ private slots:
         form->Timer2Timer();
         QCOMPARE(form->Brukere->count(), 4);
         QCOMPARE(form->Brukere->itemText(1), QStringLiteral("ANNE"));
-        // The user chosen before stays chosen.
-        QCOMPARE(form->Brukere->currentText(), QStringLiteral("PER"));
+        // The rebuilt list starts from its first entry.
+        QCOMPARE(form->Brukere->currentIndex(), 0);
 
         form->FormDeactivate();
         QVERIFY(!form->Timer1->isActive());
+    }
+
+    // A child window closed: the list is rebuilt and its first entry chosen, whether or not the
+    // window removed the user chosen before.
+    void childWindowRebuildsTheListFromItsFirstEntry_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("removesPer");
+        QTest::addColumn<QStringList>("users");
+        QTest::newRow("data maintenance removed PER") << "BitBtn1" << true << QStringList{"(ALLE)", "KARI"};
+        QTest::newRow("reports") << "BitBtn3" << false << QStringList{"(ALLE)", "KARI", "PER"};
+        QTest::newRow("about box") << "BitBtn4" << false << QStringList{"(ALLE)", "KARI", "PER"};
+    }
+    void childWindowRebuildsTheListFromItsFirstEntry()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, removesPer);
+        Rig rig;
+        auto form = rig.open();
+        form->Brukere->setCurrentText(QStringLiteral("PER"));
+        form->Timer1Timer();
+        QCOMPARE(form->tid2->text(), pad("1:00", 9));
+        const auto child = [&](TForm12 *) {
+            if (removesPer)
+                rig.dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 100000 100200 60 1,00 0,00 KARI"}));
+        };
+        form->openReports = child;
+        form->openEditData = child;
+        form->openAbout = child;
+        form->findChild<QPushButton *>(button)->click();
+        form->Timer2Timer();
+        QStringList users;
+        for (int i = 0; i < form->Brukere->count(); ++i)
+            users << form->Brukere->itemText(i);
+        QTEST(users, "users");
+        QCOMPARE(form->Brukere->currentIndex(), 0);
+        // The figures are those of the first entry: this week's of all users.
+        form->Timer1Timer();
+        QCOMPARE(form->tid2->text(), pad(removesPer ? "2:00" : "3:00", 9));
+    }
+
+    // The list in the alphabet of the window's language, the all-users entry first.
+    void userListInTheLanguagesAlphabet_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("users");
+        QTest::newRow("Norwegian") << 1 << QStringList{"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
+        QTest::newRow("Swedish") << 2 << QStringList{"(ALLA)", "ANNE", "PER", "ZORRO", "ÅSE", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND"};
+        QTest::newRow("Danish") << 3 << QStringList{"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
+    }
+    void userListInTheLanguagesAlphabet()
+    {
+        QFETCH(int, code);
+        Rig rig(code);
+        QByteArray log;
+        // Windows-1252: ÄNGEL, ÅSE, ÆRLIG, ÖRJAN, ØYVIND; in byte order as the log file keeps them.
+        for (const QByteArray &name : {QByteArray("ANNE"), QByteArray("PER"), QByteArray("ZORRO"),
+                                       QByteArray("\xC4NGEL"), QByteArray("\xC5SE"),
+                                       QByteArray("\xC6RLIG"), QByteArray("\xD6RJAN"), QByteArray("\xD8YVIND")})
+            log += "19960916 100000 100200 60 1,00 0,00 " + name + "\r\n";
+        rig.dir.write(QStringLiteral("lm.tlf"), log);
+        auto form = rig.open(code);
+        QStringList users;
+        for (int i = 0; i < form->Brukere->count(); ++i)
+            users << form->Brukere->itemText(i);
+        QTEST(users, "users");
     }
 
     void escapeCloses()
