@@ -50,4 +50,9 @@ QString MessageOrNorwegian(int number);
 // The text of the window shown while a data file is read: "Leser datafilen...".
 QString ReadingDataFileText(int code);
 
+// The words of the standard dialogs (message boxes, the file dialog), in language `code`; a code
+// other than 2 or 3 gives the Norwegian. The buttons carry their mnemonic ("&Ja").
+enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
+QString DialogWordText(int code, DialogWord word);
+
 } // namespace linjemon
