@@ -3,8 +3,10 @@
 // screen.
 #include "app/wiring.h"
 #include "texts/messages.h"
+#include "admin/ui/edit_data_form.h"
 #include "admin/ui/setup_dialog.h"
 #include "platform/message_boxes.h"
+#include "reports/ui/summary_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_data_dir.h"
 
@@ -126,43 +128,63 @@ private slots:
         QCOMPARE(englishIn(all), QStringList());
     }
 
-    // The WAV file chooser of the setup dialog, as the program wires it, in the three
-    // languages: its labels and buttons, also when a folder is selected.
+    // The file dialogs as the program wires them, in the three languages: the WAV chooser of
+    // setup and the data file of version 2.0 in data maintenance, with their labels and buttons,
+    // also when a folder is selected.
     void fileDialogWords_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("Norwegian") << 1 << QStringList{"Søk i:", "Filnavn:", "Filtype:", "Åpne", "Avbryt"};
-        QTest::newRow("Swedish") << 2 << QStringList{"Leta i:", "Filnamn:", "Filformat:", "Öppna", "Avbryt"};
-        QTest::newRow("Danish") << 3 << QStringList{"Søg i:", "Filnavn:", "Filtype:", "Åbn", "Annuller"};
+        const QList<std::pair<int, QStringList>> languages{
+            {1, {"Søk i:", "Filnavn:", "Filtype:", "Åpne", "Avbryt"}},
+            {2, {"Leta i:", "Filnamn:", "Filformat:", "Öppna", "Avbryt"}},
+            {3, {"Søg i:", "Filnavn:", "Filtype:", "Åbn", "Annuller"}}};
+        for (const auto &[code, words] : languages) {
+            QTest::addRow("WAV file %d", code) << code << "wav" << words;
+            QTest::addRow("data file %d", code) << code << "data" << words;
+        }
     }
     void fileDialogWords()
     {
         QFETCH(int, code);
+        QFETCH(QString, route);
         QFETCH(QStringList, words);
         TempDataDir dir;
-        dir.write(QStringLiteral("lm.ini"), "[LAND]\r\nValg=1\r\n\r\n");
+        dir.write(QStringLiteral("lm.ini"), "[LAND]\r\nValg=" + QByteArray::number(code) + "\r\n\r\n");
         QDir(dir.path()).mkdir(QStringLiteral("lyder"));
         ApplyLanguage(code);
-        FakeMessageBoxes boxes;
-        TForm8 setup(dir.path(), code);
-        InstallSetupDefaults(setup, boxes);
-        setup.show();
         QStringList first;
         QStringList onFolder;
-        whileShown([&] { (void)setup.chooseWavFile(QStringLiteral("Velg lydfil")); },
-                   [&](QWidget *box) {
-                       auto *files = qobject_cast<QFileDialog *>(box);
-                       QVERIFY(files);
-                       files->setDirectory(dir.path());
-                       first = textsOnScreen(box);
-                       // A folder typed in turns the accept button into an open-folder one.
-                       auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                       QVERIFY(name);
-                       name->setText(dir.file(QStringLiteral("lyder")));
-                       QCoreApplication::processEvents();
-                       onFolder = textsOnScreen(box);
-                   });
+        const auto look = [&](QWidget *box) {
+            auto *files = qobject_cast<QFileDialog *>(box);
+            QVERIFY(files);
+            files->setDirectory(dir.path());
+            first = textsOnScreen(box);
+            // A folder typed in turns the accept button into an open-folder one.
+            auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.file(QStringLiteral("lyder")));
+            QCoreApplication::processEvents();
+            onFolder = textsOnScreen(box);
+        };
+        FakeMessageBoxes boxes;
+        if (route == u"wav") {
+            TForm8 setup(dir.path(), code);
+            InstallSetupDefaults(setup, boxes);
+            setup.show();
+            whileShown([&] { (void)setup.chooseWavFile(QStringLiteral("Velg lydfil")); }, look);
+        } else {
+            TForm12 summary(dir.path(), code);
+            ConnectSummaryButtons(summary, boxes);
+            QTimer::singleShot(0, qApp, [&] {
+                QTRY_VERIFY(qobject_cast<TEndreDataForm *>(QApplication::activeModalWidget()));
+                auto *edit = static_cast<TEndreDataForm *>(QApplication::activeModalWidget());
+                whileShown([&] { edit->BitBtn1Click(); }, look);
+                edit->reject();
+            });
+            summary.openEditData(&summary);
+        }
         for (const QString &word : words)
             QVERIFY2(first.contains(word), qPrintable(word + QStringLiteral(" not in ") + first.join(u'|')));
         QVERIFY2(englishIn(first).isEmpty(), qPrintable(first.join(u'|')));
