@@ -27,43 +27,6 @@ namespace linjemon {
 
 namespace {
 
-// The sound test of a dialog opened without a main window: beeps one a second, or plays the
-// file the given number of times, with the alarm's own countdown.
-class SoundTester : public QObject {
-public:
-    explicit SoundTester(QObject *parent) : QObject(parent), m_timer(new QTimer(this)), m_player(new QtWavPlayer(this))
-    {
-        m_timer->setInterval(1000);
-        connect(m_timer, &QTimer::timeout, this, [this] {
-            m_beeper.beep();
-            if (!m_sound.beepStep())
-                m_timer->stop();
-        });
-        connect(m_player, &WavPlayer::finished, this, [this] {
-            if (m_sound.playEnded())
-                m_player->play();
-        });
-        connect(m_player, &WavPlayer::failed, this, [this] { m_sound.silence(); });
-    }
-
-    void start(int beeps, int plays, const QString &file)
-    {
-        if (beeps > 0) {
-            m_sound.startBeeps(beeps);
-            m_timer->start();
-        } else if (!file.isEmpty() && m_sound.startPlays(plays)) {
-            m_player->setFile(file);
-            m_player->play();
-        }
-    }
-
-private:
-    QTimer *m_timer;
-    QtWavPlayer *m_player;
-    QtBeeper m_beeper;
-    AlarmSound m_sound;
-};
-
 // The WAV file dialog of the alarm's sound.
 QString chooseWavFile(QWidget *parent, const QString &title)
 {
@@ -73,6 +36,7 @@ QString chooseWavFile(QWidget *parent, const QString &title)
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setNameFilters({QStringLiteral("WAV-filer (*.wav)"), QStringLiteral("Alle filer (*)")});
     dialog.selectFile(QStringLiteral("*.wav"));
+    SetFileDialogTexts(dialog, IsLanguageCode(AppliedLanguage()) ? AppliedLanguage() : 1);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -106,13 +70,16 @@ void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
 
 // "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
 // main window's texts re-applied as the language buttons change it.
-SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, const std::function<void(TForm8 &)> &prepare)
+SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, TForm1 *mainWindow,
+                            const std::function<void(TForm8 &)> &prepare)
 {
     const SummaryServices &services = form->services();
     const SetupRunResult run = RunSetupDialog(form->dataDir(), form, services.reloadSettings, [&](TForm8 &dialog) {
         InstallSetupDefaults(dialog, *boxes);
         if (services.applyMainTexts)
             dialog.applyMainTexts = services.applyMainTexts;
+        if (mainWindow)
+            ConnectSetupToMainWindow(dialog, *mainWindow);
         if (prepare)
             prepare(dialog);
     });
@@ -143,7 +110,7 @@ void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
     const int code = main->monitor().settings().language;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TForm12 form(main->monitor().dataDir(), code, services);
-    ConnectSummaryButtons(form, *boxes);
+    ConnectSummaryButtons(form, *boxes, {}, main);
     ApplyMainTexts(code, main, main->form7());
     ApplySummaryTexts(code, &form);
     form.Timer2->start();
@@ -172,7 +139,8 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
     };
 }
 
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup)
+void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup,
+                           TForm1 *mainWindow)
 {
     MessageBoxes *shown = &boxes;
     TForm12 *window = &form;
@@ -183,12 +151,19 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::functi
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TEndreDataForm dialog(summary->dataDir(), summary);
         dialog.boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
+        const int code = summary->languageCode();
+        dialog.boxes.chooseFile = [code, choose = dialog.boxes.chooseFile](QFileDialog *files) {
+            SetFileDialogTexts(*files, code);
+            return choose(files);
+        };
         ApplyEditDataTexts(summary->languageCode(), &dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();
     };
     form.openAbout = [](TForm12 *summary) { ShowAboutBox(summary, summary->languageCode()); };
-    form.runSetup = [shown, prepareSetup](TForm12 *summary) { return runSetup(summary, shown, prepareSetup); };
+    form.runSetup = [shown, prepareSetup, mainWindow](TForm12 *summary) {
+        return runSetup(summary, shown, mainWindow, prepareSetup);
+    };
 }
 
 void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
@@ -203,21 +178,27 @@ void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
     installUserAndProgramDialogs(form, boxes);
     form.chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
     form.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
-    auto *tester = new SoundTester(f);
-    form.playSoundTest = [tester](int beeps, int plays, const QString &file) { tester->start(beeps, plays, file); };
     form.applyMainTexts = [](int code) { ApplyLanguage(code); };
 }
 
 void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow)
 {
     TForm1 *w = &mainWindow;
+    // The test takes over the alarm's countdown; the sound of the other kind stops, so that it
+    // does not count the test's beeps or plays down.
     form.playSoundTest = [w](int beeps, int plays, const QString &file) {
         if (beeps > 0) {
+            if (w->alLydWavSpill)
+                w->alLydWavSpill->stop();
             w->alarmSound().startBeeps(beeps);
             w->AlarmBeep->start();
-        } else if (w->alLydWavSpill && !file.isEmpty() && w->alarmSound().startPlays(plays)) {
-            w->alLydWavSpill->setFile(file);
-            w->alLydWavSpill->play();
+        } else if (w->alLydWavSpill && !file.isEmpty()) {
+            w->AlarmBeep->stop();
+            w->alLydWavSpill->stop();
+            if (w->alarmSound().startPlays(plays)) {
+                w->alLydWavSpill->setFile(file);
+                w->alLydWavSpill->play();
+            }
         }
     };
     form.applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };

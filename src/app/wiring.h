@@ -23,15 +23,17 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 
 // Sets what the summary window's buttons open: the date picker for the period buttons, the data
 // maintenance dialog, the about box, and the setup sequence around a setup dialog with
-// InstallSetupDefaults, the language hook of the window's services, and then `prepareSetup`
-// (where a test answers the dialog) before it is shown.
+// InstallSetupDefaults, the language hook of the window's services, ConnectSetupToMainWindow
+// when `mainWindow` is given (the tray's summary window always has one), and then
+// `prepareSetup` (where a test answers the dialog) before it is shown.
 void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
-                           const std::function<void(TForm8 &)> &prepareSetup = {});
+                           const std::function<void(TForm8 &)> &prepareSetup = {}, TForm1 *mainWindow = nullptr);
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
 // TForm9, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
-// WAV file dialog, the WAV header check, and a sound test with the system beep and a WAV player
-// of the dialog's own.
+// WAV file dialog and the WAV header check. The sound test is the main window's
+// (ConnectSetupToMainWindow): it shares the alarm's countdown, so a dialog without a main window
+// has none.
 void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes);
 
 // Makes the sound test use the main window's beep timer and WAV player (they go on after the

@@ -1,40 +1,110 @@
 #include "platform/message_boxes.h"
 
+#include "texts/messages.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 
 namespace linjemon {
 
 namespace {
 
-// Shows a box modal to the window of `parent`, above other windows, and returns the button
-// pressed. A box without a window on screen (the tray's question) holds the whole program.
-QMessageBox::StandardButton run(QMessageBox &box, QWidget *parent)
+// The window a box belongs to: the window of `parent` when that is on screen. A box of a hidden
+// window (the tray's question) has none, so that it opens in the middle of the screen rather
+// than over the hidden window's corner.
+QWidget *owner(QWidget *parent)
 {
-    const bool ownWindow = parent && parent->window()->isVisible();
-    box.setWindowModality(ownWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    return parent && parent->window()->isVisible() ? parent : nullptr;
+}
+
+// The language of the boxes: the one last applied, Norwegian before any.
+int boxLanguage() { return IsLanguageCode(AppliedLanguage()) ? AppliedLanguage() : 1; }
+
+// A box with the standard buttons `buttons`, worded in the program's language.
+void makeBox(QMessageBox &box, QMessageBox::StandardButtons buttons)
+{
+    box.setStandardButtons(buttons);
+    const int code = boxLanguage();
+    const std::pair<QMessageBox::StandardButton, DialogWord> words[] = {
+        {QMessageBox::Yes, DialogWord::Yes}, {QMessageBox::No, DialogWord::No}, {QMessageBox::Ok, DialogWord::Ok}};
+    for (const auto &[button, word] : words)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(DialogWordText(code, word));
+}
+
+// Shows a box modal to its window, above other windows, and returns the button pressed. A box
+// without a window on screen holds the whole program.
+QMessageBox::StandardButton run(QMessageBox &box)
+{
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+// The words the file dialog puts on its buttons by itself, in the dialog's language while it
+// lives: a folder selected turns the accept button into "&Open", and a change of translators
+// gives the button box its platform words back.
+class FileDialogWords : public QTranslator {
+public:
+    FileDialogWords(int code, QObject *parent) : QTranslator(parent), m_code(code) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        // The button box of the dialog takes its buttons' words from the platform theme.
+        if (qstrcmp(context, "QFileDialog") != 0 && qstrcmp(context, "QPlatformTheme") != 0)
+            return QString();
+        const QLatin1StringView source(sourceText);
+        if (source == "&Open" || source == "Open" || source == "&Choose")
+            return DialogWordText(m_code, DialogWord::Open);
+        if (source == "Cancel" || source == "&Cancel")
+            return DialogWordText(m_code, DialogWord::Cancel);
+        return QString();
+    }
+
+private:
+    int m_code;
+};
 
 } // namespace
 
 bool QtMessageBoxes::askYesNo(QWidget *parent, const QString &caption, const QString &text, Default preset)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner(parent));
+    makeBox(box, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(preset == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
-    return run(box, parent) == QMessageBox::Yes;
+    return run(box) == QMessageBox::Yes;
 }
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
-    run(box, parent);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner(parent));
+    makeBox(box, QMessageBox::Ok);
+    run(box);
 }
 
 void QtMessageBoxes::inform(QWidget *parent, const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
-    run(box, parent);
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, owner(parent));
+    makeBox(box, QMessageBox::Ok);
+    run(box);
+}
+
+void SetFileDialogTexts(QFileDialog &dialog, int code)
+{
+    // Qt's own dialog: the platform's one would bring its own (often English) words.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list view, whose columns carry no headings.
+    dialog.setViewMode(QFileDialog::List);
+    // Removed from the application again when the dialog goes.
+    QCoreApplication::installTranslator(new FileDialogWords(code, &dialog));
+    dialog.setLabelText(QFileDialog::LookIn, DialogWordText(code, DialogWord::LookIn));
+    dialog.setLabelText(QFileDialog::FileName, DialogWordText(code, DialogWord::FileName));
+    dialog.setLabelText(QFileDialog::FileType, DialogWordText(code, DialogWord::FileType));
+    dialog.setLabelText(QFileDialog::Accept, DialogWordText(code, DialogWord::Open));
+    dialog.setLabelText(QFileDialog::Reject, DialogWordText(code, DialogWord::Cancel));
 }
 
 } // namespace linjemon

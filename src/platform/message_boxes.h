@@ -3,10 +3,12 @@
 // program goes through here, so that they all behave alike: modal to the window they belong
 // to, and kept above other programs' windows, since a tray program's windows are often behind
 // others when a box comes up. A box whose window is not on screen (the question of "Avslutt"
-// from the tray) is modal to the whole program.
+// from the tray) is modal to the whole program and opens in the middle of the screen. The
+// buttons speak the language last applied to the message table (Norwegian before any).
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace linjemon {
@@ -37,5 +39,9 @@ public:
     void warn(QWidget *parent, const QString &caption, const QString &text) override;
     void inform(QWidget *parent, const QString &caption, const QString &text) override;
 };
+
+// Gives Qt's own file dialog (not the platform's) the words of language `code` (1 Norwegian,
+// 2 Swedish, 3 Danish): "Søk i:", "Filnavn:", "Filtype:", "Åpne", "Avbryt", in the list view.
+void SetFileDialogTexts(QFileDialog &dialog, int code);
 
 } // namespace linjemon

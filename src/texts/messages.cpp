@@ -239,6 +239,28 @@ QStringList SortedUserList(int code, const QStringList &entries)
         if (!reserved(entry))
             entry = names[next++];
     return shown;
+
+QString DialogWordText(int code, DialogWord word)
+{
+    switch (word) {
+    case DialogWord::Yes:
+        return QStringLiteral("&Ja");
+    case DialogWord::No:
+        return InLanguage(code, u"&Nei", u"&Nej", u"&Nej");
+    case DialogWord::Ok:
+        return QStringLiteral("OK");
+    case DialogWord::Cancel:
+        return InLanguage(code, u"Avbryt", u"Avbryt", u"Annuller");
+    case DialogWord::Open:
+        return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbn");
+    case DialogWord::LookIn:
+        return InLanguage(code, u"Søk i:", u"Leta i:", u"Søg i:");
+    case DialogWord::FileName:
+        return InLanguage(code, u"Filnavn:", u"Filnamn:", u"Filnavn:");
+    case DialogWord::FileType:
+        return InLanguage(code, u"Filtype:", u"Filformat:", u"Filtype:");
+    }
+    return {};
 }
 
 } // namespace linjemon

@@ -55,4 +55,9 @@ QString ReadingDataFileText(int code);
 // all-users entries and the guest keep their places.
 QStringList SortedUserList(int code, const QStringList &entries);
 
+// The words of the standard dialogs (message boxes, the file dialog), in language `code`; a code
+// other than 2 or 3 gives the Norwegian. The buttons carry their mnemonic ("&Ja").
+enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
+QString DialogWordText(int code, DialogWord word);
+
 } // namespace linjemon

@@ -5,6 +5,7 @@
 #include "texts/messages.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
+#include "monitor/ui/user_choice.h"
 #include "reports/ui/summary_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_data_dir.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,9 +46,9 @@ T *visible()
 // The main window of the tray program on a data directory, with fakes, wired as the program
 // wires it.
 struct Program {
-    Program()
+    explicit Program(const QByteArray &extra = QByteArray())
     {
-        dir.write(QStringLiteral("lm.ini"), kIni);
+        dir.write(QStringLiteral("lm.ini"), kIni + extra);
         ApplyLanguage(1);
         MainWindowServices s;
         s.windows = &windows;
@@ -70,7 +72,19 @@ struct Program {
     FakeMessageBoxes boxes;
     FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
     std::unique_ptr<TForm1> main;
+
+    // The Monitor's ticks, one a second.
+    void tick(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.now = clock.now.addSecs(1);
+            main->Timer3Timer();
+        }
+    }
 };
+
+// An alarm a minute into the Session: five beeps, no box.
+const QByteArray kBeepAlarm = "[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVisuell=0\r\nLydvalg=2\r\nBeep=5\r\n\r\n";
 
 } // namespace
 
@@ -111,6 +125,69 @@ private slots:
         QCOMPARE(p.main->Statistikk1->text(), QStringLiteral("&Åpne"));
         QCOMPARE(AppliedLanguage(), 1);
         QVERIFY(!p.main->summaryOpen());
+    }
+
+    // An alarm is beeping when the user opens setup from the tray and tests a sound: the test
+    // takes over the alarm's countdown in the main window (no second countdown of its own), and
+    // a WAV test silences the alarm's beeps.
+    void soundTestDuringAnAlarmTakesOverItsCountdown_data()
+    {
+        QTest::addColumn<bool>("wav");
+        QTest::addColumn<int>("count");
+        QTest::newRow("beeps") << false << 2;
+        QTest::newRow("wav file") << true << 3;
+    }
+    void soundTestDuringAnAlarmTakesOverItsCountdown()
+    {
+        QFETCH(bool, wav);
+        QFETCH(int, count);
+        Program p(kBeepAlarm);
+        p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
+        p.tick(1);
+        p.main->form7()->close();
+        p.tick(60);
+        QVERIFY(p.main->AlarmBeep->isActive());
+        p.main->AlarmBeepTimer();
+        QCOMPARE(p.main->alarmSound().countdown(), 4);
+
+        const QString wavFile = p.dir.file(QStringLiteral("PIP.WAV"));
+        bool tested = false;
+        QTimer::singleShot(50, p.main.get(), [&] {
+            TForm12 *summary = visible<TForm12>();
+            QVERIFY(summary);
+            QTimer::singleShot(50, summary, [&] {
+                TForm8 *dialog = visible<TForm8>();
+                QVERIFY(dialog);
+                if (wav) {
+                    dialog->chooseWavFile = [&](const QString &) { return wavFile; };
+                    dialog->checkWavFile = [](const QString &) { return QString(); };
+                    dialog->alLydWav->click();
+                    dialog->alLydWavVelgfilClick();
+                    dialog->alLydWavLengde->setValue(count);
+                } else {
+                    dialog->alLydBeep->click();
+                    dialog->alLydBeepLengde->setValue(count);
+                }
+                dialog->alLydTestClick();
+                tested = true;
+                dialog->reject();
+            });
+            summary->BitBtn2Click();
+            summary->lukkClick();
+        });
+        p.main->Statistikk1Click();
+        QVERIFY(tested);
+        QCOMPARE(p.main->alarmSound().countdown(), count);
+        QCOMPARE(p.main->AlarmBeep->isActive(), !wav);
+        QCOMPARE(p.player.plays, wav ? 1 : 0);
+        QCOMPARE(p.player.path, wav ? wavFile : QString());
+        // The countdown goes on in the main window after the dialog has closed.
+        if (!wav) {
+            p.main->AlarmBeepTimer();
+            p.main->AlarmBeepTimer();
+            QVERIFY(!p.main->AlarmBeep->isActive());
+            QCOMPARE(p.beeper.beeps, 3);
+        }
     }
 
     // The setup dialog's questions reach the program's message boxes with the default button

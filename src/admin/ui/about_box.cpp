@@ -135,13 +135,14 @@ void TForm13::buildFrontPage()
 
     UrlLabel1 = new TUrlLabel(QString::fromLatin1(kHomePage), QString::fromLatin1(kHomePage), Panel3);
     UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
-    UrlLabel1->setGeometry(16, 250, 260, 20);
+    // The left column, beside the support note: the picture, the home page and the buttons.
+    UrlLabel1->setGeometry(16, 250, 186, 20);
     lookLikeLink(UrlLabel1);
 
     BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
     BitBtn1->setDefault(true);
     Button1 = MakeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
-                         QRect(122, 324, 150, 28));
+                         QRect(16, 288, 150, 28));
 }
 
 // The support note on the front page, one text per language (the Norwegian one shown until the

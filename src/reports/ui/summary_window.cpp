@@ -241,7 +241,7 @@ void TForm12::buildBox(QGroupBox *box, int column)
     std::array<QLabel *, 4> labels{};
     std::array<QLineEdit *, 5> fields{};
     for (int row = 0; row < 4; ++row) {
-        labels[row] = MakeLabel(box, labelPrefix + QString::number(row + 1), QString(), QRect(6, 20 + row * 25, 82, 21));
+        labels[row] = MakeLabel(box, labelPrefix + QString::number(row + 1), QString(), QRect(5, 20 + row * 25, 83, 21));
         fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(88, 20 + row * 25, 66, 21));
     }
     labels[0]->setText(QStringLiteral("I dag:"));
