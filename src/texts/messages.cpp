@@ -239,6 +239,7 @@ QStringList SortedUserList(int code, const QStringList &entries)
         if (!reserved(entry))
             entry = names[next++];
     return shown;
+}
 
 QString DialogWordText(int code, DialogWord word)
 {
