@@ -15,6 +15,27 @@ AlarmState ArmAlarm(const AlarmSettings &settings, const QDateTime &reference)
     return state;
 }
 
+AlarmState ResumeAlarm(const AlarmSettings &settings, const QDateTime &sessionStart, const QDateTime &now)
+{
+    AlarmState state = ArmAlarm(settings, sessionStart);
+    const qint64 elapsed = sessionStart.secsTo(now);
+    const qint64 first = qint64(settings.firstMinutes) * 60;
+    if (!state.armed || elapsed < first)
+        return state; // the first alarm is still to come, from the Session start
+    if (!settings.repeatOn) {
+        state.armed = false;
+        return state;
+    }
+    // The repeats fall at first + k * repeat (k >= 1): the reference is the last of the schedule
+    // not after `now`, so the next one lies after it.
+    const int repeatMinutes = qMax(1, settings.repeatMinutes);
+    const qint64 repeat = qint64(repeatMinutes) * 60;
+    const qint64 passed = (elapsed - first) / repeat;
+    state.reference = sessionStart.addSecs(first + passed * repeat);
+    state.intervalMinutes = repeatMinutes;
+    return state;
+}
+
 AlarmFire CheckAlarm(AlarmState &state, const AlarmSettings &settings, const QDateTime &now,
                      const QDateTime &sessionStart)
 {
@@ -29,6 +50,7 @@ AlarmFire CheckAlarm(AlarmState &state, const AlarmSettings &settings, const QDa
 
     state.reference = now;
     state.armed = false;
+    state.waiting = true;
 
     fire.fired = true;
     fire.soundChoice = settings.soundChoice;
@@ -41,6 +63,7 @@ AlarmFire CheckAlarm(AlarmState &state, const AlarmSettings &settings, const QDa
 
 void RearmAlarm(AlarmState &state, const AlarmSettings &settings)
 {
+    state.waiting = false;
     if (settings.repeatOn) {
         state.intervalMinutes = settings.repeatMinutes;
         state.armed = true;

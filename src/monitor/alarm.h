@@ -17,10 +17,17 @@ struct AlarmState {
     bool armed = false;       // the next alarm may fire
     int intervalMinutes = 1;  // minutes from the reference to the next alarm
     QDateTime reference;      // Session start, then the moment of the last alarm
+    bool waiting = false;     // an alarm fired and `RearmAlarm` has not come yet (its box is up)
 };
 
-// A fresh state for a Session that starts (or for settings reloaded) at `reference`.
+// A fresh state for a Session that starts at `reference`.
 AlarmState ArmAlarm(const AlarmSettings &settings, const QDateTime &reference);
+
+// The state for settings (re)loaded at `now` in a Session that started at `sessionStart`. The
+// alarms keep the Session's schedule: the first interval from its start, then every repeat
+// interval. The next alarm is the first of the schedule that lies after `now`; one already past
+// is not sounded. None when the first alarm is off, or it is past and repeat is off.
+AlarmState ResumeAlarm(const AlarmSettings &settings, const QDateTime &sessionStart, const QDateTime &now);
 
 // What one alarm asks of the forms.
 struct AlarmFire {

@@ -94,7 +94,10 @@ StartupReport Monitor::startUp()
 LoadReport Monitor::reloadSettings(const QDateTime &now)
 {
     LoadReport report = LoadSettings(m_dataDir, m_settings);
-    m_alarm = ArmAlarm(m_settings.alarm, wholeSeconds(now));
+    // The alarms keep the Session's schedule. An alarm whose box is still up is left as it is:
+    // the box's close arms the next one with the settings as reloaded.
+    if (m_online && !m_alarm.waiting)
+        m_alarm = ResumeAlarm(m_settings.alarm, m_sessionStart, segmentEnd(now));
     return report;
 }
 
@@ -109,14 +112,14 @@ QByteArray Monitor::openPhoneLine(const QDateTime &now) const
 {
     if (!m_online)
         return QByteArray();
-    return BuildPhoneRecord(m_phone, m_phone.band, m_settings.phone, wholeSeconds(now), userField());
+    return BuildPhoneRecord(m_phone, m_phone.band, m_settings.phone, segmentEnd(now), userField());
 }
 
 QByteArray Monitor::openNetLine(const QDateTime &now) const
 {
     if (!m_online || !m_netOpen)
         return QByteArray();
-    return BuildNetRecord(m_net, m_phone, m_net.band, m_settings.provider, wholeSeconds(now), userField());
+    return BuildNetRecord(m_net, m_phone, m_net.band, m_settings.provider, segmentEnd(now), userField());
 }
 
 void Monitor::openSegment(TrackState &track, const QDateTime &now, int delay, bool atConnection,
@@ -268,39 +271,46 @@ WriteNotice Monitor::noticeChange()
     return notice;
 }
 
+void Monitor::clockJump(const QDateTime &now, bool connected, TickResult &result)
+{
+    // The wall clock was set back, or jumped ahead further than a late tick explains (the
+    // machine slept): the Segments end at the latest time reached, so that no line runs
+    // backwards or across the jump. A connection still there goes on in new Segments from
+    // now, and the Session's online time leaves the jump out.
+    const qint64 shift = m_lastTick.secsTo(now) - 1;
+    commit(Track::Phone, m_lastTick);
+    if (m_netOpen)
+        commit(Track::Net, m_lastTick);
+    if (connected) {
+        startSegments(now, false);
+        m_sessionStart = m_sessionStart.addSecs(shift);
+        m_alarm.reference = m_alarm.reference.addSecs(shift);
+    } else {
+        m_online = false;
+        m_netOpen = false;
+        result.sessionEnded = true;
+    }
+    result.clockJumped = true;
+    m_lastTick = now;
+    syncStalePending(now);
+    result.notice = noticeChange();
+}
+
 TickResult Monitor::tick(const QDateTime &moment, bool connected)
 {
-    const QDateTime now = wholeSeconds(moment);
     TickResult result;
     result.connected = connected;
 
     if (!m_held.isEmpty())
         retryHeld();
 
-    if (m_online && clockJumped(now)) {
-        // The wall clock was set back, or jumped ahead further than a late tick explains (the
-        // machine slept): the Segments end at the last tick seen, so that no line runs
-        // backwards or across the jump. A connection still there goes on in new Segments from
-        // now, and the Session's online time leaves the jump out.
-        const qint64 shift = m_lastTick.secsTo(now) - 1;
-        commit(Track::Phone, m_lastTick);
-        if (m_netOpen)
-            commit(Track::Net, m_lastTick);
-        if (connected) {
-            startSegments(now, false);
-            m_sessionStart = m_sessionStart.addSecs(shift);
-            m_alarm.reference = m_alarm.reference.addSecs(shift);
-        } else {
-            m_online = false;
-            m_netOpen = false;
-            result.sessionEnded = true;
-        }
-        result.clockJumped = true;
-        m_lastTick = now;
-        syncStalePending(now);
-        result.notice = noticeChange();
+    if (m_online && clockJumped(wholeSeconds(moment))) {
+        clockJump(wholeSeconds(moment), connected, result);
         return result;
     }
+    // A small step back of the clock (a time-sync correction) goes on in the same Segments:
+    // their time stays at the latest reached until the clock passes it again.
+    const QDateTime now = m_online ? segmentEnd(moment) : wholeSeconds(moment);
     m_lastTick = now;
 
     if (!m_online && connected) {
@@ -354,13 +364,15 @@ bool Monitor::clockJumped(const QDateTime &now) const
     if (!m_lastTick.isValid())
         return false;
     const qint64 gap = m_lastTick.secsTo(now);
-    return gap < 0 || gap > kLongestTickGap;
+    return gap < -kLongestClockStep || gap > kLongestClockStep;
 }
 
 QDateTime Monitor::segmentEnd(const QDateTime &moment) const
 {
     const QDateTime now = wholeSeconds(moment);
-    return clockJumped(now) ? m_lastTick : now;
+    if (!m_lastTick.isValid())
+        return now;
+    return clockJumped(now) || now < m_lastTick ? m_lastTick : now;
 }
 
 WriteNotice Monitor::flush(const QDateTime &moment)

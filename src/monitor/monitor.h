@@ -75,9 +75,11 @@ struct [[nodiscard]] CloseReport {
     QStringList rescued;          // rescue files that keep lines for the next start
 };
 
-// Ticks come once a second. A wall clock that goes back, or moves on by more than this between
-// two ticks (the machine slept, or the clock was set), is taken as a jump of the clock.
-constexpr qint64 kLongestTickGap = 10 * 60;
+// Ticks come once a second. A wall clock that moves on by more than this from the latest time
+// the open Segments reached (the machine slept, or the clock was set), or goes back by more, is
+// taken as a jump of the clock: the Segments end there. A smaller step either way (a late tick,
+// a time-sync correction) goes on in the same Segments, whose end never moves backwards.
+constexpr qint64 kLongestClockStep = 10 * 60;
 
 class Monitor {
 public:
@@ -98,7 +100,7 @@ public:
 
     // Loads the settings again (after the setup dialog). Takes effect at the next tick: new
     // band tables may split a Segment there, and lines built from then on use the new tariff
-    // values. The alarm starts afresh from `now`.
+    // values. The next alarm keeps the Session's schedule (see `ResumeAlarm`).
     LoadReport reloadSettings(const QDateTime &now);
 
     // One tick of the Monitor.
@@ -142,6 +144,7 @@ private:
     void retryHeld();
     bool holds(Track track) const;
     bool clockJumped(const QDateTime &now) const;
+    void clockJump(const QDateTime &now, bool connected, TickResult &result);
     QDateTime segmentEnd(const QDateTime &moment) const;
     QByteArray openLine(Track track, const QDateTime &now) const;
     WriteResult syncPending(Track track, const QDateTime &now, QString *rescuedTo = nullptr);
@@ -157,7 +160,7 @@ private:
     TrackState m_phone;
     TrackState m_net;
     QDateTime m_sessionStart;
-    QDateTime m_lastTick;
+    QDateTime m_lastTick;  // online: the latest time the open Segments reached
     AlarmState m_alarm;
     QList<HeldLine> m_held;
     QString m_lastError;

@@ -233,16 +233,29 @@ QString FormatAmount(double x)
     return padLeft9(FixedTwoDecimals(x));
 }
 
+// Amounts are rounded as by hand: a half øre away from zero. The value is taken in øre and
+// nudged away from zero by a trillionth of itself before rounding, so that the noise the binary
+// arithmetic leaves in the last bits (2.675 is stored as 2.67499999..., 3 * 0.145 comes out as
+// 0.43499999...) never decides the last øre. The nudge lies far above that noise (a few parts in
+// 10^16 per step, even over thousands of summed lines) and far below any difference an amount
+// can really have: it moves 10^8 kroner by a hundredth of an øre.
 // to_chars never follows the process locale.
 QString FixedTwoDecimals(double x)
 {
     char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
-    QString s = QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
-    const qsizetype dot = s.indexOf(u'.');
-    if (dot >= 0)
-        s[dot] = u',';
-    return s;
+    if (!std::isfinite(x)) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
+        return QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
+    }
+    constexpr double kNoise = 1e-12;
+    const double ore = x * 100.0;
+    const double rounded = std::round(ore + std::copysign(std::abs(ore) * kNoise, ore));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(rounded), std::chars_format::fixed, 0);
+    QString digits = QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
+    if (digits.size() < 3)
+        digits = QString(3 - digits.size(), u'0') + digits;
+    digits.insert(digits.size() - 2, u',');
+    return std::signbit(rounded) ? QLatin1Char('-') + digits : digits;
 }
 
 qint64 ParseDuration(const QString &text)

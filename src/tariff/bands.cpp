@@ -163,6 +163,16 @@ bool IsBadNumber(const QString &text)
     return !IsWholeDecimal(bytes);
 }
 
+bool IsBadTick(const QString &tick, const QString &from, const QString &to, const QString &price)
+{
+    if (tick.isEmpty())
+        return !(from.isEmpty() && to.isEmpty() && price.isEmpty());
+    for (QChar c : tick)
+        if (c < u'0' || c > u'9')
+            return true; // no sign, no decimals: the band reads its tick as a whole number
+    return !WholeNumber(tick).has_value();
+}
+
 WriteResult WritePhoneGroup(const QString &dataDir, const QString &group, const QString &startCost,
                             const std::array<PhoneBandRow, 4> &rows)
 {

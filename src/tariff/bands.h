@@ -76,6 +76,9 @@ ProviderBandRow ProviderBandRowFromString(const QString &text);
 // Field checks of the setup dialog: true when the field is invalid.
 bool IsBadTime(const QString &text);
 bool IsBadNumber(const QString &text);
+// The tick length of a band row: a whole number of seconds, digits only. A row that is stored
+// (its from, to, tick or price typed) needs one, or its band would silently be out of use.
+bool IsBadTick(const QString &tick, const QString &from, const QString &to, const QString &price);
 
 // Store a group or provider with its rows in `lm.ini` of `dataDir`, in one opening.
 WriteResult WritePhoneGroup(const QString &dataDir, const QString &group, const QString &startCost,

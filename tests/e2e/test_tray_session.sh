@@ -193,6 +193,24 @@ check "lines around clock jumps" \
     "$(lines "$DATA/lm.tlf")"
 stop_program
 
+# 8. A time-sync correction sets the clock back 2 s just after connecting: no jump. The Session
+#    stays one Segment with one start cost, whose end waits at 15:00:20 until the clock passes it.
+reset_logs
+set_clock "2024-06-11 15:00:00"
+start_program
+open_window
+sleep 1.5
+set_clock "2024-06-11 15:00:20"
+sleep 1.5
+set_clock "2024-06-11 15:00:18"
+sleep 1.5
+set_clock "2024-06-11 15:00:40"
+sleep 1.5
+close_window
+sleep 2
+check "a 2 s step back keeps one line" "20240611 150000 150040 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
+stop_program
+
 # 6. Without an X display the program says so and stops.
 env -u DISPLAY QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/nodisplay.err"
 check "no display exits 1" "1" "$?"

@@ -192,6 +192,20 @@ private slots:
             << QList<QByteArray>{"20240611 120000 122000 60 0,22 0,75 (ALLE)"}
             << QList<QByteArray>{"20240611 120000 122000 60 0,25 0 300 (ALLE)"}
             << qint64(1199);
+        // A small step back (a time-sync correction) is no jump: the Segment goes on, and its
+        // end stays at the latest time reached until the clock passes it again.
+        QTest::newRow("back two seconds") << at(12, 9, 59) << "online"
+            << QList<QByteArray>{"20240611 120000 121459 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121459 60 0,25 0 300 (ALLE)"}
+            << qint64(898);
+        QTest::newRow("back nine minutes, not passed again") << at(12, 1, 0) << "online"
+            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(359);
+        QTest::newRow("back eleven minutes") << at(11, 59, 0) << "online"
+            << QList<QByteArray>{"20240611 115900 120400 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240611 115900 120400 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+            << qint64(900);
         QTest::newRow("back, then gone") << at(11, 10, 1) << "ends"
             << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
             << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
@@ -409,6 +423,74 @@ private slots:
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 30 0,4 0,75 (ALLE)"});
         f.monitor->tick(at(12, 0, 20), false);
         QCOMPARE(f.lines("lm.tlf").last(), QByteArray("20240611 120011 120020 120 0,11 0,75 (ALLE)"));
+    }
+
+    // The setup dialog closes during a Session: the alarms keep the Session's schedule (the
+    // first interval from its start, then every repeat interval). The next is the first of it
+    // after the reload, with the settings as reloaded; a time already past gives no alarm.
+    void alarmAfterReload_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // the [ALARM] section at the Session start
+        QTest::addColumn<QByteArray>("after");   // and as reloaded
+        QTest::addColumn<int>("reloadMinute");
+        QTest::addColumn<QList<int>>("alarmMinutes");
+        const QByteArray first60 = "Varsel-1=1\r\nLengde-1=60\r\nVarsel-2=0\r\nLengde-2=30\r\n";
+        const QByteArray repeat30 = "Varsel-1=1\r\nLengde-1=60\r\nVarsel-2=1\r\nLengde-2=30\r\n";
+        QTest::newRow("before the first") << first60 << first60 << 50 << QList<int>{60};
+        QTest::newRow("before the first, repeating") << repeat30 << repeat30 << 50 << QList<int>{60, 90, 120};
+        QTest::newRow("between repeats") << repeat30 << repeat30 << 70 << QList<int>{60, 90, 120};
+        QTest::newRow("after the only alarm") << first60 << first60 << 70 << QList<int>{60};
+        QTest::newRow("first moved into the past") << first60 << QByteArray("Varsel-1=1\r\nLengde-1=30\r\n") << 50
+                                                   << QList<int>{};
+        QTest::newRow("first moved into the past, repeating")
+            << first60 << QByteArray("Varsel-1=1\r\nLengde-1=30\r\nVarsel-2=1\r\nLengde-2=20\r\n") << 50
+            << QList<int>{70, 90, 110, 130};
+        QTest::newRow("first moved later") << repeat30 << QByteArray("Varsel-1=1\r\nLengde-1=70\r\nVarsel-2=1\r\nLengde-2=30\r\n")
+                                           << 50 << QList<int>{70, 100, 130};
+        QTest::newRow("first switched off") << repeat30 << QByteArray("Varsel-1=0\r\nLengde-1=60\r\n") << 50 << QList<int>{};
+    }
+    void alarmAfterReload()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(int, reloadMinute);
+        QFETCH(QList<int>, alarmMinutes);
+        const QByteArray box = "Visuell=0\r\n";
+        Fixture f(0, 0, false, ("\r\n[ALARM]\r\n" + before + box).constData());
+        QList<int> fired;
+        for (int t = 0; t <= 135 * 60; ++t) {
+            const QDateTime now = at(12, 0, 0).addSecs(t);
+            if (t == reloadMinute * 60) {
+                f.write("lm.ini", iniText(0, 0, false, ("\r\n[ALARM]\r\n" + after + box).constData()));
+                (void)f.monitor->reloadSettings(now);
+            }
+            const TickResult r = f.monitor->tick(now, true);
+            if (r.alarm.fired) {
+                QCOMPARE(t % 60, 0);
+                fired.append(t / 60);
+                f.monitor->alarmDone(); // no box: the next may be armed at once
+            }
+        }
+        QCOMPARE(fired, alarmMinutes);
+    }
+
+    // A reload while an alarm's box is up arms nothing: no second alarm stacks on the box, and
+    // the box's close arms the next one.
+    void reloadWhileTheAlarmBoxIsUp()
+    {
+        const char *alarm = "\r\n[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVarsel-2=1\r\nLengde-2=1\r\nVisuell=1\r\n";
+        Fixture f(0, 0, false, alarm);
+        QList<int> fired;
+        for (int t = 0; t <= 200; ++t) {
+            const QDateTime now = at(12, 0, 0).addSecs(t);
+            if (t == 90)
+                (void)f.monitor->reloadSettings(now);
+            if (t == 160)
+                f.monitor->alarmDone(); // the box of the first alarm closes
+            if (f.monitor->tick(now, true).alarm.fired)
+                fired.append(t);
+        }
+        QCOMPARE(fired, (QList<int>{60, 160}));
     }
 
     void internetSwitchedDuringSession()

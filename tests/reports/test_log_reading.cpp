@@ -53,6 +53,8 @@ private slots:
     void formatDuration();
     void formatAmount_data();
     void formatAmount();
+    void amountRoundsHalfAwayFromZero_data();
+    void amountRoundsHalfAwayFromZero();
     void parseDurationRoundTrip();
     void parseAmount_data();
     void parseAmount();
@@ -293,6 +295,38 @@ void TestLogReading::formatAmount()
     QFETCH(double, amount);
     QFETCH(QString, text);
     QCOMPARE(FormatAmount(amount), text);
+}
+
+// A half øre rounds away from zero as by hand, whatever the binary value of the amount lies
+// just below or above (2.675 is stored as 2.67499999999999982236431605997495353221893310546875).
+void TestLogReading::amountRoundsHalfAwayFromZero_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.125") << 0.125 << QStringLiteral("0,13");
+    QTest::newRow("2.675") << 2.675 << QStringLiteral("2,68");
+    QTest::newRow("1.005") << 1.005 << QStringLiteral("1,01");
+    QTest::newRow("-0.125") << -0.125 << QStringLiteral("-0,13");
+    QTest::newRow("-2.675") << -2.675 << QStringLiteral("-2,68");
+    QTest::newRow("-1.005") << -1.005 << QStringLiteral("-1,01");
+    QTest::newRow("a sum: 0.1 + 0.235") << 0.1 + 0.235 << QStringLiteral("0,34");
+    QTest::newRow("a product: 3 ticks at 0.145") << 3 * 0.145 << QStringLiteral("0,44");
+    QTest::newRow("just below a half") << 0.12499 << QStringLiteral("0,12");
+    QTest::newRow("just above a half, negative") << -0.12501 << QStringLiteral("-0,13");
+    QTest::newRow("below a half øre") << 0.004 << QStringLiteral("0,00");
+    QTest::newRow("a half øre") << 0.005 << QStringLiteral("0,01");
+    QTest::newRow("whole") << 42.0 << QStringLiteral("42,00");
+    QTest::newRow("large, half") << 1234567.125 << QStringLiteral("1234567,13");
+    QTest::newRow("large") << 1234567.891 << QStringLiteral("1234567,89");
+    QTest::newRow("carry") << 9.995 << QStringLiteral("10,00");
+}
+
+void TestLogReading::amountRoundsHalfAwayFromZero()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+    QCOMPARE(FixedTwoDecimals(amount), text);
+    QCOMPARE(FormatAmount(amount).trimmed(), text);
 }
 
 void TestLogReading::parseDurationRoundTrip()

@@ -196,6 +196,46 @@ private slots:
         QCOMPARE(IsBadNumber(text), badNumber);
     }
 
+    // A tick length is a whole number of seconds; in a row that is stored (any of its from,
+    // to, tick or price typed) it cannot be left empty, or the band would silently be out of use.
+    void tickCheck_data()
+    {
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("bad");
+        QTest::newRow("60") << "60" << "0800" << "0,22" << false;
+        QTest::newRow("0") << "0" << "0800" << "0,22" << false;
+        QTest::newRow("60,5") << "60,5" << "0800" << "0,22" << true;
+        QTest::newRow("60.5") << "60.5" << "0800" << "0,22" << true;
+        QTest::newRow("60,") << "60," << "0800" << "0,22" << true;
+        QTest::newRow("-60") << "-60" << "0800" << "0,22" << true;
+        QTest::newRow("+60") << "+60" << "0800" << "0,22" << true;
+        QTest::newRow("six") << "six" << "0800" << "0,22" << true;
+        QTest::newRow("empty in a row with a time") << "" << "0800" << "" << true;
+        QTest::newRow("empty in a row with a price") << "" << "" << "0,22" << true;
+        QTest::newRow("empty in an empty row") << "" << "" << "" << false;
+        QTest::newRow("60,5 alone in a row") << "60,5" << "" << "" << true;
+    }
+    void tickCheck()
+    {
+        QFETCH(QString, tick);
+        QFETCH(QString, from);
+        QFETCH(QString, price);
+        QFETCH(bool, bad);
+        PhoneBandRow row;
+        row.from = from;
+        row.to = from;
+        row.tick = tick;
+        row.price = price;
+        QCOMPARE(IsBadTick(row.tick, row.from, row.to, row.price), bad);
+        // A tick the check lets through gives a band in use, unless the row is not stored.
+        BandRecord band;
+        ParsePhoneBand(PhoneBandString(row), band);
+        if (!bad && !from.isEmpty())
+            QVERIFY(band.inUse);
+    }
+
     void writeGroupAndProvider()
     {
         TempDataDir dir;

@@ -406,22 +406,23 @@ bool TForm8::checkTimes(const std::array<QLineEdit *, 4> &from, const std::array
     return bad;
 }
 
-bool TForm8::checkNumbers(const std::array<QLineEdit *, 4> &ticks, const std::array<QLineEdit *, 4> &prices)
+bool TForm8::checkNumbers(const std::array<BandRowControls, 4> &rows)
 {
     bool bad = false;
-    for (const auto &fields : {ticks, prices})
-        for (QLineEdit *e : fields) {
-            const bool b = IsBadNumber(e->text());
-            MarkField(e, b);
-            bad = bad || b;
-        }
+    for (const BandRowControls &row : rows) {
+        const bool badTick = IsBadTick(row.tick->text(), row.from->text(), row.to->text(), row.price->text());
+        MarkField(row.tick, badTick);
+        const bool badPrice = IsBadNumber(row.price->text());
+        MarkField(row.price, badPrice);
+        bad = bad || badTick || badPrice;
+    }
     return bad;
 }
 
 bool TForm8::CheckPhoneTimes() { return checkTimes(tlfFra(), tlfTil()); }
-bool TForm8::CheckPhoneNumbers() { return checkNumbers(tlfSek(), tlfPris()); }
+bool TForm8::CheckPhoneNumbers() { return checkNumbers(tlfRows); }
 bool TForm8::CheckProviderTimes() { return checkTimes(betFra(), betTil()); }
-bool TForm8::CheckProviderNumbers() { return checkNumbers(betSek(), betPris()); }
+bool TForm8::CheckProviderNumbers() { return checkNumbers(betRows); }
 
 bool TForm8::CheckPhoneCosts()
 {

@@ -261,7 +261,7 @@ private:
     void tariffDelete(TariffKind kind);
     void updateSlettAndRows(TariffKind kind);
     bool checkTimes(const std::array<QLineEdit *, 4> &from, const std::array<QLineEdit *, 4> &to);
-    bool checkNumbers(const std::array<QLineEdit *, 4> &ticks, const std::array<QLineEdit *, 4> &prices);
+    bool checkNumbers(const std::array<BandRowControls, 4> &rows);
     void tellLoadProblems(const QStringList &problems, const QString &badWav);
 
     QString m_dataDir;

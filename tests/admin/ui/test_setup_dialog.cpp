@@ -302,6 +302,37 @@ private slots:
         QVERIFY(!TForm8::IsMarkedBad(f.tlfRows[1].price));
     }
 
+    // A tick that is not a whole number of seconds is refused like any other bad number: the
+    // save warns, paints the field red and leaves the dialog open; a whole number clears it.
+    void aTickThatIsNotWholeIsRefused_data()
+    {
+        QTest::addColumn<bool>("provider");
+        QTest::addColumn<QString>("tick");
+        QTest::newRow("telephone 60,5") << false << "60,5";
+        QTest::newRow("telephone empty") << false << "";
+        QTest::newRow("telephone -60") << false << "-60";
+        QTest::newRow("internet 60,5") << true << "60,5";
+        QTest::newRow("internet empty") << true << "";
+    }
+    void aTickThatIsNotWholeIsRefused()
+    {
+        QFETCH(bool, provider);
+        QFETCH(QString, tick);
+        Harness h(kSample);
+        TForm8 &f = *h.form;
+        QLineEdit *field = (provider ? f.betRows : f.tlfRows)[0].tick;
+        field->setText(tick);
+        f.BitBtn2Click();
+        QVERIFY(!f.SetupSaved);
+        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
+        QVERIFY(TForm8::IsMarkedBad(field));
+        QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::red));
+        field->setText(QStringLiteral("60"));
+        f.BitBtn2Click();
+        QVERIFY(f.SetupSaved);
+        QVERIFY(!TForm8::IsMarkedBad(field));
+    }
+
     // Leaving the Telefon tab with 24:60 warns, paints the field red, keeps the tab, and the
     // value has been written all the same.
     void leavingTelefonWithAnInvalidTime()
