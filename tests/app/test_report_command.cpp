@@ -1,5 +1,7 @@
 // `linjemon report` end to end: the built program on the data directories of tests/data/report,
 // its whole output compared with the golden files, and its exit status on bad input.
+#include "support/run_program.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -15,29 +17,9 @@ QString reportDir()
     return QDir(qEnvironmentVariable("LINJEMON_SOURCE_DIR")).filePath(QStringLiteral("tests/data/report"));
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
-Run runReport(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("LINJEMON_BINARY"), QStringList{QStringLiteral("report")} + args);
-    Run r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+Run runReport(const QStringList &args) { return RunProgram(QStringList{QStringLiteral("report")} + args); }
 
 // Every file of a directory tree with a digest of its bytes.
 QMap<QString, QByteArray> snapshot(const QString &dir)
