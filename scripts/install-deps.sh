@@ -11,6 +11,9 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb x11-utils x11-apps xdotool faketime trayer imagemagick
   fonts-dejavu-core
+  qt6-wayland weston dbus python3-dbus iproute2
+  desktop-file-utils appstream groff-base man-db bash-completion dpkg-dev file
+  ccache
 )
 missing=()
 for p in "${pkgs[@]}"; do
