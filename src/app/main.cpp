@@ -1,4 +1,6 @@
-// linjemon: the tray program; `linjemon report ...` prints reports without a display.
+// linjemon: the tray program; `linjemon report ...` prints reports and `linjemon export ...` the
+// records, both without a display.
+#include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/tray_program.h"
 
@@ -8,5 +10,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
         return linjemon::RunReportCommand(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "export") == 0)
+        return linjemon::RunExportCommand(argc, argv);
     return linjemon::RunTrayProgram(argc, argv);
 }

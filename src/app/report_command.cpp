@@ -1,4 +1,5 @@
 #include "app/report_command.h"
+#include "app/report_csv.h"
 
 #include "texts/messages.h"
 #include "storage/data_dir.h"
@@ -32,7 +33,7 @@ namespace {
 const char *const kUsage =
     "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
     "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
-    "                       [--png FILE] [--help]\n";
+    "                       [--csv] [--png FILE] [--help]\n";
 
 struct Options {
     QString view;
@@ -43,6 +44,7 @@ struct Options {
     std::optional<QString> user;
     int half = 0;
     bool json = false;
+    bool csv = false;
     bool png = false;
     QString pngFile;
 };
@@ -119,6 +121,8 @@ QString checkCombination(const Options &o)
         return QStringLiteral("option --half is only for the halfyear view");
     if (o.view == u"summary" && o.png)
         return QStringLiteral("option --png is not for the summary view");
+    if (o.csv && (o.json || o.png))
+        return QStringLiteral("option --csv goes with neither --json nor --png");
     return {};
 }
 
@@ -143,6 +147,12 @@ QString parseOptions(const QStringList &args, Options &o)
             if (inlineValue)
                 return QStringLiteral("option --json takes no value");
             o.json = true;
+            continue;
+        }
+        if (arg == u"--csv") {
+            if (inlineValue)
+                return QStringLiteral("option --csv takes no value");
+            o.csv = true;
             continue;
         }
         static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--date"), QStringLiteral("--measure"), QStringLiteral("--user"),
@@ -237,6 +247,8 @@ QString summaryOutput(const Options &o, const ReportSettings &settings, const QB
     in.periods = settings.periods;
     const SummaryResult r = SummaryFigures(in);
     const int lang = settings.language;
+    if (o.csv)
+        return SummaryCsv(r);
 
     if (o.json) {
         static const char *const keys[5] = {"today", "week", "month", "year", "period"};
@@ -311,6 +323,8 @@ QString tableOutput(const Options &o, const TableFigures &tf, int half, const QS
 {
     const bool week = half == 0;
     const int rows = int(tf.rowTitles.size());
+    if (o.csv)
+        return TableCsv(tf);
     if (o.json) {
         QString s = QStringLiteral("{\"schema\":1,\"measure\":%1,").arg(jsonString(measureName(tf.measure)));
         if (!week)
@@ -361,6 +375,8 @@ QString tableOutput(const Options &o, const TableFigures &tf, int half, const QS
 QString trendOutput(const Options &o, const TrendFigures &tf, const QString &userName, int lang)
 {
     const bool time = tf.measure == Measure::Time;
+    if (o.csv)
+        return TrendCsv(tf);
     if (o.json) {
         return QStringLiteral("{\"schema\":1,\"measure\":%1,\"first\":%2,\"last\":%3,\"headline\":%4,\"days\":%5,"
                               "\"average\":%6,\"averageText\":%7,\"yMax\":%8}\n")
@@ -455,7 +471,7 @@ int printReport(const Options &o)
         out = viewOutput(o, request, bands, userText(o, lang));
     }
     QTextStream stdoutStream(stdout);
-    stdoutStream << (o.json ? out : withoutTrailingSpaces(out));
+    stdoutStream << (o.json || o.csv ? out : withoutTrailingSpaces(out));
     stdoutStream.flush();
     return 0;
 }

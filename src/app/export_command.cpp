@@ -1,0 +1,189 @@
+#include "app/export_command.h"
+
+#include "app/json_text.h"
+#include "app/report_csv.h"
+#include "reports/export_records.h"
+#include "reports/period_table.h"
+#include "storage/data_dir.h"
+#include "storage/text_file.h"
+#include "tariff/record_lines.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace linjemon {
+
+namespace {
+
+const char *const kUsage =
+    "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
+    "                       [--data-dir DIR] [--help]\n";
+
+struct ExportOptions {
+    ExportRequest request;
+    bool haveDataDir = false;
+    bool json = false;
+    bool csv = false;
+};
+
+int usageError(const QString &what)
+{
+    QTextStream(stderr) << "linjemon export: " << what << '\n' << kUsage;
+    return 2;
+}
+
+// The value of one option; the error text, empty when it is sound.
+QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
+{
+    if (arg == u"--data-dir") {
+        if (value.isEmpty())
+            return QStringLiteral("option --data-dir needs a directory");
+        o.request.dataDir = value;
+        o.haveDataDir = true;
+    } else if (arg == u"--from" || arg == u"--to") {
+        const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
+        if (!d.isValid())
+            return QStringLiteral("%1 \"%2\" is not a date YYYYMMDD").arg(arg, value);
+        (arg == u"--from" ? o.request.firstDate : o.request.lastDate) = DateNumber(d);
+    } else if (arg == u"--user") {
+        // An empty name is every user; a name is matched as the logs write it.
+        o.request.user = value.isEmpty() ? QByteArray() : UserFilter(UserField(value, QString()));
+    }
+    return {};
+}
+
+QString parseOptions(const QStringList &args, ExportOptions &o)
+{
+    static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--from"), QStringLiteral("--to"),
+                                       QStringLiteral("--user")};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString arg = args[i], value;
+        const qsizetype eq = arg.startsWith(QLatin1String("--")) ? arg.indexOf(u'=') : -1;
+        if (eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+        }
+        if (arg == u"--json" || arg == u"--csv") {
+            if (eq > 0)
+                return QStringLiteral("option %1 takes no value").arg(arg);
+            (arg == u"--json" ? o.json : o.csv) = true;
+            continue;
+        }
+        if (!withValue.contains(arg))
+            return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option")
+                                                                        : QStringLiteral("unexpected argument"),
+                                                   arg);
+        if (eq <= 0) {
+            if (i + 1 >= args.size())
+                return QStringLiteral("option %1 needs a value").arg(arg);
+            value = args[++i];
+        }
+        if (const QString error = takeValue(arg, value, o); !error.isEmpty())
+            return error;
+    }
+    if (o.json && o.csv)
+        return QStringLiteral("options --csv and --json exclude each other");
+    if (o.request.firstDate > o.request.lastDate)
+        return QStringLiteral("--from is after --to");
+    return {};
+}
+
+// The user as people write it: a no-break space of the log is a space.
+QString userText(const QByteArray &field)
+{
+    QString user = fromCp1252(field);
+    user.replace(QChar(0xA0), u' ');
+    return user;
+}
+
+QString trackName(Track t) { return t == Track::Phone ? QStringLiteral("phone") : QStringLiteral("internet"); }
+
+QStringList rowFields(const ExportRow &r, QString (*number)(double), QString (*text)(const QString &), const QString &none)
+{
+    return {text(trackName(r.track)), text(QString::number(r.date)), text(ClockDigits(r.startSeconds)),
+            text(ClockDigits(r.endSeconds)), number(r.seconds), number(r.tick), number(r.price),
+            number(r.startCost), r.freeMinutes ? number(*r.freeMinutes) : none, text(userText(r.user)),
+            number(r.cost)};
+}
+
+const QStringList &columnNames()
+{
+    static const QStringList names{QStringLiteral("track"), QStringLiteral("date"), QStringLiteral("start"),
+                                   QStringLiteral("end"), QStringLiteral("seconds"), QStringLiteral("tick"),
+                                   QStringLiteral("price"), QStringLiteral("startCost"),
+                                   QStringLiteral("freeMinutes"), QStringLiteral("user"), QStringLiteral("cost")};
+    return names;
+}
+
+QString plain(const QString &s) { return s; }
+
+QString csvOutput(const std::vector<ExportRow> &rows)
+{
+    QString out = CsvRecord(columnNames());
+    for (const ExportRow &r : rows)
+        out += CsvRecord(rowFields(r, CsvNumber, plain, QString()));
+    return out;
+}
+
+QString jsonOutput(const std::vector<ExportRow> &rows)
+{
+    QStringList records;
+    records.reserve(qsizetype(rows.size()));
+    for (const ExportRow &r : rows) {
+        const QStringList values = rowFields(r, JsonNumber, JsonString, QStringLiteral("null"));
+        QStringList pairs;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            pairs << JsonString(columnNames()[i]) + u':' + values[i];
+        records << u'{' + pairs.join(u',') + u'}';
+    }
+    return QStringLiteral("{\"schema\":1,\"records\":[") + records.join(u',') + QStringLiteral("]}\n");
+}
+
+// The data directory of the options (the program's own when none is given), with a closing
+// "/"; false (and said) when it cannot be read.
+bool openDataDir(ExportOptions &o)
+{
+    QString &dir = o.request.dataDir;
+    if (!o.haveDataDir)
+        dir = ResolveDataDir();
+    const QFileInfo info(dir);
+    if (!info.isDir() || !info.isReadable() || !QDir(dir).isReadable()) {
+        QTextStream(stderr) << "linjemon export: cannot read the data directory \"" << dir << "\"\n";
+        return false;
+    }
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return true;
+}
+
+} // namespace
+
+int RunExportCommand(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        QTextStream(stdout) << kUsage;
+        return 0;
+    }
+    ExportOptions o;
+    if (const QString error = parseOptions(args, o); !error.isEmpty())
+        return usageError(error);
+    QCoreApplication app(argc, argv);
+    if (!openDataDir(o))
+        return 1;
+    const ExportResult result = ExportRecords(o.request);
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    out << (o.json ? jsonOutput(result.rows) : csvOutput(result.rows));
+    out.flush();
+    for (const QString &path : result.unreadable)
+        QTextStream(stderr) << "linjemon export: cannot read \"" << path << "\"\n";
+    return result.unreadable.isEmpty() ? 0 : 1;
+}
+
+} // namespace linjemon
