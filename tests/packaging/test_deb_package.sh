@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Debian package: cpack makes it from the build tree, apt-get installs it, the installed
+# program answers from /usr/bin, and the package is purged again. Needs root; leaves the
+# machine's package set as it found it (skips when installing would add anything else, or
+# when a linjemon package is installed already).
+set -uo pipefail
+BIN=${1:?usage: test_deb_package.sh path/to/linjemon}
+BUILD=$(cd "$(dirname "$BIN")" && pwd)   # the program lands in the top of the build tree
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: installing a package needs root"; exit 77; }
+for tool in cpack apt-get dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
+done
+[ -f "$BUILD/CPackConfig.cmake" ] || { echo "SKIP: no CPackConfig.cmake in $BUILD"; exit 77; }
+if dpkg-query -W -f='${Status}' linjemon 2>/dev/null | grep -q 'ok installed'; then
+    echo "SKIP: a linjemon package is installed already; it is left alone"; exit 77
+fi
+WORK=$(mktemp -d)
+installed=0
+cleanup() {
+    [ "$installed" -eq 1 ] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -q linjemon >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+passed=0 failed=0
+check() { if [ "$2" = "$3" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1: expected '$2', got '$3'"; fi; }
+
+cpack -G DEB -B "$WORK/pkg" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; exit 1; }
+debs=("$WORK"/pkg/linjemon_*_amd64.deb "$WORK"/pkg/linjemon_*_"$(dpkg --print-architecture)".deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { echo "SKIP: cpack built no package"; exit 77; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins qt6-wayland; do
+    grep -q "\b$dep\b" <<<"$depends"
+    check "Depends names $dep" 0 "$?"
+done
+
+# Installing must add this package only (its recommends are left out); otherwise the purge
+# would leave the others behind. dpkg's dry run says whether every dependency is there already
+# (quicker than apt-get's simulation, which loads the whole package cache).
+if ! dpkg --dry-run -i "$deb" >"$WORK/dry.log" 2>&1; then
+    echo "SKIP: installing would need packages this machine lacks:"; grep -i depend "$WORK/dry.log"; exit 77
+fi
+before=$(dpkg-query -W -f='${Package} ${Version} ${Status}\n' | sort)
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$WORK/apt.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] && installed=1
+check "apt-get install ($(tail -3 "$WORK/apt.log" | tr '\n' ' '))" 0 "$status"
+check "installed in /usr/bin" "/usr/bin/linjemon" "$(command -v linjemon)"
+check "--version" "linjemon $(dpkg-deb -f "$deb" Version | cut -d- -f1)" "$(env -u DISPLAY /usr/bin/linjemon --version)"
+mkdir -p "$WORK/home"
+summary=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" \
+    XDG_DATA_HOME="$WORK/home/.local/share" XDG_RUNTIME_DIR="$WORK" /usr/bin/linjemon report summary)
+check "report summary status" 0 "$?"
+check "report summary headline" 1 "$(grep -c '^Sammendrag - ' <<<"$summary")"
+for f in /usr/share/man/man1/linjemon.1.gz /usr/share/metainfo/org.example.linjemon.Linjemon.metainfo.xml \
+    /usr/share/applications/org.example.linjemon.Linjemon.desktop /usr/share/icons/hicolor/48x48/apps/linjemon.png \
+    /usr/share/icons/hicolor/scalable/apps/linjemon.svg /usr/share/bash-completion/completions/linjemon; do
+    check "installed $f" 1 "$([ -f "$f" ] && echo 1)"
+done
+man_text=$(MANWIDTH=80 man -l /usr/share/man/man1/linjemon.1.gz 2>&1)
+check "the manual page opens" 1 "$(grep -c 'linjemon - times online sessions' <<<"$man_text")"
+
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q linjemon >>"$WORK/apt.log" 2>&1
+check "apt-get purge" 0 "$?"
+installed=0
+check "no linjemon in /usr/bin" "" "$(ls /usr/bin/linjemon 2>/dev/null)"
+check "the package set is as before" "$before" "$(dpkg-query -W -f='${Package} ${Version} ${Status}\n' | sort)"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
