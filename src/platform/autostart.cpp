@@ -1,0 +1,128 @@
+#include "platform/autostart.h"
+
+#include "storage/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace linjemon {
+
+namespace {
+
+// What lstat says of a path: 0 nothing there, 'f' a file, 'l' a symbolic link, 'd' a folder,
+// '?' something else.
+char kindOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    if (S_ISLNK(st.st_mode))
+        return 'l';
+    if (S_ISREG(st.st_mode))
+        return 'f';
+    return S_ISDIR(st.st_mode) ? 'd' : '?';
+}
+
+QString errnoReason(const QString &what, const QString &path)
+{
+    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString configHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The rule: a relative path is to be ignored.
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return xdg;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+} // namespace
+
+QString AutostartFilePath()
+{
+    return configHome() + QStringLiteral("/autostart/linjemon.desktop");
+}
+
+QString XdgAutostart::RunningProgram()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+}
+
+XdgAutostart::XdgAutostart(const QString &program)
+    : m_program(program), m_file(AutostartFilePath())
+{
+    m_dir = QFileInfo(m_file).path();
+}
+
+bool XdgAutostart::isOn() const
+{
+    return kindOf(m_file) == 'f';
+}
+
+QString XdgAutostart::setOn(bool on)
+{
+    const char dirKind = kindOf(m_dir);
+    if (dirKind == 'l' || (dirKind && dirKind != 'd'))
+        return QStringLiteral("%1 is not a folder of its own").arg(m_dir);
+    const char kind = kindOf(m_file);
+    if (kind == 'd' || kind == '?')
+        return QStringLiteral("%1 is not a file").arg(m_file);
+    // A link in the entry's place goes first: neither the write nor its permissions follow it.
+    if ((!on || kind == 'l') && kind != 0 && ::unlink(QFile::encodeName(m_file).constData()) != 0)
+        return errnoReason(QStringLiteral("cannot remove"), m_file);
+    if (!on)
+        return {};
+    const QString exec = DesktopExecArgument(m_program);
+    if (m_program.isEmpty() || exec.isEmpty())
+        return QStringLiteral("the program's path \"%1\" cannot be written in a desktop entry").arg(m_program);
+    if (!dirKind && !QDir().mkpath(m_dir))
+        return QStringLiteral("cannot make the folder %1").arg(m_dir);
+    const WriteResult written = writeFileAtomic(m_file, AutostartEntry(m_program));
+    return written.ok ? QString() : written.error;
+}
+
+QByteArray AutostartEntry(const QString &program)
+{
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=Linjemon\n"
+                                        "Comment=Holder regnskap med tiden og kostnadene på nett\n"
+                                        "Comment[sv]=Håller räkning på tiden och kostnaderna på nätet\n"
+                                        "Comment[da]=Holder regnskab med tiden og udgifterne på nettet\n"
+                                        "Exec=%1\n"
+                                        "Icon=linjemon\n"
+                                        "Terminal=false\n"
+                                        "X-GNOME-Autostart-enabled=true\n")
+                             .arg(DesktopExecArgument(program));
+    return text.toUtf8();
+}
+
+QString DesktopExecArgument(const QString &argument)
+{
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
+    for (const QChar c : argument)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return {};
+    bool quote = false;
+    for (const QChar c : argument)
+        quote = quote || reserved.contains(c);
+    QString out;
+    for (const QChar c : argument) {
+        if (quote && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
+            out += u'\\';
+        out += c;
+    }
+    // The string escapes come on top of the quoting: a backslash is written twice again.
+    out.replace(u'\\', QStringLiteral("\\\\"));
+    out.replace(u'%', QStringLiteral("%%"));
+    return quote ? u'"' + out + u'"' : out;
+}
+
+} // namespace linjemon
