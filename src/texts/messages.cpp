@@ -264,4 +264,16 @@ QString DialogWordText(int code, DialogWord word)
     return {};
 }
 
+QString AutostartBoxText(int code)
+{
+    return InLanguage(code, u"Start Linjemon når jeg logger inn", u"Starta Linjemon när jag loggar in",
+                      u"Start Linjemon, når jeg logger ind");
+}
+
+QString AutostartFailedText(int code)
+{
+    return InLanguage(code, u"Oppstart ved innlogging kunne ikke endres:\n%1",
+                      u"Start vid inloggning kunde inte ändras:\n%1", u"Start ved logind kunne ikke ændres:\n%1");
+}
+
 } // namespace linjemon

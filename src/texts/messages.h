@@ -60,4 +60,9 @@ QStringList SortedUserList(int code, const QStringList &entries);
 enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
 QString DialogWordText(int code, DialogWord word);
 
+// Start at login, on the setup dialog's Oppstart tab: the check box, and the message when the
+// autostart entry cannot be written or removed ("%1" stands for the reason).
+QString AutostartBoxText(int code);
+QString AutostartFailedText(int code);
+
 } // namespace linjemon

@@ -96,6 +96,7 @@ void TForm8::LoadSetupControls()
     const auto titles = tittel();
     for (int i = 0; i < 4; ++i)
         titles[i]->setText(v.titles[i]);
+    loadAutostart();
     fillCombo(tlfNavn, v.phoneGroups, v.phoneActive);
     fillCombo(betNavn, v.providers, v.providerActive);
 
@@ -644,8 +645,28 @@ void TForm8::BitBtn2Click()
     const bool badCosts = CheckPhoneCosts() | CheckProviderCosts();
     if (saved && !badTimes && !badNumbers && !badCosts) {
         SetupSaved = true;
+        saveAutostart();
         accept();
     }
+}
+
+// The start-at-login box shows whether the autostart entry is there.
+void TForm8::loadAutostart()
+{
+    m_autostartShown = autostartOn && autostartOn();
+    autostartBox->setChecked(*m_autostartShown);
+}
+
+// Writes or removes the autostart entry when the box was changed; says so when that fails.
+void TForm8::saveAutostart()
+{
+    const bool wanted = autostartBox->isChecked();
+    if (!m_autostartShown || *m_autostartShown == wanted || !setAutostart)
+        return;
+    if (const QString error = setAutostart(wanted); !error.isEmpty())
+        warn(Message(1), AutostartFailedText(m_code).arg(error));
+    else
+        m_autostartShown = wanted;
 }
 
 bool TForm8::SaveSetupControls()

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,7 @@ public:
     QLabel *tiLab1, *tiLab2, *tiLab3, *tiLab4;
     QLineEdit *tittel1, *tittel2, *tittel3, *tittel4;
     QPushButton *Button2, *Button3, *Button4, *Button5;
+    QCheckBox *autostartBox;   // start at login: the user's autostart entry, not lm.ini
 
     // Telefon.
     QWidget *Telefon;
@@ -164,6 +166,10 @@ public:
     std::function<void(int beeps, int plays, const QString &wavFile)> playSoundTest;
     // The texts of the main window group and the message table, when the language changes.
     std::function<void(int code)> applyMainTexts;
+    // Start at login: whether the autostart entry is there, and writing or removing it (empty
+    // when done, else the reason). By default the user's XDG autostart entry for this program.
+    std::function<bool()> autostartOn;
+    std::function<QString(bool on)> setAutostart;
 
     // Handlers.
     void FormActivate();
@@ -263,6 +269,8 @@ private:
     bool checkTimes(const std::array<QLineEdit *, 4> &from, const std::array<QLineEdit *, 4> &to);
     bool checkNumbers(const std::array<BandRowControls, 4> &rows);
     void tellLoadProblems(const QStringList &problems, const QString &badWav);
+    void loadAutostart();
+    void saveAutostart();
 
     QString m_dataDir;
     int m_code = 1;
@@ -270,6 +278,7 @@ private:
     bool m_activated = false;
     bool m_tabChangeRefused = false;
     int m_currentTab = 0;
+    std::optional<bool> m_autostartShown; // the entry as it was when the box was set
 };
 
 // Paints a field's text red (bad) or black.

@@ -4,6 +4,7 @@
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
 #include "monitor/settings.h"
+#include "platform/autostart.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "tariff/bands.h"
@@ -260,6 +261,10 @@ void TForm8::buildOppstart()
     tiLab1 = labs[0], tiLab2 = labs[1], tiLab3 = labs[2], tiLab4 = labs[3];
     tittel1 = eds[0], tittel2 = eds[1], tittel3 = eds[2], tittel4 = eds[3];
     Button2 = bts[0], Button3 = bts[1], Button4 = bts[2], Button5 = bts[3];
+    autostartBox = MakeNamed<QCheckBox>(Tjeneste, "autostartBox");
+    autostartBox->setGeometry(20, 236, 510, 20);
+    autostartOn = [] { return XdgAutostart().isOn(); };
+    setAutostart = [](bool on) { return XdgAutostart().setOn(on); };
 }
 
 void TForm8::buildTelefon()

@@ -71,6 +71,7 @@ void applyFrameTexts(int code, TForm8 *f)
     const std::array<QLabel *, 4> tiLab = {f->tiLab1, f->tiLab2, f->tiLab3, f->tiLab4};
     for (int n = 0; n < 4; ++n)
         tiLab[n]->setText(QStringLiteral("%1 %2:").arg(titleWord).arg(n + 1));
+    f->autostartBox->setText(AutostartBoxText(code));
     set(f->Label38, {u"Telefonkostnader og takstsoner", u"Telefonkostnader och taxezoner",
                      u"Telefonpriser og takstområder"});
 }
