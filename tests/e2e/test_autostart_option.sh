@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# `linjemon --autostart on|off` from a terminal: the entry it writes passes desktop-file-validate
+# and starts this program; off removes it; a planted link is replaced, its target kept.
+set -uo pipefail
+BIN=${1:?usage: test_autostart_option.sh path/to/linjemon}
+WORK=$(mktemp -d); trap 'rm -rf "$WORK"' EXIT
+export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK/home"
+ENTRY="$XDG_CONFIG_HOME/autostart/linjemon.desktop"
+passed=0 failed=0
+check() { if [ "$2" = "$3" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1: expected '$2', got '$3'"; fi; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY "$BIN" "$@"; }
+
+out=$(run --autostart on)
+check "on: status" 0 "$?"
+check "on: says where" "linjemon starts at login: $ENTRY" "$out"
+check "on: an entry" 1 "$([ -f "$ENTRY" ] && echo 1)"
+if command -v desktop-file-validate >/dev/null; then
+    check "the entry validates" "" "$(desktop-file-validate "$ENTRY" 2>&1)"
+fi
+check "the entry starts this program" "Exec=$(realpath "$BIN")" "$(grep '^Exec=' "$ENTRY")"
+run --autostart off >/dev/null
+check "off: status" 0 "$?"
+check "off: gone" 0 "$(ls -A "$XDG_CONFIG_HOME/autostart" | wc -l)"
+run --autostart off >/dev/null
+check "off twice" 0 "$?"
+
+echo "mine" >"$WORK/target"
+ln -s "$WORK/target" "$ENTRY"
+run --autostart=on >/dev/null
+check "link: status" 0 "$?"
+check "link: replaced by a file" "no link" "$([ -L "$ENTRY" ] && echo link || echo no link)"
+check "link: its target kept" "mine" "$(cat "$WORK/target")"
+
+run --autostart maybe 2>/dev/null
+check "a bad value" 2 "$?"
+chmod 500 "$XDG_CONFIG_HOME/autostart"
+if [ ! -w "$XDG_CONFIG_HOME/autostart" ]; then   # root writes anyway
+    run --autostart off 2>/dev/null
+    check "cannot remove: status" 1 "$?"
+fi
+chmod 700 "$XDG_CONFIG_HOME/autostart"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
