@@ -3,7 +3,7 @@
 checks them against the JSON of the same view, and export's totals against the summary's."""
 import csv, io, json, os, re, shutil, subprocess, sys, tempfile
 
-BIN, SOURCE = sys.argv[1], sys.argv[2]
+BIN, SOURCE = os.path.abspath(sys.argv[1]), sys.argv[2]
 failures, passed = [], 0
 
 
@@ -141,6 +141,18 @@ with tempfile.TemporaryDirectory() as work:
         f.write('19960917 150000 151000 60 0,22 0,60 Bjørn;"Å"\xa0Ø\r\n'.encode("cp1252"))
     records = export(data, ["--from", "19960917", "--to", "19960917"])
     check("quoted user", 'Bjørn;"Å" Ø' in [r["user"] for r in records], [r["user"] for r in records])
+
+# Exit statuses: 2 for a bad option or value (with the usage), 1 for an unreadable data directory.
+for args, status in [
+        (["report", "week", "--csv", "--json"], 2), (["report", "month", "--csv=1"], 2),
+        (["report", "year", "--csv", "--png", "x.png"], 2), (["export", "--from", "19961301"], 2),
+        (["export", "--from", "19961231", "--to", "19960101"], 2), (["export", "--csv", "--json"], 2),
+        (["export", "--bogus"], 2), (["export", "--to"], 2), (["export", "--data-dir", "/nonexistent"], 1),
+        (["export", "--help"], 0)]:
+    p = subprocess.run([BIN, *args], capture_output=True, timeout=20, cwd=tempfile.gettempdir())
+    check(f"{args} exits {status}", p.returncode == status, f"{p.returncode}: {p.stderr.decode()[:200]}")
+    if status == 2:
+        check(f"{args} prints the usage", b"usage: linjemon " in p.stderr, p.stderr.decode()[:200])
 
 print(f"{passed} passed, {len(failures)} failed")
 for f in failures[:40]:
