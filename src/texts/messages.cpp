@@ -284,7 +284,7 @@ const ThreeForms kBudgetWords[] = {
     {BudgetWord::Used, u"Brukt", u"Använt", u"Brugt"},
     {BudgetWord::Percent, u"Prosent", u"Procent", u"Procent"},
     {BudgetWord::Projected, u"Ved månedsslutt", u"Vid månadens slut", u"Ved månedens udgang"},
-    {BudgetWord::RunsOut, u"Brukt opp", u"Slut", u"Opbrugt"},
+    {BudgetWord::RunsOut, u"Brukt opp", u"Tar slut", u"Opbrugt"},
     {BudgetWord::TimeUnit, u"timer", u"timmar", u"timer"},
     {BudgetWord::AmountUnit, u"kr", u"kr", u"kr"},
     {BudgetWord::NoBudget, u"(intet budsjett)", u"(ingen budget)", u"(intet budget)"},
@@ -294,7 +294,7 @@ const ThreeForms kBudgetWords[] = {
      u"samme forbruk per dag som hittil.",
      u"Använt är månadens siffror för alla användare, som i sammandraget. Vid månadens slut räknas "
      u"med samma förbrukning per dag som hittills.",
-     u"Brugt er månedens tal for alle brugere, som i oversigten. Ved månedens udgang regnes med "
+     u"Brugt er månedens tal for alle brugere, som i sammendraget. Ved månedens udgang regnes med "
      u"samme forbrug pr. dag som hidtil."},
     {BudgetWord::Save, u"&Lagre", u"&Spara", u"&Gem"},
     {BudgetWord::Close, u"&Lukk", u"S&täng", u"&Luk"},
@@ -322,6 +322,13 @@ const ThreeForms kBudgetWords[] = {
      u"delad vid dess tidszoner. Skillnad är mot det som betalades.",
      u"Hver session er prissat på ny, som om takstgruppen eller udbyderen havde været aktiv, "
      u"delt ved dens tidszoner. Forskel er i forhold til det, der blev betalt."},
+    {BudgetWord::Period, u"Periode:", u"Period:", u"Periode:"},
+    {BudgetWord::PeriodMonth, u"Denne måneden", u"Denna månad", u"Denne måned"},
+    {BudgetWord::PeriodYear, u"Hele året", u"Hela året", u"Hele året"},
+    {BudgetWord::PeriodSummary, u"Sammendragets periode", u"Sammandragets period", u"Sammendragets periode"},
+    {BudgetWord::NoPeriod, u"Ingen periode er valgt for telefonkostnad i sammendraget.",
+     u"Ingen period är vald för telefonkostnad i sammandraget.",
+     u"Der er ikke valgt nogen periode for telefonudgift i sammendraget."},
 };
 
 } // namespace

@@ -96,6 +96,11 @@ enum class BudgetWord {
     PhoneTariffs,    // the two lists' titles
     Providers,
     CompareNote,     // how the comparison prices
+    Period,          // the comparison's period choice: "Periode:"
+    PeriodMonth,
+    PeriodYear,
+    PeriodSummary,   // the summary's chosen telephone-cost period
+    NoPeriod,        // the summary has no chosen period
 };
 QString BudgetWordText(int code, BudgetWord word);
 
