@@ -316,7 +316,7 @@ const ThreeForms kBudgetWords[] = {
     {BudgetWord::PhoneTariffs, u"Telefon: takstgrupper", u"Telefon: taxegrupper", u"Telefon: takstgrupper"},
     {BudgetWord::Providers, u"Internett: leverandører", u"Internet: leverantörer", u"Internet: udbydere"},
     {BudgetWord::CompareNote,
-     u"Hver økt er priset på nytt som om takstgruppen eller leverandøren hadde vært aktiv, "
+     u"Hver økt er prissatt på nytt som om takstgruppen eller leverandøren hadde vært aktiv, "
      u"delt ved dens tidssoner. Forskjell er mot det som ble betalt.",
      u"Varje session är prissatt på nytt som om taxegruppen eller leverantören hade varit aktiv, "
      u"delad vid dess tidszoner. Skillnad är mot det som betalades.",
