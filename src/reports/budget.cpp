@@ -8,6 +8,8 @@
 #include "storage/settings_schema.h"
 #include "texts/messages.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace linjemon {
@@ -193,13 +195,43 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
         m_ledger.load(readLines(BudgetWarningsPath(m_dataDir)));
         m_loaded = true;
     }
-    result.figures = ComputeBudget(m_dataDir, date, phoneOpenLine, netOpenLine);
+    const int month = monthNumber(date);
+    refresh(m_logs[0], Track::Phone, month);
+    refresh(m_logs[1], Track::Net, month);
+    SummaryInput in;
+    in.dataDir = m_dataDir;
+    in.today = date;
+    in.phoneOpenLine = phoneOpenLine;
+    in.netOpenLine = netOpenLine;
+    const SummaryResult summary =
+        SummaryFigures(in, m_logs[0].lines, m_logs[0].readable, m_logs[1].lines, m_logs[1].readable);
+    result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date);
     result.warnings = TakeDueWarnings(result.figures, m_ledger);
     if (!result.warnings.isEmpty() || m_unsaved) {
         result.saved = writeLinesAtomic(BudgetWarningsPath(m_dataDir), m_ledger.lines());
         m_unsaved = !result.saved.ok;
     }
     return result;
+}
+
+void BudgetWatch::refresh(MonthLines &cache, Track track, int month)
+{
+    const QFileInfo file(LogPath(m_dataDir, track));
+    const bool exists = file.exists();
+    const qint64 size = exists ? file.size() : -1;
+    const qint64 changed = exists ? file.lastModified().toMSecsSinceEpoch() : 0;
+    if (cache.month == month && cache.exists == exists && cache.size == size && cache.changed == changed)
+        return;
+    ++m_logReads;
+    cache = MonthLines{size, changed, exists, month, false, {}};
+    const QByteArray log = readFileBytes(file.filePath(), &cache.readable);
+    const QByteArray prefix = QByteArray::number(month);
+    forEachSplitLine(log, [&](QByteArrayView line) {
+        if (line.startsWith(prefix)) {
+            cache.lines.append(line);
+            cache.lines.append("\r\n");
+        }
+    });
 }
 
 QString BudgetValueText(BudgetTrack track, double value)

@@ -6,6 +6,7 @@
 // "Used" is the summary's month figure for all users, computed by the summary's functions with
 // the open Segments' lines: the budget and the summary never disagree.
 
+#include "storage/data_dir.h"
 #include "storage/text_file.h"
 
 #include <QByteArray>
@@ -100,6 +101,10 @@ QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarning
 // The warnings of one check against the data directory: the figures, the ledger of `lm.bud`
 // and its write. A write that fails is kept in memory (the warning is not given twice) and
 // tried again at the next check.
+//
+// The logs are read again only when a file has changed (its size or time of change): between
+// two checks of a Session only the open Segments' lines are new. Only the lines of the month are
+// kept, which are all its month figures are made of.
 class BudgetWatch {
 public:
     explicit BudgetWatch(const QString &dataDir) : m_dataDir(dataDir) {}
@@ -111,8 +116,23 @@ public:
     };
     Check check(const QDate &date, const QByteArray &phoneOpenLine, const QByteArray &netOpenLine);
 
+    // How many times a log was read (for the checks' cost).
+    int logReads() const { return m_logReads; }
+
 private:
+    struct MonthLines {
+        qint64 size = -1;
+        qint64 changed = 0;   // ms since the epoch
+        bool exists = false;
+        int month = 0;        // yyyymm
+        bool readable = false;
+        QByteArray lines;     // the month's lines, each ending in CR LF
+    };
+    void refresh(MonthLines &cache, Track track, int month);
+
     QString m_dataDir;
+    std::array<MonthLines, 2> m_logs;
+    int m_logReads = 0;
     BudgetWarningLedger m_ledger;
     bool m_loaded = false;
     bool m_unsaved = false;

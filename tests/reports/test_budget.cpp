@@ -138,8 +138,11 @@ void TestBudget::warningsThroughSessionsAndMonths()
         BudgetWatch watch(dir.path());
         QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 10), QTime(20, 0, 0)), 10, watch)),
                  (QStringList{"5: Tid 80", "6: Tid 100", "8: Telefon 80", "9: Telefon 90", "10: Telefon 100"}));
+        // Eleven checks, the logs read once: only the open Segment's line was new.
+        QCOMPARE(watch.logReads(), 2);
         QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 11), QTime(9, 0, 0)), 2, watch)),
                  QStringList());
+        QCOMPARE(watch.logReads(), 3); // the telephone log had the first Session's record
     }
     QCOMPARE(readLines(BudgetWarningsPath(dir.path())).size(), 6);
     // A restart: the file says what was given.
