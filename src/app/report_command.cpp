@@ -1,6 +1,8 @@
 #include "app/report_command.h"
 #include "app/report_csv.h"
 
+#include "app/report_budget_compare.h"
+
 #include "texts/messages.h"
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
@@ -33,7 +35,10 @@ namespace {
 const char *const kUsage =
     "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
     "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
-    "                       [--csv] [--png FILE] [--help]\n";
+    "                       [--csv] [--png FILE] [--help]\n"
+    "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
+    "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
+    "                       [--user NAME] [--json|--csv]\n";
 
 struct Options {
     QString view;
@@ -47,6 +52,7 @@ struct Options {
     bool csv = false;
     bool png = false;
     QString pngFile;
+    std::optional<ComparePeriod> period; // compare
 };
 
 // A bad option or value: one line naming it, then the usage.
@@ -62,7 +68,8 @@ QString takeView(const QString &arg, Options &o)
 {
     if (!o.view.isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(arg);
-    static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year")};
+    static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year"),
+                                   QStringLiteral("budget"), QStringLiteral("compare")};
     if (!views.contains(arg))
         return QStringLiteral("unknown view \"%1\"").arg(arg);
     o.view = arg;
@@ -106,7 +113,24 @@ QString takeValue(const QString &arg, const QString &value, Options &o)
             return QStringLiteral("option --png needs a file name");
         o.png = true;
         o.pngFile = value;
+    } else if (arg == u"--period") {
+        o.period = ComparePeriodNamed(value);
+        if (!o.period)
+            return QStringLiteral("--period \"%1\" is not month, year or summary").arg(value);
     }
+    return {};
+}
+
+// The options of the budget and compare views, and theirs only.
+QString checkBudgetCompareCombination(const Options &o)
+{
+    const bool ours = o.view == u"budget" || o.view == u"compare";
+    if (ours && (o.measure || o.png))
+        return QStringLiteral("options --measure and --png are not for the %1 view").arg(o.view);
+    if (o.view == u"budget" && o.user)
+        return QStringLiteral("option --user is not for the budget view: it counts all users");
+    if (o.period && o.view != u"compare")
+        return QStringLiteral("option --period is only for the compare view");
     return {};
 }
 
@@ -123,6 +147,8 @@ QString checkCombination(const Options &o)
         return QStringLiteral("option --png is not for the summary view");
     if (o.csv && (o.json || o.png))
         return QStringLiteral("option --csv goes with neither --json nor --png");
+    if (const QString error = checkBudgetCompareCombination(o); !error.isEmpty())
+        return error;
     return {};
 }
 
@@ -156,7 +182,7 @@ QString parseOptions(const QStringList &args, Options &o)
             continue;
         }
         static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--date"), QStringLiteral("--measure"), QStringLiteral("--user"),
-                                           QStringLiteral("--half"), QStringLiteral("--png")};
+                                           QStringLiteral("--half"), QStringLiteral("--png"), QStringLiteral("--period")};
         if (!withValue.contains(arg))
             return QStringLiteral("unknown option \"%1\"").arg(arg);
         if (!inlineValue) {
@@ -450,7 +476,15 @@ int printReport(const Options &o)
     const QByteArray user = o.user ? UserFilter(UserField(*o.user, QString())) : QByteArray();
 
     QString out;
-    if (o.view == u"summary") {
+    if (o.view == u"budget" || o.view == u"compare") {
+        const BudgetCompareRequest request{o.view, o.dataDir, o.date, o.period.value_or(ComparePeriod::Month), user,
+                                           o.json ? ReportFormat::Json : o.csv ? ReportFormat::Csv : ReportFormat::Text};
+        QString error;
+        if (!BudgetCompareOutput(request, out, error)) {
+            QTextStream(stderr) << "linjemon report: " << error << '\n';
+            return 2;
+        }
+    } else if (o.view == u"summary") {
         out = summaryOutput(o, settings, user);
     } else {
         ViewRequest request;

@@ -14,12 +14,16 @@
 #include "platform/message_boxes.h"
 #include "platform/sound.h"
 #include "platform/window_list.h"
+#include "reports/budget.h"
+#include "reports/ui/budget_window.h"
 #include "reports/ui/summary_window.h"
+#include "platform/tray_icon.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextStream>
 #include <QTimer>
 
@@ -202,6 +206,103 @@ void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow)
         }
     };
     form.applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };
+}
+
+// ---- the monthly budget ----------------------------------------------------------------------
+
+namespace {
+
+// Checks the budget as the Monitor's ticks go: at the first tick, every minute while online
+// (the open Segments' lines grow the figures), at a Session's end and at a new day.
+class BudgetWarner : public QObject {
+public:
+    BudgetWarner(TForm1 *main, Clock clock)
+        : QObject(main), m_main(main), m_clock(std::move(clock)), m_watch(main->monitor().dataDir())
+    {
+    }
+    void tick();
+
+private:
+    void tell(const BudgetWatch::Check &check);
+    TForm1 *m_main;
+    Clock m_clock;
+    BudgetWatch m_watch;
+    QDateTime m_last;
+    bool m_wasOnline = false;
+    bool m_failureTold = false;
+};
+
+void BudgetWarner::tick()
+{
+    const QDateTime now = m_clock();
+    const Monitor &monitor = m_main->monitor();
+    const bool online = monitor.online();
+    const bool due = !m_last.isValid() || m_last.date() != now.date() || (m_wasOnline && !online) ||
+                     (online && qAbs(m_last.secsTo(now)) >= 60);
+    m_wasOnline = online;
+    if (!due)
+        return;
+    m_last = now;
+    tell(m_watch.check(now.date(), monitor.openPhoneLine(now), monitor.openNetLine(now)));
+}
+
+void BudgetWarner::tell(const BudgetWatch::Check &check)
+{
+    const int language = m_main->monitor().settings().language;
+    TrayIcon *tray = m_main->TrayIcon1;
+    QTextStream err(stderr);
+    for (const BudgetWarning &w : check.warnings) {
+        const QString text = BudgetWarningText(w, language);
+        if (tray && tray->isAvailable())
+            tray->showMessage(BudgetWarningTitle(language), text, true);
+        else
+            err << "linjemon: " << text << '\n';
+    }
+    // lm.bud is written again at the next check; its failure is told once.
+    if (!check.saved.ok && !m_failureTold)
+        err << "linjemon: " << BudgetWarningsPath(m_main->monitor().dataDir()) << ": " << check.saved.error << '\n';
+    m_failureTold = !check.saved.ok;
+}
+
+void openBudgetWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock,
+                      const std::function<void(TBudsjettForm &)> &prepare)
+{
+    const Monitor &monitor = main->monitor();
+    TBudsjettForm form(monitor.dataDir(), monitor.settings().language, [main, clock] {
+        const QDateTime now = clock();
+        const Monitor &m = main->monitor();
+        return ComputeBudget(m.dataDir(), now.date(), m.openPhoneLine(now), m.openNetLine(now));
+    });
+    form.warn = [&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); };
+    if (prepare)
+        prepare(form);
+    form.exec();
+}
+
+} // namespace
+
+void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
+                   const std::function<void(TBudsjettForm &)> &prepare)
+{
+    TForm1 *main = &form1;
+    MessageBoxes *shown = &boxes;
+    const Clock now = OrSystemClock(clock);
+    auto *warner = new BudgetWarner(main, now);
+    // After the main window's own handler: the Monitor has ticked.
+    QObject::connect(form1.Timer3, &QTimer::timeout, warner, &BudgetWarner::tick);
+    auto menuText = [main] {
+        main->Budsjett1->setText(BudgetWordText(main->monitor().settings().language, BudgetWord::MenuItem));
+    };
+    menuText();
+    QObject::connect(form1.PopupMenu1, &QMenu::aboutToShow, main, menuText);
+    auto open = std::make_shared<bool>(false);
+    QObject::connect(form1.Budsjett1, &QAction::triggered, main, [main, shown, now, prepare, open] {
+        if (*open)
+            return;
+        *open = true;
+        openBudgetWindow(main, shown, now, prepare);
+        *open = false;
+    });
 }
 
 } // namespace linjemon

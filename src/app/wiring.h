@@ -11,6 +11,7 @@
 namespace linjemon {
 
 class MessageBoxes;
+class TBudsjettForm;
 class TForm1;
 class TForm8;
 class TForm12;
@@ -40,5 +41,14 @@ void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes);
 // dialog has closed, as an alarm's do), and the language buttons re-apply the main window's
 // texts at once.
 void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow);
+
+// The monthly budget in the tray program: the tray menu's "&Budsjett" opens the budget window
+// (the main window's data and open Segments, `boxes` for its warnings; `prepare`, when given,
+// is called with the window before it is shown, as a test answers it), and the budget is
+// checked at the first tick, every minute of a Session and at its end. A threshold newly
+// reached is shown as a tray message, or on stderr when there is no tray host. `clock` gives
+// the present moment; the system clock when empty.
+void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
+                   const std::function<void(TBudsjettForm &)> &prepare = {});
 
 } // namespace linjemon

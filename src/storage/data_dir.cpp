@@ -23,6 +23,7 @@ QString NetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ib"); 
 QString PhoneResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.tbk"); }
 QString NetResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ibk"); }
 QString OldDataCopyPath(const QString &dataDir) { return inDir(dataDir, "lm.old"); }
+QString BudgetWarningsPath(const QString &dataDir) { return inDir(dataDir, "lm.bud"); }
 
 QString LogPath(const QString &dataDir, Track track)
 {

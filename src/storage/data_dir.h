@@ -22,6 +22,7 @@ QString NetBackupPath(const QString &dataDir);        // lm.ib
 QString PhoneResetBackupPath(const QString &dataDir); // lm.tbk
 QString NetResetBackupPath(const QString &dataDir);   // lm.ibk
 QString OldDataCopyPath(const QString &dataDir);      // lm.old
+QString BudgetWarningsPath(const QString &dataDir);   // lm.bud: budget warnings already given
 QString LogPath(const QString &dataDir, Track track);
 QString PendingPath(const QString &dataDir, Track track);
 

@@ -17,10 +17,11 @@ QString Brukere() { return QStringLiteral("BRUKERE"); }
 QString Forsinkelse() { return QStringLiteral("FORSINKELSE"); }
 QString Land() { return QStringLiteral("LAND"); }
 QString Periode() { return QStringLiteral("PERIODE"); }
+QString Budsjett() { return QStringLiteral("BUDSJETT"); }
 QStringList Own()
 {
     return {Oppstart(), Takster(), Leverandor(), Tele(), Internet(),
-            Alarm(), Brukere(), Forsinkelse(), Land(), Periode()};
+            Alarm(), Brukere(), Forsinkelse(), Land(), Periode(), Budsjett()};
 }
 } // namespace section
 
@@ -364,6 +365,28 @@ void WritePeriods(SettingsFile &ini, const std::array<QString, kPeriodCount> &pe
 {
     for (int i = 0; i < kPeriodCount; ++i)
         ini.IniWriteString(section::Periode(), key::Periode(i), periods[i]);
+}
+
+// --- BUDSJETT -------------------------------------------------------------------------------
+
+QString BudgetKeyName(BudgetKey which)
+{
+    switch (which) {
+    case BudgetKey::Phone: return QStringLiteral("Telefon");
+    case BudgetKey::Internet: return QStringLiteral("Internett");
+    case BudgetKey::Time: break;
+    }
+    return QStringLiteral("Tid");
+}
+
+QString ReadBudget(const SettingsFile &ini, BudgetKey which)
+{
+    return text(ini, section::Budsjett(), BudgetKeyName(which)).trimmed();
+}
+
+void WriteBudget(SettingsFile &ini, BudgetKey which, const QString &value)
+{
+    ini.IniWriteString(section::Budsjett(), BudgetKeyName(which), value.trimmed());
 }
 
 } // namespace linjemon::lmini

@@ -16,6 +16,7 @@
 //   FORSINKELSE  Telefon, Internet             seconds
 //   LAND         Valg                          1 Norwegian, 2 Swedish, 3 Danish
 //   PERIODE      Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
+//   BUDSJETT     Tid, Telefon, Internett       the month's budgets: hours, amounts
 //
 // The kinds of value:
 //   text     as stored; a missing key reads as the empty text unless a default is named.
@@ -63,6 +64,7 @@ QString Brukere();
 QString Forsinkelse();
 QString Land();
 QString Periode();
+QString Budsjett();
 // Every section of the program's own, in the order above; a tariff's section has its name.
 QStringList Own();
 } // namespace section
@@ -231,6 +233,18 @@ void WriteLanguageChoice(SettingsFile &ini, int choice);
 std::array<QString, kPeriodCount> ReadPeriods(const SettingsFile &ini);
 // Writes the six texts as given, prompts included.
 void WritePeriods(SettingsFile &ini, const std::array<QString, kPeriodCount> &periods);
+
+// --- BUDSJETT -------------------------------------------------------------------------------
+
+// The three budgets of a month: time online (Tid, hours), telephone cost (Telefon) and
+// internet cost (Internett), amounts in kroner. Each is text as stored: whole or with a
+// decimal comma; an empty or missing key is no budget.
+enum class BudgetKey { Time, Phone, Internet };
+QString ReadBudget(const SettingsFile &ini, BudgetKey which);
+// An empty text is stored as "Key=": no budget.
+void WriteBudget(SettingsFile &ini, BudgetKey which, const QString &text);
+// The key's name in the section: "Tid", "Telefon", "Internett".
+QString BudgetKeyName(BudgetKey which);
 
 } // namespace lmini
 } // namespace linjemon

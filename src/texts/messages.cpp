@@ -276,4 +276,81 @@ QString AutostartFailedText(int code)
                       u"Start vid inloggning kunde inte ändras:\n%1", u"Start ved logind kunne ikke ændres:\n%1");
 }
 
+// --- the monthly budget and the tariff comparison ---------------------------------------------
+
+namespace {
+
+struct ThreeForms {
+    BudgetWord word;
+    const char16_t *no, *sv, *da;
+};
+
+const ThreeForms kBudgetWords[] = {
+    {BudgetWord::MenuItem, u"&Budsjett", u"&Budget", u"&Budget"},
+    {BudgetWord::WindowTitle, u"Budsjett", u"Budget", u"Budget"},
+    {BudgetWord::Headline, u"Budsjett for %1", u"Budget för %1", u"Budget for %1"},
+    {BudgetWord::Time, u"Tid", u"Tid", u"Tid"},
+    {BudgetWord::Phone, u"Telefon", u"Telefon", u"Telefon"},
+    {BudgetWord::Internet, u"Internett", u"Internet", u"Internet"},
+    {BudgetWord::Budget, u"Budsjett", u"Budget", u"Budget"},
+    {BudgetWord::Used, u"Brukt", u"Använt", u"Brugt"},
+    {BudgetWord::Percent, u"Prosent", u"Procent", u"Procent"},
+    {BudgetWord::Projected, u"Ved månedsslutt", u"Vid månadens slut", u"Ved månedens udgang"},
+    {BudgetWord::RunsOut, u"Brukt opp", u"Tar slut", u"Opbrugt"},
+    {BudgetWord::TimeUnit, u"timer", u"timmar", u"timer"},
+    {BudgetWord::AmountUnit, u"kr", u"kr", u"kr"},
+    {BudgetWord::NoBudget, u"(intet budsjett)", u"(ingen budget)", u"(intet budget)"},
+    {BudgetWord::Lasts, u"holder måneden ut", u"räcker månaden ut", u"holder måneden ud"},
+    {BudgetWord::Note,
+     u"Brukt er månedens tall for alle brukere, som i sammendraget. Ved månedsslutt regnes med "
+     u"samme forbruk per dag som hittil.",
+     u"Använt är månadens siffror för alla användare, som i sammandraget. Vid månadens slut räknas "
+     u"med samma förbrukning per dag som hittills.",
+     u"Brugt er månedens tal for alle brugere, som i sammendraget. Ved månedens udgang regnes med "
+     u"samme forbrug pr. dag som hidtil."},
+    {BudgetWord::Save, u"&Lagre", u"&Spara", u"&Gem"},
+    {BudgetWord::Close, u"&Lukk", u"S&täng", u"&Luk"},
+    {BudgetWord::BadNumber, u"Budsjettet må være et tall, for eksempel 12 eller 7,5.",
+     u"Budgeten måste vara ett tal, till exempel 12 eller 7,5.",
+     u"Budgettet skal være et tal, for eksempel 12 eller 7,5."},
+    {BudgetWord::WarningTitle, u"Linjemon - budsjett", u"Linjemon - budget", u"Linjemon - budget"},
+    {BudgetWord::WarningText, u"%1: %2 % av månedens budsjett er brukt (%3 av %4).",
+     u"%1: %2 % av månadens budget är använd (%3 av %4).",
+     u"%1: %2 % af månedens budget er brugt (%3 af %4)."},
+    {BudgetWord::CompareTab, u"Sammenlign", u"Jämför", u"Sammenlign"},
+    {BudgetWord::CompareHeadline, u"Hva hadde det kostet?  %1 - %2", u"Vad hade det kostat?  %1 - %2",
+     u"Hvad havde det kostet?  %1 - %2"},
+    {BudgetWord::Recorded, u"Som registrert", u"Som registrerat", u"Som registreret"},
+    {BudgetWord::Active, u"(aktiv)", u"(aktiv)", u"(aktiv)"},
+    {BudgetWord::Tariff, u"Takst", u"Taxa", u"Takst"},
+    {BudgetWord::Amount, u"Beløp", u"Belopp", u"Beløb"},
+    {BudgetWord::Difference, u"Forskjell", u"Skillnad", u"Forskel"},
+    {BudgetWord::PhoneTariffs, u"Telefon: takstgrupper", u"Telefon: taxegrupper", u"Telefon: takstgrupper"},
+    {BudgetWord::Providers, u"Internett: leverandører", u"Internet: leverantörer", u"Internet: udbydere"},
+    {BudgetWord::CompareNote,
+     u"Hver økt er prissatt på nytt som om takstgruppen eller leverandøren hadde vært aktiv, "
+     u"delt ved dens tidssoner. Forskjell er mot det som ble betalt.",
+     u"Varje session är prissatt på nytt som om taxegruppen eller leverantören hade varit aktiv, "
+     u"delad vid dess tidszoner. Skillnad är mot det som betalades.",
+     u"Hver session er prissat på ny, som om takstgruppen eller udbyderen havde været aktiv, "
+     u"delt ved dens tidszoner. Forskel er i forhold til det, der blev betalt."},
+    {BudgetWord::Period, u"Periode:", u"Period:", u"Periode:"},
+    {BudgetWord::PeriodMonth, u"Denne måneden", u"Denna månad", u"Denne måned"},
+    {BudgetWord::PeriodYear, u"Hele året", u"Hela året", u"Hele året"},
+    {BudgetWord::PeriodSummary, u"Sammendragets periode", u"Sammandragets period", u"Sammendragets periode"},
+    {BudgetWord::NoPeriod, u"Ingen periode er valgt for telefonkostnad i sammendraget.",
+     u"Ingen period är vald för telefonkostnad i sammandraget.",
+     u"Der er ikke valgt nogen periode for telefonudgift i sammendraget."},
+};
+
+} // namespace
+
+QString BudgetWordText(int code, BudgetWord word)
+{
+    for (const ThreeForms &f : kBudgetWords)
+        if (f.word == word)
+            return InLanguage(code, f.no, f.sv, f.da);
+    return {};
+}
+
 } // namespace linjemon

@@ -65,4 +65,48 @@ QString DialogWordText(int code, DialogWord word);
 QString AutostartBoxText(int code);
 QString AutostartFailedText(int code);
 
+// --- the monthly budget and the tariff comparison ---------------------------------------------
+
+// The words of the budget window, its warnings and the comparison, in language `code` (a code
+// other than 2 or 3 gives the Norwegian).
+enum class BudgetWord {
+    MenuItem,        // the tray menu entry: "&Budsjett"
+    WindowTitle,     // "Budsjett"
+    Headline,        // "Budsjett for %1" (the month)
+    Time,            // the track names
+    Phone,
+    Internet,
+    Budget,          // the column titles
+    Used,
+    Percent,
+    Projected,
+    RunsOut,
+    TimeUnit,        // the budget field's unit: "timer"
+    AmountUnit,      // "kr"
+    NoBudget,        // shown where a track has no budget
+    Lasts,           // where the budget lasts the month
+    Note,            // what the window's figures are
+    Save,
+    Close,
+    BadNumber,       // a budget field that holds no number
+    WarningTitle,    // the tray message's title
+    WarningText,     // "%1: %2 % av månedens budsjett er brukt (%3 av %4)."
+    CompareTab,      // the reports window's tab: "Sammenlign"
+    CompareHeadline, // "Hva hadde det kostet? %1 - %2"
+    Recorded,        // "Som registrert"
+    Active,          // "(aktiv)"
+    Tariff,          // column titles of the comparison
+    Amount,
+    Difference,
+    PhoneTariffs,    // the two lists' titles
+    Providers,
+    CompareNote,     // how the comparison prices
+    Period,          // the comparison's period choice: "Periode:"
+    PeriodMonth,
+    PeriodYear,
+    PeriodSummary,   // the summary's chosen telephone-cost period
+    NoPeriod,        // the summary has no chosen period
+};
+QString BudgetWordText(int code, BudgetWord word);
+
 } // namespace linjemon

@@ -78,6 +78,8 @@ TForm1::TForm1(const QString &dataDir, const MainWindowServices &services, QWidg
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Statistikk1 = PopupMenu1->addAction(QStringLiteral("&Åpne"));
     Statistikk1->setObjectName(QStringLiteral("Statistikk1"));
+    Budsjett1 = PopupMenu1->addAction(QStringLiteral("&Budsjett"));
+    Budsjett1->setObjectName(QStringLiteral("Budsjett1"));
     sk1 = PopupMenu1->addSeparator();
     sk1->setObjectName(QStringLiteral("sk1"));
     Avslutt1 = PopupMenu1->addAction(QStringLiteral("&Avslutt"));

@@ -50,6 +50,7 @@ public:
     TrayIcon *TrayIcon1;
     QMenu *PopupMenu1;
     QAction *Statistikk1;
+    QAction *Budsjett1;   // the budget window; what it opens is set by the wiring
     QAction *sk1;
     QAction *Avslutt1;
     QTimer *Timer1;   // tray animation, 500/200 ms while connected

@@ -7,6 +7,7 @@
 #include "reports/report_texts.h"
 #include "chart/chart_control.h"
 #include "reports/ui/reading_progress.h"
+#include "reports/ui/compare_tab.h"
 #include "chart/report_graphs.h"
 #include "widgets/widget_helpers.h"
 
@@ -483,6 +484,8 @@ void TForm11::buildFrame()
     PageControl1->addTab(tabellMnd, QStringLiteral("År"));
     PageControl1->addTab(tendensMND, QStringLiteral("Trendgrafikk - Måned"));
     PageControl1->addTab(tendAar, QStringLiteral("Trendgrafikk - År"));
+    // The comparison reads the logs when first shown, so that opening the window does not.
+    AddCompareTab(PageControl1, m_context.dataDir, m_context.language, [this] { return now(); });
 
     BitBtn2 = button(this, "BitBtn2", QStringLiteral("Lukk vindu"), QString(), QRect(width() - 126, 396, 118, 28));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -1,0 +1,258 @@
+#include "reports/budget.h"
+
+#include "reports/log_reading.h"
+#include "reports/summary_figures.h"
+#include "storage/data_dir.h"
+#include "storage/number_text.h"
+#include "storage/settings_file.h"
+#include "storage/settings_schema.h"
+#include "texts/messages.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace linjemon {
+
+namespace {
+
+lmini::BudgetKey keyOf(BudgetTrack track)
+{
+    switch (track) {
+    case BudgetTrack::Phone: return lmini::BudgetKey::Phone;
+    case BudgetTrack::Internet: return lmini::BudgetKey::Internet;
+    case BudgetTrack::Time: break;
+    }
+    return lmini::BudgetKey::Time;
+}
+
+constexpr std::array<BudgetTrack, kBudgetTrackCount> kTracks = {BudgetTrack::Time, BudgetTrack::Phone,
+                                                                 BudgetTrack::Internet};
+
+int monthNumber(const QDate &date) { return date.year() * 100 + date.month(); }
+
+} // namespace
+
+std::optional<double> BudgetAmount(const QString &text)
+{
+    const QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.isEmpty() || !IsWholeDecimal(QByteArrayView(bytes)))
+        return std::nullopt;
+    const double v = DecimalPrefix(QByteArrayView(bytes));
+    if (!std::isfinite(v) || v <= 0)
+        return std::nullopt;
+    return v;
+}
+
+BudgetLimits BudgetLimitsOf(const std::array<QString, kBudgetTrackCount> &texts)
+{
+    BudgetLimits limits;
+    for (int i = 0; i < kBudgetTrackCount; ++i) {
+        limits.limit[i] = BudgetAmount(texts[i]);
+        if (i == int(BudgetTrack::Time) && limits.limit[i])
+            *limits.limit[i] *= 3600.0;
+    }
+    return limits;
+}
+
+std::array<QString, kBudgetTrackCount> ReadBudgetTexts(const QString &dataDir)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    std::array<QString, kBudgetTrackCount> texts;
+    for (const BudgetTrack t : kTracks)
+        texts[int(t)] = lmini::ReadBudget(ini, keyOf(t));
+    return texts;
+}
+
+WriteResult StoreBudgetTexts(const QString &dataDir, const std::array<QString, kBudgetTrackCount> &texts)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    for (const BudgetTrack t : kTracks)
+        lmini::WriteBudget(ini, keyOf(t), texts[int(t)]);
+    return ini.IniClose();
+}
+
+double ProjectedUse(double used, int daysGone, int daysInMonth)
+{
+    if (daysGone <= 0)
+        return used;
+    return used / daysGone * daysInMonth;
+}
+
+QDate RunOutDate(double used, double budget, const QDate &date)
+{
+    const int daysGone = date.day();
+    if (used <= 0 || budget <= 0 || daysGone <= 0)
+        return {};
+    // The first whole day d with used / daysGone x d >= budget; the quotient is checked once
+    // more against its neighbour so that a quotient a hair above a whole number counts as it.
+    const double exact = budget * daysGone / used;
+    double day = std::ceil(exact);
+    if (day > 1 && used * (day - 1) >= budget * daysGone)
+        day -= 1;
+    if (day < 1)
+        day = 1;
+    if (day > date.daysInMonth())
+        return {};
+    return QDate(date.year(), date.month(), int(day));
+}
+
+BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult &summary, const QDate &date)
+{
+    BudgetFigures f;
+    f.date = date;
+    f.daysGone = date.day();
+    f.daysInMonth = date.daysInMonth();
+    f.phoneRead = summary.phoneComputed;
+    f.netRead = summary.netComputed;
+    const std::array<double, kBudgetTrackCount> used = {double(summary.seconds[ThisMonth]),
+                                                        summary.phoneAmount[ThisMonth],
+                                                        summary.netAmount[ThisMonth]};
+    for (int i = 0; i < kBudgetTrackCount; ++i) {
+        BudgetLine &line = f.lines[i];
+        line.used = used[i];
+        line.budget = limits.limit[i];
+        line.projected = ProjectedUse(used[i], f.daysGone, f.daysInMonth);
+        if (line.budget) {
+            line.percent = used[i] / *line.budget * 100.0;
+            line.runsOut = RunOutDate(used[i], *line.budget, date);
+        }
+    }
+    return f;
+}
+
+BudgetFigures ComputeBudget(const QString &dataDir, const QDate &date, const QByteArray &phoneOpenLine,
+                            const QByteArray &netOpenLine)
+{
+    SummaryInput in;
+    in.dataDir = dataDir;
+    in.today = date;
+    in.phoneOpenLine = phoneOpenLine;
+    in.netOpenLine = netOpenLine;
+    // The chosen periods do not touch the month figures; none are given.
+    return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), SummaryFigures(in), date);
+}
+
+// --- warnings ---------------------------------------------------------------------------------
+
+namespace {
+
+QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
+{
+    return QByteArray::number(yyyymm) + ' ' + lmini::BudgetKeyName(keyOf(track)).toLatin1() + ' ' +
+           QByteArray::number(threshold);
+}
+
+} // namespace
+
+void BudgetWarningLedger::load(const QList<QByteArray> &lines)
+{
+    m_lines.clear();
+    for (const QByteArray &line : lines)
+        if (!line.isEmpty())
+            m_lines.append(line);
+}
+
+bool BudgetWarningLedger::given(int yyyymm, BudgetTrack track, int threshold) const
+{
+    return m_lines.contains(ledgerLine(yyyymm, track, threshold));
+}
+
+void BudgetWarningLedger::markGiven(int yyyymm, BudgetTrack track, int threshold)
+{
+    if (!given(yyyymm, track, threshold))
+        m_lines.append(ledgerLine(yyyymm, track, threshold));
+}
+
+QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarningLedger &ledger)
+{
+    QList<BudgetWarning> due;
+    const int month = monthNumber(figures.date);
+    for (const BudgetTrack t : kTracks) {
+        const BudgetLine &line = figures.lines[int(t)];
+        if (!line.percent || !line.budget)
+            continue;
+        int highest = 0;
+        for (const int threshold : kBudgetThresholds) {
+            if (*line.percent < threshold || ledger.given(month, t, threshold))
+                continue;
+            ledger.markGiven(month, t, threshold);
+            highest = threshold;
+        }
+        if (highest > 0)
+            due.append(BudgetWarning{t, highest, *line.percent, line.used, *line.budget});
+    }
+    return due;
+}
+
+BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phoneOpenLine,
+                                      const QByteArray &netOpenLine)
+{
+    Check result;
+    if (!m_loaded) {
+        m_ledger.load(readLines(BudgetWarningsPath(m_dataDir)));
+        m_loaded = true;
+    }
+    const int month = monthNumber(date);
+    refresh(m_logs[0], Track::Phone, month);
+    refresh(m_logs[1], Track::Net, month);
+    SummaryInput in;
+    in.dataDir = m_dataDir;
+    in.today = date;
+    in.phoneOpenLine = phoneOpenLine;
+    in.netOpenLine = netOpenLine;
+    const SummaryResult summary =
+        SummaryFigures(in, m_logs[0].lines, m_logs[0].readable, m_logs[1].lines, m_logs[1].readable);
+    result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date);
+    result.warnings = TakeDueWarnings(result.figures, m_ledger);
+    if (!result.warnings.isEmpty() || m_unsaved) {
+        result.saved = writeLinesAtomic(BudgetWarningsPath(m_dataDir), m_ledger.lines());
+        m_unsaved = !result.saved.ok;
+    }
+    return result;
+}
+
+void BudgetWatch::refresh(MonthLines &cache, Track track, int month)
+{
+    const QFileInfo file(LogPath(m_dataDir, track));
+    const bool exists = file.exists();
+    const qint64 size = exists ? file.size() : -1;
+    const qint64 changed = exists ? file.lastModified().toMSecsSinceEpoch() : 0;
+    if (cache.month == month && cache.exists == exists && cache.size == size && cache.changed == changed)
+        return;
+    ++m_logReads;
+    cache = MonthLines{size, changed, exists, month, false, {}};
+    const QByteArray log = readFileBytes(file.filePath(), &cache.readable);
+    const QByteArray prefix = QByteArray::number(month);
+    forEachSplitLine(log, [&](QByteArrayView line) {
+        if (line.startsWith(prefix)) {
+            cache.lines.append(line);
+            cache.lines.append("\r\n");
+        }
+    });
+}
+
+QString BudgetValueText(BudgetTrack track, double value)
+{
+    if (track != BudgetTrack::Time)
+        return FixedTwoDecimals(value);
+    const qint64 n = qint64(std::llround(value));
+    return QStringLiteral("%1:%2:%3")
+        .arg(n / 3600)
+        .arg(int(n % 3600 / 60), 2, 10, QLatin1Char('0'))
+        .arg(int(n % 60), 2, 10, QLatin1Char('0'));
+}
+
+QString BudgetWarningTitle(int code) { return BudgetWordText(code, BudgetWord::WarningTitle); }
+
+QString BudgetWarningText(const BudgetWarning &w, int code)
+{
+    static const BudgetWord names[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
+    return BudgetWordText(code, BudgetWord::WarningText)
+        .arg(BudgetWordText(code, names[int(w.track)]), QString::number(int(std::floor(w.percent))),
+             BudgetValueText(w.track, w.used), BudgetValueText(w.track, w.budget));
+}
+
+} // namespace linjemon

@@ -1,0 +1,142 @@
+// The budget in the tray program: warnings as a Session's cost grows, through the tray, and the
+// tray menu's "&Budsjett" opening the budget window on the main window's data.
+#include "app/wiring.h"
+#include "monitor/ui/main_window.h"
+#include "reports/ui/budget_window.h"
+#include "storage/data_dir.h"
+#include "storage/text_file.h"
+#include "support/fake_platform.h"
+#include "support/temp_data_dir.h"
+#include "texts/messages.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
+
+namespace {
+
+// 0,50 to start and 1,00 a minute begun; a telephone budget of 3 kr.
+const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
+                        "[TELE]\r\nAktiv=Lokal\r\n\r\n"
+                        "[Lokal]\r\nStart=0,50\r\nTid1=0000/2359/60/1,00/1/1/1\r\n\r\n"
+                        "[BUDSJETT]\r\nTelefon=3\r\n\r\n";
+
+struct Program {
+    explicit Program(const QByteArray &language, const std::function<void(TBudsjettForm &)> &prepare = {})
+    {
+        dir.write(QStringLiteral("lm.ini"), kIni + "[LAND]\r\nValg=" + language + "\r\n\r\n");
+        start(prepare);
+    }
+
+    // The tray program starting on the data directory (again).
+    void start(const std::function<void(TBudsjettForm &)> &prepare = {})
+    {
+        main.reset();
+        MainWindowServices s;
+        s.windows = &windows;
+        s.tray = &tray;
+        s.beeper = &beeper;
+        s.wavPlayer = &player;
+        s.boxes = &boxes;
+        s.clock = clock.clock();
+        main = std::make_unique<TForm1>(dir.path(), s);
+        ConnectBudget(*main, boxes, s.clock, prepare);
+        (void)main->FormCreate();
+        main->Timer3->stop();
+    }
+
+    // The Monitor's timer, once a second: the main window's handler, then the budget's.
+    void tick(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.now = clock.now.addSecs(1);
+            QMetaObject::invokeMethod(main->Timer3, "timeout");
+        }
+    }
+
+    TempDataDir dir;
+    FakeWindowSystem windows;
+    FakeTrayIcon tray;
+    FakeBeeper beeper;
+    FakeWavPlayer player;
+    FakeMessageBoxes boxes;
+    FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
+    std::unique_ptr<TForm1> main;
+};
+
+} // namespace
+
+class TestBudgetWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void warningsInTheProgramsLanguage_data();
+    void warningsInTheProgramsLanguage();
+    void menuOpensTheWindowOnTheSession();
+};
+
+void TestBudgetWiring::warningsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("messages");
+
+    // Checked at the Session's first tick and every minute: 0,50, 1,50, 2,50 (83 %), 3,50
+    // (116 %: 90 and 100 % at once, told once).
+    QTest::newRow("Norwegian") << QByteArray("1")
+                               << QStringList{"Linjemon - budsjett: Telefon: 83 % av månedens budsjett er brukt (2,50 av 3,00).",
+                                              "Linjemon - budsjett: Telefon: 116 % av månedens budsjett er brukt (3,50 av 3,00)."};
+    QTest::newRow("Swedish") << QByteArray("2")
+                             << QStringList{"Linjemon - budget: Telefon: 83 % av månadens budget är använd (2,50 av 3,00).",
+                                            "Linjemon - budget: Telefon: 116 % av månadens budget är använd (3,50 av 3,00)."};
+    QTest::newRow("Danish") << QByteArray("3")
+                            << QStringList{"Linjemon - budget: Telefon: 83 % af månedens budget er brugt (2,50 af 3,00).",
+                                           "Linjemon - budget: Telefon: 116 % af månedens budget er brugt (3,50 af 3,00)."};
+}
+
+void TestBudgetWiring::warningsInTheProgramsLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, messages);
+    Program p(language);
+    p.tray.messages.clear();
+    p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
+    p.tick(200);
+    QCOMPARE(p.tray.messages, messages);
+    // Ended; the program starts again in the same month and a new Session goes on: nothing more.
+    p.windows.setTitles({});
+    p.tick(2);
+    p.start();
+    p.tray.messages.clear();
+    p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
+    p.tick(130);
+    QCOMPARE(p.tray.messages, QStringList());
+    QCOMPARE(readLines(BudgetWarningsPath(p.dir.path())),
+             (QList<QByteArray>{"199609 Telefon 80", "199609 Telefon 90", "199609 Telefon 100"}));
+}
+
+void TestBudgetWiring::menuOpensTheWindowOnTheSession()
+{
+    QStringList used;
+    Program p("2", [&](TBudsjettForm &form) {
+        used << form.brukt[1]->text() << form.budsjettFelt[1]->text();
+        QTimer::singleShot(0, &form, &QDialog::accept);
+    });
+    QMetaObject::invokeMethod(p.main->PopupMenu1, "aboutToShow"); // the menu takes the language as it opens
+    QCOMPARE(p.main->Budsjett1->text(), QStringLiteral("&Budget"));
+    QVERIFY(p.main->PopupMenu1->actions().indexOf(p.main->Budsjett1) == 1);
+    p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
+    p.tick(90);
+    // The window counts the open Segment: 90 s is 2 minutes begun and the start.
+    p.main->Budsjett1->trigger();
+    QCOMPARE(used, (QStringList{QStringLiteral("2,50"), QStringLiteral("3")}));
+}
+
+QTEST_MAIN(TestBudgetWiring)
+#include "test_budget_wiring.moc"

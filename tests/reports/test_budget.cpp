@@ -1,0 +1,177 @@
+// The monthly budget: its numbers, its projection and run-out day, and the warnings as a
+// Session's figures grow, across a restart and into a new month.
+#include "monitor/monitor.h"
+#include "reports/budget.h"
+#include "storage/data_dir.h"
+#include "storage/settings_file.h"
+#include "storage/settings_schema.h"
+#include "support/temp_data_dir.h"
+
+#include <QtTest>
+
+using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
+
+namespace {
+
+// One band round the clock: 1,00 a minute, no start cost; so the cost is the minutes begun.
+QByteArray iniWithBudget(const QByteArray &budget)
+{
+    return "[OPPSTART]\r\nAlt1=Oppringt\r\n\r\n[TAKSTER]\r\nMinutt=\r\n\r\n[TELE]\r\nAktiv=Minutt\r\n\r\n"
+           "[Minutt]\r\nStart=0\r\nTid1=0000/2359/60/1/1/1/1\r\n\r\n[INTERNET]\r\nBetaler=0\r\n\r\n"
+           "[BUDSJETT]\r\n" + budget + "\r\n";
+}
+
+struct Given {
+    int minute;  // minutes into the Session
+    QString what;
+};
+
+// A Session from `start` for `minutes`, the budget checked at every whole minute as the tray
+// program checks it, the open Segment's line included; a fresh watch stands for a restart.
+QList<Given> runSession(const QString &dir, const QDateTime &start, int minutes, BudgetWatch &watch)
+{
+    Monitor monitor(dir);
+    (void)monitor.startUp();
+    QList<Given> given;
+    for (int s = 0; s <= minutes * 60; ++s) {
+        const QDateTime now = start.addSecs(s);
+        (void)monitor.tick(now, true);
+        if (s % 60 != 0)
+            continue;
+        const BudgetWatch::Check c = watch.check(now.date(), monitor.openPhoneLine(now), monitor.openNetLine(now));
+        if (!c.saved.ok)
+            return {};
+        for (const BudgetWarning &w : c.warnings)
+            given.append({s / 60, lmini::BudgetKeyName(lmini::BudgetKey(int(w.track))) + u' ' +
+                                      QString::number(w.threshold)});
+    }
+    (void)monitor.tick(start.addSecs(minutes * 60 + 1), false);
+    return given;
+}
+
+QStringList texts(const QList<Given> &given)
+{
+    QStringList out;
+    for (const Given &g : given)
+        out << QStringLiteral("%1: %2").arg(g.minute).arg(g.what);
+    return out;
+}
+
+} // namespace
+
+class TestBudget : public QObject {
+    Q_OBJECT
+private slots:
+    void budgetAmount_data();
+    void budgetAmount();
+    void projectionAndRunOut_data();
+    void projectionAndRunOut();
+    void warningsThroughSessionsAndMonths();
+    void readsWhatTheSchemaWrites();
+};
+
+void TestBudget::budgetAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("amount"); // -1: no budget
+
+    QTest::newRow("whole") << "12" << 12.0;
+    QTest::newRow("decimal comma") << "7,5" << 7.5;
+    QTest::newRow("decimal point") << "7.5" << 7.5;
+    QTest::newRow("spaces around") << " 4 " << 4.0;
+    QTest::newRow("empty") << "" << -1.0;
+    QTest::newRow("words") << "mye" << -1.0;
+    QTest::newRow("number and words") << "12 kr" << -1.0;
+    QTest::newRow("zero") << "0" << -1.0;
+    QTest::newRow("negative") << "-3" << -1.0;
+}
+
+void TestBudget::budgetAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(double, amount);
+    const std::optional<double> got = BudgetAmount(text);
+    QCOMPARE(got.has_value(), amount >= 0);
+    if (got)
+        QCOMPARE(*got, amount);
+}
+
+void TestBudget::projectionAndRunOut_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("used");
+    QTest::addColumn<double>("budget");
+    QTest::addColumn<double>("projected");
+    QTest::addColumn<QDate>("runsOut");
+
+    // September has 30 days, February 1996 29.
+    QTest::newRow("the 1st") << QDate(1996, 9, 1) << 10.0 << 100.0 << 300.0 << QDate(1996, 9, 10);
+    QTest::newRow("the 1st, reached exactly on the 2nd") << QDate(1996, 9, 1) << 50.0 << 100.0 << 1500.0
+                                                        << QDate(1996, 9, 2);
+    QTest::newRow("the last day, lasts") << QDate(1996, 9, 30) << 90.0 << 100.0 << 90.0 << QDate();
+    QTest::newRow("the last day, over") << QDate(1996, 9, 30) << 120.0 << 100.0 << 120.0 << QDate(1996, 9, 25);
+    QTest::newRow("leap February, lasts to its end") << QDate(1996, 2, 10) << 10.0 << 29.0 << 29.0
+                                                     << QDate(1996, 2, 29);
+    QTest::newRow("nothing used") << QDate(1996, 9, 15) << 0.0 << 100.0 << 0.0 << QDate();
+}
+
+void TestBudget::projectionAndRunOut()
+{
+    QFETCH(QDate, date);
+    QFETCH(double, used);
+    QFETCH(double, budget);
+    QFETCH(double, projected);
+    QFETCH(QDate, runsOut);
+    QCOMPARE(ProjectedUse(used, date.day(), date.daysInMonth()), projected);
+    QCOMPARE(RunOutDate(used, budget, date), runsOut);
+}
+
+void TestBudget::warningsThroughSessionsAndMonths()
+{
+    TempDataDir dir;
+    // Telefon 10 kr: 80 % at 8:00 (8 minutes begun). Tid 0,1 h = 6 min: 80 % at 4:48, checked at
+    // 5:00 (83 %); at 6:00 90 and 100 % are crossed in one step and warned once, as 100 %.
+    // Internett is empty: never a warning.
+    dir.write(QStringLiteral("lm.ini"), iniWithBudget("Tid=0,1\r\nTelefon=10\r\nInternett=\r\n"));
+    {
+        BudgetWatch watch(dir.path());
+        QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 10), QTime(20, 0, 0)), 10, watch)),
+                 (QStringList{"5: Tid 80", "6: Tid 100", "8: Telefon 80", "9: Telefon 90", "10: Telefon 100"}));
+        // Eleven checks, the logs read once: only the open Segment's line was new.
+        QCOMPARE(watch.logReads(), 2);
+        QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 11), QTime(9, 0, 0)), 2, watch)),
+                 QStringList());
+        QCOMPARE(watch.logReads(), 3); // the telephone log had the first Session's record
+    }
+    QCOMPARE(readLines(BudgetWarningsPath(dir.path())).size(), 6);
+    // A restart: the file says what was given.
+    BudgetWatch restarted(dir.path());
+    QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 12), QTime(9, 0, 0)), 1, restarted)),
+             QStringList());
+    // A new month starts from nothing and warns anew; the lines of September stay.
+    QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 10, 1), QTime(9, 0, 0)), 8, restarted)),
+             (QStringList{"5: Tid 80", "6: Tid 100", "8: Telefon 80"}));
+    QCOMPARE(readLines(BudgetWarningsPath(dir.path())).size(), 10);
+}
+
+void TestBudget::readsWhatTheSchemaWrites()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), iniWithBudget("Tid=3\r\n"));
+    QVERIFY(StoreBudgetTexts(dir.path(), {QStringLiteral("12,5"), QStringLiteral("250"), QString()}).ok);
+    const auto texts = ReadBudgetTexts(dir.path());
+    QCOMPARE(texts[0], QStringLiteral("12,5"));
+    QCOMPARE(texts[1], QStringLiteral("250"));
+    QCOMPARE(texts[2], QString());
+    const BudgetLimits limits = BudgetLimitsOf(texts);
+    QCOMPARE(*limits.limit[0], 12.5 * 3600);
+    QVERIFY(!limits.limit[2]);
+    // The other sections are as they were.
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dir.path()));
+    QCOMPARE(lmini::ReadActiveTariff(ini, lmini::TariffList::PhoneGroups), QStringLiteral("Minutt"));
+}
+
+QTEST_GUILESS_MAIN(TestBudget)
+#include "test_budget.moc"

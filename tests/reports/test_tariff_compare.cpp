@@ -1,0 +1,194 @@
+// The tariff comparison: Sessions split at another group's band edges, a log the Monitor wrote
+// priced again by its own group, and a small data directory worked out by hand.
+#include "monitor/monitor.h"
+#include "reports/tariff_compare.h"
+#include "support/temp_data_dir.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
+
+namespace {
+
+QDateTime wallUtc(const char *text)
+{
+    QDateTime t = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMdd HHmmss"));
+    return QDateTime(t.date(), t.time(), Qt::UTC);
+}
+
+BandTable bandsOf(std::initializer_list<const char *> strings)
+{
+    BandTable bands;
+    int n = 0;
+    for (const char *s : strings)
+        ParsePhoneBand(QString::fromLatin1(s), bands[n++]);
+    return bands;
+}
+
+QString compareDir()
+{
+    return QDir(qEnvironmentVariable("LINJEMON_SOURCE_DIR")).filePath(QStringLiteral("tests/data/compare/"));
+}
+
+const CompareRow *row(const QList<CompareRow> &rows, const QString &name)
+{
+    for (const CompareRow &r : rows)
+        if (!r.recorded && r.name == name)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+class TestTariffCompare : public QObject {
+    Q_OBJECT
+private slots:
+    void splitAtBandEdges_data();
+    void splitAtBandEdges();
+    void joinedSessions_data();
+    void joinedSessions();
+    void handComputed_data();
+    void handComputed();
+    void activeGroupReproducesWhatTheMonitorWrote();
+};
+
+void TestTariffCompare::splitAtBandEdges_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("pieces"); // "hhmmss-hhmmss/band"
+
+    // 1996-09-10 is a Tuesday, 1996-09-13 a Friday.
+    QTest::newRow("no edge") << "19960910 100000" << "19960910 103000" << QStringList{"100000-103000/1"};
+    QTest::newRow("edge at 17:00") << "19960910 165530" << "19960910 170510"
+                                   << QStringList{"165530-170000/1", "170000-170510/2"};
+    QTest::newRow("ends on the edge") << "19960910 165000" << "19960910 170000" << QStringList{"165000-170000/1"};
+    // The end of a band across midnight does not hold: 07:59 is in no band.
+    QTest::newRow("three edges") << "19960910 075800" << "19960910 170100"
+                                 << QStringList{"075800-075900/2", "075900-080000/0", "080000-170000/1",
+                                                "170000-170100/2"};
+    QTest::newRow("weekday to Saturday at midnight") << "19960913 235000" << "19960914 001000"
+                                                     << QStringList{"235000-000000/2", "000000-001000/3"};
+}
+
+void TestTariffCompare::splitAtBandEdges()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, pieces);
+    // Day 08:00-16:59 on weekdays, evening 17:00-07:59 on weekdays, all of Saturday.
+    const BandTable bands = bandsOf({"0800/1659/60/1/1/0/0", "1700/0759/120/0,5/1/0/0", "0000/2359/60/0,1/0/1/0"});
+    const RecordedSession s{wallUtc(from.toLatin1().constData()), wallUtc(to.toLatin1().constData()), "PER"};
+    QStringList got;
+    for (const SessionPiece &p : SplitAtBands(s, bands))
+        got << p.start.toString(QStringLiteral("HHmmss")) + u'-' + p.end.toString(QStringLiteral("HHmmss")) + u'/' +
+                   QString::number(p.band);
+    QCOMPARE(got, pieces);
+}
+
+void TestTariffCompare::joinedSessions_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("sessions"); // "start end user"
+
+    QTest::newRow("end meets start") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 PER"}
+                                     << QStringList{"19960910 165500 19960910 170530 PER"};
+    QTest::newRow("a gap") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170001 170530 120 1 0 PER"}
+                           << QStringList{"19960910 165500 19960910 170000 PER", "19960910 170001 19960910 170530 PER"};
+    QTest::newRow("another user") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 KARI"}
+                                  << QStringList{"19960910 165500 19960910 170000 PER", "19960910 170000 19960910 170530 KARI"};
+    QTest::newRow("over midnight") << QByteArrayList{"19960913 235000 000000 60 1 0 PER", "19960914 000000 001000 60 1 0 PER"}
+                                   << QStringList{"19960913 235000 19960914 001000 PER"};
+    QTest::newRow("same time the next day") << QByteArrayList{"19960913 100000 110000 60 1 0 PER", "19960914 110000 111000 60 1 0 PER"}
+                                            << QStringList{"19960913 100000 19960913 110000 PER", "19960914 110000 19960914 111000 PER"};
+    QTest::newRow("unreadable line left out") << QByteArrayList{"19960913 1x0000 110000 60 1 0 PER"} << QStringList{};
+}
+
+void TestTariffCompare::joinedSessions()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, sessions);
+    std::vector<QByteArrayView> views(lines.begin(), lines.end());
+    QStringList got;
+    for (const RecordedSession &s : JoinSessions(views, Track::Phone))
+        got << s.start.toString(QStringLiteral("yyyyMMdd HHmmss ")) + s.end.toString(QStringLiteral("yyyyMMdd HHmmss ")) +
+                   QString::fromLatin1(s.user);
+    QCOMPARE(got, sessions);
+}
+
+void TestTariffCompare::handComputed_data()
+{
+    QTest::addColumn<int>("track");
+    QTest::addColumn<QString>("name"); // empty: as recorded
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("place");    // place in the list, 0 the recorded row
+
+    // Telephone, September 1996 (tests/data/compare/README): as recorded 5,50 + 2,00 + 20,50 +
+    // 21,00 (a group that is gone) = 49,00. Dagtakst again: the same three, and 15 September
+    // (Sunday, band 1) 10 ticks + 0,50 = 10,50: 38,50. Flat, 30 s ticks at 0,25 without a split:
+    // 630 s = 21 ticks 5,25; 1200 s 10,00; 600 s 5,00: 20,25.
+    QTest::newRow("phone recorded") << 0 << QString() << 49.0 << 0;
+    QTest::newRow("Flat") << 0 << "Flat" << 20.25 << 1;
+    QTest::newRow("Dagtakst") << 0 << "Dagtakst" << 38.5 << 2;
+    // Internet: NettA has 10 free minutes a month: 630 s - 600 s = 30 s, 1 tick 0,20; then 20
+    // ticks 4,00. NettB: 600 s ticks at 1 plus 1 start: 2 + 1 and 2 + 1.
+    QTest::newRow("internet recorded") << 1 << QString() << 4.2 << 0;
+    QTest::newRow("NettA") << 1 << "NettA" << 4.2 << 1;
+    QTest::newRow("NettB") << 1 << "NettB" << 6.0 << 2;
+}
+
+void TestTariffCompare::handComputed()
+{
+    QFETCH(int, track);
+    QFETCH(QString, name);
+    QFETCH(double, amount);
+    QFETCH(int, place);
+    const CompareResult r = CompareTariffs(CompareRequest{compareDir(), MonthRange(QDate(1996, 9, 20)), {}});
+    const QList<CompareRow> &rows = track == 0 ? r.phone : r.internet;
+    QCOMPARE(rows.size(), 3);
+    const CompareRow &got = rows[place];
+    QCOMPARE(got.recorded, name.isEmpty());
+    QCOMPARE(got.name, name);
+    QVERIFY2(qAbs(got.amount - amount) < 1e-9, qPrintable(QString::number(got.amount, 'f', 12)));
+    QVERIFY(qAbs(got.difference - (place == 0 ? 0 : amount - rows[0].amount)) < 1e-9);
+    QCOMPARE(got.active, name == u"Dagtakst" || name == u"NettA");
+}
+
+void TestTariffCompare::activeGroupReproducesWhatTheMonitorWrote()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"),
+              "[OPPSTART]\r\nAlt1=Oppringt\r\n\r\n[TAKSTER]\r\nLokal=\r\nAnnen=\r\n\r\n[TELE]\r\nAktiv=Lokal\r\n\r\n"
+              "[Lokal]\r\nStart=0,75\r\nTid1=0800/1659/60/0,22/1/0/0\r\nTid2=1700/0759/120/0,11/1/0/0\r\n"
+              "Tid3=0000/2359/180/0,13333/0/1/1\r\n\r\n"
+              "[Annen]\r\nStart=0,4\r\nTid1=0000/1729/45/0,17/1/1/1\r\nTid2=1730/2359/90/0,07/1/1/1\r\n\r\n"
+              "[LEVERANDOR]\r\nNett=\r\n\r\n[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n"
+              "[Nett]\r\nFritot=20\r\nStart=0,1\r\nTid1=0800/1759/60/0,25/0/1/1/1\r\nTid2=1800/0759/30/0,1/0/1/1/1\r\n\r\n");
+    Monitor monitor(dir.path());
+    (void)monitor.startUp();
+    // Sessions across 17:00, 17:30, 18:00, midnight into a Saturday, and short ones (1996-09-13 is a Friday).
+    const std::pair<const char *, int> sessions[] = {{"19960910 165412", 2300}, {"19960911 075805", 190},
+                                                     {"19960913 234517", 1500}, {"19960920 120000", 1333},
+                                                     {"19960921 175958", 61}};
+    for (const auto &[start, seconds] : sessions) {
+        const QDateTime from = QDateTime::fromString(QString::fromLatin1(start), QStringLiteral("yyyyMMdd HHmmss"));
+        for (int s = 0; s <= seconds; ++s)
+            (void)monitor.tick(from.addSecs(s), true);
+        (void)monitor.tick(from.addSecs(seconds + 1), false);
+    }
+    const CompareResult r = CompareTariffs(CompareRequest{dir.path(), MonthRange(QDate(1996, 9, 1)), {}});
+    QVERIFY(readLines(dir.file(QStringLiteral("lm.tlf"))).size() > 5); // the Monitor did split
+    QVERIFY(r.phone[0].amount > 0 && r.internet[0].amount > 0);
+    const CompareRow *lokal = row(r.phone, QStringLiteral("Lokal"));
+    const CompareRow *nett = row(r.internet, QStringLiteral("Nett"));
+    QVERIFY(lokal && nett && lokal->active && nett->active);
+    QCOMPARE(lokal->amount, r.phone[0].amount);
+    QCOMPARE(lokal->difference, 0.0);
+    QCOMPARE(nett->amount, r.internet[0].amount);
+    QVERIFY(row(r.phone, QStringLiteral("Annen"))->amount != r.phone[0].amount);
+}
+
+QTEST_GUILESS_MAIN(TestTariffCompare)
+#include "test_tariff_compare.moc"

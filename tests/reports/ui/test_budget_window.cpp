@@ -1,0 +1,132 @@
+// The budget window's fields and figures, and the reports window's "Sammenlign" tab, which
+// reads the logs only once it is shown.
+#include "reports/summary_figures.h"
+#include "reports/ui/budget_window.h"
+#include "reports/ui/compare_tab.h"
+#include "reports/ui/reports_window.h"
+#include "storage/data_dir.h"
+#include "storage/settings_file.h"
+#include "storage/settings_schema.h"
+#include "support/temp_data_dir.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
+
+namespace {
+
+QString compareDir()
+{
+    return QDir(qEnvironmentVariable("LINJEMON_SOURCE_DIR")).filePath(QStringLiteral("tests/data/compare/"));
+}
+
+// A month of 30 days on its 10th: 2 h and 40 kr used, budgets as the ini holds them.
+BudgetFigures figuresOf(const QString &dataDir)
+{
+    SummaryResult summary;
+    summary.seconds[ThisMonth] = 7200;
+    summary.phoneAmount[ThisMonth] = 40;
+    return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), summary, QDate(1996, 9, 10));
+}
+
+} // namespace
+
+class TestBudgetWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldsAreChecked_data();
+    void fieldsAreChecked();
+    void figuresAndBars();
+    void compareTabReadsWhenShown();
+};
+
+void TestBudgetWindow::fieldsAreChecked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("whole") << "12" << true;
+    QTest::newRow("decimal comma") << "7,5" << true;
+    QTest::newRow("empty: no budget") << "" << true;
+    QTest::newRow("words") << "mye" << false;
+    QTest::newRow("a blank inside") << "1 2" << false;
+    QTest::newRow("negative") << "-2" << false;
+    QTest::newRow("zero") << "0" << false;
+}
+
+void TestBudgetWindow::fieldsAreChecked()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, saved);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\nTelefon=100\r\n\r\n");
+    TBudsjettForm form(dir.path(), 1, [&] { return figuresOf(dir.path()); });
+    QStringList warned;
+    form.warn = [&](const QString &, const QString &t) { warned << t; };
+    form.budsjettFelt[1]->setText(text);
+    QTest::mouseClick(form.LagreBtn, Qt::LeftButton);
+    QCOMPARE(TBudsjettForm::IsMarkedBad(form.budsjettFelt[1]), !saved);
+    QCOMPARE(warned.size(), saved ? 0 : 1);
+    QCOMPARE(ReadBudgetTexts(dir.path())[1], saved ? text : QStringLiteral("100"));
+    QCOMPARE(ReadBudgetTexts(dir.path())[0], QStringLiteral("5"));
+}
+
+void TestBudgetWindow::figuresAndBars()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=2,5\r\nTelefon=30\r\nInternett=\r\n\r\n");
+    TBudsjettForm form(dir.path(), 3, [&] { return figuresOf(dir.path()); });
+    QCOMPARE(form.brukt[0]->text(), QStringLiteral("2:00:00"));
+    QCOMPARE(form.prosent[0]->text(), QStringLiteral("80 %"));
+    QCOMPARE(form.stolpe[0]->value(), 80);
+    QCOMPARE(form.prognose[0]->text(), QStringLiteral("6:00:00"));
+    QCOMPARE(form.tomDato[0]->text(), QStringLiteral("13.09.1996")); // 2,5 h at 12 min a day
+    QCOMPARE(form.prosent[1]->text(), QStringLiteral("133 %"));
+    QCOMPARE(form.stolpe[1]->value(), 100);
+    QCOMPARE(form.prosent[2]->text(), QStringLiteral("(intet budget)"));
+    QVERIFY(!form.stolpe[2]->isEnabled());
+    // A new budget is shown at once.
+    form.budsjettFelt[2]->setText(QStringLiteral("50"));
+    QVERIFY(form.LagreBtnClick());
+    QCOMPARE(form.prosent[2]->text(), QStringLiteral("0 %"));
+    QCOMPARE(form.tomDato[2]->text(), QStringLiteral("holder måneden ud"));
+}
+
+void TestBudgetWindow::compareTabReadsWhenShown()
+{
+    ReportsContext ctx;
+    ctx.dataDir = compareDir();
+    ctx.language = 1;
+    ctx.now = [] { return QDateTime(QDate(1996, 9, 20), QTime(12, 0)); };
+    ctx.progressPauseMs = 0;
+    TForm11 form(ctx);
+    form.show();
+    QVERIFY(QTest::qWaitFor([&] { return form.firstComputationsDone(); }, 5000));
+    auto *tab = form.PageControl1->findChild<TSammenlignTab *>();
+    QVERIFY(tab);
+    QCOMPARE(tab->computations(), 0);
+    form.PageControl1->setCurrentWidget(tab);
+    QCOMPARE(tab->computations(), 1);
+    QCOMPARE(tab->telefonListe->topLevelItemCount(), 3);
+    QCOMPARE(tab->telefonListe->topLevelItem(1)->text(0), QStringLiteral("Flat"));
+    QCOMPARE(tab->telefonListe->topLevelItem(1)->text(2), QStringLiteral("-28,75"));
+    QCOMPARE(tab->nettListe->topLevelItem(1)->text(0), QStringLiteral("NettA (aktiv)"));
+    // The year: the same records; the summary's period: none chosen in this directory.
+    tab->periodeValg->setCurrentIndex(1);
+    QCOMPARE(tab->telefonListe->topLevelItem(0)->text(1), QStringLiteral("49,00"));
+    tab->periodeValg->setCurrentIndex(2);
+    QCOMPARE(tab->telefonListe->topLevelItemCount(), 0);
+    QVERIFY(tab->Overskrift->text().startsWith(QStringLiteral("Ingen periode")));
+}
+
+QTEST_MAIN(TestBudgetWindow)
+#include "test_budget_window.moc"
