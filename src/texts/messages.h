@@ -60,4 +60,8 @@ QStringList SortedUserList(int code, const QStringList &entries);
 enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
 QString DialogWordText(int code, DialogWord word);
 
+// The setup cannot be saved because `lm.ini` exists but cannot be read; the file is left as
+// it is. Followed by the reason in a message box.
+QString SettingsUnreadableText(int code);
+
 } // namespace linjemon

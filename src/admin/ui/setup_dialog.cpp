@@ -677,7 +677,9 @@ bool TForm8::SaveSetupControls()
     v.providerActive = betNavn->currentText();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
-    if (!r.ok)
+    if (const QString unreadable = SettingsUnreadable(m_dataDir); !r.ok && !unreadable.isEmpty())
+        warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
+    else if (!r.ok)
         warn(Message(10), r.error);
     return r.ok;
 }
@@ -712,6 +714,11 @@ SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std
     result.languageBefore = AppliedLanguage() != 0 ? AppliedLanguage() : 1;
     result.language = result.languageBefore;
 
+    // Settings that cannot be read cannot be changed: the dialog would save its defaults over them.
+    if (const QString unreadable = SettingsUnreadable(dataDir); !unreadable.isEmpty()) {
+        result.error = SettingsUnreadableText(result.languageBefore) + QStringLiteral("\n\n") + unreadable;
+        return result;
+    }
     const WriteResult snapshot = SnapshotSettings(dataDir);
     if (!snapshot.ok) {
         result.error = snapshot.error;
