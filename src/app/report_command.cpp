@@ -6,6 +6,7 @@
 #include "storage/usage_log.h"
 #include "tariff/record_lines.h"
 #include "reports/halfyear_view.h"
+#include "reports/log_reading.h"
 #include "reports/report_settings.h"
 #include "reports/report_texts.h"
 #include "reports/summary_figures.h"
@@ -20,7 +21,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -122,6 +126,20 @@ QString checkCombination(const Options &o)
     return {};
 }
 
+// Dates are written with four-digit years: a view that would run outside the years 1..9999 is
+// refused rather than cut short. Only a week (of the week view and of the summary) can cross
+// a year's end.
+QString checkDateBounds(const Options &o)
+{
+    if (!o.date.isValid() || (o.view != u"week" && o.view != u"summary"))
+        return {};
+    const DateRange week = WeekRange(o.date);
+    if (week.first >= QDate(1, 1, 1) && week.last <= QDate(9999, 12, 31))
+        return {};
+    return QStringLiteral("--date \"%1\": its week runs outside the years 0001-9999")
+        .arg(o.date.toString(QStringLiteral("yyyyMMdd")));
+}
+
 // Reads the command line into `o`; returns the error text, empty when it is sound.
 QString parseOptions(const QStringList &args, Options &o)
 {
@@ -157,7 +175,9 @@ QString parseOptions(const QStringList &args, Options &o)
         if (const QString error = takeValue(arg, value, o); !error.isEmpty())
             return error;
     }
-    return checkCombination(o);
+    if (const QString error = checkCombination(o); !error.isEmpty())
+        return error;
+    return checkDateBounds(o);
 }
 
 QString measureName(Measure m)
@@ -396,8 +416,16 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
 // closing "/"; false (and said) when it cannot be read.
 bool openDataDir(Options &o)
 {
-    if (!o.haveDataDir)
-        o.dataDir = ResolveDataDir();
+    if (!o.haveDataDir) {
+        // A configured directory that is missing is not replaced by another: its figures would
+        // be empty.
+        const DataDirChoice where = LocateDataDir(ConfiguredDir::MustExist);
+        if (!where.error.isEmpty()) {
+            QTextStream(stderr) << "linjemon report: " << where.error << '\n';
+            return false;
+        }
+        o.dataDir = where.dir;
+    }
     const QFileInfo dir(o.dataDir);
     if (!dir.isDir() || !dir.isReadable() || !QDir(o.dataDir).isReadable()) {
         QTextStream(stderr) << "linjemon report: cannot read the data directory \"" << o.dataDir << "\"\n";
@@ -454,9 +482,16 @@ int printReport(const Options &o)
         }
         out = viewOutput(o, request, bands, userText(o, lang));
     }
-    QTextStream stdoutStream(stdout);
-    stdoutStream << (o.json ? out : withoutTrailingSpaces(out));
-    stdoutStream.flush();
+    // Every write, the flush and the close are checked: output that did not arrive is a failure.
+    const QByteArray bytes = (o.json ? out : withoutTrailingSpaces(out)).toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int error = errno;
+    if (!written || !flushed || std::fclose(stdout) != 0) {
+        const int why = written && flushed ? errno : error;
+        QTextStream(stderr) << "linjemon report: cannot write the output: " << QString::fromLocal8Bit(std::strerror(why)) << '\n';
+        return 1;
+    }
     return 0;
 }
 
