@@ -433,6 +433,17 @@ bool openDataDir(Options &o)
     }
     if (!o.dataDir.endsWith(u'/'))
         o.dataDir += u'/';
+    // A log that is there but cannot be read (no permission, a FIFO, a device) would give
+    // figures without its Segments: refused, naming it. Settings that cannot be read give the
+    // defaults, as in the tray program.
+    for (const QString &log : {PhoneLogPath(o.dataDir), NetLogPath(o.dataDir)}) {
+        if (const OpenedFile f = openForReading(log); f.status == ReadStatus::Unreadable) {
+            QTextStream(stderr) << "linjemon report: " << f.error << '\n';
+            return false;
+        }
+    }
+    if (const OpenedFile f = openForReading(SettingsPath(o.dataDir)); f.status == ReadStatus::Unreadable)
+        QTextStream(stderr) << "linjemon report: " << f.error << "; the default settings are used\n";
     return true;
 }
 

@@ -202,7 +202,13 @@ QStringList BackupUsageLogs(const QString &dataDir)
     const std::pair<QString, QString> pairs[2] = {{PhoneLogPath(dataDir), PhoneBackupPath(dataDir)},
                                                   {NetLogPath(dataDir), NetBackupPath(dataDir)}};
     for (const auto &[log, backup] : pairs) {
-        const QList<QByteArray> lines = readLines(log);
+        // A log that cannot be read is named here, at the start, before any line waits for it.
+        const FileContent content = readDataFile(log);
+        if (content.status == ReadStatus::Unreadable) {
+            failures.append(content.error);
+            continue;
+        }
+        const QList<QByteArray> lines = splitLines(content.bytes);
         if (lines.size() > 10) {
             const WriteResult r = writeLinesAtomic(backup, lines);
             if (!r.ok)

@@ -31,6 +31,7 @@ harness_init() { # path/to/linjemon
 }
 
 harness_cleanup() {
+    [ -n "${KEEP_WORK:-}" ] && cp -r "$WORK" /tmp/reliab/lastwork 2>/dev/null
     [ -n "$PROG" ] && kill -9 "$PROG" 2>/dev/null && wait "$PROG" 2>/dev/null
     [ -n "$WIN" ] && kill "$WIN" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
@@ -69,14 +70,16 @@ write_ini() { # file: telephone band 1 08:00-16:59, band 2 17:00-08:00; no inter
 start_program() {
     : >"$WORK/err.log"
     rm -f "$XDG_RUNTIME_DIR"/linjemon-*.lock
-    env FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "${RUNAS[@]}" "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
+    # The clock library goes into the program only (the user change comes first: a library of
+    # root's would leave shared memory the other user cannot open).
+    "${RUNAS[@]}" env FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
     PROG=$!
 }
 # Runs the program to its end (a start refused); its status in STATUS.
 run_program() {
-    env FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb timeout -s KILL 20 "${RUNAS[@]}" "$BIN" >"$WORK/out.log" 2>"$WORK/err.log"
+    timeout -s KILL 20 "${RUNAS[@]}" env FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/out.log" 2>"$WORK/err.log"
     STATUS=$?
 }
 alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
