@@ -635,6 +635,11 @@ void TForm8::danskClick() { setLanguage(3); }
 
 void TForm8::BitBtn2Click()
 {
+    // Settings that became unreadable while the dialog was open are not saved over: told once.
+    if (const QString unreadable = SettingsUnreadable(m_dataDir); !unreadable.isEmpty()) {
+        warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
+        return;
+    }
     tlfNavnEnter();
     betNavnEnter();
     LoadTariffRows();
@@ -677,9 +682,7 @@ bool TForm8::SaveSetupControls()
     v.providerActive = betNavn->currentText();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
-    if (const QString unreadable = SettingsUnreadable(m_dataDir); !r.ok && !unreadable.isEmpty())
-        warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
-    else if (!r.ok)
+    if (!r.ok)
         warn(Message(10), r.error);
     return r.ok;
 }
