@@ -50,16 +50,51 @@ LockHolder ParseLockHolder(QByteArrayView content)
     return h;
 }
 
+namespace {
+
+// True when `path` still names the file open at `fd` (a holder that ended may have removed it,
+// and another made a new one since).
+bool sameFile(int fd, const QByteArray &path)
+{
+    struct stat open, named;
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev
+        && open.st_ino == named.st_ino;
+}
+
+} // namespace
+
 FileLock::~FileLock()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // the kernel lets go of the lock
+    if (m_fd < 0)
+        return;
+    // The holder removes the file while it still holds it, so that a program that ends leaves
+    // nothing behind; one that waited on this file finds it gone and opens the new one.
+    if (m_state == State::Held) {
+        const QByteArray name = QFile::encodeName(m_path);
+        if (sameFile(m_fd, name))
+            ::unlink(name.constData());
+    }
+    ::close(m_fd); // the kernel lets go of the lock
 }
 
 FileLock::State FileLock::tryLock(const QString &path)
 {
     if (m_state == State::Held)
         return m_state;
+    // The file locked may have been removed by its holder as it ended, and a new one made in
+    // its place: then the lock is on a file no one else sees, and it is taken again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const State s = lockOnce(path);
+        if (s != State::Held || sameFile(m_fd, QFile::encodeName(path)))
+            return s;
+    }
+    ::close(std::exchange(m_fd, -1));
+    m_error = QStringLiteral("%1 is replaced again and again").arg(path);
+    return m_state = State::Refused;
+}
+
+FileLock::State FileLock::lockOnce(const QString &path)
+{
     m_path = path;
     m_error.clear();
     if (m_fd >= 0)

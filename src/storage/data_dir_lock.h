@@ -4,6 +4,9 @@
 // the lock over needs no new file: where the file cannot be opened for writing (a read-only or
 // full file system) it is opened for reading, which flock needs no more than.
 //
+// A holder that ends removes the file while it still holds it; one that opened it meanwhile
+// finds, once it has the lock, that the file is gone and takes the new one.
+//
 // The file's content only informs: its holder writes its process number and host there when it
 // can, for the message that another program runs. Nothing is decided by what the file holds.
 
@@ -33,6 +36,8 @@ public:
     FileLock() = default;
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
+    // Held: removes the lock file (when it still is the one locked and can be removed), then
+    // lets go. A killed holder leaves the file; the lock goes with the process all the same.
     ~FileLock();
 
     // Opens (creating it when it can) and locks `path` without waiting. Calling it again after
@@ -46,6 +51,8 @@ public:
     LockHolder holder() const;
 
 private:
+    State lockOnce(const QString &path);
+
     int m_fd = -1;
     State m_state = State::NoFile;
     QString m_path;

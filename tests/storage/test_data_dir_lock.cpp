@@ -63,13 +63,14 @@ private slots:
             QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("target"))).exists()); // the link is not followed
             return;
         }
-        // Held now: a second holder is kept out and learns who holds it; once the first lets
-        // go (as a killed process does), the second takes it without any file being removed.
+        // Held now: a second holder is kept out and learns who holds it, and takes the lock
+        // once the first has ended.
         FileLock second;
         QCOMPARE(second.tryLock(path), FileLock::State::HeldElsewhere);
         QCOMPARE(second.holder().pid, qint64(::getpid()));
-        lock.reset();
-        QCOMPARE(second.tryLock(path), FileLock::State::Held);
+        lock.reset(); // the holder ends: it removes the file it locked
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(second.tryLock(path), FileLock::State::Held); // not on the removed file, on a new one
         QVERIFY(QFileInfo(path).isFile());
     }
 
