@@ -53,8 +53,8 @@ mkdir "$WORK/logs"
 start_program
 sleep 2
 check "B: with the parent the tray program runs" yes "$(alive)"
-stop_program
 check "B: ... in the directory it made" yes "$([ -d "$WORK/logs/new" ] && [ -e "$WORK/logs/new/lm.lock" ] && echo yes || echo no)"
+stop_program
 check "B: ... and says so once" 1 "$(told "created the data directory $WORK/logs/new/")"
 
 # --- C. No HOME and no XDG_DATA_HOME.
