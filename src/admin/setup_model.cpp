@@ -165,6 +165,12 @@ WriteResult SaveSetupValues(const QString &dataDir, const SetupValues &values)
     return ini.IniClose();
 }
 
+QString SettingsUnreadable(const QString &dataDir)
+{
+    const OpenedFile f = openForReading(SettingsPath(dataDir));
+    return f.status == ReadStatus::Unreadable ? f.error : QString();
+}
+
 WriteResult DeleteTariffEntry(const QString &dataDir, TariffKind kind, const QString &name,
                               const QString &newActive)
 {

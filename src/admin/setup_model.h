@@ -96,8 +96,13 @@ struct [[nodiscard]] TariffRows {
 };
 TariffRows ReadTariffRows(const QString &dataDir, const QString &group, const QString &provider);
 
-// The save: WriteSetupValues on `lm.ini` of `dataDir`, in one opening.
+// The save: WriteSetupValues on `lm.ini` of `dataDir`, in one opening. An `lm.ini` that exists
+// but cannot be read is not saved over: the save fails and the file stays as it is.
 WriteResult SaveSetupValues(const QString &dataDir, const SetupValues &values);
+
+// Why `lm.ini` of `dataDir` exists but cannot be read (naming it); empty when it can be read
+// or does not exist. The setup is not saved over such a file.
+QString SettingsUnreadable(const QString &dataDir);
 
 // The two kinds of tariff list the dialog keeps.
 enum class TariffKind { Phone, Provider };

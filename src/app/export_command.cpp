@@ -1,5 +1,6 @@
 #include "app/export_command.h"
 
+#include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
 #include "reports/export_records.h"
@@ -142,23 +143,6 @@ QString jsonOutput(const std::vector<ExportRow> &rows)
     return QStringLiteral("{\"schema\":1,\"records\":[") + records.join(u',') + QStringLiteral("]}\n");
 }
 
-// The data directory of the options (the program's own when none is given), with a closing
-// "/"; false (and said) when it cannot be read.
-bool openDataDir(ExportOptions &o)
-{
-    QString &dir = o.request.dataDir;
-    if (!o.haveDataDir)
-        dir = ResolveDataDir();
-    const QFileInfo info(dir);
-    if (!info.isDir() || !info.isReadable() || !QDir(dir).isReadable()) {
-        QTextStream(stderr) << "linjemon export: cannot read the data directory \"" << dir << "\"\n";
-        return false;
-    }
-    if (!dir.endsWith(u'/'))
-        dir += u'/';
-    return true;
-}
-
 } // namespace
 
 int RunExportCommand(int argc, char *argv[])
@@ -174,13 +158,11 @@ int RunExportCommand(int argc, char *argv[])
     if (const QString error = parseOptions(args, o); !error.isEmpty())
         return usageError(error);
     QCoreApplication app(argc, argv);
-    if (!openDataDir(o))
+    if (!OpenCommandDataDir(o.request.dataDir, o.haveDataDir, "linjemon export"))
         return 1;
     const ExportResult result = ExportRecords(o.request);
-    QTextStream out(stdout);
-    out.setEncoding(QStringConverter::Utf8);
-    out << (o.json ? jsonOutput(result.rows) : csvOutput(result.rows));
-    out.flush();
+    if (!WriteAllToStdout((o.json ? jsonOutput(result.rows) : csvOutput(result.rows)).toUtf8(), "linjemon export"))
+        return 1;
     for (const QString &path : result.unreadable)
         QTextStream(stderr) << "linjemon export: cannot read \"" << path << "\"\n";
     return result.unreadable.isEmpty() ? 0 : 1;

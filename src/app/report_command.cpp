@@ -1,4 +1,5 @@
 #include "app/report_command.h"
+#include "app/command_output.h"
 #include "app/report_csv.h"
 
 #include "app/report_budget_compare.h"
@@ -9,6 +10,7 @@
 #include "storage/usage_log.h"
 #include "tariff/record_lines.h"
 #include "reports/halfyear_view.h"
+#include "reports/log_reading.h"
 #include "reports/report_settings.h"
 #include "reports/report_texts.h"
 #include "reports/summary_figures.h"
@@ -23,7 +25,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -152,6 +157,20 @@ QString checkCombination(const Options &o)
     return {};
 }
 
+// Dates are written with four-digit years: a view that would run outside the years 1..9999 is
+// refused rather than cut short. Only a week (of the week view and of the summary) can cross
+// a year's end.
+QString checkDateBounds(const Options &o)
+{
+    if (!o.date.isValid() || (o.view != u"week" && o.view != u"summary"))
+        return {};
+    const DateRange week = WeekRange(o.date);
+    if (week.first >= QDate(1, 1, 1) && week.last <= QDate(9999, 12, 31))
+        return {};
+    return QStringLiteral("--date \"%1\": its week runs outside the years 0001-9999")
+        .arg(o.date.toString(QStringLiteral("yyyyMMdd")));
+}
+
 // Reads the command line into `o`; returns the error text, empty when it is sound.
 QString parseOptions(const QStringList &args, Options &o)
 {
@@ -193,7 +212,9 @@ QString parseOptions(const QStringList &args, Options &o)
         if (const QString error = takeValue(arg, value, o); !error.isEmpty())
             return error;
     }
-    return checkCombination(o);
+    if (const QString error = checkCombination(o); !error.isEmpty())
+        return error;
+    return checkDateBounds(o);
 }
 
 QString measureName(Measure m)
@@ -434,21 +455,9 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
     return out;
 }
 
-// The data directory of the options (the program's own when none is given), checked and with a
-// closing "/"; false (and said) when it cannot be read.
-bool openDataDir(Options &o)
-{
-    if (!o.haveDataDir)
-        o.dataDir = ResolveDataDir();
-    const QFileInfo dir(o.dataDir);
-    if (!dir.isDir() || !dir.isReadable() || !QDir(o.dataDir).isReadable()) {
-        QTextStream(stderr) << "linjemon report: cannot read the data directory \"" << o.dataDir << "\"\n";
-        return false;
-    }
-    if (!o.dataDir.endsWith(u'/'))
-        o.dataDir += u'/';
-    return true;
-}
+// The data directory of the options (the program's own when none is given); false (and said)
+// when it cannot be used.
+bool openDataDir(Options &o) { return OpenCommandDataDir(o.dataDir, o.haveDataDir, "linjemon report"); }
 
 // The text of a week, half-year, month or year view.
 QString viewOutput(const Options &o, const ViewRequest &request, const ReportBands &bands, const QString &userName)
@@ -504,10 +513,8 @@ int printReport(const Options &o)
         }
         out = viewOutput(o, request, bands, userText(o, lang));
     }
-    QTextStream stdoutStream(stdout);
-    stdoutStream << (o.json || o.csv ? out : withoutTrailingSpaces(out));
-    stdoutStream.flush();
-    return 0;
+    const QByteArray bytes = (o.json || o.csv ? out : withoutTrailingSpaces(out)).toUtf8();
+    return WriteAllToStdout(bytes, "linjemon report") ? 0 : 1;
 }
 
 } // namespace

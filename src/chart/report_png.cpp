@@ -6,7 +6,15 @@
 #include "chart/report_graphs.h"
 #include "reports/week_view.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace linjemon {
 
@@ -33,6 +41,43 @@ QImage RenderReportImage(const QString &view, const ViewRequest &request, int ha
     return chart.renderToImage();
 }
 
+namespace {
+
+// Writes `bytes` to `file` (a file, or a device or pipe), checking every write and the close;
+// the reason when it fails. A regular file that could not be written whole is removed.
+QString writeWhole(const QString &file, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    int err = 0;
+    while (left > 0 && err == 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno != EINTR)
+            err = errno;
+        else if (n > 0) {
+            p += n;
+            left -= n;
+        }
+    }
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (err == 0 && regular && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        return {};
+    if (regular)
+        ::unlink(name.constData());
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+} // namespace
+
 bool RenderReportPng(const QString &view, const ViewRequest &request, int half, const QString &file, QString *error)
 {
     const QImage image = RenderReportImage(view, request, half);
@@ -41,13 +86,19 @@ bool RenderReportPng(const QString &view, const ViewRequest &request, int half, 
             *error = QStringLiteral("no graph for the view \"%1\"").arg(view);
         return false;
     }
-    QImageWriter writer(file, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
         if (error)
             *error = QStringLiteral("cannot write \"%1\": %2").arg(file, writer.errorString());
         return false;
     }
-    return true;
+    const QString failure = writeWhole(file, png);
+    if (!failure.isEmpty() && error)
+        *error = QStringLiteral("cannot write \"%1\": %2").arg(file, failure);
+    return failure.isEmpty();
 }
 
 } // namespace linjemon

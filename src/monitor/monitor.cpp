@@ -11,12 +11,11 @@ namespace linjemon {
 
 namespace {
 
+// The moment without its milliseconds. Not by setting the time of day: in the hour that comes
+// twice in autumn that would move the moment to the first time round.
 QDateTime wholeSeconds(const QDateTime &moment)
 {
-    QDateTime m = moment;
-    const QTime t = m.time();
-    m.setTime(QTime(t.hour(), t.minute(), t.second()));
-    return m;
+    return moment.addMSecs(-moment.time().msec());
 }
 
 // Index of a track in per-track arrays.
@@ -296,6 +295,37 @@ void Monitor::clockJump(const QDateTime &now, bool connected, TickResult &result
     result.notice = noticeChange();
 }
 
+bool Monitor::clockChanged(const QDateTime &now) const
+{
+    return m_lastTick.isValid() && now > m_lastTick && now.offsetFromUtc() != m_lastTick.offsetFromUtc();
+}
+
+void Monitor::clockChange(const QDateTime &now, bool connected, TickResult &result)
+{
+    // The clock was put forward (spring) or back (autumn) while the time went on by a tick. The
+    // Segments are split there as at a band change, so that no line spans the change: the old
+    // ones end at this moment on the clock they began on (02:00:00 in spring, 03:00:00 in
+    // autumn), the new ones begin now on the new clock. Every line's times then give the
+    // seconds it lasted.
+    const QDateTime onOldClock = now.toOffsetFromUtc(m_lastTick.offsetFromUtc());
+    commit(Track::Phone, onOldClock);
+    result.splits.append(Track::Phone);
+    if (m_netOpen) {
+        commit(Track::Net, onOldClock);
+        result.splits.append(Track::Net);
+    }
+    if (connected) {
+        startSegments(now, false);
+    } else {
+        m_online = false;
+        m_netOpen = false;
+        result.sessionEnded = true;
+    }
+    m_lastTick = now;
+    syncStalePending(now);
+    result.notice = noticeChange();
+}
+
 TickResult Monitor::tick(const QDateTime &moment, bool connected)
 {
     TickResult result;
@@ -306,6 +336,10 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
 
     if (m_online && clockJumped(wholeSeconds(moment))) {
         clockJump(wholeSeconds(moment), connected, result);
+        return result;
+    }
+    if (m_online && clockChanged(wholeSeconds(moment))) {
+        clockChange(wholeSeconds(moment), connected, result);
         return result;
     }
     // A small step back of the clock (a time-sync correction) goes on in the same Segments:

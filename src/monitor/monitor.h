@@ -54,7 +54,7 @@ struct [[nodiscard]] TickResult {
     bool connected = false;       // a watched window exists: the tray icon animates
     bool sessionStarted = false;  // a Session began: texts, user choice, flush timer
     bool sessionEnded = false;    // the Session ended: stop the flush timer
-    QList<Track> splits;          // tracks whose Segment was split at a band change
+    QList<Track> splits;          // tracks whose Segment was split at a band change or a clock change
     bool clockJumped = false;     // the wall clock jumped: the Segments were closed at the last tick
     LoadReport load;              // the settings reload at a Session start
     AlarmFire alarm;
@@ -145,6 +145,8 @@ private:
     bool holds(Track track) const;
     bool clockJumped(const QDateTime &now) const;
     void clockJump(const QDateTime &now, bool connected, TickResult &result);
+    bool clockChanged(const QDateTime &now) const;
+    void clockChange(const QDateTime &now, bool connected, TickResult &result);
     QDateTime segmentEnd(const QDateTime &moment) const;
     QByteArray openLine(Track track, const QDateTime &now) const;
     WriteResult syncPending(Track track, const QDateTime &now, QString *rescuedTo = nullptr);

@@ -60,7 +60,12 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
         report.problems.append(QStringLiteral("%1/%2: \"%3\" is not a whole number; %4 is used")
                                    .arg(p.section, p.key, p.stored)
                                    .arg(p.used));
-    report.saved = ini.IniClose();
+    // A file that exists but cannot be read gives the defaults for this run and is left as it
+    // is (saving would write the defaults over it).
+    if (!ini.unreadable().isEmpty())
+        report.problems.append(ini.unreadable() + QStringLiteral("; the defaults are used and the file is left as it is"));
+    else
+        report.saved = ini.IniClose();
     return report;
 }
 

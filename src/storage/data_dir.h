@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace linjemon {
 
 // The two tracks a Session is recorded on, each with a Usage log of its own.
@@ -26,11 +28,45 @@ QString BudgetWarningsPath(const QString &dataDir);   // lm.bud: budget warnings
 QString LogPath(const QString &dataDir, Track track);
 QString PendingPath(const QString &dataDir, Track track);
 
-// The data directory named by the per-user setting Oppstart/Hovedsti (the file
-// $XDG_CONFIG_HOME/Linjemon.conf, group [Oppstart], key Hovedsti). A missing or empty value
-// gives $XDG_DATA_HOME/Linjemon/ (~/.local/share/Linjemon/). The directory is created when
-// missing; the result always ends in "/".
+// The per-user settings file: $XDG_CONFIG_HOME/Linjemon.conf (~/.config/Linjemon.conf); empty
+// when neither names an absolute directory.
+QString UserConfigPath();
+
+// The value of Hovedsti in group [Oppstart] of the per-user settings file `content`, as the
+// user wrote it: the text after "=" without the blanks around it, or, when that is enclosed in
+// double quotes, the text inside with the escapes Qt writes there (\\, \", \n, \xHH, ...).
+// Nothing else is taken apart: a ";", "," or "\" in a plain value is part of the path. UTF-8,
+// or Windows-1252 when the bytes are not UTF-8. Nothing when the key is not there.
+std::optional<QString> ParseDataDirSetting(QByteArrayView content);
+
+// What to do when the directory Hovedsti names does not exist.
+enum class ConfiguredDir {
+    MustExist,       // it is an error (reports: they would show empty figures)
+    CreateIfParent,  // make it when its parent exists, else it is an error (the tray program)
+    CreatePath,      // make it and its missing parents
+};
+
+struct [[nodiscard]] DataDirChoice {
+    QString dir;             // ends in "/"; empty when `error` is set
+    QString error;           // why there is no data directory, naming what is wrong
+    bool configured = false; // named by Hovedsti
+    bool created = false;    // the configured directory was made now
+};
+
+// The data directory: the one Hovedsti names, never replaced by another when it is missing;
+// without a (non-empty) Hovedsti, $XDG_DATA_HOME/Linjemon/ (~/.local/share/Linjemon/), made
+// when missing. Neither HOME nor XDG_DATA_HOME set (absolute) is an error: nothing is made
+// under "/". A per-user settings file that exists but cannot be read is an error too.
+DataDirChoice LocateDataDir(ConfiguredDir missing);
+
+// LocateDataDir(ConfiguredDir::CreatePath).dir: empty on an error.
 QString ResolveDataDir();
+
+// Removes what writeFileAtomic left in `dataDir` when the program was killed during a write:
+// temporary files named after one of the data files above (".lm.tlf.1a2b3c4d.tmp"). Only
+// regular files of that pattern go. Call it only while holding the data directory's lock.
+// Returns the names removed.
+QStringList RemoveLeftoverTempFiles(const QString &dataDir);
 
 // Where the lines go that the data directory cannot take (it is read-only or full), in the order
 // they are tried: a directory of its own for each data directory under $XDG_STATE_HOME/Linjemon/

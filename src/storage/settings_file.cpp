@@ -41,15 +41,17 @@ QByteArrayView NthField(QByteArrayView text, int n, char separator)
 void SettingsFile::IniOpen(const QString &path)
 {
     m_path = path;
-    bool readable = false;
-    IniLoad(readFileBytes(path, &readable));
-    m_existed = readable;
+    FileContent content = readDataFile(path);
+    IniLoad(content.bytes);
+    m_existed = content.status == ReadStatus::Read;
+    m_unreadable = content.status == ReadStatus::Unreadable ? content.error : QString();
 }
 
 void SettingsFile::IniLoad(const QByteArray &bytes)
 {
     m_loaded = bytes;
     m_existed = true;
+    m_unreadable.clear();
     m_lines.clear();
     forEachSplitLine(m_loaded, [this](QByteArrayView l) { m_lines.append(fromCp1252(l)); });
 }
@@ -184,6 +186,8 @@ QByteArray SettingsFile::IniTidied()
 WriteResult SettingsFile::IniClose()
 {
     const QByteArray out = IniTidied();
+    if (!m_unreadable.isEmpty())
+        return WriteResult::failure(m_unreadable + QStringLiteral("; it is left as it is"));
     WriteResult result;
     // Reading alone leaves a tidy file as it is: the bytes would not change.
     if (!m_existed || out != m_loaded)
@@ -197,7 +201,10 @@ WriteResult SettingsFile::IniClose()
 
 WriteResult CopySettingsFile(const QString &from, const QString &to)
 {
-    return writeLinesAtomic(to, readLines(from));
+    const FileContent source = readDataFile(from);
+    if (source.status == ReadStatus::Unreadable)
+        return WriteResult::failure(source.error);
+    return writeLinesAtomic(to, splitLines(source.bytes));
 }
 
 WriteResult SnapshotSettings(const QString &dataDir)

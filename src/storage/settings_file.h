@@ -22,6 +22,9 @@ class SettingsFile {
 public:
     // Loads the file into the line list; an unreadable or missing file gives an empty list.
     void IniOpen(const QString &path);
+    // Why the file given to IniOpen could not be read (naming it); empty when it was read or
+    // is missing. Such a file is never saved over: IniClose fails and leaves it as it is.
+    const QString &unreadable() const { return m_unreadable; }
     QString IniReadString(const QString &section, const QString &key, const QString &def) const;
     void IniWriteString(const QString &section, const QString &key, const QString &value);
     // Appends the key name of every line of the section, in file order.
@@ -50,6 +53,7 @@ private:
     QStringList m_lines;
     QByteArray m_loaded;
     bool m_existed = false;
+    QString m_unreadable;
 };
 
 // Copies `from` to `to` line by line (line ends become CR LF); used for the `temp.ini`

@@ -1,5 +1,7 @@
 #include "storage/settings_schema.h"
 
+#include <algorithm>
+
 #include "storage/number_text.h"
 
 namespace linjemon::lmini {
@@ -302,7 +304,11 @@ int ReadLoginChoice(const SettingsFile &ini)
 QStringList ReadUsers(const SettingsFile &ini, SettingProblems *problems)
 {
     QStringList users;
-    const int count = integer(ini, section::Brukere(), key::Antall(), kDefaultUserCount, problems);
+    // A count beyond the lines of the section names users the file cannot hold: it stops there.
+    QStringList keys;
+    ini.IniReadSection(section::Brukere(), keys);
+    const int count = int(std::min<qsizetype>(integer(ini, section::Brukere(), key::Antall(), kDefaultUserCount, problems),
+                                              keys.size()));
     for (int i = 1; i <= count; ++i)
         users.append(text(ini, section::Brukere(), key::Bruker(i)));
     return users;

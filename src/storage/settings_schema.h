@@ -206,7 +206,8 @@ void WriteWavCaption(SettingsFile &ini, const QString &caption);
 bool ReadLoginRequired(const SettingsFile &ini);
 // The setup dialog: 1 none, 2 login, 0 neither; "1" when missing.
 int ReadLoginChoice(const SettingsFile &ini);
-// Keys 1..Antall (Antall an integer, default 0); a missing name reads as the empty text.
+// Keys 1..Antall (Antall an integer, default 0); a missing name reads as the empty text. Antall
+// counts no further than the lines of the section.
 QStringList ReadUsers(const SettingsFile &ini, SettingProblems *problems);
 // Erases the section and writes it afresh: Login ("1" for choice 1, else "2"), Antall, 1..n.
 void WriteUsers(SettingsFile &ini, int loginChoice, const QStringList &users);

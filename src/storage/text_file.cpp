@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,18 +52,99 @@ void setWriteFaultHook(WriteFaultHook hook)
     faultHook() = std::move(hook);
 }
 
+OpenedFile::OpenedFile(OpenedFile &&other) noexcept { *this = std::move(other); }
+
+OpenedFile &OpenedFile::operator=(OpenedFile &&other) noexcept
+{
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        status = other.status;
+        fd = std::exchange(other.fd, -1);
+        size = other.size;
+        mode = other.mode;
+        error = std::move(other.error);
+    }
+    return *this;
+}
+
+OpenedFile::~OpenedFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+OpenedFile openForReading(const QString &path)
+{
+    OpenedFile f;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A dangling symbolic link is as good as missing: writing replaces the link.
+        f.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        if (f.status == ReadStatus::Unreadable)
+            f.error = errnoText("cannot read", path);
+        return f;
+    }
+    f.fd = fd;
+    struct stat st;
+    f.status = ReadStatus::Unreadable;
+    if (::fstat(fd, &st) != 0)
+        f.error = errnoText("cannot read", path);
+    else if (!S_ISREG(st.st_mode))
+        f.error = QStringLiteral("cannot read %1: it is not a regular file").arg(path);
+    else if (st.st_size > kMaxDataFileSize)
+        f.error = QStringLiteral("cannot read %1: it is larger than %2 bytes").arg(path).arg(kMaxDataFileSize);
+    else
+        f.status = ReadStatus::Read;
+    f.size = st.st_size;
+    f.mode = st.st_mode & 07777;
+    return f;
+}
+
+FileContent readDataFile(const QString &path)
+{
+    FileContent c;
+    OpenedFile f = openForReading(path);
+    c.status = f.status;
+    c.error = f.error;
+    if (f.status != ReadStatus::Read)
+        return c;
+    // The file may grow while it is read: read to its end, within the bound.
+    QByteArray data(qsizetype(std::min<qint64>(f.size, kMaxDataFileSize)) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (have > kMaxDataFileSize) {
+                c.status = ReadStatus::Unreadable;
+                c.error = QStringLiteral("cannot read %1: it is larger than %2 bytes").arg(path).arg(kMaxDataFileSize);
+                return c;
+            }
+            data.resize(std::min<qsizetype>(have * 2 + 4096, kMaxDataFileSize + 1));
+        }
+        const ssize_t n = ::read(f.fd, data.data() + have, size_t(data.size() - have));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            c.status = ReadStatus::Unreadable;
+            c.error = errnoText("cannot read", path);
+            return c;
+        }
+        have += n;
+    }
+    data.truncate(have);
+    c.bytes = std::move(data);
+    return c;
+}
+
 QByteArray readFileBytes(const QString &path, bool *readable)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (readable)
-            *readable = false;
-        return {};
-    }
-    QByteArray data = f.readAll();
+    FileContent c = readDataFile(path);
     if (readable)
-        *readable = f.error() == QFileDevice::NoError;
-    return data;
+        *readable = c.status == ReadStatus::Read;
+    return std::move(c.bytes);
 }
 
 QList<QByteArray> splitLines(const QByteArray &bytes)
@@ -99,6 +183,15 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
     if (QString fault = injectedFault(path); !fault.isEmpty())
         return WriteResult::failure(fault);
 
+    // A file that cannot be read is never replaced: what it holds is not known.
+    std::optional<unsigned> oldMode;
+    {
+        const OpenedFile old = openForReading(path);
+        if (old.status == ReadStatus::Unreadable)
+            return WriteResult::failure(old.error + QStringLiteral("; it is left as it is"));
+        if (old.status == ReadStatus::Read)
+            oldMode = old.mode;
+    }
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     const QString tmp = QStringLiteral("%1/.%2.%3.tmp")
@@ -116,10 +209,9 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
         return r;
     };
 
-    // Keep the permissions of the file being replaced.
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
+    // A file that is replaced keeps its permissions.
+    if (oldMode)
+        ::fchmod(fd, *oldMode);
 
     for (const QByteArrayView part : parts) {
         const char *p = part.data();
@@ -167,9 +259,31 @@ WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines
 
 bool removeFile(const QString &path)
 {
+    if (openForReading(path).status == ReadStatus::Unreadable)
+        return false;
     if (::unlink(QFile::encodeName(path).constData()) == 0)
         return true;
     return errno == ENOENT;
+}
+
+bool isAtomicTempName(QStringView name, QString *target)
+{
+    // ".NAME.xxxxxxxx.tmp", as writeFileAtomic names them.
+    constexpr qsizetype kTail = 1 + 8 + 4; // ".xxxxxxxx.tmp"
+    if (name.size() < 1 + 1 + kTail || !name.startsWith(u'.') || !name.endsWith(u".tmp"))
+        return false;
+    const QStringView hex = name.sliced(name.size() - kTail + 1, 8);
+    if (name[name.size() - kTail] != u'.')
+        return false;
+    for (const QChar c : hex)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    const QStringView base = name.sliced(1, name.size() - 1 - kTail);
+    if (base.isEmpty() || base.contains(u'/'))
+        return false;
+    if (target)
+        *target = base.toString();
+    return true;
 }
 
 QString fromCp1252(QByteArrayView bytes)

@@ -2,7 +2,8 @@
 // Reading and atomic writing of the program's data files.
 //
 // Every data file is Windows-1252 text whose lines end in CR LF. Reading accepts CR, LF and
-// CR LF; a missing or unreadable file reads as empty. Writing replaces the file atomically:
+// CR LF; a missing or unreadable file reads as empty (`readDataFile` tells the two apart).
+// A file that exists but cannot be read is never replaced or deleted. Writing replaces the file atomically:
 // the whole new content goes to a temporary file in the same directory, is flushed to disk
 // and renamed over the old file, so a crash leaves either the old or the new file.
 
@@ -23,7 +24,50 @@ struct [[nodiscard]] WriteResult {
     static WriteResult failure(const QString &why) { return WriteResult{false, why}; }
 };
 
-// Reads a whole file. `exists` (optional) tells whether it could be read at all.
+// What opening a data file for reading found.
+enum class ReadStatus {
+    Read,       // a regular file, opened
+    Missing,    // no such file: it may be created
+    Unreadable, // it exists but cannot be read: no permission, not a regular file (a FIFO, a
+                // device, a directory), larger than kMaxDataFileSize, or a read error
+};
+
+// The largest data file read. A log of a million Segments is some 50 MB.
+constexpr qint64 kMaxDataFileSize = qint64(1) << 30;
+
+// A data file opened for reading; closes its descriptor when it goes.
+class [[nodiscard]] OpenedFile {
+public:
+    OpenedFile() = default;
+    OpenedFile(OpenedFile &&other) noexcept;
+    OpenedFile &operator=(OpenedFile &&other) noexcept;
+    OpenedFile(const OpenedFile &) = delete;
+    OpenedFile &operator=(const OpenedFile &) = delete;
+    ~OpenedFile();
+
+    ReadStatus status = ReadStatus::Missing;
+    int fd = -1;        // open when status is Read
+    qint64 size = 0;    // the size when opened
+    unsigned mode = 0;  // the permission bits when opened
+    QString error;      // why the file is Unreadable, naming it
+};
+
+// The one rule by which every reader of the data files opens them: O_RDONLY | O_NONBLOCK |
+// O_CLOEXEC, so that a FIFO or a device cannot make the program wait; then fstat, and only a
+// regular file of at most kMaxDataFileSize bytes is taken. Anything else is Unreadable, with
+// a reason that names the file. (Non-blocking reads of a regular file behave as blocking.)
+OpenedFile openForReading(const QString &path);
+
+struct [[nodiscard]] FileContent {
+    ReadStatus status = ReadStatus::Missing;
+    QByteArray bytes;  // empty unless Read
+    QString error;     // why it is Unreadable, naming the file
+};
+
+// Reads a whole data file opened by openForReading.
+FileContent readDataFile(const QString &path);
+
+// Reads a whole file. `readable` (optional) tells whether it could be read at all.
 QByteArray readFileBytes(const QString &path, bool *readable = nullptr);
 
 // Splits bytes into lines at CR LF, LF or a lone CR. A final line end gives no empty last line.
@@ -56,7 +100,8 @@ QList<QByteArray> readLines(const QString &path, bool *readable = nullptr);
 // Joins lines, each followed by CR LF.
 QByteArray joinLines(const QList<QByteArray> &lines);
 
-// Replaces `path` atomically with `content`.
+// Replaces `path` atomically with `content`. A `path` that exists but cannot be read (see
+// openForReading) is left as it is and the write fails.
 WriteResult writeFileAtomic(const QString &path, const QByteArray &content);
 // The same with the content given in parts, written one after the other (no joined copy).
 WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts);
@@ -64,8 +109,13 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
 // Replaces `path` atomically with `lines`, each ending in CR LF.
 WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines);
 
-// Deletes a file; a missing file is not an error. Returns false only when it exists and stays.
+// Deletes a file; a missing file is not an error. Returns false only when it exists and stays;
+// a file that cannot be read stays.
 bool removeFile(const QString &path);
+
+// The name writeFileAtomic gives its temporary file for `fileName`: ".NAME.xxxxxxxx.tmp" with
+// eight lower-case hex digits. True (and `target` set to NAME) when `name` is such a name.
+bool isAtomicTempName(QStringView name, QString *target = nullptr);
 
 // The file-writing seam. When set, it is asked before every write and every rename of
 // `writeFileAtomic`; returning a non-empty text makes that write fail with that reason.

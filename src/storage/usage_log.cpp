@@ -71,7 +71,11 @@ bool lessFolded(QByteArrayView a, QByteArrayView b) { return compareFolded(a, b)
 
 WriteResult InsertRecordLine(const QString &path, const QByteArray &line)
 {
-    const QByteArray bytes = readFileBytes(path);
+    // A log that cannot be read is not written over: the line waits until it can be.
+    const FileContent log = readDataFile(path);
+    if (log.status == ReadStatus::Unreadable)
+        return WriteResult::failure(log.error);
+    const QByteArray &bytes = log.bytes;
     const InsertPoint ip = locateLine(bytes, line);
 
     if (ip.stored) {
@@ -143,7 +147,10 @@ bool segmentCommitted(const QByteArray &logBytes, const QByteArray &pending)
 WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray &line, bool *alreadyThere)
 {
     const QString log = LogPath(dataDir, track);
-    const bool there = segmentCommitted(readFileBytes(log), line);
+    const FileContent content = readDataFile(log);
+    if (content.status == ReadStatus::Unreadable)
+        return WriteResult::failure(content.error);
+    const bool there = segmentCommitted(content.bytes, line);
     if (alreadyThere)
         *alreadyThere = there;
     return there ? WriteResult() : InsertRecordLine(log, line);
@@ -157,7 +164,11 @@ namespace {
 WriteResult MergePendingLines(const QString &dataDir, Track track, const QString &pendingFile,
                               int &merged, int &alreadyThere)
 {
-    const QList<QByteArray> lines = readLines(pendingFile);
+    // A pending file that cannot be read is kept as it is: its lines are not known.
+    const FileContent pending = readDataFile(pendingFile);
+    if (pending.status == ReadStatus::Unreadable)
+        return WriteResult::failure(pending.error);
+    const QList<QByteArray> lines = splitLines(pending.bytes);
     for (const QByteArray &line : lines) {
         if (line.isEmpty())
             continue;
@@ -191,7 +202,13 @@ QStringList BackupUsageLogs(const QString &dataDir)
     const std::pair<QString, QString> pairs[2] = {{PhoneLogPath(dataDir), PhoneBackupPath(dataDir)},
                                                   {NetLogPath(dataDir), NetBackupPath(dataDir)}};
     for (const auto &[log, backup] : pairs) {
-        const QList<QByteArray> lines = readLines(log);
+        // A log that cannot be read is named here, at the start, before any line waits for it.
+        const FileContent content = readDataFile(log);
+        if (content.status == ReadStatus::Unreadable) {
+            failures.append(content.error);
+            continue;
+        }
+        const QList<QByteArray> lines = splitLines(content.bytes);
         if (lines.size() > 10) {
             const WriteResult r = writeLinesAtomic(backup, lines);
             if (!r.ok)

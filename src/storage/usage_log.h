@@ -51,7 +51,8 @@ WriteResult PutRecordLine(const QString &dataDir, Track track, const QByteArray 
 // directory); the logs are always those of `dataDir`.
 MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir = QString());
 
-// Start-up: copies each log of more than 10 lines to its backup.
+// Start-up: copies each log of more than 10 lines to its backup. A log that cannot be read is
+// among the failures, named.
 QStringList BackupUsageLogs(const QString &dataDir);
 
 // The user names of the telephone log (field 7) and, when not empty, the open Segment's line:

@@ -353,4 +353,11 @@ QString BudgetWordText(int code, BudgetWord word)
     return {};
 }
 
+QString SettingsUnreadableText(int code)
+{
+    return InLanguage(code, u"Innstillingene kan ikke lagres fordi lm.ini ikke kan leses. Filen blir ikke endret.",
+                      u"Inställningarna kan inte sparas eftersom lm.ini inte kan läsas. Filen lämnas orörd.",
+                      u"Indstillingerne kan ikke gemmes, fordi lm.ini ikke kan læses. Filen forbliver uændret.");
+}
+
 } // namespace linjemon

@@ -109,4 +109,8 @@ enum class BudgetWord {
 };
 QString BudgetWordText(int code, BudgetWord word);
 
+// The setup cannot be saved because `lm.ini` exists but cannot be read; the file is left as
+// it is. Followed by the reason in a message box.
+QString SettingsUnreadableText(int code);
+
 } // namespace linjemon

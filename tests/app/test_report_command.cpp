@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +51,10 @@ private slots:
     void emptyUserIsAllUsers();
     void unreadableDataDirectory();
     void garbageGivesFiguresNotACrash();
+    void outputNotWritten_data();
+    void outputNotWritten();
+    void datesPastTheLastYear_data();
+    void datesPastTheLastYear();
     void dataFilesAreNotWritten();
 
 private:
@@ -202,6 +208,71 @@ void TestReportCommand::garbageGivesFiguresNotACrash()
                 QVERIFY(!r.out.isEmpty());
             }
         }
+    }
+}
+
+// Output that does not arrive is a failure: stdout or the picture on a full device gives one
+// line on stderr and status 1, never 0.
+void TestReportCommand::outputNotWritten_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("stdoutFile");
+    const QString dir = reportDir() + QStringLiteral("/basic");
+    const QStringList base{QStringLiteral("--data-dir"), dir, QStringLiteral("--date"), QStringLiteral("20240611")};
+    QTest::newRow("summary text") << QStringList{QStringLiteral("summary")} + base << "/dev/full";
+    QTest::newRow("week text") << QStringList{QStringLiteral("week")} + base << "/dev/full";
+    QTest::newRow("year JSON") << QStringList{QStringLiteral("year"), QStringLiteral("--json")} + base << "/dev/full";
+    QTest::newRow("picture") << QStringList{QStringLiteral("month"), QStringLiteral("--png"), QStringLiteral("/dev/full")} + base
+                             << "/dev/null";
+}
+
+void TestReportCommand::outputNotWritten()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, stdoutFile);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(stdoutFile);
+    p.start(qEnvironmentVariable("LINJEMON_BINARY"), QStringList{QStringLiteral("report")} + args);
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray err = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 1);
+    // One line of its own (Qt may warn of the environment besides).
+    QCOMPARE(err.count("linjemon report:"), 1);
+    QVERIFY2(err.contains("linjemon report: cannot write") && err.contains("No space left"), err.constData());
+}
+
+// The record dates have four-digit years: a view that would run past 9999-12-31 is refused
+// (status 2) rather than written with a fifth digit. Views that end within the year run.
+void TestReportCommand::datesPastTheLastYear_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::newRow("week of 9999-12-31") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 2;
+    QTest::newRow("week of 9999-12-27") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991227")} << 2;
+    QTest::newRow("summary of 9999-12-31") << QStringList{QStringLiteral("summary"), QStringLiteral("--date"), QStringLiteral("99991231")} << 2;
+    QTest::newRow("week of 9999-12-26") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991226"), QStringLiteral("--json")} << 0;
+    QTest::newRow("year of 9999-12-31") << QStringList{QStringLiteral("year"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
+    QTest::newRow("half-year of 9999-12-31") << QStringList{QStringLiteral("halfyear"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
+    QTest::newRow("week of 0001-01-01") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("00010101"), QStringLiteral("--json")} << 0;
+}
+
+void TestReportCommand::datesPastTheLastYear()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), reportDir() + QStringLiteral("/basic")});
+    QCOMPARE(r.exitCode, status);
+    if (status == 2) {
+        QVERIFY2(r.err.contains("9999"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    } else {
+        QVERIFY(!r.out.contains("10000"));
     }
 }
 

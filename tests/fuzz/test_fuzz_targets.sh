@@ -28,7 +28,17 @@ max_len() {
     bands) echo 128 ;;        # one band string: "0800/1700/60/0,22/30/1/1/1" and more
     old_format) echo 256 ;;   # one line of the old data file
     settings_file) echo 512 ;; # a settings file of a few sections
+    lock_file) echo 128 ;;    # a lock file: a number and a host name
+    data_dir_setting) echo 256 ;; # a per-user settings file of a few lines
     *) echo 1024 ;;           # record_lines, views: a few dozen log lines
+  esac
+}
+
+# The small readers need less time than the engines.
+seconds_for() {
+  case $1 in
+    lock_file|data_dir_setting) echo $(( (seconds + 3) / 4 )) ;;
+    *) echo "$seconds" ;;
   esac
 }
 
@@ -39,7 +49,7 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$work/$name"
   cp -r "$src/fuzz/corpus/$name/." "$work/$name/" 2>/dev/null || true
   echo "== $name"
-  if ! (cd "$work" && "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
+  if ! (cd "$work" && "$target" -seed="$seed" -max_total_time="$(seconds_for "$name")" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
         -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1); then
     tail -n 30 "$work/$name.log"
     status=1

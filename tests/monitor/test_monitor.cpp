@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace linjemon;
@@ -250,6 +251,46 @@ private slots:
         // Read back as timed: no line runs backwards into a day less a few minutes.
         for (const QByteArray &line : f.lines("lm.tlf") + f.lines("lm.isp"))
             QVERIFY2(RecordSeconds(line.mid(9, 6), line.mid(16, 6)) <= 1200, line.constData());
+    }
+
+    // The clock is put forward in spring and back in autumn (Norwegian time) during a Session of
+    // 30 s: its Segments are split at the change, each line's times giving the seconds it
+    // lasted, 30 s in all. A Session that ends on the first tick after the change ends there.
+    void clockChanges_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("seconds"); // until the window is gone
+        QTest::addColumn<QList<QByteArray>>("phone");
+        QTest::addColumn<QList<QByteArray>>("net");
+        const QTimeZone oslo("Europe/Oslo");
+        QTest::newRow("spring") << QDateTime(QDate(2024, 3, 31), QTime(1, 59, 42), oslo) << 30
+            << QList<QByteArray>{"20240331 015942 020000 120 0,11 0,75 (ALLE)", "20240331 030000 030012 120 0,11 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240331 015942 020000 60 0,25 0 300 (ALLE)", "20240331 030000 030012 60 0,25 0 300 (ALLE)"};
+        QTest::newRow("spring, gone at the change") << QDateTime(QDate(2024, 3, 31), QTime(1, 59, 42), oslo) << 18
+            << QList<QByteArray>{"20240331 015942 020000 120 0,11 0,75 (ALLE)"}
+            << QList<QByteArray>{"20240331 015942 020000 60 0,25 0 300 (ALLE)"};
+        // 02:59:42 summer time is 00:59:42 UTC; an hour later the clock shows 02:00 again.
+        QTest::newRow("autumn") << QDateTime(QDate(2024, 10, 27), QTime(0, 59, 42), QTimeZone::utc()).toTimeZone(oslo) << 30
+            << QList<QByteArray>{"20241027 020000 020012 120 0,11 0,75 (ALLE)", "20241027 025942 030000 120 0,11 0,75 (ALLE)"}
+            << QList<QByteArray>{"20241027 020000 020012 60 0,25 0 300 (ALLE)", "20241027 025942 030000 60 0,25 0 300 (ALLE)"};
+    }
+
+    void clockChanges()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, seconds);
+        QFETCH(QList<QByteArray>, phone);
+        QFETCH(QList<QByteArray>, net);
+        QVERIFY(start.timeZone().isValid());
+        Fixture f;
+        f.run(start, start.addSecs(seconds - 1), true);
+        QVERIFY(f.monitor->tick(start.addSecs(seconds), false).sessionEnded);
+        QCOMPARE(f.lines("lm.tlf"), phone);
+        QCOMPARE(f.lines("lm.isp"), net);
+        qint64 total = 0;
+        for (const QByteArray &line : f.lines("lm.tlf"))
+            total += RecordSeconds(line.mid(9, 6), line.mid(16, 6));
+        QCOMPARE(total, qint64(seconds));
     }
 
     void delayedStart_data()

@@ -636,6 +636,11 @@ void TForm8::danskClick() { setLanguage(3); }
 
 void TForm8::BitBtn2Click()
 {
+    // Settings that became unreadable while the dialog was open are not saved over: told once.
+    if (const QString unreadable = SettingsUnreadable(m_dataDir); !unreadable.isEmpty()) {
+        warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
+        return;
+    }
     tlfNavnEnter();
     betNavnEnter();
     LoadTariffRows();
@@ -733,6 +738,11 @@ SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std
     result.languageBefore = AppliedLanguage() != 0 ? AppliedLanguage() : 1;
     result.language = result.languageBefore;
 
+    // Settings that cannot be read cannot be changed: the dialog would save its defaults over them.
+    if (const QString unreadable = SettingsUnreadable(dataDir); !unreadable.isEmpty()) {
+        result.error = SettingsUnreadableText(result.languageBefore) + QStringLiteral("\n\n") + unreadable;
+        return result;
+    }
     const WriteResult snapshot = SnapshotSettings(dataDir);
     if (!snapshot.ok) {
         result.error = snapshot.error;

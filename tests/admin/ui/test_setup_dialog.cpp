@@ -14,6 +14,7 @@
 #include "support/temp_data_dir.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -31,6 +32,8 @@
 #include <QAction>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace linjemon;
 using linjemon::testsupport::crlf;
@@ -758,6 +761,42 @@ private slots:
         QCOMPARE(ini.IniReadString(QStringLiteral("LAND"), QStringLiteral("Valg"), QString()), QStringLiteral("3"));
         QVERIFY(!dir.exists(QStringLiteral("temp.ini")));
         ApplyLanguage(1);
+    }
+
+    // Settings that exist but cannot be read (a FIFO here, unreadable for root too) are never
+    // saved over: the dialog does not open on them, and a save after they became so is refused;
+    // each time the user is told why, naming the file, and the file stays.
+    void unreadableSettingsAreNotSavedOver_data()
+    {
+        QTest::addColumn<bool>("atOpening");
+        QTest::newRow("at the opening") << true;
+        QTest::newRow("at the save") << false;
+    }
+
+    void unreadableSettingsAreNotSavedOver()
+    {
+        QFETCH(bool, atOpening);
+        Harness h(kSample, !atOpening);
+        const QString ini = SettingsPath(h.dir.path());
+        QVERIFY(QFile::remove(ini));
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
+        QString told;
+        if (atOpening) {
+            bool shown = false;
+            const SetupRunResult result = RunSetupDialog(h.dir.path(), nullptr, {}, [&](TForm8 &) { shown = true; });
+            QVERIFY(!shown);
+            QVERIFY(!result.saved);
+            told = result.error;
+        } else {
+            QTest::mouseClick(h.form->BitBtn2, Qt::LeftButton);
+            QVERIFY(!h.form->SetupSaved);
+            QCOMPARE(h.warned.size(), 1);
+            QVERIFY(h.warned.first().startsWith(Message(10) + QLatin1Char('|')));
+            told = h.warned.first();
+        }
+        QVERIFY2(told.contains(SettingsUnreadableText(1)) && told.contains(ini), qPrintable(told));
+        QVERIFY(QFileInfo(ini).isFile() == false && QFileInfo(ini).exists());
+        QVERIFY(!QFileInfo::exists(SnapshotPath(h.dir.path())));
     }
 
     void cancelAnsweredNoStays()
