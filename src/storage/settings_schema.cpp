@@ -20,7 +20,7 @@ QString Periode() { return QStringLiteral("PERIODE"); }
 QStringList Own()
 {
     return {Oppstart(), Takster(), Leverandor(), Tele(), Internet(),
-            Alarm(), Brukere(), Forsinkelse(), Land(), Periode()};
+            Alarm(), Brukere(), Forsinkelse(), Land(), Periode(), Tilkobling()};
 }
 } // namespace section
 
@@ -364,6 +364,65 @@ void WritePeriods(SettingsFile &ini, const std::array<QString, kPeriodCount> &pe
 {
     for (int i = 0; i < kPeriodCount; ++i)
         ini.IniWriteString(section::Periode(), key::Periode(i), periods[i]);
+}
+
+} // namespace linjemon::lmini
+
+// --- TILKOBLING -----------------------------------------------------------------------------
+
+namespace linjemon::lmini {
+
+namespace section {
+QString Tilkobling() { return QStringLiteral("TILKOBLING"); }
+} // namespace section
+namespace key {
+QString Grensesnitt(int n) { return QStringLiteral("Grensesnitt%1").arg(n); }
+QString Nettverk(int n) { return QStringLiteral("Nettverk%1").arg(n); }
+QString Program(int n) { return QStringLiteral("Program%1").arg(n); }
+QString Maalt() { return QStringLiteral("Maalt"); }
+} // namespace key
+
+namespace {
+
+bool hasKey(const SettingsFile &ini, const QString &sectionName, const QString &keyName)
+{
+    // No stored value can hold a line break, so this default tells a missing key apart.
+    static const QString missing = QStringLiteral("\n");
+    return ini.IniReadString(sectionName, keyName, missing) != missing;
+}
+
+void writeOnlineKey(SettingsFile &ini, const QString &keyName, const QString &value)
+{
+    const QString s = section::Tilkobling();
+    if (!value.isEmpty() || hasKey(ini, s, keyName))
+        ini.IniWriteString(s, keyName, value);
+}
+
+} // namespace
+
+OnlineSettings ReadOnlineSettings(const SettingsFile &ini)
+{
+    const QString s = section::Tilkobling();
+    OnlineSettings online;
+    for (int i = 0; i < kOnlineNameCount; ++i) {
+        online.interfaces[i] = text(ini, s, key::Grensesnitt(i + 1));
+        online.networks[i] = text(ini, s, key::Nettverk(i + 1));
+        online.programs[i] = text(ini, s, key::Program(i + 1));
+    }
+    online.metered = flag(ini, s, key::Maalt());
+    return online;
+}
+
+void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online)
+{
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        writeOnlineKey(ini, key::Grensesnitt(i + 1), online.interfaces[i]);
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        writeOnlineKey(ini, key::Nettverk(i + 1), online.networks[i]);
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        writeOnlineKey(ini, key::Program(i + 1), online.programs[i]);
+    if (online.metered || hasKey(ini, section::Tilkobling(), key::Maalt()))
+        ini.IniWriteString(section::Tilkobling(), key::Maalt(), flagText(online.metered));
 }
 
 } // namespace linjemon::lmini

@@ -61,3 +61,19 @@ enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
 QString DialogWordText(int code, DialogWord word);
 
 } // namespace linjemon
+
+namespace linjemon {
+
+// The texts of the setup dialog's tab of the signs of being online besides the window titles.
+enum class OnlineText {
+    Tab,          // the tab's caption
+    Heading,      // the bold line at its top
+    Note,         // what the tab is for and how a name is written
+    Interfaces,   // the group of network interfaces
+    Networks,     // the group of NetworkManager connections
+    Programs,     // the group of running programs
+    Metered       // the switch that takes every metered connection
+};
+QString OnlineTabText(int code, OnlineText text);
+
+} // namespace linjemon

@@ -2,6 +2,7 @@
 
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
+#include "admin/ui/online_tab.h"
 #include "monitor/settings.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
@@ -151,6 +152,7 @@ void TForm8::LoadSetupControls()
     else if (v.language == 3)
         dansk->setChecked(true);
 
+    Tilkobling->load(v.online);
     tellLoadProblems(problems, badWav);
 }
 
@@ -675,6 +677,7 @@ bool TForm8::SaveSetupControls()
     v.language = norsk->isChecked() ? 1 : svensk->isChecked() ? 2 : dansk->isChecked() ? 3 : 0;
     v.phoneActive = tlfNavn->currentText();
     v.providerActive = betNavn->currentText();
+    v.online = Tilkobling->values();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)

@@ -26,6 +26,8 @@ class QWidget;
 
 namespace linjemon {
 
+class OnlineTab;
+
 // One row of a band grid of the setup dialog: a time band, its tick and price, and its days.
 struct BandRowControls {
     QLineEdit *from = nullptr;
@@ -130,6 +132,9 @@ public:
     QLabel *Label13;
     QRadioButton *norsk, *svensk, *dansk;
     QLabel *Panel14;
+
+    // Tilkobling: interfaces, NetworkManager connections and programs (admin/ui/online_tab.h).
+    OnlineTab *Tilkobling;
 
     // The title of the WAV file dialog `alLydWavFilopen`.
     QString alLydWavFilopenTitle;
@@ -240,7 +245,7 @@ protected:
 
 private:
     // Index of each tab sheet in PageControl1.
-    enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak };
+    enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak, TabTilkobling };
     template <typename W>
     static std::array<W *, 4> column(const std::array<BandRowControls, 4> &rows, W *BandRowControls::*control)
     {

@@ -3,6 +3,7 @@
 
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
+#include "admin/ui/online_tab.h"
 #include "monitor/settings.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
@@ -213,6 +214,8 @@ TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
     buildBrukere();
     buildForsinkelse();
     buildSpraak();
+    Tilkobling = new OnlineTab(PageControl1);
+    PageControl1->addTab(Tilkobling, QStringLiteral("Tilkobling"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);

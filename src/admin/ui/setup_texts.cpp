@@ -2,6 +2,7 @@
 
 #include "texts/messages.h"
 #include "admin/setup_model.h"
+#include "admin/ui/online_tab.h"
 #include "admin/ui/setup_dialog.h"
 
 #include <QAbstractItemModel>
@@ -242,6 +243,8 @@ void ApplySetupTexts(int code, TForm8 *f)
     showExplanations(code, f);
 
     f->Panel3->setText(CreditLine(code));
+    f->Tilkobling->applyTexts(code);
+    f->PageControl1->setTabText(f->PageControl1->indexOf(f->Tilkobling), OnlineTabText(code, OnlineText::Tab));
 
     // The register-new entry at the end of both lists follows the language.
     for (QComboBox *combo : {f->tlfNavn, f->betNavn}) {
