@@ -194,7 +194,7 @@ void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
     form.askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
     installUserAndProgramDialogs(form, boxes);
     form.chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
-    form.Tilkobling->listCandidates = [] { return PresentOnlineCandidates(); };
+    form.Tilkobling->page->listCandidates = [] { return PresentOnlineCandidates(); };
     form.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
     form.applyMainTexts = [](int code) { ApplyLanguage(code); };
 }

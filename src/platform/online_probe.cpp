@@ -17,7 +17,7 @@ bool OnlineProbe::isConnected(const std::array<QString, 4> &titles, const Online
         return true;
     if (s.interfaces && AnyNameSet(online.interfaces) && InterfaceOnline(online.interfaces, s.interfaces->interfaces()))
         return true;
-    return s.processes && s.processes->anyRuns(online.programs);
+    return s.processes && AnyNameSet(online.programs) && s.processes->anyRuns(online.programs);
 }
 
 namespace {

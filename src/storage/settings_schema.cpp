@@ -391,11 +391,23 @@ bool hasKey(const SettingsFile &ini, const QString &sectionName, const QString &
     return ini.IniReadString(sectionName, keyName, missing) != missing;
 }
 
-void writeOnlineKey(SettingsFile &ini, const QString &keyName, const QString &value)
+// The keys to write: those stored already, and the missing ones that hold a value.
+QList<std::pair<QString, QString>> onlineKeysToWrite(const SettingsFile &ini, const OnlineSettings &online)
 {
     const QString s = section::Tilkobling();
-    if (!value.isEmpty() || hasKey(ini, s, keyName))
-        ini.IniWriteString(s, keyName, value);
+    QList<std::pair<QString, QString>> keys;
+    const auto add = [&](const QString &keyName, const QString &value, bool used) {
+        if (used || hasKey(ini, s, keyName))
+            keys.append({keyName, value});
+    };
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Grensesnitt(i + 1), online.interfaces[i], !online.interfaces[i].isEmpty());
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Nettverk(i + 1), online.networks[i], !online.networks[i].isEmpty());
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Program(i + 1), online.programs[i], !online.programs[i].isEmpty());
+    add(key::Maalt(), flagText(online.metered), online.metered);
+    return keys;
 }
 
 } // namespace
@@ -415,14 +427,16 @@ OnlineSettings ReadOnlineSettings(const SettingsFile &ini)
 
 void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online)
 {
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        writeOnlineKey(ini, key::Grensesnitt(i + 1), online.interfaces[i]);
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        writeOnlineKey(ini, key::Nettverk(i + 1), online.networks[i]);
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        writeOnlineKey(ini, key::Program(i + 1), online.programs[i]);
-    if (online.metered || hasKey(ini, section::Tilkobling(), key::Maalt()))
-        ini.IniWriteString(section::Tilkobling(), key::Maalt(), flagText(online.metered));
+    const QString s = section::Tilkobling();
+    QList<std::pair<QString, QString>> keys = onlineKeysToWrite(ini, online);
+    QStringList stored;
+    ini.IniReadSection(s, stored);
+    // A key new to the file goes in front of the section's last line: in a section made now, the
+    // last key goes in first, so that the others come in their order before it.
+    if (stored.isEmpty() && !keys.isEmpty())
+        keys.prepend(keys.takeLast());
+    for (const auto &[keyName, value] : keys)
+        ini.IniWriteString(s, keyName, value);
 }
 
 } // namespace linjemon::lmini

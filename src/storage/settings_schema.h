@@ -272,6 +272,7 @@ constexpr int kOnlineNameCount = 4;
 OnlineSettings ReadOnlineSettings(const SettingsFile &ini);
 // Writes a key that is stored already in its place, and a missing one only when it holds a
 // name (or Maalt is on): a file without the section stays without it until a name is chosen.
+// A section made here holds its keys in the order Grensesnitt, Nettverk, Program, Maalt.
 void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online);
 } // namespace lmini
 } // namespace linjemon

@@ -271,6 +271,10 @@ namespace linjemon {
 QString OnlineTabText(int code, OnlineText text)
 {
     switch (text) {
+    case OnlineText::Button:
+        return InLanguage(code, u"Tilkobling uten vindu: nettverk, NetworkManager, program...",
+                          u"Anslutning utan fönster: nätverk, NetworkManager, program...",
+                          u"Forbindelse uden vindue: netværk, NetworkManager, program...");
     case OnlineText::Tab:
         return InLanguage(code, u"Tilkobling", u"Anslutning", u"Forbindelse");
     case OnlineText::Heading:

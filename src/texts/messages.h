@@ -64,9 +64,10 @@ QString DialogWordText(int code, DialogWord word);
 
 namespace linjemon {
 
-// The texts of the setup dialog's tab of the signs of being online besides the window titles.
+// The texts of the setup dialog's page of the signs of being online besides the window titles.
 enum class OnlineText {
-    Tab,          // the tab's caption
+    Button,       // the button under the titles that opens the page
+    Tab,          // the page's caption
     Heading,      // the bold line at its top
     Note,         // what the tab is for and how a name is written
     Interfaces,   // the group of network interfaces

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 
 namespace linjemon {
 
@@ -122,6 +124,46 @@ void OnlineTab::showEvent(QShowEvent *event)
         m_filled = true;
         fillLists();
     }
+}
+
+OnlineDialog::OnlineDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TilkoblingDialog"));
+    setFixedSize(560, 340);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+    Panel1 = MakeLabel(this, "Panel1", QString(), QRect(0, 0, 560, 30));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setStyleSheet(QStringLiteral(
+        "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
+    page = new OnlineTab(this);
+    page->setGeometry(0, 34, 560, 262);
+    cancelButton = MakeButton(this, "BitBtn1", QString(), QRect(292, 304, 120, 28));
+    cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancelButton->setAutoDefault(false);
+    okButton = MakeButton(this, "BitBtn2", QStringLiteral("OK"), QRect(420, 304, 134, 28));
+    okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OnlineDialog::applyTexts(int code)
+{
+    setWindowTitle(OnlineTabText(code, OnlineText::Tab));
+    Panel1->setText(OnlineTabText(code, OnlineText::Tab));
+    cancelButton->setText(DialogWordText(code, DialogWord::Cancel));
+    page->applyTexts(code);
+}
+
+int OnlineDialog::exec()
+{
+    const OnlineSettings before = page->values();
+    const int result = QDialog::exec();
+    if (result != QDialog::Accepted)
+        page->load(before);
+    return result;
 }
 
 } // namespace linjemon

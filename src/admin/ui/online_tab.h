@@ -1,10 +1,12 @@
 #pragma once
-// The setup dialog's "Tilkobling" tab: the network interfaces, NetworkManager connections and
+// The setup dialog's "Tilkobling" page: the network interfaces, NetworkManager connections and
 // programs whose presence means the line is up (lm.ini [TILKOBLING]). Each name is picked from
-// what is present now or typed.
+// what is present now or typed. The page sits in a window of its own, opened from the Oppstart
+// tab under the window titles; what it holds is written when the setup dialog is saved.
 
 #include "monitor/online_sources.h"
 
+#include <QDialog>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace linjemon {
 
@@ -42,6 +45,23 @@ protected:
 
 private:
     bool m_filled = false;
+};
+
+// The window around the page, in the setup dialog's colours. OK keeps what the page holds,
+// Avbryt (or Escape) puts back what it held when it opened.
+class OnlineDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OnlineDialog(QWidget *parent = nullptr);
+
+    QLabel *Panel1;
+    OnlineTab *page;
+    QPushButton *okButton, *cancelButton;
+
+    void applyTexts(int code);
+
+public slots:
+    int exec() override;
 };
 
 } // namespace linjemon

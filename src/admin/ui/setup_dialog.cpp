@@ -152,7 +152,7 @@ void TForm8::LoadSetupControls()
     else if (v.language == 3)
         dansk->setChecked(true);
 
-    Tilkobling->load(v.online);
+    Tilkobling->page->load(v.online);
     tellLoadProblems(problems, badWav);
 }
 
@@ -677,7 +677,7 @@ bool TForm8::SaveSetupControls()
     v.language = norsk->isChecked() ? 1 : svensk->isChecked() ? 2 : dansk->isChecked() ? 3 : 0;
     v.phoneActive = tlfNavn->currentText();
     v.providerActive = betNavn->currentText();
-    v.online = Tilkobling->values();
+    v.online = Tilkobling->page->values();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)

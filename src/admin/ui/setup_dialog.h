@@ -26,7 +26,7 @@ class QWidget;
 
 namespace linjemon {
 
-class OnlineTab;
+class OnlineDialog;
 
 // One row of a band grid of the setup dialog: a time band, its tick and price, and its days.
 struct BandRowControls {
@@ -133,8 +133,10 @@ public:
     QRadioButton *norsk, *svensk, *dansk;
     QLabel *Panel14;
 
-    // Tilkobling: interfaces, NetworkManager connections and programs (admin/ui/online_tab.h).
-    OnlineTab *Tilkobling;
+    // The page of interfaces, NetworkManager connections and programs (admin/ui/online_tab.h),
+    // opened by the button under the titles; saved with the rest.
+    QPushButton *tilkoblingKnapp;
+    OnlineDialog *Tilkobling;
 
     // The title of the WAV file dialog `alLydWavFilopen`.
     QString alLydWavFilopenTitle;
@@ -245,7 +247,7 @@ protected:
 
 private:
     // Index of each tab sheet in PageControl1.
-    enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak, TabTilkobling };
+    enum Tab { TabTjeneste, TabTelefon, TabBetaling, TabAlarm, TabBrukere, TabForsinkelse, TabSpraak };
     template <typename W>
     static std::array<W *, 4> column(const std::array<BandRowControls, 4> &rows, W *BandRowControls::*control)
     {

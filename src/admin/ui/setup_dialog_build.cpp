@@ -214,8 +214,6 @@ TForm8::TForm8(const QString &dataDir, int code, QWidget *parent)
     buildBrukere();
     buildForsinkelse();
     buildSpraak();
-    Tilkobling = new OnlineTab(PageControl1);
-    PageControl1->addTab(Tilkobling, QStringLiteral("Tilkobling"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
@@ -263,6 +261,10 @@ void TForm8::buildOppstart()
     tiLab1 = labs[0], tiLab2 = labs[1], tiLab3 = labs[2], tiLab4 = labs[3];
     tittel1 = eds[0], tittel2 = eds[1], tittel3 = eds[2], tittel4 = eds[3];
     Button2 = bts[0], Button3 = bts[1], Button4 = bts[2], Button5 = bts[3];
+    // The signs of being online besides the titles: a page of their own (admin/ui/online_tab.h).
+    Tilkobling = new OnlineDialog(this);
+    tilkoblingKnapp = MakeButton(Tjeneste, "tilkoblingKnapp", QString(), QRect(104, 234, 426, 24));
+    connect(tilkoblingKnapp, &QPushButton::clicked, Tilkobling, &OnlineDialog::exec);
 }
 
 void TForm8::buildTelefon()

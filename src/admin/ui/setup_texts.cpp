@@ -244,7 +244,7 @@ void ApplySetupTexts(int code, TForm8 *f)
 
     f->Panel3->setText(CreditLine(code));
     f->Tilkobling->applyTexts(code);
-    f->PageControl1->setTabText(f->PageControl1->indexOf(f->Tilkobling), OnlineTabText(code, OnlineText::Tab));
+    f->tilkoblingKnapp->setText(OnlineTabText(code, OnlineText::Button));
 
     // The register-new entry at the end of both lists follows the language.
     for (QComboBox *combo : {f->tlfNavn, f->betNavn}) {
