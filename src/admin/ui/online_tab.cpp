@@ -76,7 +76,7 @@ OnlineTab::OnlineTab(QWidget *parent) : QWidget(parent)
     networks = nameFields(NetworkBox, "tilNettverk");
     programs = nameFields(ProgramBox, "tilProgram");
     metered = MakeNamed<QCheckBox>(this, "tilMaalt");
-    metered->setGeometry(198, 226, 350, 22);
+    metered->setGeometry(16, 226, 532, 22);
 }
 
 void OnlineTab::load(const OnlineSettings &online)
