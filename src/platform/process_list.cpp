@@ -2,10 +2,11 @@
 
 #include <QFile>
 
-#include <cerrno>
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace linjemon {
 
@@ -23,10 +24,12 @@ int pidOf(const char *name)
     return *name ? pid : -1;
 }
 
-// A small file of a process folder, read with one call; empty when it cannot be read.
-QByteArray readSmall(int dirFd, const char *name)
+// The process's comm name, read with one call; empty when it cannot be read (it has ended).
+QString readComm(int rootFd, int pid)
 {
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    char path[32];
+    std::snprintf(path, sizeof path, "%d/comm", pid);
+    const int fd = ::openat(rootFd, path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return {};
     char buffer[64];
@@ -34,82 +37,103 @@ QByteArray readSmall(int dirFd, const char *name)
     ::close(fd);
     if (n <= 0)
         return {};
-    QByteArray text(buffer, int(n));
-    if (text.endsWith('\n'))
-        text.chop(1);
-    return text;
+    return QString::fromUtf8(buffer, buffer[n - 1] == '\n' ? n - 1 : n);
 }
 
 // The file name of the process's executable; empty when the link may not be read.
-QString exeName(int dirFd)
+QString readExeName(int rootFd, int pid)
 {
+    char path[32];
+    std::snprintf(path, sizeof path, "%d/exe", pid);
     char target[4096];
-    const ssize_t n = ::readlinkat(dirFd, "exe", target, sizeof target - 1);
+    const ssize_t n = ::readlinkat(rootFd, path, target, sizeof target - 1);
     if (n <= 0)
         return {};
-    QByteArray path(target, int(n));
+    QByteArray file(target, int(n));
     // A deleted or replaced executable: "/usr/sbin/pppd (deleted)".
-    if (path.endsWith(" (deleted)"))
-        path.chop(10);
-    return QFile::decodeName(path.mid(path.lastIndexOf('/') + 1));
+    if (file.endsWith(" (deleted)"))
+        file.chop(10);
+    return QFile::decodeName(file.mid(file.lastIndexOf('/') + 1));
+}
+
+std::vector<int> listPids(int rootFd)
+{
+    std::vector<int> pids;
+    const int fd = ::dup(rootFd);
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return pids;
+    }
+    ::rewinddir(dir);
+    while (const dirent *e = ::readdir(dir))
+        if (const int pid = pidOf(e->d_name); pid >= 0)
+            pids.push_back(pid);
+    ::closedir(dir);
+    std::sort(pids.begin(), pids.end());
+    return pids;
 }
 
 } // namespace
 
-ProcFsProcessList::ProcFsProcessList(const QString &root) : m_root(QFile::encodeName(root)) {}
-
-template <typename Visit>
-bool ProcFsProcessList::scan(Visit &&visit)
+ProcFsProcessList::ProcFsProcessList(const QString &root)
+    : m_rootFd(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    DIR *dir = ::opendir(m_root.constData());
-    if (!dir)
-        return false;
-    QHash<int, ProcessNames> seen;
-    seen.reserve(m_known.size());
-    bool found = false;
-    while (const dirent *e = ::readdir(dir)) {
-        const int pid = pidOf(e->d_name);
-        if (pid < 0)
-            continue;
-        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ProcessNames names;
-        names.comm = QString::fromUtf8(readSmall(fd, "comm"));
-        const auto known = m_known.constFind(pid);
-        names.exe = known != m_known.constEnd() && known->comm == names.comm ? known->exe : exeName(fd);
-        ::close(fd);
-        if (names.comm.isEmpty() && names.exe.isEmpty())
-            continue;   // ended meanwhile
-        seen.insert(pid, names);
-        if (visit(names)) {
-            found = true;
-            break;
-        }
+}
+
+ProcFsProcessList::~ProcFsProcessList()
+{
+    if (m_rootFd >= 0)
+        ::close(m_rootFd);
+}
+
+void ProcFsProcessList::reread(int pid, Known &known) const
+{
+    const QString comm = readComm(m_rootFd, pid);
+    if (comm != known.names.comm || known.scans == 0)
+        known.names = ProcessNames{comm, readExeName(m_rootFd, pid)};
+}
+
+void ProcFsProcessList::scan(bool everyName)
+{
+    if (m_rootFd < 0)
+        return;
+    const std::vector<int> pids = listPids(m_rootFd);
+    QHash<int, Known> now;
+    now.reserve(qsizetype(pids.size()));
+    const qsizetype share = std::max<qsizetype>(1, (qsizetype(pids.size()) + kRoundScans - 1) / kRoundScans);
+    m_cursor = pids.empty() ? 0 : m_cursor % qsizetype(pids.size());
+    for (qsizetype i = 0; i < qsizetype(pids.size()); ++i) {
+        const int pid = pids[size_t(i)];
+        Known known = m_known.value(pid);
+        const bool inTurn = (i - m_cursor + qsizetype(pids.size())) % qsizetype(pids.size()) < share;
+        if (everyName || known.scans < kYoungScans || inTurn)
+            reread(pid, known);
+        ++known.scans;
+        if (!known.names.comm.isEmpty() || !known.names.exe.isEmpty())
+            now.insert(pid, known);
     }
-    ::closedir(dir);
-    // After an early stop the processes not reached keep what was known of them.
-    if (found)
-        for (auto i = m_known.constBegin(); i != m_known.constEnd(); ++i)
-            seen.insert(i.key(), seen.value(i.key(), i.value()));
-    m_known = std::move(seen);
-    return found;
+    m_cursor += share;
+    m_known = std::move(now);
 }
 
 bool ProcFsProcessList::anyRuns(const std::array<QString, 4> &patterns)
 {
     if (!AnyNameSet(patterns))
         return false;
-    return scan([&](const ProcessNames &p) { return AnyProgramMatches(patterns, p); });
+    scan(false);
+    return std::any_of(m_known.cbegin(), m_known.cend(),
+                       [&](const Known &k) { return AnyProgramMatches(patterns, k.names); });
 }
 
 QList<ProcessNames> ProcFsProcessList::processes()
 {
+    scan(true);
     QList<ProcessNames> all;
-    scan([&](const ProcessNames &p) {
-        all.append(p);
-        return false;
-    });
+    all.reserve(m_known.size());
+    for (const Known &k : std::as_const(m_known))
+        all.append(k.names);
     return all;
 }
 

@@ -155,16 +155,34 @@ private slots:
         QCOMPARE(list.anyRuns({QString(), pattern}), runs);
     }
 
-    // A process that is replaced under the same number by another program is seen anew.
+    // A process that starts another program under its own number is seen anew: at once while
+    // it is young (a fork and exec), within a round of rereads when it is old.
+    void procScanFollowsANewProgram_data()
+    {
+        QTest::addColumn<int>("scansBefore");
+        QTest::addColumn<int>("scansToSee");
+        QTest::newRow("young") << 1 << 1;
+        QTest::newRow("old") << ProcFsProcessList::kYoungScans + 2 << ProcFsProcessList::kRoundScans;
+    }
     void procScanFollowsANewProgram()
     {
+        QFETCH(int, scansBefore);
+        QFETCH(int, scansToSee);
         QTemporaryDir root;
-        addProcess(root, QStringLiteral("500"), "bash", QStringLiteral("/usr/bin/bash"));
+        for (int pid = 100; pid < 140; ++pid)
+            addProcess(root, QString::number(pid), "bash", QStringLiteral("/usr/bin/bash"));
         ProcFsProcessList list(root.path());
+        for (int i = 0; i < scansBefore; ++i)
+            QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
+        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
+        addProcess(root, QStringLiteral("117"), "pppd", QStringLiteral("/usr/sbin/pppd"));
+        int scans = 1;
+        while (!list.anyRuns({QStringLiteral("pppd")}) && scans < 100)
+            ++scans;
+        QVERIFY2(scans <= scansToSee, qPrintable(QString::number(scans)));
+        // A process that ends is gone from the next scan.
+        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
         QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
-        QDir(root.filePath(QStringLiteral("500"))).removeRecursively();
-        addProcess(root, QStringLiteral("500"), "starter", QStringLiteral("/usr/sbin/pppd"));
-        QVERIFY(list.anyRuns({QStringLiteral("pppd")}));
     }
 
     void candidates()
