@@ -8,6 +8,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
 
@@ -26,6 +27,7 @@ const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Setti
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 constexpr int kCallTimeoutMs = 2000;
+constexpr qint64 kBusRetryMs = 10000;
 
 using Interfaces = QHash<QString, QVariantMap>;
 
@@ -88,6 +90,8 @@ QList<ActiveConnection> activeConnections(const QHash<QString, Interfaces> &obje
 struct DBusNetworkManagerWatch::Impl {
     bool started = false;
     bool onBus = false;
+    QElapsedTimer sinceTry;
+    QString name;   // of this watch's own connection to the bus
     bool inFlight = false;
     bool again = false;
     QDBusConnection bus{QString()};
@@ -98,16 +102,23 @@ struct DBusNetworkManagerWatch::Impl {
 
 DBusNetworkManagerWatch::DBusNetworkManagerWatch(QObject *parent) : NetworkManagerWatch(parent), d(new Impl)
 {
+    d->name = QStringLiteral("linjemon-networkmanager-%1").arg(quintptr(this), 0, 16);
     d->soon.setSingleShot(true);
     d->soon.setInterval(20);
     connect(&d->soon, &QTimer::timeout, this, &DBusNetworkManagerWatch::refresh);
 }
 
-DBusNetworkManagerWatch::~DBusNetworkManagerWatch() = default;
+DBusNetworkManagerWatch::~DBusNetworkManagerWatch()
+{
+    d->serviceWatch.reset();
+    if (d->onBus)
+        QDBusConnection::disconnectFromBus(d->name);
+}
 
 QList<ActiveConnection> DBusNetworkManagerWatch::activeConnections()
 {
-    if (!d->started)
+    // Without a system bus the source is off; the bus is looked for again now and then.
+    if (!d->started || (!d->onBus && d->sinceTry.hasExpired(kBusRetryMs)))
         start();
     return d->active;
 }
@@ -115,10 +126,13 @@ QList<ActiveConnection> DBusNetworkManagerWatch::activeConnections()
 void DBusNetworkManagerWatch::start()
 {
     d->started = true;
-    d->bus = QDBusConnection::systemBus();
+    d->sinceTry.start();
+    d->bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, d->name);
     d->onBus = d->bus.isConnected();
-    if (!d->onBus)
-        return;   // no system bus: this source stays off
+    if (!d->onBus) {
+        QDBusConnection::disconnectFromBus(d->name);   // so that the next try starts afresh
+        return;
+    }
     d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kService, d->bus,
                                                            QDBusServiceWatcher::WatchForOwnerChange);
     connect(d->serviceWatch.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,

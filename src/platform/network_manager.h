@@ -30,7 +30,8 @@ signals:
 // listen at the first question; it reads every object of NetworkManager at once
 // (GetManagedObjects) when the service appears and again after each signal that the active
 // connections, their states or a device's metered flag changed. Without a bus or without the
-// service it answers with no connection; it takes up when the service appears.
+// service it answers with no connection; it takes up when the service appears (a bus that was
+// not there is looked for again every 10 s).
 class DBusNetworkManagerWatch : public NetworkManagerWatch {
     Q_OBJECT
 public:
