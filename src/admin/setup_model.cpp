@@ -94,6 +94,7 @@ SetupValues ReadSetupValues(const SettingsFile &ini, int code, QStringList *prob
     v.phoneDelay = ReadPhoneDelay(ini, &found, zero);
     v.netDelay = ReadNetDelay(ini, &found, zero);
     v.language = ReadLanguageChoice(ini);
+    v.online = ReadOnlineSettings(ini);
     if (problems)
         for (const SettingProblem &p : found)
             problems->append(p.name());
@@ -126,6 +127,7 @@ void WriteSetupValues(SettingsFile &ini, const SetupValues &v)
     WriteLanguageChoice(ini, v.language);
     WriteActiveTariff(ini, TariffList::PhoneGroups, v.phoneActive);
     WriteActiveTariff(ini, TariffList::Providers, v.providerActive);
+    WriteOnlineSettings(ini, v.online);
 }
 
 SetupRead ReadSetupFile(const QString &dataDir, int code)

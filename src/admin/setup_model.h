@@ -5,6 +5,7 @@
 // user-list and new-name rules, the WAV button caption, and the texts of the dialog's own notices.
 
 #include "storage/settings_file.h"
+#include "storage/settings_schema.h"
 #include "storage/text_file.h"
 #include "tariff/bands.h"
 
@@ -61,6 +62,7 @@ struct SetupValues {
     int phoneDelay = 0;                            // FORSINKELSE/Telefon
     int netDelay = 0;                              // FORSINKELSE/Internet
     int language = 0;                              // LAND/Valg
+    OnlineSettings online;                         // TILKOBLING
 };
 
 // Reads every key of the dialog. An integer key that holds no whole number takes its default
@@ -69,7 +71,8 @@ struct SetupValues {
 SetupValues ReadSetupValues(const SettingsFile &ini, int code, QStringList *problems = nullptr);
 
 // Writes the keys of the save in their order: OPPSTART, INTERNET/Betaler, ALARM, BRUKERE
-// (erased and written afresh), FORSINKELSE, LAND, then TELE/Aktiv and INTERNET/Aktiv. A radio
+// (erased and written afresh), FORSINKELSE, LAND, then TELE/Aktiv and INTERNET/Aktiv, then
+// TILKOBLING (see WriteOnlineSettings: its keys keep their places). A radio
 // group whose code is 0 writes nothing. The tariff lists are not written here.
 void WriteSetupValues(SettingsFile &ini, const SetupValues &values);
 

@@ -11,7 +11,12 @@
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/new_user_dialog.h"
 #include "monitor/ui/program_picker.h"
+#include "admin/ui/online_tab.h"
 #include "platform/message_boxes.h"
+#include "platform/net_interfaces.h"
+#include "platform/network_manager.h"
+#include "platform/online_probe.h"
+#include "platform/process_list.h"
 #include "platform/sound.h"
 #include "platform/window_list.h"
 #include "reports/budget.h"
@@ -124,6 +129,18 @@ void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
 
 } // namespace
 
+OnlineCandidates PresentOnlineCandidates()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SystemInterfaceList interfaces;
+    ProcFsProcessList processes;
+    DBusNetworkManagerWatch networkManager;
+    const OnlineCandidates present =
+        ListOnlineCandidates(OnlineSourceSet{nullptr, &interfaces, &networkManager, &processes});
+    QApplication::restoreOverrideCursor();
+    return present;
+}
+
 void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock)
 {
     TForm1 *main = &form1;
@@ -181,6 +198,7 @@ void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
     form.askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
     installUserAndProgramDialogs(form, boxes);
     form.chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
+    form.Tilkobling->page->listCandidates = [] { return PresentOnlineCandidates(); };
     form.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
     form.applyMainTexts = [](int code) { ApplyLanguage(code); };
 }

@@ -4,6 +4,7 @@
 // behind the forms' hooks. The forms know nothing of one another; everything that joins them
 // is here.
 
+#include "monitor/online_sources.h"
 #include "platform/clock.h"
 
 #include <functional>
@@ -32,10 +33,15 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
 // TForm9, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
-// WAV file dialog and the WAV header check. The sound test is the main window's
+// WAV file dialog, the WAV header check, and the lists of the Tilkobling tab
+// (PresentOnlineCandidates). The sound test is the main window's
 // (ConnectSetupToMainWindow): it shares the alarm's countdown, so a dialog without a main window
 // has none.
 void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes);
+
+// The interfaces, NetworkManager connections and running programs present now, for the setup
+// dialog's Tilkobling tab.
+OnlineCandidates PresentOnlineCandidates();
 
 // Makes the sound test use the main window's beep timer and WAV player (they go on after the
 // dialog has closed, as an alarm's do), and the language buttons re-apply the main window's

@@ -55,6 +55,7 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
 
     s.language = ReadLanguage(ini, &problems);
     s.periods = ReadPeriods(ini);
+    s.online = ReadOnlineSettings(ini);
 
     for (const SettingProblem &p : problems)
         report.problems.append(QStringLiteral("%1/%2: \"%3\" is not a whole number; %4 is used")
@@ -67,6 +68,13 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
     else
         report.saved = ini.IniClose();
     return report;
+}
+
+OnlineSettings PeekOnlineSettings(const QString &dataDir)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    return lmini::ReadOnlineSettings(ini);
 }
 
 } // namespace linjemon

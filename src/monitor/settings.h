@@ -1,6 +1,7 @@
 #pragma once
 // The settings the Monitor works with, loaded from `lm.ini` by `LoadSettings`.
 
+#include "storage/settings_schema.h"
 #include "storage/text_file.h"
 #include "tariff/bands.h"
 
@@ -36,6 +37,7 @@ struct Settings {
     int language = 1;                // LAND/Valg
     AlarmSettings alarm;
     std::array<QString, 6> periods;  // PERIODE: Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
+    OnlineSettings online;           // TILKOBLING: interfaces, connections, programs, metered
 };
 
 // What a load found that it could not take as it stood; each entry names the key and what
@@ -49,6 +51,10 @@ struct [[nodiscard]] LoadReport {
 // values stay as they were while the internet track is off, and a band not in use keeps its
 // other fields. An integer key that holds no number takes its default.
 LoadReport LoadSettings(const QString &dataDir, Settings &settings);
+
+// The [TILKOBLING] names of `dataDir`'s lm.ini, read without writing the file back: what the
+// program looks at before it decides whether it can run without a window system.
+OnlineSettings PeekOnlineSettings(const QString &dataDir);
 
 
 } // namespace linjemon

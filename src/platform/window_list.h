@@ -56,6 +56,10 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// True when WAYLAND_DISPLAY names a Wayland compositor that takes a connection (its socket,
+// in XDG_RUNTIME_DIR unless the name is a path).
+bool WaylandDisplayReachable();
+
 // The window list of the program picker: `AcceptEmptyNames` says whether untitled windows
 // are listed; `refresh` rebuilds `TheWindowsList` from the window system.
 class TWindowsList {

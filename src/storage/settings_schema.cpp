@@ -23,7 +23,7 @@ QString Budsjett() { return QStringLiteral("BUDSJETT"); }
 QStringList Own()
 {
     return {Oppstart(), Takster(), Leverandor(), Tele(), Internet(),
-            Alarm(), Brukere(), Forsinkelse(), Land(), Periode(), Budsjett()};
+            Alarm(), Brukere(), Forsinkelse(), Land(), Periode(), Budsjett(), Tilkobling()};
 }
 } // namespace section
 
@@ -393,6 +393,79 @@ QString ReadBudget(const SettingsFile &ini, BudgetKey which)
 void WriteBudget(SettingsFile &ini, BudgetKey which, const QString &value)
 {
     ini.IniWriteString(section::Budsjett(), BudgetKeyName(which), value.trimmed());
+}
+
+} // namespace linjemon::lmini
+
+// --- TILKOBLING -----------------------------------------------------------------------------
+
+namespace linjemon::lmini {
+
+namespace section {
+QString Tilkobling() { return QStringLiteral("TILKOBLING"); }
+} // namespace section
+namespace key {
+QString Grensesnitt(int n) { return QStringLiteral("Grensesnitt%1").arg(n); }
+QString Nettverk(int n) { return QStringLiteral("Nettverk%1").arg(n); }
+QString Program(int n) { return QStringLiteral("Program%1").arg(n); }
+QString Maalt() { return QStringLiteral("Maalt"); }
+} // namespace key
+
+namespace {
+
+bool hasKey(const SettingsFile &ini, const QString &sectionName, const QString &keyName)
+{
+    // No stored value can hold a line break, so this default tells a missing key apart.
+    static const QString missing = QStringLiteral("\n");
+    return ini.IniReadString(sectionName, keyName, missing) != missing;
+}
+
+// The keys to write: those stored already, and the missing ones that hold a value.
+QList<std::pair<QString, QString>> onlineKeysToWrite(const SettingsFile &ini, const OnlineSettings &online)
+{
+    const QString s = section::Tilkobling();
+    QList<std::pair<QString, QString>> keys;
+    const auto add = [&](const QString &keyName, const QString &value, bool used) {
+        if (used || hasKey(ini, s, keyName))
+            keys.append({keyName, value});
+    };
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Grensesnitt(i + 1), online.interfaces[i], !online.interfaces[i].isEmpty());
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Nettverk(i + 1), online.networks[i], !online.networks[i].isEmpty());
+    for (int i = 0; i < kOnlineNameCount; ++i)
+        add(key::Program(i + 1), online.programs[i], !online.programs[i].isEmpty());
+    add(key::Maalt(), flagText(online.metered), online.metered);
+    return keys;
+}
+
+} // namespace
+
+OnlineSettings ReadOnlineSettings(const SettingsFile &ini)
+{
+    const QString s = section::Tilkobling();
+    OnlineSettings online;
+    for (int i = 0; i < kOnlineNameCount; ++i) {
+        online.interfaces[i] = text(ini, s, key::Grensesnitt(i + 1));
+        online.networks[i] = text(ini, s, key::Nettverk(i + 1));
+        online.programs[i] = text(ini, s, key::Program(i + 1));
+    }
+    online.metered = flag(ini, s, key::Maalt());
+    return online;
+}
+
+void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online)
+{
+    const QString s = section::Tilkobling();
+    QList<std::pair<QString, QString>> keys = onlineKeysToWrite(ini, online);
+    QStringList stored;
+    ini.IniReadSection(s, stored);
+    // A key new to the file goes in front of the section's last line: in a section made now, the
+    // last key goes in first, so that the others come in their order before it.
+    if (stored.isEmpty() && !keys.isEmpty())
+        keys.prepend(keys.takeLast());
+    for (const auto &[keyName, value] : keys)
+        ini.IniWriteString(s, keyName, value);
 }
 
 } // namespace linjemon::lmini

@@ -17,6 +17,7 @@
 //   LAND         Valg                          1 Norwegian, 2 Swedish, 3 Danish
 //   PERIODE      Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
 //   BUDSJETT     Tid, Telefon, Internett       the month's budgets: hours, amounts
+//   TILKOBLING   see the end of this file
 //
 // The kinds of value:
 //   text     as stored; a missing key reads as the empty text unless a default is named.
@@ -65,7 +66,8 @@ QString Forsinkelse();
 QString Land();
 QString Periode();
 QString Budsjett();
-// Every section of the program's own, in the order above; a tariff's section has its name.
+// Every section of the program's own, in the order above (TILKOBLING last); a tariff's section
+// has its name.
 QStringList Own();
 } // namespace section
 
@@ -247,5 +249,45 @@ void WriteBudget(SettingsFile &ini, BudgetKey which, const QString &text);
 // The key's name in the section: "Tid", "Telefon", "Internett".
 QString BudgetKeyName(BudgetKey which);
 
+} // namespace lmini
+} // namespace linjemon
+
+// --- TILKOBLING -----------------------------------------------------------------------------
+//
+//   TILKOBLING   Grensesnitt1..4, Nettverk1..4, Program1..4, Maalt
+//
+// The ways besides the window titles to see that the line is up: network interfaces,
+// NetworkManager connections (by id) and running programs, up to four names each; a name
+// ending in "*" matches by prefix. Maalt (a flag) adds every active connection NetworkManager
+// marks as metered. An empty or missing key is not used.
+
+namespace linjemon {
+
+struct OnlineSettings {
+    std::array<QString, 4> interfaces;   // Grensesnitt1..4
+    std::array<QString, 4> networks;     // Nettverk1..4
+    std::array<QString, 4> programs;     // Program1..4
+    bool metered = false;                // Maalt
+    bool operator==(const OnlineSettings &) const = default;
+};
+
+namespace lmini {
+namespace section {
+QString Tilkobling();
+} // namespace section
+namespace key {
+QString Grensesnitt(int n);    // TILKOBLING, n = 1..4
+QString Nettverk(int n);       // TILKOBLING, n = 1..4
+QString Program(int n);        // TILKOBLING, n = 1..4
+QString Maalt();               // TILKOBLING
+} // namespace key
+
+constexpr int kOnlineNameCount = 4;
+
+OnlineSettings ReadOnlineSettings(const SettingsFile &ini);
+// Writes a key that is stored already in its place, and a missing one only when it holds a
+// name (or Maalt is on): a file without the section stays without it until a name is chosen.
+// A section made here holds its keys in the order Grensesnitt, Nettverk, Program, Maalt.
+void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online);
 } // namespace lmini
 } // namespace linjemon

@@ -361,3 +361,43 @@ QString SettingsUnreadableText(int code)
 }
 
 } // namespace linjemon
+
+namespace linjemon {
+
+QString OnlineTabText(int code, OnlineText text)
+{
+    switch (text) {
+    case OnlineText::Button:
+        return InLanguage(code, u"Tilkobling uten vindu: nettverk, NetworkManager, program...",
+                          u"Anslutning utan fönster: nätverk, NetworkManager, program...",
+                          u"Forbindelse uden vindue: netværk, NetworkManager, program...");
+    case OnlineText::Tab:
+        return InLanguage(code, u"Tilkobling", u"Anslutning", u"Forbindelse");
+    case OnlineText::Heading:
+        return InLanguage(code, u"Tegn på at linjen er oppe", u"Tecken på att linjen är uppe",
+                          u"Tegn på at linjen er oppe");
+    case OnlineText::Note:
+        return InLanguage(
+            code,
+            u"Utenom vindustitlene under Oppstart ser Linjemon at du er tilkoblet når ett av disse finnes. "
+            u"Velg i listen eller skriv navnet; en * til slutt tar med alle navn som begynner slik (ppp*).",
+            u"Utöver fönstertitlarna under Uppstart ser Linjemon att du är ansluten när något av dessa finns. "
+            u"Välj i listan eller skriv namnet; en * sist tar med alla namn som börjar så (ppp*).",
+            u"Ud over vinduestitlerne under Opstart ser Linjemon, at du er forbundet, når et af disse findes. "
+            u"Vælg i listen, eller skriv navnet; en * til sidst tager alle navne med, der begynder sådan (ppp*).");
+    case OnlineText::Interfaces:
+        return InLanguage(code, u"Nettverksgrensesnitt", u"Nätverksgränssnitt", u"Netværksgrænseflade");
+    case OnlineText::Networks:
+        return InLanguage(code, u"NetworkManager-tilkobling", u"NetworkManager-anslutning",
+                          u"NetworkManager-forbindelse");
+    case OnlineText::Programs:
+        return InLanguage(code, u"Program som kjører", u"Program som körs", u"Program, der kører");
+    case OnlineText::Metered:
+        return InLanguage(code, u"Også alle forbruksmålte tilkoblinger i NetworkManager",
+                          u"Även alla anslutningar med datapriser i NetworkManager",
+                          u"Også alle forbrugsafregnede forbindelser i NetworkManager");
+    }
+    return {};
+}
+
+} // namespace linjemon

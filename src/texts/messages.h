@@ -114,3 +114,20 @@ QString BudgetWordText(int code, BudgetWord word);
 QString SettingsUnreadableText(int code);
 
 } // namespace linjemon
+
+namespace linjemon {
+
+// The texts of the setup dialog's page of the signs of being online besides the window titles.
+enum class OnlineText {
+    Button,       // the button under the titles that opens the page
+    Tab,          // the page's caption
+    Heading,      // the bold line at its top
+    Note,         // what the tab is for and how a name is written
+    Interfaces,   // the group of network interfaces
+    Networks,     // the group of NetworkManager connections
+    Programs,     // the group of running programs
+    Metered       // the switch that takes every metered connection
+};
+QString OnlineTabText(int code, OnlineText text);
+
+} // namespace linjemon

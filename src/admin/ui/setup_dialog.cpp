@@ -2,6 +2,7 @@
 
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
+#include "admin/ui/online_tab.h"
 #include "monitor/settings.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
@@ -152,6 +153,7 @@ void TForm8::LoadSetupControls()
     else if (v.language == 3)
         dansk->setChecked(true);
 
+    Tilkobling->page->load(v.online);
     tellLoadProblems(problems, badWav);
 }
 
@@ -701,6 +703,7 @@ bool TForm8::SaveSetupControls()
     v.language = norsk->isChecked() ? 1 : svensk->isChecked() ? 2 : dansk->isChecked() ? 3 : 0;
     v.phoneActive = tlfNavn->currentText();
     v.providerActive = betNavn->currentText();
+    v.online = Tilkobling->page->values();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)

@@ -27,6 +27,8 @@ class QWidget;
 
 namespace linjemon {
 
+class OnlineDialog;
+
 // One row of a band grid of the setup dialog: a time band, its tick and price, and its days.
 struct BandRowControls {
     QLineEdit *from = nullptr;
@@ -132,6 +134,11 @@ public:
     QLabel *Label13;
     QRadioButton *norsk, *svensk, *dansk;
     QLabel *Panel14;
+
+    // The page of interfaces, NetworkManager connections and programs (admin/ui/online_tab.h),
+    // opened by the button under the titles; saved with the rest.
+    QPushButton *tilkoblingKnapp;
+    OnlineDialog *Tilkobling;
 
     // The title of the WAV file dialog `alLydWavFilopen`.
     QString alLydWavFilopenTitle;

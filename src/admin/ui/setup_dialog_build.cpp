@@ -3,6 +3,7 @@
 
 #include "texts/messages.h"
 #include "admin/ui/new_name_dialog.h"
+#include "admin/ui/online_tab.h"
 #include "monitor/settings.h"
 #include "platform/autostart.h"
 #include "storage/data_dir.h"
@@ -251,7 +252,7 @@ void TForm8::buildOppstart()
     QLineEdit *eds[4];
     QPushButton *bts[4];
     for (int n = 0; n < 4; ++n) {
-        const int y = 100 + n * 34;
+        const int y = 96 + n * 30;
         labs[n] = MakeLabel(Tjeneste, labels[n], QString(), QRect(20, y + 3, 80, 20));
         eds[n] = edit(Tjeneste, edits[n], QRect(104, y, 330, 24));
         bts[n] = MakeButton(Tjeneste, buttons[n], QStringLiteral("Søk..."), QRect(444, y, 86, 24));
@@ -261,8 +262,12 @@ void TForm8::buildOppstart()
     tiLab1 = labs[0], tiLab2 = labs[1], tiLab3 = labs[2], tiLab4 = labs[3];
     tittel1 = eds[0], tittel2 = eds[1], tittel3 = eds[2], tittel4 = eds[3];
     Button2 = bts[0], Button3 = bts[1], Button4 = bts[2], Button5 = bts[3];
+    // The signs of being online besides the titles: a page of their own (admin/ui/online_tab.h).
+    Tilkobling = new OnlineDialog(this);
+    tilkoblingKnapp = MakeButton(Tjeneste, "tilkoblingKnapp", QString(), QRect(104, 218, 426, 24));
+    connect(tilkoblingKnapp, &QPushButton::clicked, Tilkobling, &OnlineDialog::exec);
     autostartBox = MakeNamed<QCheckBox>(Tjeneste, "autostartBox");
-    autostartBox->setGeometry(20, 236, 510, 20);
+    autostartBox->setGeometry(20, 248, 510, 20);
     autostartOn = [] { return XdgAutostart().isOn(); };
     setAutostart = [](bool on) { return XdgAutostart().setOn(on); };
 }

@@ -2,6 +2,7 @@
 
 #include "texts/messages.h"
 #include "admin/setup_model.h"
+#include "admin/ui/online_tab.h"
 #include "admin/ui/setup_dialog.h"
 
 #include <QAbstractItemModel>
@@ -243,6 +244,8 @@ void ApplySetupTexts(int code, TForm8 *f)
     showExplanations(code, f);
 
     f->Panel3->setText(CreditLine(code));
+    f->Tilkobling->applyTexts(code);
+    f->tilkoblingKnapp->setText(OnlineTabText(code, OnlineText::Button));
 
     // The register-new entry at the end of both lists follows the language.
     for (QComboBox *combo : {f->tlfNavn, f->betNavn}) {

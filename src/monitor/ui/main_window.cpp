@@ -5,6 +5,7 @@
 #include "monitor/ui/main_texts.h"
 #include "monitor/ui/user_choice.h"
 #include "platform/message_boxes.h"
+#include "platform/online_probe.h"
 #include "platform/sound.h"
 #include "platform/tray_icon.h"
 #include "platform/window_list.h"
@@ -151,9 +152,17 @@ StartupReport TForm1::FormCreate()
     return report;
 }
 
+bool TForm1::probeConnected()
+{
+    const Settings &s = m_monitor.settings();
+    if (m_services.online)
+        return m_services.online->isConnected(s.titles, s.online);
+    return m_services.windows && IsConnected(s.titles, *m_services.windows);
+}
+
 void TForm1::Timer3Timer()
 {
-    const bool connected = m_services.windows && IsConnected(m_monitor.settings().titles, *m_services.windows);
+    const bool connected = probeConnected();
     if (connected && !Timer1->isActive())
         Timer1->start();
     else if (!connected)
@@ -169,11 +178,14 @@ void TForm1::Timer3Timer()
         Timer2->start();
         // A new connection while the window of the last one is still open keeps that window:
         // its answer is taken for the new Session.
+        // Headless, the list is prepared and never shown: the Session goes to its first entry.
         if (!m_form7->isVisible()) {
             QStringList names;
             for (int i = 0; i < brukere->count(); ++i)
                 names.append(brukere->itemText(i));
             m_form7->PrepareUserChoice(names);
+        }
+        if (!m_form7->isVisible() && !m_services.headless) {
             m_form7->Timer1->start();
             m_form7->show();
             m_form7->raise();
@@ -198,7 +210,7 @@ void TForm1::startAlarm(const AlarmFire &fire)
         if (m_sound.startPlays(fire.soundCount))
             alLydWavSpill->play();
     }
-    if (!fire.box) {
+    if (!fire.box || m_services.headless) {
         m_monitor.alarmDone();
         return;
     }

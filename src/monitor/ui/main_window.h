@@ -24,6 +24,7 @@ namespace linjemon {
 
 class Beeper;
 class MessageBoxes;
+class OnlineProbe;
 class TForm3;
 class TForm7;
 class TrayIcon;
@@ -33,11 +34,17 @@ class WindowSystem;
 // What the main window works with; tests put fakes in every place.
 struct MainWindowServices {
     WindowSystem *windows = nullptr;
+    // Every sign of being online, the window titles included; when set it is asked instead
+    // of `windows` alone.
+    OnlineProbe *online = nullptr;
     TrayIcon *tray = nullptr;
     Beeper *beeper = nullptr;
     WavPlayer *wavPlayer = nullptr;
     MessageBoxes *boxes = nullptr;
     Clock clock;   // the present moment; the system clock when empty
+    // No display: no window is shown. The user choice is not asked (a Session goes to the
+    // list's first entry, as when nobody answers), the alarm box is left out, its sound plays.
+    bool headless = false;
 };
 
 class TForm1 : public QWidget {
@@ -96,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool probeConnected();
     void startAlarm(const AlarmFire &fire);
     void tellWriteNotice(const WriteNotice &notice);
     QDateTime now() const;

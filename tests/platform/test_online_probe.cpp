@@ -1,0 +1,210 @@
+// The online probe over its sources: which sources are asked, the process scan of a /proc laid
+// out in a folder, and what the setup dialog is offered to pick from.
+
+#include "platform/net_interfaces.h"
+#include "platform/network_manager.h"
+#include "platform/online_probe.h"
+#include "platform/process_list.h"
+#include "support/fake_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace linjemon;
+
+namespace {
+
+class FakeInterfaces : public InterfaceList {
+public:
+    QList<InterfaceState> list;
+    int calls = 0;
+    QList<InterfaceState> interfaces() override
+    {
+        ++calls;
+        return list;
+    }
+};
+
+class FakeNetworkManager : public NetworkManagerWatch {
+public:
+    QList<ActiveConnection> active;
+    QStringList profiles;
+    int calls = 0;
+    QList<ActiveConnection> activeConnections() override
+    {
+        ++calls;
+        return active;
+    }
+    QStringList connectionIds() override { return profiles; }
+};
+
+class FakeProcesses : public ProcessList {
+public:
+    QList<ProcessNames> list;
+    int calls = 0;
+    bool anyRuns(const std::array<QString, 4> &patterns) override
+    {
+        ++calls;
+        return std::any_of(list.begin(), list.end(), [&](const ProcessNames &p) { return AnyProgramMatches(patterns, p); });
+    }
+    QList<ProcessNames> processes() override { return list; }
+};
+
+// A folder laid out as /proc: numeric folders with `comm` and an `exe` link.
+void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget)
+{
+    QDir(root.path()).mkpath(pid);
+    QFile f(root.filePath(pid + QStringLiteral("/comm")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(comm + '\n');
+    if (!exeTarget.isEmpty())
+        QFile::link(exeTarget, root.filePath(pid + QStringLiteral("/exe")));
+}
+
+} // namespace
+
+class TestOnlineProbe : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Which sources one round asks: a source without names is not asked, and the first source
+    // that says yes ends the round. Columns: what is set, what is up, the answer and the sources
+    // asked (w windows, n NetworkManager, i interfaces, p processes).
+    void asksOnlyWhatIsSet_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("nothing set") << "" << "wnip" << false << "";
+        QTest::newRow("titles only, up") << "w" << "w" << true << "w";
+        QTest::newRow("titles only, down") << "w" << "nip" << false << "w";
+        QTest::newRow("all set, titles up") << "wnip" << "w" << true << "w";
+        QTest::newRow("all set, only a program") << "wnip" << "p" << true << "wnip";
+        QTest::newRow("all set, interface") << "wnip" << "i" << true << "wni";
+        QTest::newRow("all set, none up") << "wnip" << "" << false << "wnip";
+        QTest::newRow("metered switch alone asks NetworkManager") << "m" << "m" << true << "n";
+    }
+    void asksOnlyWhatIsSet()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, up);
+        QFETCH(bool, connected);
+        QFETCH(QString, asked);
+        FakeWindowSystem windows;
+        FakeInterfaces interfaces;
+        FakeNetworkManager nm;
+        FakeProcesses processes;
+        windows.setTitles({up.contains(u'w') ? QStringLiteral("Oppringt nettverk") : QStringLiteral("Annet")});
+        interfaces.list = {{QStringLiteral("ppp0"), up.contains(u'i'), true, false}};
+        nm.active = {{up.contains(u'n') ? QStringLiteral("Mobil") : QStringLiteral("Hjemme"), kActivated,
+                      up.contains(u'm')}};
+        processes.list = {{up.contains(u'p') ? QStringLiteral("pppd") : QStringLiteral("bash"), QString()}};
+
+        std::array<QString, 4> titles;
+        OnlineSettings online;
+        if (set.contains(u'w'))
+            titles[2] = QStringLiteral("Oppringt nettverk");
+        if (set.contains(u'n'))
+            online.networks[3] = QStringLiteral("Mobil");
+        if (set.contains(u'i'))
+            online.interfaces[0] = QStringLiteral("ppp*");
+        if (set.contains(u'p'))
+            online.programs[1] = QStringLiteral("pppd");
+        online.metered = set.contains(u'm');
+
+        OnlineProbe probe(OnlineSourceSet{&windows, &interfaces, &nm, &processes});
+        QCOMPARE(probe.isConnected(titles, online), connected);
+        QString calls;
+        for (auto [letter, n] : {std::pair{'w', windows.calls}, {'n', nm.calls}, {'i', interfaces.calls},
+                                 {'p', processes.calls}})
+            if (n > 0)
+                calls += QLatin1Char(letter);
+        QCOMPARE(calls, asked);
+    }
+
+    // The scan of a /proc laid out in a folder: the comm name, the executable's file name, and
+    // what is not a process.
+    void procScan_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("comm") << "pppd" << true;
+        QTest::newRow("executable's file name") << "python3.11" << true;
+        QTest::newRow("a deleted executable") << "wvdial" << true;
+        QTest::newRow("prefix") << "modem*" << true;
+        QTest::newRow("not a process folder") << "self" << false;
+        QTest::newRow("nothing of that name") << "ssh" << false;
+    }
+    void procScan()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, runs);
+        QTemporaryDir root;
+        addProcess(root, QStringLiteral("1"), "systemd", QStringLiteral("/usr/lib/systemd/systemd"));
+        addProcess(root, QStringLiteral("412"), "pppd", QString());
+        addProcess(root, QStringLiteral("977"), "dialer", QStringLiteral("/usr/bin/python3.11"));
+        addProcess(root, QStringLiteral("978"), "dial", QStringLiteral("/usr/bin/wvdial (deleted)"));
+        addProcess(root, QStringLiteral("979"), "modemwatch", QString());
+        addProcess(root, QStringLiteral("self"), "self", QString());
+        ProcFsProcessList list(root.path());
+        QCOMPARE(list.anyRuns({QString(), pattern}), runs);
+        // A second scan answers the same from what it kept of the executables.
+        QCOMPARE(list.anyRuns({QString(), pattern}), runs);
+    }
+
+    // A process that starts another program under its own number is seen anew: at once while
+    // it is young (a fork and exec), within a round of rereads when it is old.
+    void procScanFollowsANewProgram_data()
+    {
+        QTest::addColumn<int>("scansBefore");
+        QTest::addColumn<int>("scansToSee");
+        QTest::newRow("young") << 1 << 1;
+        QTest::newRow("old") << ProcFsProcessList::kYoungScans + 2 << ProcFsProcessList::kRoundScans;
+    }
+    void procScanFollowsANewProgram()
+    {
+        QFETCH(int, scansBefore);
+        QFETCH(int, scansToSee);
+        QTemporaryDir root;
+        for (int pid = 100; pid < 140; ++pid)
+            addProcess(root, QString::number(pid), "bash", QStringLiteral("/usr/bin/bash"));
+        ProcFsProcessList list(root.path());
+        for (int i = 0; i < scansBefore; ++i)
+            QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
+        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
+        addProcess(root, QStringLiteral("117"), "pppd", QStringLiteral("/usr/sbin/pppd"));
+        int scans = 1;
+        while (!list.anyRuns({QStringLiteral("pppd")}) && scans < 100)
+            ++scans;
+        QVERIFY2(scans <= scansToSee, qPrintable(QString::number(scans)));
+        // A process that ends is gone from the next scan.
+        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
+        QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
+    }
+
+    void candidates()
+    {
+        FakeInterfaces interfaces;
+        FakeNetworkManager nm;
+        FakeProcesses processes;
+        interfaces.list = {{QStringLiteral("lo"), true, true, true}, {QStringLiteral("wwan0"), false, false, false},
+                           {QStringLiteral("eth0"), true, true, false}};
+        nm.profiles = {QStringLiteral("Mobilt bredband"), QStringLiteral("Hjemme")};
+        nm.active = {{QStringLiteral("Hjemme"), kActivated, false}, {QStringLiteral("VPN"), kActivated, false}};
+        processes.list = {{QStringLiteral("kworker/0:1"), QString()},
+                          {QStringLiteral("bash"), QStringLiteral("bash")},
+                          {QStringLiteral("pppd"), QString()},
+                          {QStringLiteral("bash"), QStringLiteral("bash")},
+                          {QStringLiteral("NetworkManagerD"), QStringLiteral("NetworkManagerDispatcher")}};
+        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet{nullptr, &interfaces, &nm, &processes});
+        QCOMPARE(c.interfaces, QStringList({"eth0", "wwan0"}));
+        QCOMPARE(c.networks, QStringList({"Hjemme", "Mobilt bredband", "VPN"}));
+        QCOMPARE(c.programs, QStringList({"bash", "NetworkManagerDispatcher", "pppd"}));
+    }
+};
+
+QTEST_MAIN(TestOnlineProbe)
+#include "test_online_probe.moc"
