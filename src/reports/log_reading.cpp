@@ -3,6 +3,7 @@
 #include "storage/settings_file.h"
 #include "storage/usage_log.h"
 #include "storage/number_text.h"
+#include "storage/streamed_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,12 +28,78 @@ QDate NumberDate(int n)
     return QDate(n / 10000, n / 100 % 100, n % 100);
 }
 
+namespace {
+
+// Whether a line belongs to the period and the user.
+struct PeriodFilter {
+    int firstDate = 0, lastDate = 0;
+    QByteArrayView user;
+    int userField = 7;
+    bool takes(QByteArrayView line) const
+    {
+        if (line.size() < 6)
+            return false;
+        const int date = RecordDateNumber(line);
+        if (date < 0 || date < firstDate || date > lastDate)
+            return false;
+        return user.isEmpty() || NthField(line, userField, ' ') == user;
+    }
+};
+
+PeriodFilter periodFilter(Track track, int firstDate, int lastDate, QByteArrayView user)
+{
+    return {firstDate, lastDate, user, track == Track::Net ? 8 : 7};
+}
+
+// Adds the open line when it qualifies, then sorts the lines of the period. A stable sort keeps
+// the first of lines that are equal without regard to letter case, and that one is taken.
+void finishPeriod(PeriodRecords &r, const PeriodFilter &filter)
+{
+    if (!r.openLine.isEmpty() && filter.takes(QByteArrayView(r.openLine)))
+        r.lines.push_back(QByteArrayView(r.openLine));
+    const auto less = [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; };
+    if (!std::is_sorted(r.lines.begin(), r.lines.end(), less))
+        std::stable_sort(r.lines.begin(), r.lines.end(), less);
+    r.lines.erase(std::unique(r.lines.begin(), r.lines.end(),
+                              [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) == 0; }),
+                  r.lines.end());
+}
+
+} // namespace
+
+void PeriodCollector::take(QByteArrayView line)
+{
+    m_spans.emplace_back(m_kept.size(), line.size());
+    m_kept.append(line.data(), line.size());
+}
+
+PeriodRecords PeriodCollector::finish(bool logReadable, const QByteArray &openLine, Track track,
+                                      int firstDate, int lastDate, QByteArrayView user)
+{
+    PeriodRecords r;
+    r.log = std::move(m_kept);
+    r.openLine = openLine;
+    r.logReadable = logReadable;
+    r.lines.reserve(m_spans.size() + 1);
+    for (const auto &[at, size] : m_spans)
+        r.lines.push_back(QByteArrayView(r.log.constData() + at, size));
+    m_spans.clear();
+    finishPeriod(r, periodFilter(track, firstDate, lastDate, user));
+    return r;
+}
+
 PeriodRecords SelectPeriodRecords(const QString &dataDir, Track track, int firstDate, int lastDate,
                                   QByteArrayView user, const QByteArray &openLine)
 {
-    bool readable = false;
-    QByteArray log = readFileBytes(LogPath(dataDir, track), &readable);
-    return SelectPeriodRecords(std::move(log), readable, openLine, track, firstDate, lastDate, user);
+    // The log passes through a small buffer; only the period's lines are kept.
+    const PeriodFilter filter = periodFilter(track, firstDate, lastDate, user);
+    PeriodCollector kept;
+    StreamedFile file(LogPath(dataDir, track));
+    const bool read = file.forEachLine([&](QByteArrayView line) {
+        if (filter.takes(line))
+            kept.take(line);
+    });
+    return kept.finish(file.isOpen() && read, openLine, track, firstDate, lastDate, user);
 }
 
 PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteArray &openLine,
@@ -42,29 +109,12 @@ PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteA
     r.log = std::move(log);
     r.openLine = openLine;
     r.logReadable = logReadable;
-    const int userField = track == Track::Net ? 8 : 7;
-    auto take = [&](QByteArrayView line) {
-        if (line.size() < 6)
-            return;
-        const int date = RecordDateNumber(line);
-        if (date < 0 || date < firstDate || date > lastDate)
-            return;
-        if (!user.isEmpty() && NthField(line, userField, ' ') != user)
-            return;
-        r.lines.push_back(line);
-    };
-    forEachSplitLine(r.log, take);
-    if (!r.openLine.isEmpty())
-        take(QByteArrayView(r.openLine));
-
-    // Only the lines of the period are sorted. A stable sort keeps the first of lines that are
-    // equal without regard to letter case, and that one is taken.
-    const auto less = [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; };
-    if (!std::is_sorted(r.lines.begin(), r.lines.end(), less))
-        std::stable_sort(r.lines.begin(), r.lines.end(), less);
-    r.lines.erase(std::unique(r.lines.begin(), r.lines.end(),
-                              [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) == 0; }),
-                  r.lines.end());
+    const PeriodFilter filter = periodFilter(track, firstDate, lastDate, user);
+    forEachSplitLine(r.log, [&](QByteArrayView line) {
+        if (filter.takes(line))
+            r.lines.push_back(line);
+    });
+    finishPeriod(r, filter);
     return r;
 }
 

@@ -49,6 +49,11 @@ void setWriteFaultHook(WriteFaultHook hook)
     faultHook() = std::move(hook);
 }
 
+QString InjectedWriteFault(const QString &path)
+{
+    return injectedFault(path);
+}
+
 QByteArray readFileBytes(const QString &path, bool *readable)
 {
     QFile f(path);

@@ -72,6 +72,9 @@ bool removeFile(const QString &path);
 // Tests use it to inject disk-full and permission failures.
 using WriteFaultHook = std::function<QString(const QString &path)>;
 void setWriteFaultHook(WriteFaultHook hook);
+// What the seam says about a write to `path` now: empty when it may go ahead. For the other
+// atomic writers (the kernel copy of streamed_file).
+QString InjectedWriteFault(const QString &path);
 
 // Windows-1252 conversion at the boundary between the files and the user interface.
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to the control characters of the same value,

@@ -1,0 +1,170 @@
+#include "storage/streamed_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace linjemon {
+
+StreamedFile::StreamedFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_opening = errno == ENOENT || errno == ENOTDIR ? FileOpening::Missing : FileOpening::Unreadable;
+        return;
+    }
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        m_opening = FileOpening::Unreadable;
+        return;
+    }
+    m_size = st.st_size;
+    m_opening = FileOpening::Opened;
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+}
+
+StreamedFile::~StreamedFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 StreamedFile::readSome(char *to, qint64 room)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, to, size_t(room));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+qsizetype CompleteLinesEnd(QByteArrayView data)
+{
+    qsizetype i = data.size();
+    if (i > 0 && data[i - 1] == '\r')
+        --i;
+    while (i > 0) {
+        const char c = data[i - 1];
+        if (c == '\n' || c == '\r')
+            return i;
+        --i;
+    }
+    return 0;
+}
+
+namespace {
+
+QString errnoText(const char *what, const QString &path)
+{
+    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path,
+                                           QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Copies `from` (from its start) to `to` until the end of `from`; false on an error (errno set).
+bool copyContent(int from, int to)
+{
+    if (::lseek(from, 0, SEEK_SET) != 0)
+        return false;
+    bool kernelCopy = true;
+    for (;;) {
+        if (kernelCopy) {
+            const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            // Not between these files (another file system on an old kernel, no support).
+            if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL)
+                return false;
+            kernelCopy = false;
+        }
+        char buffer[64 * 1024];
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer + done, size_t(n - done));
+            if (w < 0 && errno != EINTR)
+                return false;
+            done += std::max<ssize_t>(w, 0);
+        }
+    }
+}
+
+} // namespace
+
+WriteResult CopyFileAtomic(StreamedFile &from, const QString &to)
+{
+    if (QString fault = InjectedWriteFault(to); !fault.isEmpty())
+        return WriteResult::failure(fault);
+    const QFileInfo info(to);
+    const QString dir = info.absolutePath();
+    const QString tmp = QStringLiteral("%1/.%2.%3.tmp")
+                            .arg(dir, info.fileName())
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QByteArray tmpName = QFile::encodeName(tmp);
+    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return WriteResult::failure(errnoText("cannot create", tmp));
+    // Keep the permissions of the file being replaced.
+    struct stat st;
+    if (::stat(QFile::encodeName(to).constData(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+
+    const char *failed = nullptr;
+    if (!from.isOpen()) {
+        errno = EBADF;
+        failed = "cannot read the original of";
+    } else if (!copyContent(from.descriptor(), fd)) {
+        failed = "cannot write";
+    } else if (::fsync(fd) != 0) {
+        failed = "cannot flush";
+    }
+    if (failed) {
+        WriteResult r = WriteResult::failure(errnoText(failed, to));
+        ::close(fd);
+        ::unlink(tmpName.constData());
+        return r;
+    }
+    if (::close(fd) != 0) {
+        WriteResult r = WriteResult::failure(errnoText("cannot close", to));
+        ::unlink(tmpName.constData());
+        return r;
+    }
+    if (QString fault = InjectedWriteFault(to); !fault.isEmpty()) {
+        ::unlink(tmpName.constData());
+        return WriteResult::failure(fault);
+    }
+    if (::rename(tmpName.constData(), QFile::encodeName(to).constData()) != 0) {
+        WriteResult r = WriteResult::failure(errnoText("cannot replace", to));
+        ::unlink(tmpName.constData());
+        return r;
+    }
+    const int dfd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+} // namespace linjemon
