@@ -102,6 +102,71 @@ PeriodRecords SelectPeriodRecords(const QString &dataDir, Track track, int first
     return kept.finish(file.isOpen() && read, openLine, track, firstDate, lastDate, user);
 }
 
+namespace {
+
+// Reads one log for the queries of its track; the records go to their places in `out`.
+void readForQueries(StreamedFile &file, Track track, const std::vector<PeriodQuery> &queries,
+                    const std::function<void(QByteArrayView)> &eachLine, const std::function<void(qint64)> &passed,
+                    std::vector<PeriodRecords> &out)
+{
+    std::vector<std::size_t> mine;
+    std::vector<PeriodFilter> filters;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        if (queries[i].track != track)
+            continue;
+        mine.push_back(i);
+        filters.push_back(periodFilter(track, queries[i].firstDate, queries[i].lastDate, queries[i].user));
+    }
+    std::vector<PeriodCollector> kept(mine.size());
+    qint64 told = -1;
+    const bool read = file.forEachLine([&](QByteArrayView line) {
+        if (eachLine)
+            eachLine(line);
+        for (std::size_t k = 0; k < mine.size(); ++k)
+            if (filters[k].takes(line))
+                kept[k].take(line);
+        if (passed && file.consumed() != told)
+            passed(told = file.consumed());
+    });
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        const PeriodQuery &q = queries[mine[k]];
+        out[mine[k]] = kept[k].finish(file.isOpen() && read, q.openLine, track, q.firstDate, q.lastDate, q.user);
+    }
+}
+
+} // namespace
+
+std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const std::vector<PeriodQuery> &queries,
+                                                   const std::function<void(QByteArrayView)> &eachPhoneLine,
+                                                   const std::function<void(int)> &progress)
+{
+    const auto wanted = [&](Track track) {
+        return (track == Track::Phone && eachPhoneLine)
+               || std::any_of(queries.begin(), queries.end(), [track](const PeriodQuery &q) { return q.track == track; });
+    };
+    std::vector<PeriodRecords> out(queries.size());
+    StreamedFile phone(wanted(Track::Phone) ? LogPath(dataDir, Track::Phone) : QString());
+    StreamedFile net(wanted(Track::Net) ? LogPath(dataDir, Track::Net) : QString());
+    const qint64 total = phone.size() + net.size();
+    int shown = 0;
+    if (progress)
+        progress(0);
+    const auto tell = [&](qint64 before) {
+        return [&, before](qint64 passed) {
+            const int percent = total > 0 ? int(std::min<qint64>(99, (before + passed) * 100 / total)) : 0;
+            if (progress && percent != shown)
+                progress(shown = percent);
+        };
+    };
+    if (wanted(Track::Phone))
+        readForQueries(phone, Track::Phone, queries, eachPhoneLine, tell(0), out);
+    if (wanted(Track::Net))
+        readForQueries(net, Track::Net, queries, {}, tell(phone.size()), out);
+    if (progress)
+        progress(100);
+    return out;
+}
+
 PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteArray &openLine,
                                   Track track, int firstDate, int lastDate, QByteArrayView user)
 {

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,22 @@ private:
     QByteArray m_kept;
     std::vector<std::pair<qsizetype, qsizetype>> m_spans; // offset and size in m_kept
 };
+
+// One period of one log as a view asks for it.
+struct PeriodQuery {
+    Track track = Track::Phone;
+    int firstDate = 0, lastDate = 0;  // yyyymmdd, inclusive
+    QByteArray user;                  // empty for every user
+    QByteArray openLine;
+};
+
+// The records of several periods at once, each log read once: result i is what
+// SelectPeriodRecords gives for query i. The telephone log is read whenever `eachPhoneLine` is
+// set, which is given every line of it (the user list of the reports window); a log no query
+// and no callback needs is not read. `progress` (optional) is told 0..100 as the bytes pass.
+std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const std::vector<PeriodQuery> &queries,
+                                                   const std::function<void(QByteArrayView)> &eachPhoneLine = {},
+                                                   const std::function<void(int)> &progress = {});
 
 // One time band of the tables as the Settings file gives it.
 struct ReportBand {

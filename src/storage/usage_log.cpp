@@ -227,61 +227,37 @@ QStringList BackupUsageLogs(const QString &dataDir)
     return failures;
 }
 
-namespace {
-
-// The distinct user fields of a log in the order first met, each kept once as written: a log of
-// millions of lines has a handful of users, so each line costs one look-up in this table.
-class NameTable {
-public:
-    void add(QByteArrayView name)
-    {
-        if (m_index.find(std::string_view(name.data(), size_t(name.size()))) != m_index.end())
-            return;
-        m_order.push_back(name.toByteArray());
-        m_index.emplace(std::string(name.data(), size_t(name.size())));
-    }
-    const std::vector<QByteArray> &inOrder() const { return m_order; }
-
-private:
+// The distinct user fields in the order first met, each kept once as written.
+struct UserNameScan::Table {
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    std::unordered_set<std::string, Hash, std::equal_to<>> m_index;
-    std::vector<QByteArray> m_order;
+    std::unordered_set<std::string, Hash, std::equal_to<>> index;
+    std::vector<QByteArray> order;
 };
 
-void addUserOf(NameTable &table, QByteArrayView line)
+UserNameScan::UserNameScan() : m_table(std::make_unique<Table>()) {}
+UserNameScan::~UserNameScan() = default;
+
+void UserNameScan::addLine(QByteArrayView line)
 {
-    if (!line.isEmpty())
-        table.add(NthField(line, 7, ' '));
+    if (line.isEmpty())
+        return;
+    const QByteArrayView name = NthField(line, 7, ' ');
+    const std::string_view key(name.data(), size_t(name.size()));
+    if (m_table->index.find(key) != m_table->index.end())
+        return;
+    m_table->index.emplace(key);
+    m_table->order.push_back(name.toByteArray());
 }
 
-} // namespace
-
-QList<QByteArray> ScanUserNames(const QString &dataDir, const QByteArray &openLine,
-                                const std::function<void(int)> &progress)
+QList<QByteArray> UserNameScan::names() const
 {
-    NameTable table;
-    StreamedFile file(PhoneLogPath(dataDir));
-    int shown = 0;
-    if (progress)
-        progress(0);
-    file.forEachLine([&](QByteArrayView line) {
-        addUserOf(table, line);
-        // Told as the bytes pass (the file's size is known; its line count is not).
-        if (progress && file.size() > 0) {
-            const int percent = int(std::min<qint64>(99, (file.consumed() * 100) / file.size()));
-            if (percent != shown)
-                progress(shown = percent);
-        }
-    });
-    addUserOf(table, openLine);
-
     // Folded once per distinct name: the first of names equal without regard to letter case
     // is the one kept, as when every line was looked up in the sorted list.
     QList<QByteArray> names;
-    for (const QByteArray &name : table.inOrder()) {
+    for (const QByteArray &name : m_table->order) {
         if (name == "(ALLE)" || name == "(ALLA)")
             continue;
         const auto it = std::lower_bound(names.begin(), names.end(), name,
@@ -289,9 +265,30 @@ QList<QByteArray> ScanUserNames(const QString &dataDir, const QByteArray &openLi
         if (it == names.end() || compareFolded(*it, name) != 0)
             names.insert(it, name);
     }
+    return names;
+}
+
+QList<QByteArray> ScanUserNames(const QString &dataDir, const QByteArray &openLine,
+                                const std::function<void(int)> &progress)
+{
+    UserNameScan scan;
+    StreamedFile file(PhoneLogPath(dataDir));
+    int shown = 0;
+    if (progress)
+        progress(0);
+    file.forEachLine([&](QByteArrayView line) {
+        scan.addLine(line);
+        // Told as the bytes pass (the file's size is known; its line count is not).
+        if (progress && file.size() > 0) {
+            const int percent = int(std::min<qint64>(99, file.consumed() * 100 / file.size()));
+            if (percent != shown)
+                progress(shown = percent);
+        }
+    });
+    scan.addLine(openLine);
     if (progress)
         progress(100);
-    return names;
+    return scan.names();
 }
 
 } // namespace linjemon
