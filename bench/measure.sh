@@ -3,24 +3,26 @@
 # can be compared: `wc -l` of both logs, an mawk one-liner summing one year's seconds and cost,
 # every view of `linjemon report` (median wall time of several runs, peak resident memory), and
 # the tray program's time from start to its icon in a tray host under Xvfb, with its resident
-# memory and processor use once idle.
+# memory and processor use once idle (measured 25 s after the start).
 #
-#   bench/measure.sh BUILD_DIR [RUNS]
+#   bench/measure.sh BUILD_DIR [BUILD_DIR_BEFORE]
 #
-# BUILD_DIR holds `linjemon` and `bench/bench_reports` (a Release or RelWithDebInfo tree). The
-# data is made once by bench_reports in $LINJEMON_MEASURE_DIR (default /tmp/linjemon-measure).
+# Each BUILD_DIR holds `linjemon` and `bench/bench_reports` (a Release or RelWithDebInfo tree);
+# with two, every row is measured for both, one after the other, so that the figures of a change
+# come from one run on one machine. The data is made once by bench_reports in
+# $LINJEMON_MEASURE_DIR (default /tmp/linjemon-measure); RUNS (default 7) runs a row.
 # Run by hand; this is no test.
 set -uo pipefail
 
-BUILD=${1:?usage: measure.sh BUILD_DIR [RUNS]}
-RUNS=${2:-7}
-BIN="$BUILD/linjemon"
+BUILDS=("$@")
+[ ${#BUILDS[@]} -ge 1 ] || { echo "usage: measure.sh BUILD_DIR [BUILD_DIR_BEFORE]" >&2; exit 2; }
+RUNS=${RUNS:-7}
 KEEP=${LINJEMON_MEASURE_DIR:-/tmp/linjemon-measure}
 DATA="$KEEP/lines-1000000"
 
 if [ ! -s "$DATA/lm.isp" ]; then
     mkdir -p "$KEEP"
-    LINJEMON_BENCH_DATA_DIR="$KEEP" "$BUILD/bench/bench_reports" --benchmark_filter='BM_Baseline/1000000' \
+    LINJEMON_BENCH_DATA_DIR="$KEEP" "${BUILDS[0]}/bench/bench_reports" --benchmark_filter='BM_Baseline/1000000' \
         >/dev/null || exit 1
 fi
 
@@ -44,7 +46,7 @@ peak_mb() {
 row() { # label, command...
     local label=$1
     shift
-    printf '%-34s %8s ms %8s MB\n' "$label" "$(median_ms "$@")" "$(peak_mb "$@")"
+    printf '%-44s %8s ms %8s MB\n' "$label" "$(median_ms "$@")" "$(peak_mb "$@")"
 }
 
 # One year's seconds and cost of both logs, the way a shell user would add them up.
@@ -61,9 +63,14 @@ cat "$DATA/lm.tlf" "$DATA/lm.isp" >/dev/null # into the page cache
 row "wc -l (both logs)" wc -l "$DATA/lm.tlf" "$DATA/lm.isp"
 row "mawk one-liner (one year)" mawk "$AWK_SUM" "$DATA/lm.tlf" "$DATA/lm.isp"
 for view in summary week halfyear month year; do
-    row "linjemon report $view" "$BIN" report "$view" --data-dir "$DATA" --date 19960918
+    for build in "${BUILDS[@]}"; do
+        row "report $view  [$build]" "$build/linjemon" report "$view" --data-dir "$DATA" --date 19960918
+    done
 done
-row "linjemon report year --measure internet" "$BIN" report year --measure internet --data-dir "$DATA" --date 19960918
+for build in "${BUILDS[@]}"; do
+    row "report year --measure internet  [$build]" "$build/linjemon" report year --measure internet \
+        --data-dir "$DATA" --date 19960918
+done
 
 # ---- the tray program: start to icon, then idle memory and processor use ----
 if ! command -v Xvfb >/dev/null || ! command -v trayer >/dev/null; then
@@ -95,28 +102,34 @@ printf '[Oppstart]\nHovedsti=%s/\n' "$WORK/data" >"$XDG_CONFIG_HOME/Linjemon.con
 # The icon is in the tray once the tray host has a child window of the program's class.
 icon_shown() { xwininfo -root -tree 2>/dev/null | grep -qi '"linjemon"'; }
 
-for run in $(seq 3); do
+tray_run() { # build, run number, idle (1 to measure the idle program)
     rm -rf "$WORK/data" && mkdir -p "$WORK/data" && cp "$DATA"/lm.ini "$DATA"/lm.tlf "$DATA"/lm.isp "$WORK/data/"
     sync
-    t0=$EPOCHREALTIME
-    QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/err.log" &
-    PROG=$!
+    local t0=$EPOCHREALTIME
+    QT_QPA_PLATFORM=xcb "$1/linjemon" >/dev/null 2>"$WORK/err.log" &
+    local prog=$!
     until icon_shown; do
-        kill -0 "$PROG" 2>/dev/null || break
+        kill -0 "$prog" 2>/dev/null || break
         sleep 0.005
     done
-    t1=$EPOCHREALTIME
-    printf 'tray program, start to icon (run %d)  %6.0f ms\n' "$run" "$(echo "($t1 - $t0) * 1000" | bc -l)"
-    if [ "$run" = 3 ]; then
+    local t1=$EPOCHREALTIME
+    printf 'tray start to icon, run %d  [%s]  %6.0f ms\n' "$2" "$1" "$(echo "($t1 - $t0) * 1000" | bc -l)"
+    if [ "$3" = 1 ]; then
         sleep 5
-        ticks0=$(awk '{print $14 + $15}' "/proc/$PROG/stat")
+        local ticks0 ticks1 rss hz
+        ticks0=$(awk '{print $14 + $15}' "/proc/$prog/stat")
         sleep 20
-        ticks1=$(awk '{print $14 + $15}' "/proc/$PROG/stat")
-        rss=$(awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$PROG/status")
+        ticks1=$(awk '{print $14 + $15}' "/proc/$prog/stat")
+        rss=$(awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$prog/status")
         hz=$(getconf CLK_TCK)
-        printf 'tray program, idle: %s MB resident, %s %% of a core over 20 s\n' "$rss" \
+        printf 'tray idle  [%s]  %s MB resident, %s %% of a core over 20 s\n' "$1" "$rss" \
             "$(echo "($ticks1 - $ticks0) * 100 / $hz / 20" | bc -l | awk '{printf "%.2f", $1}')"
     fi
-    kill "$PROG" 2>/dev/null
-    wait "$PROG" 2>/dev/null
+    kill "$prog" 2>/dev/null
+    wait "$prog" 2>/dev/null
+}
+for run in 1 2 3; do
+    for build in "${BUILDS[@]}"; do
+        tray_run "$build" "$run" "$([ "$run" = 3 ] && echo 1 || echo 0)"
+    done
 done

@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +51,46 @@ qint64 StreamedFile::readSome(char *to, qint64 room)
         if (errno != EINTR)
             return -1;
     }
+}
+
+bool IsStoredStretch(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    if (n < 2 || p[n - 1] != '\n' || p[n - 2] != '\r' || p[0] == '\n')
+        return false;
+    // Byte i is an LF exactly when byte i - 1 is a CR: then every LF ends a CR LF, and every CR
+    // (the last byte is an LF) begins one.
+    qsizetype i = 1;
+#ifdef __SSE2__
+    __m128i odd = _mm_setzero_si128();
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i - 1));
+        odd = _mm_or_si128(odd, _mm_xor_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr)));
+    }
+    if (_mm_movemask_epi8(odd) != 0)
+        return false;
+#endif
+    for (; i < n; ++i)
+        if ((p[i] == '\n') != (p[i - 1] == '\r'))
+            return false;
+    return true;
+}
+
+unsigned LineFeedBits(const char *from)
+{
+#ifdef __SSE2__
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < 16; ++k)
+        bits |= unsigned(from[k] == '\n') << k;
+    return bits;
+#endif
 }
 
 qsizetype CompleteLinesEnd(QByteArrayView data)

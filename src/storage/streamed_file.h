@@ -55,6 +55,37 @@ private:
     qint64 m_consumed = 0;
 };
 
+// Whether `bytes` is in the stored form: not empty, every line ending in CR LF and no other CR.
+bool IsStoredStretch(QByteArrayView bytes);
+
+// The positions of the LF bytes of `bytes[from, from + 16)` as bits (bit k: byte from + k);
+// `bytes` has at least from + 16 bytes.
+unsigned LineFeedBits(const char *from);
+
+// Calls f(line) for the lines of `bytes` as forEachSplitLine does. A stretch in the stored
+// form, as a log's stretches nearly always are, is split at its LFs alone, sixteen bytes at a
+// look.
+template <typename F>
+void forEachLineOfStretch(QByteArrayView bytes, F &&f)
+{
+    if (!IsStoredStretch(bytes)) {
+        forEachSplitLine(bytes, f);
+        return;
+    }
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    const char *line = begin;
+    const char *block = begin;
+    for (; end - block >= 16; block += 16) {
+        for (unsigned bits = LineFeedBits(block); bits != 0; bits &= bits - 1) {
+            const char *lf = block + __builtin_ctz(bits);
+            f(QByteArrayView(line, lf - 1 - line));
+            line = lf + 1;
+        }
+    }
+    forEachSplitLine(QByteArrayView(line, end - line), f);
+}
+
 // Where the complete lines of `data` end: just after its last line end, where a CR that is
 // the last byte does not count (its LF may follow); 0 when there is none.
 qsizetype CompleteLinesEnd(QByteArrayView data);
@@ -80,7 +111,7 @@ bool StreamedFile::forEachLine(F &&f)
         }
         const qsizetype filled = held + qsizetype(got);
         const qsizetype cut = CompleteLinesEnd(QByteArrayView(buffer.constData(), filled));
-        forEachSplitLine(QByteArrayView(buffer.constData(), cut), f);
+        forEachLineOfStretch(QByteArrayView(buffer.constData(), cut), f);
         m_consumed += cut;
         held = filled - cut;
         std::memmove(buffer.data(), buffer.constData() + cut, size_t(held));

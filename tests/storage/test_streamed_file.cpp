@@ -41,6 +41,9 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             many += "19960917 100000 101000 60 0,22 0,60 PER\r\n";
         QTest::newRow("many lines over several buffers") << many;
+        QTest::newRow("a lone CR among many CR LF lines") << many + "a\rb\r\n" + many;
+        QTest::newRow("an LF alone among many CR LF lines") << many + "a\nb\r\n" + many;
+        QTest::newRow("empty lines among many") << many + "\r\n\r\n" + many;
     }
     void linesAsSplitLines()
     {
