@@ -1,6 +1,6 @@
-// The report views over generated Usage logs of 10^4, 10^5 and 10^6 lines per track, spread
-// over ten years with several users, against a baseline that only reads both logs and counts
-// their lines.
+// The report views, the user list, the reports window's opening and the start-up backups over
+// generated Usage logs of 10^4, 10^5 and 10^6 lines per track, spread over ten years with
+// several users, against a baseline that only reads both logs and counts their lines.
 //
 // Set LINJEMON_BENCH_DATA_DIR to keep the generated data directories there (one per size,
 // named lines-N), for example to measure `linjemon report summary` with /usr/bin/time -v.
@@ -144,6 +144,60 @@ void BM_HalfYear(benchmark::State &state) { runView(state, [](const ViewRequest 
 void BM_Month(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeMonthTrend(r); }); }
 void BM_Year(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeYearTrend(r); }); }
 
+// The reports window's opening: the user list and the four tabs' first figures. Once as the
+// window does it, each log read once; once as it did, a read for the list and one per tab.
+std::vector<PeriodQuery> openingQueries()
+{
+    std::vector<PeriodQuery> queries;
+    for (const DateRange &range : {WeekRange(kToday), HalfYearRange(kToday.year(), HalfOf(kToday)),
+                                   MonthRange(kToday), YearRange(kToday)})
+        queries.push_back({Track::Phone, range.firstNumber(), range.lastNumber(), {}, {}});
+    return queries;
+}
+
+void BM_ReportsOpeningOneRead(benchmark::State &state)
+{
+    const ViewRequest r = request(int(state.range(0)), Measure::Time);
+    const ReportBands bands = LoadReportBands(r.dataDir, r.measure);
+    for (auto _ : state) {
+        UserNameScan names;
+        const std::vector<PeriodRecords> records = SelectPeriodRecordsOnce(
+            r.dataDir, openingQueries(), [&](QByteArrayView line) { names.addLine(line); });
+        benchmark::DoNotOptimize(names.names());
+        benchmark::DoNotOptimize(ComputeWeek(r, bands, records[0]));
+        benchmark::DoNotOptimize(ComputeHalfYear(r, HalfOf(kToday), bands, records[1]));
+        benchmark::DoNotOptimize(ComputeMonthTrend(r, records[2]));
+        benchmark::DoNotOptimize(ComputeYearTrend(r, records[3]));
+    }
+}
+
+void BM_ReportsOpeningReadPerTab(benchmark::State &state)
+{
+    const ViewRequest r = request(int(state.range(0)), Measure::Time);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScanUserNames(r.dataDir, {}));
+        benchmark::DoNotOptimize(ComputeWeek(r));
+        benchmark::DoNotOptimize(ComputeHalfYear(r, HalfOf(kToday)));
+        benchmark::DoNotOptimize(ComputeMonthTrend(r));
+        benchmark::DoNotOptimize(ComputeYearTrend(r));
+    }
+}
+
+void BM_UserNames(benchmark::State &state)
+{
+    const QString dir = data(int(state.range(0))).dir();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScanUserNames(dir, {}));
+}
+
+// The start-up backups of both logs (each copied and flushed to disk).
+void BM_StartupBackups(benchmark::State &state)
+{
+    const QString dir = data(int(state.range(0))).dir();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BackupUsageLogs(dir));
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int n : {10'000, 100'000, 1'000'000})
@@ -168,5 +222,9 @@ BENCHMARK(BM_Week)->Apply(sizesAndMeasures);
 BENCHMARK(BM_HalfYear)->Apply(sizesAndMeasures);
 BENCHMARK(BM_Month)->Apply(sizesAndMeasures);
 BENCHMARK(BM_Year)->Apply(sizesAndMeasures);
+BENCHMARK(BM_UserNames)->Apply(sizes);
+BENCHMARK(BM_ReportsOpeningOneRead)->Apply(sizes);
+BENCHMARK(BM_ReportsOpeningReadPerTab)->Apply(sizes);
+BENCHMARK(BM_StartupBackups)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -115,6 +115,7 @@ void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
         return main->monitor().settings().language;
     };
     services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->form7()); };
+    services.refreshOffThread = true;
 
     const int code = main->monitor().settings().language;
     QApplication::setOverrideCursor(Qt::WaitCursor);

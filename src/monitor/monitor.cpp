@@ -54,6 +54,15 @@ void Monitor::holdPendingLines(const QString &dir, bool rescue)
 
 StartupReport Monitor::startUp()
 {
+    StartupReport report = startUpBeforeBackups();
+    const WriteNotice backups = finishStartUp(report, BackupUsageLogs(m_dataDir));
+    if (backups.failed)
+        report.notice = backups;
+    return report;
+}
+
+StartupReport Monitor::startUpBeforeBackups()
+{
     StartupReport report;
     report.load = LoadSettings(m_dataDir, m_settings);
     // The rescue files first: they are written only when the data directory's pending files
@@ -72,22 +81,35 @@ StartupReport Monitor::startUp()
         holdPendingLines(dir, true);
     holdPendingLines(m_dataDir, false);
     m_net.head.clear();
-    report.backupFailures = BackupUsageLogs(m_dataDir);
 
-    const QStringList failures = report.merge.failures + report.rescue.failures + report.backupFailures;
-    QString firstError = !report.load.saved.ok ? report.load.saved.error : failures.value(0);
+    const QStringList failures = report.merge.failures + report.rescue.failures;
+    const QString firstError = !report.load.saved.ok ? report.load.saved.error : failures.value(0);
     if (!firstError.isEmpty()) {
         report.notice.failed = true;
         report.notice.error = firstError;
-    }
-    if (report.notice.failed) {
-        m_lastError = (report.merge.failures + report.rescue.failures).value(0, firstError);
+        m_lastError = failures.value(0, firstError);
         // Told now, once: the trouble lasts until held lines are in and a record is written
         // again, and that recovery is told.
         m_troubleTold = true;
         m_startTrouble = true;
     }
     return report;
+}
+
+WriteNotice Monitor::finishStartUp(StartupReport &report, const QStringList &backupFailures)
+{
+    report.backupFailures = backupFailures;
+    WriteNotice notice;
+    if (backupFailures.isEmpty() || report.notice.failed)
+        return notice; // nothing failed, or the earlier failure was told
+    m_startTrouble = true;
+    if (m_troubleTold)
+        return notice; // a tick meanwhile told its own trouble
+    m_lastError = backupFailures.first();
+    m_troubleTold = true;
+    notice.failed = true;
+    notice.error = backupFailures.first();
+    return notice;
 }
 
 LoadReport Monitor::reloadSettings(const QDateTime &now)

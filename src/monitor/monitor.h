@@ -97,6 +97,11 @@ public:
     // the rescue files) into the logs and refresh the backups. A pending line that cannot be
     // merged is held and merged again at every tick; its file stays as it is until then.
     StartupReport startUp();
+    // The same in two steps, for a start that shows its icon before the backups are made: all
+    // but the backups; then, with what BackupUsageLogs gave (made meanwhile, on any thread),
+    // the backups' part of the report and a notice when they failed and nothing was told yet.
+    StartupReport startUpBeforeBackups();
+    WriteNotice finishStartUp(StartupReport &report, const QStringList &backupFailures);
 
     // Loads the settings again (after the setup dialog). Takes effect at the next tick: new
     // band tables may split a Segment there, and lines built from then on use the new tariff

@@ -3,18 +3,42 @@
 #include "storage/settings_file.h"
 #include "storage/usage_log.h"
 #include "storage/number_text.h"
+#include "storage/streamed_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 
 namespace linjemon {
 
+namespace {
+constexpr bool IsLittleEndianHost() { return std::endian::native == std::endian::little; }
+} // namespace
+
 int RecordDateNumber(QByteArrayView line)
 {
+    // Every reader tests the date of every line of a log first: the eight characters are read
+    // at once, as one 64-bit word (first character in the low byte).
     if (line.size() < 8)
         return -1;
-    return FixedDigits(line, 0, 8);
+    std::uint64_t x;
+    std::memcpy(&x, line.data(), 8);
+    if (!IsLittleEndianHost())
+        return FixedDigits(line, 0, 8);
+    // Each byte is a digit: its high half is 3 and its low half (plus 6) stays below 16.
+    const std::uint64_t digits = x - 0x3030303030303030ULL;
+    if ((x & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL
+        || ((digits + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0)
+        return -1;
+    // Pairs of digits into bytes, then pairs of pairs, then the two halves.
+    std::uint64_t v = digits * 10 + (digits >> 8);
+    v = ((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))
+         + ((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))
+        >> 32;
+    return static_cast<int>(v);
 }
 
 int DateNumber(const QDate &date)
@@ -27,12 +51,143 @@ QDate NumberDate(int n)
     return QDate(n / 10000, n / 100 % 100, n % 100);
 }
 
+namespace {
+
+// Whether a line belongs to the period and the user.
+struct PeriodFilter {
+    int firstDate = 0, lastDate = 0;
+    QByteArrayView user;
+    int userField = 7;
+    bool takes(QByteArrayView line) const
+    {
+        if (line.size() < 6)
+            return false;
+        const int date = RecordDateNumber(line);
+        if (date < 0 || date < firstDate || date > lastDate)
+            return false;
+        return user.isEmpty() || NthField(line, userField, ' ') == user;
+    }
+};
+
+PeriodFilter periodFilter(Track track, int firstDate, int lastDate, QByteArrayView user)
+{
+    return {firstDate, lastDate, user, track == Track::Net ? 8 : 7};
+}
+
+// Adds the open line when it qualifies, then sorts the lines of the period. A stable sort keeps
+// the first of lines that are equal without regard to letter case, and that one is taken.
+void finishPeriod(PeriodRecords &r, const PeriodFilter &filter)
+{
+    if (!r.openLine.isEmpty() && filter.takes(QByteArrayView(r.openLine)))
+        r.lines.push_back(QByteArrayView(r.openLine));
+    const auto less = [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; };
+    if (!std::is_sorted(r.lines.begin(), r.lines.end(), less))
+        std::stable_sort(r.lines.begin(), r.lines.end(), less);
+    r.lines.erase(std::unique(r.lines.begin(), r.lines.end(),
+                              [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) == 0; }),
+                  r.lines.end());
+}
+
+} // namespace
+
+void PeriodCollector::take(QByteArrayView line)
+{
+    m_spans.emplace_back(m_kept.size(), line.size());
+    m_kept.append(line.data(), line.size());
+}
+
+PeriodRecords PeriodCollector::finish(bool logReadable, const QByteArray &openLine, Track track,
+                                      int firstDate, int lastDate, QByteArrayView user)
+{
+    PeriodRecords r;
+    r.log = std::move(m_kept);
+    r.openLine = openLine;
+    r.logReadable = logReadable;
+    r.lines.reserve(m_spans.size() + 1);
+    for (const auto &[at, size] : m_spans)
+        r.lines.push_back(QByteArrayView(r.log.constData() + at, size));
+    m_spans.clear();
+    finishPeriod(r, periodFilter(track, firstDate, lastDate, user));
+    return r;
+}
+
 PeriodRecords SelectPeriodRecords(const QString &dataDir, Track track, int firstDate, int lastDate,
                                   QByteArrayView user, const QByteArray &openLine)
 {
-    bool readable = false;
-    QByteArray log = readFileBytes(LogPath(dataDir, track), &readable);
-    return SelectPeriodRecords(std::move(log), readable, openLine, track, firstDate, lastDate, user);
+    // The log passes through a small buffer; only the period's lines are kept.
+    const PeriodFilter filter = periodFilter(track, firstDate, lastDate, user);
+    PeriodCollector kept;
+    StreamedFile file(LogPath(dataDir, track));
+    const bool read = file.forEachLine([&](QByteArrayView line) {
+        if (filter.takes(line))
+            kept.take(line);
+    });
+    return kept.finish(file.isOpen() && read, openLine, track, firstDate, lastDate, user);
+}
+
+namespace {
+
+// Reads one log for the queries of its track; the records go to their places in `out`.
+void readForQueries(StreamedFile &file, Track track, const std::vector<PeriodQuery> &queries,
+                    const std::function<void(QByteArrayView)> &eachLine, const std::function<void(qint64)> &passed,
+                    std::vector<PeriodRecords> &out)
+{
+    std::vector<std::size_t> mine;
+    std::vector<PeriodFilter> filters;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        if (queries[i].track != track)
+            continue;
+        mine.push_back(i);
+        filters.push_back(periodFilter(track, queries[i].firstDate, queries[i].lastDate, queries[i].user));
+    }
+    std::vector<PeriodCollector> kept(mine.size());
+    qint64 told = -1;
+    const bool read = file.forEachLine([&](QByteArrayView line) {
+        if (eachLine)
+            eachLine(line);
+        for (std::size_t k = 0; k < mine.size(); ++k)
+            if (filters[k].takes(line))
+                kept[k].take(line);
+        if (passed && file.consumed() != told)
+            passed(told = file.consumed());
+    });
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        const PeriodQuery &q = queries[mine[k]];
+        out[mine[k]] = kept[k].finish(file.isOpen() && read, q.openLine, track, q.firstDate, q.lastDate, q.user);
+    }
+}
+
+} // namespace
+
+std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const std::vector<PeriodQuery> &queries,
+                                                   const std::function<void(QByteArrayView)> &eachPhoneLine,
+                                                   const std::function<void(int)> &progress)
+{
+    const auto wanted = [&](Track track) {
+        return (track == Track::Phone && eachPhoneLine)
+               || std::any_of(queries.begin(), queries.end(), [track](const PeriodQuery &q) { return q.track == track; });
+    };
+    std::vector<PeriodRecords> out(queries.size());
+    StreamedFile phone(wanted(Track::Phone) ? LogPath(dataDir, Track::Phone) : QString());
+    StreamedFile net(wanted(Track::Net) ? LogPath(dataDir, Track::Net) : QString());
+    const qint64 total = phone.size() + net.size();
+    int shown = 0;
+    if (progress)
+        progress(0);
+    const auto tell = [&](qint64 before) {
+        return [&, before](qint64 passed) {
+            const int percent = total > 0 ? int(std::min<qint64>(99, (before + passed) * 100 / total)) : 0;
+            if (progress && percent != shown)
+                progress(shown = percent);
+        };
+    };
+    if (wanted(Track::Phone))
+        readForQueries(phone, Track::Phone, queries, eachPhoneLine, tell(0), out);
+    if (wanted(Track::Net))
+        readForQueries(net, Track::Net, queries, {}, tell(phone.size()), out);
+    if (progress)
+        progress(100);
+    return out;
 }
 
 PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteArray &openLine,
@@ -42,29 +197,12 @@ PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteA
     r.log = std::move(log);
     r.openLine = openLine;
     r.logReadable = logReadable;
-    const int userField = track == Track::Net ? 8 : 7;
-    auto take = [&](QByteArrayView line) {
-        if (line.size() < 6)
-            return;
-        const int date = RecordDateNumber(line);
-        if (date < 0 || date < firstDate || date > lastDate)
-            return;
-        if (!user.isEmpty() && NthField(line, userField, ' ') != user)
-            return;
-        r.lines.push_back(line);
-    };
-    forEachSplitLine(r.log, take);
-    if (!r.openLine.isEmpty())
-        take(QByteArrayView(r.openLine));
-
-    // Only the lines of the period are sorted. A stable sort keeps the first of lines that are
-    // equal without regard to letter case, and that one is taken.
-    const auto less = [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) < 0; };
-    if (!std::is_sorted(r.lines.begin(), r.lines.end(), less))
-        std::stable_sort(r.lines.begin(), r.lines.end(), less);
-    r.lines.erase(std::unique(r.lines.begin(), r.lines.end(),
-                              [](QByteArrayView a, QByteArrayView b) { return compareFolded(a, b) == 0; }),
-                  r.lines.end());
+    const PeriodFilter filter = periodFilter(track, firstDate, lastDate, user);
+    forEachSplitLine(r.log, [&](QByteArrayView line) {
+        if (filter.takes(line))
+            r.lines.push_back(line);
+    });
+    finishPeriod(r, filter);
     return r;
 }
 

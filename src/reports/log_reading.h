@@ -3,8 +3,8 @@
 // record counts in, the period ranges, what each record adds to a view, and the texts in which
 // totals are shown and read back.
 //
-// A view reads its log once as bytes, keeps the lines of its period and user, sorts only those
-// and prices each of them again from the tariff values it carries.
+// A view streams its log once, keeps the lines of its period and user, sorts only those and
+// prices each of them again from the tariff values it carries.
 
 #include "storage/text_file.h"
 #include "tariff/pricing.h"
@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace linjemon {
@@ -35,7 +37,7 @@ QDate NumberDate(int yyyymmdd);
 // The lines of one period of one log, in processing order. The views point into `log` and
 // `openLine`, which the struct owns.
 struct PeriodRecords {
-    QByteArray log;                   // the log as read
+    QByteArray log;                   // the bytes of the lines kept (or the log as given)
     QByteArray openLine;              // the line of the open Segment; empty when none
     bool logReadable = false;         // the log file could be read
     std::vector<QByteArrayView> lines;
@@ -51,6 +53,36 @@ PeriodRecords SelectPeriodRecords(const QString &dataDir, Track track, int first
 // The same over a log already read.
 PeriodRecords SelectPeriodRecords(QByteArray log, bool logReadable, const QByteArray &openLine,
                                   Track track, int firstDate, int lastDate, QByteArrayView user);
+
+// Keeps copies of the lines a reader takes from a streamed log (whose views do not last), and
+// makes the period's records of them as SelectPeriodRecords does: `take` is given the lines of
+// the period and user in file order.
+class PeriodCollector {
+public:
+    void take(QByteArrayView line);
+    PeriodRecords finish(bool logReadable, const QByteArray &openLine, Track track, int firstDate,
+                         int lastDate, QByteArrayView user);
+
+private:
+    QByteArray m_kept;
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans; // offset and size in m_kept
+};
+
+// One period of one log as a view asks for it.
+struct PeriodQuery {
+    Track track = Track::Phone;
+    int firstDate = 0, lastDate = 0;  // yyyymmdd, inclusive
+    QByteArray user;                  // empty for every user
+    QByteArray openLine;
+};
+
+// The records of several periods at once, each log read once: result i is what
+// SelectPeriodRecords gives for query i. The telephone log is read whenever `eachPhoneLine` is
+// set, which is given every line of it (the user list of the reports window); a log no query
+// and no callback needs is not read. `progress` (optional) is told 0..100 as the bytes pass.
+std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const std::vector<PeriodQuery> &queries,
+                                                   const std::function<void(QByteArrayView)> &eachPhoneLine = {},
+                                                   const std::function<void(int)> &progress = {});
 
 // One time band of the tables as the Settings file gives it.
 struct ReportBand {

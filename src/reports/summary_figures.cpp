@@ -7,7 +7,9 @@
 #include "reports/log_reading.h"
 #include "storage/number_text.h"
 
-#include <QFile>
+#include "storage/streamed_file.h"
+
+#include <thread>
 
 namespace linjemon {
 
@@ -83,10 +85,18 @@ void addToRows(std::array<T, 5> &rows, T value, int date, const SummaryDates &d,
         rows[ThisYear] += value;
 }
 
+// A log to read: the bytes already in memory, or the file streamed through a small buffer.
+struct LogSource {
+    const QByteArray *bytes = nullptr;
+    QString path;
+    bool bytesReadable = false;
+};
+
 // Calls f(record) for every line of the log and then the open line that is of the user and in
-// the period set. Lines whose date or times are not digits are skipped.
+// the period set. Lines whose date or times are not digits are skipped. Returns whether the
+// log could be read.
 template <typename F>
-void readSummaryLog(const QByteArray &log, const QByteArray &openLine, Track track, const QByteArray &user,
+bool readSummaryLog(const LogSource &log, const QByteArray &openLine, Track track, const QByteArray &user,
                     const SummaryDates &dates, F &&f)
 {
     auto take = [&](QByteArrayView line) {
@@ -100,23 +110,32 @@ void readSummaryLog(const QByteArray &log, const QByteArray &openLine, Track tra
             return;
         f(rec);
     };
-    forEachSplitLine(log, take);
+    bool readable = log.bytesReadable;
+    if (log.bytes) {
+        forEachSplitLine(*log.bytes, take);
+    } else {
+        StreamedFile file(log.path);
+        readable = file.forEachLine(take) && file.isOpen();
+    }
     if (!openLine.isEmpty())
         take(QByteArrayView(openLine));
+    return readable;
 }
 
 // The telephone figures; false when the log could not be read and there was nothing to read.
-bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const QByteArray &log,
-                  bool readable)
+bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const LogSource &log)
 {
-    if (!readable && in.phoneOpenLine.isEmpty())
-        return false;
-    r.phoneComputed = true;
-    readSummaryLog(log, in.phoneOpenLine, Track::Phone, in.user, dates, [&](const RecordFields &rec) {
+    const bool readable = readSummaryLog(log, in.phoneOpenLine, Track::Phone, in.user, dates,
+                                         [&](const RecordFields &rec) {
         const qint64 d = RecordSeconds(rec.startSeconds, rec.endSeconds);
         addToRows<qint64>(r.seconds, d, rec.date, dates, dates.periods[0]);
         addToRows<double>(r.phoneAmount, PhoneRecordCost(rec), rec.date, dates, dates.periods[1]);
     });
+    if (!readable && in.phoneOpenLine.isEmpty()) {
+        r = SummaryResult();
+        return false;
+    }
+    r.phoneComputed = true;
     for (int i = 0; i < 5; ++i) {
         r.timeTexts[i] = FormatSummaryTime(r.seconds[i]);
         r.phoneTexts[i] = FormatSummaryAmount(r.phoneAmount[i]);
@@ -124,17 +143,18 @@ bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &
     return true;
 }
 
-void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const QByteArray &log,
-                bool readable)
+void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const LogSource &log)
 {
+    std::array<double, 5> amounts{};
+    FreeMinuteLedger freeMinutes;
+    const bool readable = readSummaryLog(log, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
+        const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
+        addToRows<double>(amounts, amount, rec.date, dates, dates.periods[2]);
+    });
     if (!readable && in.netOpenLine.isEmpty())
         return;
     r.netComputed = true;
-    FreeMinuteLedger freeMinutes;
-    readSummaryLog(log, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
-        const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
-        addToRows<double>(r.netAmount, amount, rec.date, dates, dates.periods[2]);
-    });
+    r.netAmount = amounts;
     for (int i = 0; i < 5; ++i)
         r.netTexts[i] = FormatSummaryAmount(r.netAmount[i]);
 }
@@ -143,18 +163,25 @@ void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &da
 
 SummaryResult SummaryFigures(const SummaryInput &input)
 {
-    SummaryResult r;
+    // The two logs are read at the same time, each streamed by a thread of its own. The
+    // internet figures count only when the telephone log could be read.
     const SummaryDates dates = MakeSummaryDates(input.today, input.periods);
-    // One log in memory at a time.
-    {
-        bool readable = false;
-        const QByteArray phone = readFileBytes(PhoneLogPath(input.dataDir), &readable);
-        if (!phoneFigures(r, input, dates, phone, readable))
-            return r;
+    SummaryResult net;
+    std::thread netReader([&] {
+        LogSource log;
+        log.path = NetLogPath(input.dataDir);
+        netFigures(net, input, dates, log);
+    });
+    SummaryResult r;
+    LogSource phoneLog;
+    phoneLog.path = PhoneLogPath(input.dataDir);
+    const bool phone = phoneFigures(r, input, dates, phoneLog);
+    netReader.join();
+    if (phone && net.netComputed) {
+        r.netComputed = true;
+        r.netAmount = net.netAmount;
+        r.netTexts = net.netTexts;
     }
-    bool readable = false;
-    const QByteArray net = readFileBytes(NetLogPath(input.dataDir), &readable);
-    netFigures(r, input, dates, net, readable);
     return r;
 }
 
@@ -163,8 +190,8 @@ SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog,
 {
     SummaryResult r;
     const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
-    if (phoneFigures(r, in, dates, phoneLog, phoneReadable))
-        netFigures(r, in, dates, netLog, netReadable);
+    if (phoneFigures(r, in, dates, LogSource{&phoneLog, {}, phoneReadable}))
+        netFigures(r, in, dates, LogSource{&netLog, {}, netReadable});
     return r;
 }
 
@@ -183,10 +210,8 @@ QString FormatSummaryAmount(double amount)
 
 QList<QByteArray> SummaryUserList(const QString &dataDir, int language, bool *readable)
 {
-    if (readable) {
-        QFile f(PhoneLogPath(dataDir));
-        *readable = f.open(QIODevice::ReadOnly);
-    }
+    if (readable)
+        *readable = StreamedFile(PhoneLogPath(dataDir)).isOpen();
     QList<QByteArray> list = ScanUserNames(dataDir, QByteArray());
     list.prepend(toCp1252(AllUsersText(language)));
     return list;

@@ -178,7 +178,7 @@ WriteResult writeFileAtomic(const QString &path, const QByteArray &content)
     return writeFileAtomic(path, {QByteArrayView(content)});
 }
 
-WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts)
+WriteResult writeFileAtomicFrom(const QString &path, const std::function<bool(int fd)> &fill)
 {
     if (QString fault = injectedFault(path); !fault.isEmpty())
         return WriteResult::failure(fault);
@@ -213,20 +213,8 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
     if (oldMode)
         ::fchmod(fd, *oldMode);
 
-    for (const QByteArrayView part : parts) {
-        const char *p = part.data();
-        qsizetype left = part.size();
-        while (left > 0) {
-            ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return fail("cannot write");
-            }
-            p += n;
-            left -= n;
-        }
-    }
+    if (!fill(fd))
+        return fail("cannot write");
     if (::fsync(fd) != 0)
         return fail("cannot flush");
     if (::close(fd) != 0) {
@@ -250,6 +238,27 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
         ::close(dfd);
     }
     return {};
+}
+
+WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts)
+{
+    return writeFileAtomicFrom(path, [parts](int fd) {
+        for (const QByteArrayView part : parts) {
+            const char *p = part.data();
+            qsizetype left = part.size();
+            while (left > 0) {
+                const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return false;
+                }
+                p += n;
+                left -= n;
+            }
+        }
+        return true;
+    });
 }
 
 WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines)

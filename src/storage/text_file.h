@@ -106,6 +106,10 @@ WriteResult writeFileAtomic(const QString &path, const QByteArray &content);
 // The same with the content given in parts, written one after the other (no joined copy).
 WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArrayView> parts);
 
+// Replaces `path` atomically with what `fill` writes to the descriptor of the new file; `fill`
+// returns false, with errno set, when it could not write it all.
+WriteResult writeFileAtomicFrom(const QString &path, const std::function<bool(int fd)> &fill);
+
 // Replaces `path` atomically with `lines`, each ending in CR LF.
 WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines);
 

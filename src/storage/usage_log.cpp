@@ -1,12 +1,17 @@
 #include "storage/usage_log.h"
 
 #include "storage/settings_file.h"
+#include "storage/streamed_file.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace linjemon {
 
@@ -196,52 +201,106 @@ MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir)
     return report;
 }
 
+namespace {
+
+// Copies one log of more than 10 lines to its backup. A log in its stored form (every line
+// ends in CR LF) is copied by the kernel as it is; any other is written as its lines with CR LF
+// line ends, which is what the backup of such a log has always held.
+WriteResult backupLog(const QString &log, const QString &backup)
+{
+    StreamedFile file(log);
+    qsizetype lines = 0;
+    qint64 storedSize = 0; // the size the log has when every line ends in CR LF
+    if (!file.forEachLine([&](QByteArrayView line) {
+            ++lines;
+            storedSize += line.size() + 2;
+        }))
+        // A log that cannot be read is named here, at the start, before any line waits for it.
+        return file.opening() == FileOpening::Unreadable ? WriteResult::failure(file.error()) : WriteResult{};
+    if (lines <= 10)
+        return {};
+    if (storedSize == file.consumed())
+        return CopyFileAtomic(file, backup);
+    return writeLinesAtomic(backup, readLines(log));
+}
+
+} // namespace
+
 QStringList BackupUsageLogs(const QString &dataDir)
 {
     QStringList failures;
     const std::pair<QString, QString> pairs[2] = {{PhoneLogPath(dataDir), PhoneBackupPath(dataDir)},
                                                   {NetLogPath(dataDir), NetBackupPath(dataDir)}};
     for (const auto &[log, backup] : pairs) {
-        // A log that cannot be read is named here, at the start, before any line waits for it.
-        const FileContent content = readDataFile(log);
-        if (content.status == ReadStatus::Unreadable) {
-            failures.append(content.error);
-            continue;
-        }
-        const QList<QByteArray> lines = splitLines(content.bytes);
-        if (lines.size() > 10) {
-            const WriteResult r = writeLinesAtomic(backup, lines);
-            if (!r.ok)
-                failures.append(r.error);
-        }
+        const WriteResult r = backupLog(log, backup);
+        if (!r.ok)
+            failures.append(r.error);
     }
     return failures;
+}
+
+// The distinct user fields in the order first met, each kept once as written.
+struct UserNameScan::Table {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> index;
+    std::vector<QByteArray> order;
+};
+
+UserNameScan::UserNameScan() : m_table(std::make_unique<Table>()) {}
+UserNameScan::~UserNameScan() = default;
+
+void UserNameScan::addLine(QByteArrayView line)
+{
+    if (line.isEmpty())
+        return;
+    const QByteArrayView name = NthField(line, 7, ' ');
+    const std::string_view key(name.data(), size_t(name.size()));
+    if (m_table->index.find(key) != m_table->index.end())
+        return;
+    m_table->index.emplace(key);
+    m_table->order.push_back(name.toByteArray());
+}
+
+QList<QByteArray> UserNameScan::names() const
+{
+    // Folded once per distinct name: the first of names equal without regard to letter case
+    // is the one kept, as when every line was looked up in the sorted list.
+    QList<QByteArray> names;
+    for (const QByteArray &name : m_table->order) {
+        if (name == "(ALLE)" || name == "(ALLA)")
+            continue;
+        const auto it = std::lower_bound(names.begin(), names.end(), name,
+                                         [](const QByteArray &a, const QByteArray &b) { return compareFolded(a, b) < 0; });
+        if (it == names.end() || compareFolded(*it, name) != 0)
+            names.insert(it, name);
+    }
+    return names;
 }
 
 QList<QByteArray> ScanUserNames(const QString &dataDir, const QByteArray &openLine,
                                 const std::function<void(int)> &progress)
 {
-    QList<QByteArray> lines = readLines(PhoneLogPath(dataDir));
-    if (!openLine.isEmpty())
-        lines.append(openLine);
-    QList<QByteArray> names;
-    const qsizetype n = lines.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (progress)
-            progress(static_cast<int>(std::lround(i / (n * 0.01))));
-        if (lines[i].isEmpty())
-            continue;
-        const QByteArrayView name = NthField(QByteArrayView(lines[i]), 7, ' ');
-        if (name == "(ALLE)" || name == "(ALLA)")
-            continue;
-        const auto it = std::lower_bound(names.begin(), names.end(), name,
-                                         [](const QByteArray &a, QByteArrayView b) { return compareFolded(a, b) < 0; });
-        if (it == names.end() || compareFolded(*it, name) != 0)
-            names.insert(it, name.toByteArray());
-    }
+    UserNameScan scan;
+    StreamedFile file(PhoneLogPath(dataDir));
+    int shown = 0;
+    if (progress)
+        progress(0);
+    file.forEachLine([&](QByteArrayView line) {
+        scan.addLine(line);
+        // Told as the bytes pass (the file's size is known; its line count is not).
+        if (progress && file.size() > 0) {
+            const int percent = int(std::min<qint64>(99, file.consumed() * 100 / file.size()));
+            if (percent != shown)
+                progress(shown = percent);
+        }
+    });
+    scan.addLine(openLine);
     if (progress)
         progress(100);
-    return names;
+    return scan.names();
 }
 
 } // namespace linjemon

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace linjemon {
 
@@ -54,6 +55,25 @@ MergeReport MergePendingRecords(const QString &dataDir, const QString &fromDir =
 // Start-up: copies each log of more than 10 lines to its backup. A log that cannot be read is
 // among the failures, named.
 QStringList BackupUsageLogs(const QString &dataDir);
+
+// The user names of telephone record lines (field 7), given one line at a time: each distinct
+// name is looked up in a table, so a log of millions of lines costs one look-up a line.
+class UserNameScan {
+public:
+    UserNameScan();
+    ~UserNameScan();
+    UserNameScan(const UserNameScan &) = delete;
+    UserNameScan &operator=(const UserNameScan &) = delete;
+    // An empty line adds nothing.
+    void addLine(QByteArrayView line);
+    // The names met, sorted without regard to letter case, each once (the first met of names
+    // equal in that sense), the all-users names left out.
+    QList<QByteArray> names() const;
+
+private:
+    struct Table;
+    std::unique_ptr<Table> m_table;
+};
 
 // The user names of the telephone log (field 7) and, when not empty, the open Segment's line:
 // sorted without regard to letter case, each once, the all-users names left out. `progress`

@@ -41,6 +41,8 @@ private slots:
     void selectCountsOpenLineOnce();
     void selectMissingLogGivesOnlyOpenLine();
     void selectSkipsShortAndNonDigitLines();
+    void selectOnceGivesEachSelection_data();
+    void selectOnceGivesEachSelection();
     void recordBand_data();
     void recordBand();
     void dayMask_data();
@@ -148,6 +150,56 @@ void TestLogReading::selectSkipsShortAndNonDigitLines()
                                               "garbage", "19960917 100000 101000 60 0,22 0,60 PER"}));
     PeriodRecords r = SelectPeriodRecords(dir.path(), Track::Phone, 0, 99999999, {}, {});
     QCOMPARE(linesOf(r), (QList<QByteArray>{"19960917 100000 101000 60 0,22 0,60 PER"}));
+}
+
+// The reports window's opening reads each log once for several periods: each result is the
+// selection of its own, and the telephone log's every line is given for the user list.
+void TestLogReading::selectOnceGivesEachSelection_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("phoneOpen");
+    QTest::newRow("a week, every user") << 19960916 << 19960922 << QByteArray() << QByteArray();
+    QTest::newRow("a month, one user") << 19960901 << 19960930 << QByteArray("PER") << QByteArray();
+    QTest::newRow("a year, with the open line")
+        << 19960101 << 19961231 << QByteArray() << QByteArray("19960917 120000 120500 60 0,22 0,60 ANNE");
+    QTest::newRow("a period without records") << 19800101 << 19801231 << QByteArray() << QByteArray();
+}
+
+void TestLogReading::selectOnceGivesEachSelection()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, phoneOpen);
+    TempDataDir dir;
+    const QByteArray phone = crlf({"19950301 100000 101000 60 0,22 0,60 PER", "19960916 080000 090000 60 0,22 0,60 per",
+                                   "19960916 080000 090000 60 0,22 0,60 PER", "19960918 100000 101000 60 0,22 0,60 KARI",
+                                   "garbage", "19961231 235900 000100 60 0,22 0,60 PER"});
+    dir.write(QStringLiteral("lm.tlf"), phone);
+    dir.write(QStringLiteral("lm.isp"), crlf({"19960917 100000 100500 60 0,25 0 60 PER",
+                                              "19960920 100000 100500 60 0,25 0 60 KARI"}));
+    std::vector<PeriodQuery> queries(3);
+    queries[0] = {Track::Phone, first, last, user, phoneOpen};
+    queries[1] = {Track::Net, first, last, user, {}};
+    queries[2] = {Track::Phone, 19960101, 19961231, {}, {}};
+    QList<QByteArray> given;
+    QList<int> progress;
+    const std::vector<PeriodRecords> once = SelectPeriodRecordsOnce(
+        dir.path(), queries, [&](QByteArrayView line) { given << line.toByteArray(); },
+        [&](int p) { progress << p; });
+    QCOMPARE(once.size(), queries.size());
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        const PeriodQuery &q = queries[i];
+        const PeriodRecords alone = SelectPeriodRecords(dir.path(), q.track, q.firstDate, q.lastDate, q.user, q.openLine);
+        QCOMPARE(linesOf(once[i]), linesOf(alone));
+        QCOMPARE(once[i].logReadable, alone.logReadable);
+    }
+    QCOMPARE(given, splitLines(phone));
+    QCOMPARE(progress.first(), 0);
+    QCOMPARE(progress.last(), 100);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
 }
 
 void TestLogReading::recordBand_data()

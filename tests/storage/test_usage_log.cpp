@@ -243,6 +243,44 @@ private slots:
         QCOMPARE(dir.exists(QStringLiteral("lm.ib")), replaced);
     }
 
+    // The backup holds the log's lines with CR LF ends: the very bytes of a log in its stored
+    // form (copied by the kernel), and the lines of any other, as they always were.
+    void backupContent_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QByteArray>("backup");
+        QTest::addColumn<bool>("fault");
+        QByteArray stored, lf, noFinalEnd;
+        for (int i = 0; i < 12; ++i) {
+            const QByteArray line = "199609" + QByteArray::number(10 + i) + " 101500 101530 60 0,29 0 PER";
+            stored += line + "\r\n";
+            lf += line + "\n";
+            noFinalEnd += (i ? "\r\n" : "") + line;
+        }
+        QTest::newRow("stored form: the same bytes") << stored << stored << false;
+        QTest::newRow("an empty line kept") << stored + "\r\n" + stored << stored + "\r\n" + stored << false;
+        QTest::newRow("LF line ends become CR LF") << lf << stored << false;
+        QTest::newRow("the last line gets its end") << noFinalEnd << stored << false;
+        QTest::newRow("a failed copy leaves the old backup") << stored << QByteArray("old backup\r\n") << true;
+    }
+    void backupContent()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QByteArray, backup);
+        QFETCH(bool, fault);
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.tlf"), log);
+        dir.write(QStringLiteral("lm.tb"), "old backup\r\n");
+        if (fault)
+            setWriteFaultHook([](const QString &) { return QStringLiteral("No space left on device"); });
+        const QStringList failures = BackupUsageLogs(dir.path());
+        setWriteFaultHook({});
+        QCOMPARE(failures, fault ? QStringList{QStringLiteral("No space left on device")} : QStringList());
+        QCOMPARE(dir.read(QStringLiteral("lm.tb")), backup);
+        QCOMPARE(dir.read(QStringLiteral("lm.tlf")), log);
+        QCOMPARE(dir.entries(), (QStringList{"lm.tb", "lm.tlf"})); // no temporary file left
+    }
+
     void userNames()
     {
         TempDataDir dir;

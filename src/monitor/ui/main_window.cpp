@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "platform/tray_icon.h"
 #include "platform/window_list.h"
+#include "storage/usage_log.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,6 +18,11 @@
 #include <QMenu>
 #include <QTextStream>
 #include <QTimer>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace linjemon {
 
@@ -141,15 +147,47 @@ StartupReport TForm1::FormCreate()
     hide();
     Timer3->start();
     StartupReport report = m_monitor.startUp();
+    showStarted();
+    // A start-up write that failed (settings, the merge of an interrupted Session, backups) is
+    // told once; held lines are then merged at the ticks and their recovery told.
+    tellWriteNotice(report.notice);
+    return report;
+}
+
+void TForm1::showStarted()
+{
     brukere->clear();
     brukere->addItems(m_monitor.settings().users);
     Statistikk1->setText(OpenMenuText(m_monitor.settings().language));
     if (TrayIcon1)
         TrayIcon1->show();
-    // A start-up write that failed (settings, the merge of an interrupted Session, backups) is
-    // told once; held lines are then merged at the ticks and their recovery told.
-    tellWriteNotice(report.notice);
-    return report;
+}
+
+StartupReport TForm1::FormCreateBackupsLater(std::function<void(const StartupReport &)> done)
+{
+    hide();
+    Timer3->start();
+    auto report = std::make_shared<StartupReport>(m_monitor.startUpBeforeBackups());
+    showStarted();
+    tellWriteNotice(report->notice);
+    // The copies of two large logs, each flushed to disk, take a good part of a second: they
+    // are made on another thread while the icon is up. They only read the logs and write the
+    // backups, which nothing else writes.
+    auto *backups = new QFutureWatcher<QStringList>(this);
+    connect(backups, &QFutureWatcherBase::finished, this, [this, backups, report, done = std::move(done)] {
+        tellWriteNotice(m_monitor.finishStartUp(*report, backups->result()));
+        backups->deleteLater();
+        if (done)
+            done(*report);
+    });
+    auto promise = std::make_shared<QPromise<QStringList>>();
+    backups->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, dataDir = m_monitor.dataDir()] {
+        promise->start();
+        promise->addResult(BackupUsageLogs(dataDir));
+        promise->finish();
+    });
+    return *report;
 }
 
 bool TForm1::probeConnected()

@@ -69,6 +69,10 @@ public:
 
     // The start-up: settings, merge of pending records, backups; then the Monitor ticks.
     StartupReport FormCreate();
+    // The tray program's start-up: as FormCreate, but the icon shows before the start-up
+    // backups are made, off the user-interface thread. Returns the report without the backups;
+    // `done` has the whole report once they are made.
+    StartupReport FormCreateBackupsLater(std::function<void(const StartupReport &)> done);
 
     void Timer3Timer();
     void Timer1Timer();
@@ -104,6 +108,7 @@ protected:
 
 private:
     bool probeConnected();
+    void showStarted(); // the user list, the menu in the language, the icon
     void startAlarm(const AlarmFire &fire);
     void tellWriteNotice(const WriteNotice &notice);
     QDateTime now() const;

@@ -74,10 +74,11 @@ void TLesDatFil::showEvent(QShowEvent *event)
 void TLesDatFil::Timer1Timer()
 {
     Timer1->stop();
-    m_names = ScanUserNames(m_dataDir, m_openLine, [this](int percent) {
+    const auto progress = [this](int percent) {
         if (pb1->value() != percent)
             pb1->setValue(percent);
-    });
+    };
+    m_names = scan ? scan(progress) : ScanUserNames(m_dataDir, m_openLine, progress);
     QStringList items{AllUsersName(m_language == 2 ? 2 : 1)};
     for (const QByteArray &name : m_names)
         items << fromCp1252(name);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -29,6 +31,11 @@ public:
 
     // How long the window stays before and after the scan (one second each); tests shorten it.
     void setPauseMs(int ms);
+
+    // The scan itself, told the progress 0..100: the user names of the telephone log and the
+    // open line. By default ScanUserNames; the reports window reads its tabs' records in the
+    // same pass.
+    std::function<QList<QByteArray>(const std::function<void(int)> &progress)> scan;
 
     // The names found by the last scan, in list order (the all-users entry not included).
     const QList<QByteArray> &names() const { return m_names; }

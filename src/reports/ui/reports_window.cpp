@@ -2,6 +2,8 @@
 
 #include "texts/messages.h"
 #include "storage/text_file.h"
+#include "storage/usage_log.h"
+#include "reports/report_settings.h"
 #include "reports/report_texts.h"
 #include "chart/chart_control.h"
 #include "reports/ui/reading_progress.h"
@@ -96,18 +98,70 @@ void TForm11::Timer1Timer()
     Timer1->stop();
     if (m_firstDone)
         return;
-    {
-        TLesDatFil progress(m_context.dataDir, openLines().phone, m_context.language,
-                            {uBruker, mBruker, tmBruker, taBruker}, this);
-        progress.setPauseMs(m_context.progressPauseMs);
-        progress.exec();
-    }
+    readAtOpening();
     resetUkeClick();
     resetMNDClick();
     resetTMClick();
     resetTaClick();
+    m_opening = {}; // what a tab did not take
     Panel4->show();
     m_firstDone = true;
+}
+
+std::vector<PeriodQuery> TForm11::openingQueries(const OpenLines &lines) const
+{
+    // The four tabs open on today, for every user (the lists start at their first entry).
+    const QDate today = now().date();
+    const std::array<std::pair<Measure, DateRange>, 4> tabs{{
+        {weekMeasure(), WeekRange(today)},
+        {yearMeasure(), HalfYearRange(today.year(), HalfOf(today))},
+        {monthTrendMeasure(), MonthRange(today)},
+        {yearTrendMeasure(), YearRange(today)},
+    }};
+    std::vector<PeriodQuery> queries;
+    for (const auto &[measure, range] : tabs) {
+        PeriodQuery q;
+        q.track = MeasureTrack(measure);
+        q.firstDate = range.firstNumber();
+        q.lastDate = range.lastNumber();
+        q.openLine = q.track == Track::Net ? lines.net : lines.phone;
+        queries.push_back(q);
+    }
+    return queries;
+}
+
+void TForm11::readAtOpening()
+{
+    const OpenLines lines = openLines();
+    const std::vector<PeriodQuery> queries = openingQueries(lines);
+    std::vector<PeriodRecords> records;
+    TLesDatFil progress(m_context.dataDir, lines.phone, m_context.language, {uBruker, mBruker, tmBruker, taBruker},
+                        this);
+    progress.scan = [&](const std::function<void(int)> &tell) {
+        UserNameScan names;
+        records = SelectPeriodRecordsOnce(m_context.dataDir, queries, [&](QByteArrayView line) { names.addLine(line); },
+                                          tell);
+        names.addLine(lines.phone);
+        return names.names();
+    };
+    progress.setPauseMs(m_context.progressPauseMs);
+    progress.exec();
+    if (records.size() != queries.size())
+        return;
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        m_opening[i] = {queries[i], std::move(records[i]), false};
+}
+
+const PeriodRecords *TForm11::openingRecords(int tab, const ViewRequest &r, const DateRange &range)
+{
+    OpeningRecords &o = m_opening[std::size_t(tab)];
+    if (o.taken)
+        return nullptr;
+    o.taken = true;
+    const PeriodQuery &q = o.query;
+    const bool same = q.track == MeasureTrack(r.measure) && q.firstDate == range.firstNumber()
+                      && q.lastDate == range.lastNumber() && q.user == r.user;
+    return same ? &o.records : nullptr;
 }
 
 void TForm11::BitBtn2Click()
@@ -154,7 +208,11 @@ Measure TForm11::yearTrendMeasure() const { return measureOf(taTid, taPris); }
 
 void TForm11::computeWeek()
 {
-    m_week = ComputeWeek(request(weekMeasure(), m_weekDate, uBruker));
+    const ViewRequest r = request(weekMeasure(), m_weekDate, uBruker);
+    if (const PeriodRecords *read = openingRecords(0, r, WeekRange(m_weekDate)))
+        m_week = ComputeWeek(r, LoadReportBands(r.dataDir, r.measure), *read);
+    else
+        m_week = ComputeWeek(r);
     for (int b = 0; b < 4; ++b) {
         const bool inUse = m_week.inUse[size_t(b)];
         uh[b]->setText(m_week.bandTitles[size_t(b)]);
@@ -265,7 +323,11 @@ void TForm11::computeHalfYear()
         for (int r = 0; r < 6; ++r)
             mm[r]->setText(titles[r]);
     }
-    m_halfYear = ComputeHalfYear(request(yearMeasure(), m_yearDate, mBruker), m_half);
+    const ViewRequest r = request(yearMeasure(), m_yearDate, mBruker);
+    if (const PeriodRecords *read = openingRecords(1, r, HalfYearRange(m_yearDate.year(), m_half)))
+        m_halfYear = ComputeHalfYear(r, m_half, LoadReportBands(r.dataDir, r.measure), *read);
+    else
+        m_halfYear = ComputeHalfYear(r, m_half);
     for (int b = 0; b < 4; ++b) {
         const bool inUse = m_halfYear.inUse[size_t(b)];
         mh[b]->setText(m_halfYear.bandTitles[size_t(b)]);
@@ -383,14 +445,18 @@ void TForm11::MNDGrafikkMouseUp() { ukeGrafikkMouseUp(); }
 
 void TForm11::computeMonthTrend()
 {
-    m_monthTrend = ComputeMonthTrend(request(monthTrendMeasure(), m_monthDate, tmBruker));
+    const ViewRequest r = request(monthTrendMeasure(), m_monthDate, tmBruker);
+    const PeriodRecords *read = openingRecords(2, r, MonthRange(m_monthDate));
+    m_monthTrend = read ? ComputeMonthTrend(r, *read) : ComputeMonthTrend(r);
     tmLabel->setText(m_monthTrend.headline);
     DrawTrendGraph(tmGrafikk, m_monthTrend);
 }
 
 void TForm11::computeYearTrend()
 {
-    m_yearTrendFigures = ComputeYearTrend(request(yearTrendMeasure(), m_yearTrendDate, taBruker));
+    const ViewRequest r = request(yearTrendMeasure(), m_yearTrendDate, taBruker);
+    const PeriodRecords *read = openingRecords(3, r, YearRange(m_yearTrendDate));
+    m_yearTrendFigures = read ? ComputeYearTrend(r, *read) : ComputeYearTrend(r);
     taLabel->setText(m_yearTrendFigures.headline);
     DrawTrendGraph(taGrafikk, m_yearTrendFigures);
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -240,7 +241,21 @@ private:
     void computeMonthTrend();
     void computeYearTrend();
 
+    // The opening reads each log once for the user lists and the four tabs' first figures.
+    std::vector<PeriodQuery> openingQueries(const OpenLines &lines) const;
+    void readAtOpening();
+    // The records read at the opening for tab 0..3 when they are what `r` asks for over
+    // `range`, once; otherwise nothing, and the tab reads its log.
+    const PeriodRecords *openingRecords(int tab, const ViewRequest &r, const DateRange &range);
+
+    struct OpeningRecords {
+        PeriodQuery query;
+        PeriodRecords records;
+        bool taken = true;
+    };
+
     ReportsContext m_context;
+    std::array<OpeningRecords, 4> m_opening;
     bool m_activated = false;
     bool m_firstDone = false;
     QDate m_weekDate;

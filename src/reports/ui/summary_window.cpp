@@ -22,6 +22,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace linjemon {
 
@@ -380,24 +385,78 @@ void TForm12::FillUserList()
     Timer1->start();
 }
 
+QByteArray TForm12::chosenUser() const
+{
+    const QString user = Brukere->currentText();
+    return !user.isEmpty() && !IsAllUsersName(user) ? toCp1252(user) : QByteArray();
+}
+
+std::array<QString, 6> TForm12::chosenPeriods() const
+{
+    std::array<QString, 6> periods;
+    const auto labels = periodLabels();
+    for (int i = 0; i < 6; ++i)
+        periods[i] = labels[i]->text();
+    return periods;
+}
+
 void TForm12::SummaryFigures()
 {
+    // One refresh at a time: a tick that finds the last one still running leaves it to finish
+    // (the next tick asks again) rather than queue another behind it.
+    if (m_refreshing)
+        return;
     const QDateTime moment = now();
     SummaryInput input;
     input.dataDir = m_dataDir;
     input.today = moment.date();
-    const QString user = Brukere->currentText();
-    if (!user.isEmpty() && !IsAllUsersName(user))
-        input.user = toCp1252(user);
-    const auto labels = periodLabels();
-    for (int i = 0; i < 6; ++i)
-        input.periods[i] = labels[i]->text();
+    input.user = chosenUser();
+    input.periods = chosenPeriods();
     if (m_services.openPhoneLine)
         input.phoneOpenLine = m_services.openPhoneLine(moment);
     if (m_services.openNetLine)
         input.netOpenLine = m_services.openNetLine(moment);
+    if (m_services.refreshOffThread)
+        startRefresh(input);
+    else
+        showFigures(linjemon::SummaryFigures(input));
+}
 
-    const SummaryResult r = linjemon::SummaryFigures(input);
+void TForm12::startRefresh(const SummaryInput &input)
+{
+    if (!m_refresh) {
+        m_refresh = new QFutureWatcher<SummaryResult>(this);
+        connect(m_refresh, &QFutureWatcherBase::finished, this, &TForm12::refreshDone);
+    }
+    m_refreshing = true;
+    m_refreshUser = input.user;
+    m_refreshPeriods = input.periods;
+    // The task holds its own copy of what it reads; the window may close before it is done.
+    auto promise = std::make_shared<QPromise<SummaryResult>>();
+    m_refresh->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, input] {
+        promise->start();
+        promise->addResult(linjemon::SummaryFigures(input));
+        promise->finish();
+    });
+}
+
+void TForm12::refreshDone()
+{
+    m_refreshing = false;
+    if (m_refresh->future().resultCount() == 0)
+        return;
+    // Figures of a user or period no longer chosen are not shown; the next refresh comes at once.
+    if (m_refreshUser != chosenUser() || m_refreshPeriods != chosenPeriods()) {
+        if (Timer1->isActive())
+            Timer1->setInterval(10);
+        return;
+    }
+    showFigures(m_refresh->future().result());
+}
+
+void TForm12::showFigures(const SummaryResult &r)
+{
     const auto time = timeFields();
     const auto phone = phoneFields();
     const auto net = netFields();

@@ -23,10 +23,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+template <typename T>
+class QFutureWatcher;
 
 namespace linjemon {
 
 class MessageBoxes;
+struct SummaryInput;
+struct SummaryResult;
 
 // What the window needs from the rest of the program. Every member may be left empty.
 struct SummaryServices {
@@ -42,6 +46,10 @@ struct SummaryServices {
     std::function<int()> reloadSettings;
     // Applies a language to the main window group (tray menu, user choice).
     std::function<void(int code)> applyMainTexts;
+    // The figures are computed off the user-interface thread (the program sets this): the
+    // window shows the last figures until the new ones are ready, and a refresh that finds the
+    // last one still running is left out. Otherwise each refresh computes them in place.
+    bool refreshOffThread = false;
 };
 
 // What came of "Oppsett": the setup sequence around the setup dialog.
@@ -129,6 +137,8 @@ public:
 
     // Routines.
     void SummaryFigures();
+    // A refresh computed off the user-interface thread has not come back yet.
+    bool refreshRunning() const { return m_refreshing; }
     void FillUserList();
     // The date text of a chosen day: 05.09 1996.
     static QString PickedDateText(const QDate &date);
@@ -151,6 +161,12 @@ private:
     void buildTimers();
     void connectHandlers();
     void installDefaults();
+    // The user filter and period texts the window shows now.
+    QByteArray chosenUser() const;
+    std::array<QString, 6> chosenPeriods() const;
+    void startRefresh(const SummaryInput &input);
+    void refreshDone();
+    void showFigures(const SummaryResult &result);
 
     QString m_dataDir;
     int m_code = 1;
@@ -158,6 +174,10 @@ private:
     std::array<QString, 6> m_periods;
     bool m_childOpen = false;
     bool m_stoppedByDeactivation = false;
+    QFutureWatcher<SummaryResult> *m_refresh = nullptr;
+    bool m_refreshing = false;
+    QByteArray m_refreshUser;                 // what the running refresh was asked for
+    std::array<QString, 6> m_refreshPeriods;
 };
 
 // The summary window's texts in language `code` (1 Norwegian, 2 Swedish, 3 Danish), after the

@@ -11,6 +11,7 @@
 #include "support/fake_platform.h"
 
 #include <QAction>
+#include <optional>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -102,6 +103,50 @@ private slots:
         QVERIFY(rig.tray.toolTip.size() <= 62);
         QVERIFY(f.findChild<QTimer *>(QStringLiteral("Timer3")));
         QVERIFY(f.findChild<QComboBox *>(QStringLiteral("brukere")));
+    }
+
+    // The tray program's start: the icon is up before the backups of the logs are made (off the
+    // user-interface thread); a backup that cannot be written is told once, when known.
+    void startUpShowsTheIconBeforeTheBackups_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("backups made") << false;
+        QTest::newRow("a failed backup told once") << true;
+    }
+    void startUpShowsTheIconBeforeTheBackups()
+    {
+        QFETCH(bool, fault);
+        QTemporaryDir dir;
+        QByteArray log;
+        for (int i = 0; i < 11; ++i)
+            log += "202406" + QByteArray::number(10 + i) + " 101500 101530 60 0,29 0 PER\r\n";
+        for (const char *name : {"lm.ini", "lm.tlf"}) {
+            QFile f(dir.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(name == QByteArrayView("lm.ini") ? iniText() : log);
+        }
+        FakeWindowSystem windows;
+        FakeTrayIcon tray;
+        MainWindowServices s;
+        s.windows = &windows;
+        s.tray = &tray;
+        s.clock = [] { return QDateTime(QDate(2024, 6, 11), QTime(12, 0, 0)); };
+        TForm1 form(dir.path() + "/", s);
+        if (fault)
+            setWriteFaultHook([](const QString &path) {
+                return path.endsWith(QStringLiteral("lm.tb")) ? QStringLiteral("disk full") : QString();
+            });
+        std::optional<StartupReport> whole;
+        const StartupReport first = form.FormCreateBackupsLater([&](const StartupReport &r) { whole = r; });
+        form.Timer3->stop();
+        QVERIFY(tray.shown);
+        QVERIFY(!first.notice.failed);
+        QVERIFY(!whole); // told through the event loop
+        QTRY_VERIFY(whole.has_value());
+        setWriteFaultHook({});
+        QCOMPARE(whole->backupFailures, fault ? QStringList{QStringLiteral("disk full")} : QStringList());
+        QCOMPARE(tray.messages.size(), fault ? 1 : 0);
+        QCOMPARE(readFileBytes(dir.path() + "/lm.tb"), fault ? QByteArray() : log);
     }
 
     void menuTextByLanguage_data()

@@ -425,6 +425,44 @@ private slots:
         QTEST(users, "users");
     }
 
+    // Off the user-interface thread: the last figures stay until the new ones come back, a tick
+    // while a refresh runs starts none, and figures of a user no longer chosen are not shown.
+    void refreshOffThread()
+    {
+        Rig rig;
+        rig.services.refreshOffThread = true;
+        int asked = 0;
+        rig.services.openPhoneLine = [&](const QDateTime &) {
+            ++asked;
+            return QByteArray();
+        };
+        auto form = rig.open();
+        form->Timer1->stop(); // the test makes every tick itself
+        QVERIFY(form->refreshRunning());
+        QCOMPARE(texts(form->timeFields()), QStringList(5));
+        QTRY_VERIFY(!form->refreshRunning());
+        QCOMPARE(texts(form->timeFields()), times({"1:00", "3:00", "13:00", "1:13:00", "30"}));
+
+        rig.dir.write(QStringLiteral("lm.tlf"), kPhoneLog + "19960917 110000 110100 60 1,00 0,00 ANNE\r\n");
+        asked = 0;
+        form->Timer1Timer();
+        form->Timer1Timer();
+        form->Timer1Timer();
+        QCOMPARE(asked, 1);
+        QCOMPARE(form->tid1->text(), pad("1:00", 9));
+        QTRY_COMPARE(form->tid1->text(), pad("2:00", 9));
+
+        // Another user is chosen while a refresh for all runs: its figures are dropped and the
+        // chosen user's follow.
+        form->Timer1Timer();
+        form->Timer1->stop();
+        form->Brukere->setCurrentText(QStringLiteral("KARI"));
+        QTRY_VERIFY(!form->refreshRunning());
+        QCOMPARE(form->tid1->text(), pad("2:00", 9));
+        form->Timer1->start();
+        QTRY_COMPARE(texts(form->timeFields()), times({"", "2:00", "2:00", "2:00", "30"}));
+    }
+
     void escapeCloses()
     {
         Rig rig;

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Whole-process figures on a pair of generated 10^6-line logs, measured in one run so that they
+# can be compared: `wc -l` of both logs, an mawk one-liner summing one year's seconds and cost,
+# every view of `linjemon report` (median wall time of several runs, peak resident memory), and
+# the tray program's time from start to its icon in a tray host under Xvfb, with its resident
+# memory and processor use once idle (measured 25 s after the start).
+#
+#   bench/measure.sh BUILD_DIR [BUILD_DIR_BEFORE]
+#
+# Each BUILD_DIR holds `linjemon` and `bench/bench_reports` (a Release or RelWithDebInfo tree);
+# with two, every row is measured for both, one after the other, so that the figures of a change
+# come from one run on one machine. The data is made once by bench_reports in
+# $LINJEMON_MEASURE_DIR (default /tmp/linjemon-measure); RUNS (default 7) runs a row.
+# Run by hand; this is no test.
+set -uo pipefail
+
+BUILDS=("$@")
+[ ${#BUILDS[@]} -ge 1 ] || { echo "usage: measure.sh BUILD_DIR [BUILD_DIR_BEFORE]" >&2; exit 2; }
+RUNS=${RUNS:-7}
+KEEP=${LINJEMON_MEASURE_DIR:-/tmp/linjemon-measure}
+DATA="$KEEP/lines-1000000"
+
+if [ ! -s "$DATA/lm.isp" ]; then
+    mkdir -p "$KEEP"
+    LINJEMON_BENCH_DATA_DIR="$KEEP" "${BUILDS[0]}/bench/bench_reports" --benchmark_filter='BM_Baseline/1000000' \
+        >/dev/null || exit 1
+fi
+
+# Median wall time in milliseconds of RUNS runs of a command (its output thrown away).
+median_ms() {
+    local times=()
+    for _ in $(seq "$RUNS"); do
+        local t0=$EPOCHREALTIME
+        "$@" >/dev/null 2>&1
+        local t1=$EPOCHREALTIME
+        times+=("$(echo "($t1 - $t0) * 1000" | bc -l)")
+    done
+    printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {printf "%.0f", a[int((NR+1)/2)]}'
+}
+
+# Peak resident memory in MB of one run.
+peak_mb() {
+    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n1 | awk '{printf "%.1f", $1/1024}'
+}
+
+row() { # label, command...
+    local label=$1
+    shift
+    printf '%-44s %8s ms %8s MB\n' "$label" "$(median_ms "$@")" "$(peak_mb "$@")"
+}
+
+# One year's seconds and cost of both logs, the way a shell user would add them up.
+AWK_SUM='substr($1,1,4)=="1996" {
+  s = substr($2,1,2)*3600 + substr($2,3,2)*60 + substr($2,5,2)
+  e = substr($3,1,2)*3600 + substr($3,3,2)*60 + substr($3,5,2)
+  d = e - s; if (d < 0) d += 86400
+  t += d; p = $5; c0 = $6; gsub(",", ".", p); gsub(",", ".", c0)
+  if ($4 > 0) c += (int(d / $4) + (d % $4 > 0)) * p + c0
+} END { print t, c }'
+
+echo "lines: $(wc -l <"$DATA/lm.tlf") + $(wc -l <"$DATA/lm.isp"), bytes: $(stat -c %s "$DATA/lm.tlf") + $(stat -c %s "$DATA/lm.isp")"
+cat "$DATA/lm.tlf" "$DATA/lm.isp" >/dev/null # into the page cache
+row "wc -l (both logs)" wc -l "$DATA/lm.tlf" "$DATA/lm.isp"
+row "mawk one-liner (one year)" mawk "$AWK_SUM" "$DATA/lm.tlf" "$DATA/lm.isp"
+for view in summary week halfyear month year; do
+    for build in "${BUILDS[@]}"; do
+        row "report $view  [$build]" "$build/linjemon" report "$view" --data-dir "$DATA" --date 19960918
+    done
+done
+for build in "${BUILDS[@]}"; do
+    row "report year --measure internet  [$build]" "$build/linjemon" report year --measure internet \
+        --data-dir "$DATA" --date 19960918
+done
+
+# ---- the tray program: start to icon, then idle memory and processor use ----
+if ! command -v Xvfb >/dev/null || ! command -v trayer >/dev/null; then
+    echo "tray program: Xvfb or trayer missing, not measured"
+    exit 0
+fi
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+for n in $(seq 180 260); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+done
+export DISPLAY=":$DISPLAY_NUM"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trayer --edge top --align right --widthtype pixel --width 200 --height 24 >/dev/null 2>&1 &
+PIDS+=($!)
+sleep 1
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '[Oppstart]\nHovedsti=%s/\n' "$WORK/data" >"$XDG_CONFIG_HOME/Linjemon.conf"
+
+# The icon is in the tray once the tray host has a child window of the program's class.
+icon_shown() { xwininfo -root -tree 2>/dev/null | grep -qi '"linjemon"'; }
+
+tray_run() { # build, run number, idle (1 to measure the idle program)
+    rm -rf "$WORK/data" && mkdir -p "$WORK/data" && cp "$DATA"/lm.ini "$DATA"/lm.tlf "$DATA"/lm.isp "$WORK/data/"
+    sync
+    local t0=$EPOCHREALTIME
+    QT_QPA_PLATFORM=xcb "$1/linjemon" >/dev/null 2>"$WORK/err.log" &
+    local prog=$!
+    until icon_shown; do
+        kill -0 "$prog" 2>/dev/null || break
+        sleep 0.005
+    done
+    local t1=$EPOCHREALTIME
+    printf 'tray start to icon, run %d  [%s]  %6.0f ms\n' "$2" "$1" "$(echo "($t1 - $t0) * 1000" | bc -l)"
+    if [ "$3" = 1 ]; then
+        sleep 5
+        local ticks0 ticks1 rss hz
+        ticks0=$(awk '{print $14 + $15}' "/proc/$prog/stat")
+        sleep 20
+        ticks1=$(awk '{print $14 + $15}' "/proc/$prog/stat")
+        rss=$(awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$prog/status")
+        hz=$(getconf CLK_TCK)
+        printf 'tray idle  [%s]  %s MB resident, %s %% of a core over 20 s\n' "$1" "$rss" \
+            "$(echo "($ticks1 - $ticks0) * 100 / $hz / 20" | bc -l | awk '{printf "%.2f", $1}')"
+    fi
+    kill "$prog" 2>/dev/null
+    wait "$prog" 2>/dev/null
+}
+for run in 1 2 3; do
+    for build in "${BUILDS[@]}"; do
+        tray_run "$build" "$run" "$([ "$run" = 3 ] && echo 1 || echo 0)"
+    done
+done
