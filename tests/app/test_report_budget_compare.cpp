@@ -117,8 +117,8 @@ void TestReportBudgetCompare::badOptions_data()
 
     QTest::newRow("period for budget") << QStringList{"budget", "--period", "year"} << QByteArray("--period is only");
     QTest::newRow("unknown period") << QStringList{"compare", "--period", "week"} << QByteArray("\"week\" is not month");
-    QTest::newRow("json and csv") << QStringList{"compare", "--json", "--csv"} << QByteArray("exclude each other");
-    QTest::newRow("csv for the week") << QStringList{"week", "--csv"} << QByteArray("--csv is only");
+    QTest::newRow("json and csv") << QStringList{"compare", "--json", "--csv"} << QByteArray("goes with neither");
+    QTest::newRow("png for compare") << QStringList{"compare", "--png", "x.png"} << QByteArray("not for the compare");
     QTest::newRow("user for budget") << QStringList{"budget", "--user", "PER"} << QByteArray("counts all users");
     QTest::newRow("measure for compare") << QStringList{"compare", "--measure", "phone"} << QByteArray("not for the compare");
     QTest::newRow("no chosen period") << QStringList{"compare", "--period", "summary"} << QByteArray("no chosen period");
