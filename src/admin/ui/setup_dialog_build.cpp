@@ -252,7 +252,7 @@ void TForm8::buildOppstart()
     QLineEdit *eds[4];
     QPushButton *bts[4];
     for (int n = 0; n < 4; ++n) {
-        const int y = 96 + n * 30;
+        const int y = 94 + n * 29;
         labs[n] = MakeLabel(Tjeneste, labels[n], QString(), QRect(20, y + 3, 80, 20));
         eds[n] = edit(Tjeneste, edits[n], QRect(104, y, 330, 24));
         bts[n] = MakeButton(Tjeneste, buttons[n], QStringLiteral("Søk..."), QRect(444, y, 86, 24));
@@ -264,10 +264,10 @@ void TForm8::buildOppstart()
     Button2 = bts[0], Button3 = bts[1], Button4 = bts[2], Button5 = bts[3];
     // The signs of being online besides the titles: a page of their own (admin/ui/online_tab.h).
     Tilkobling = new OnlineDialog(this);
-    tilkoblingKnapp = MakeButton(Tjeneste, "tilkoblingKnapp", QString(), QRect(104, 218, 426, 24));
+    tilkoblingKnapp = MakeButton(Tjeneste, "tilkoblingKnapp", QString(), QRect(104, 210, 426, 24));
     connect(tilkoblingKnapp, &QPushButton::clicked, Tilkobling, &OnlineDialog::exec);
     autostartBox = MakeNamed<QCheckBox>(Tjeneste, "autostartBox");
-    autostartBox->setGeometry(20, 248, 510, 20);
+    autostartBox->setGeometry(20, 239, 510, 20);
     autostartOn = [] { return XdgAutostart().isOn(); };
     setAutostart = [](bool on) { return XdgAutostart().setOn(on); };
 }
