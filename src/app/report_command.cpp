@@ -1,5 +1,6 @@
 #include "app/report_command.h"
 #include "app/command_output.h"
+#include "app/json_text.h"
 #include "app/report_csv.h"
 
 #include "app/report_budget_compare.h"
@@ -26,7 +27,6 @@
 #include <QTextStream>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <cmath>
@@ -227,40 +227,7 @@ QString measureName(Measure m)
     return QStringLiteral("time");
 }
 
-// ---- JSON, written by hand so that the keys keep their documented order ----
-
-QString jsonString(const QString &s)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out + u'"';
-}
-
-// A number as JSON: whole numbers without a fraction, others in the shortest form that reads
-// back to the same double.
-QString jsonNumber(double v)
-{
-    if (!std::isfinite(v))
-        return QStringLiteral("0");
-    if (v == std::trunc(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, res.ptr - buf);
-}
+// ---- JSON, written by hand so that the keys keep their documented order (app/json_text.h) ----
 
 template <typename T, typename F>
 QString jsonArray(const T &items, F &&item)
@@ -302,19 +269,19 @@ QString summaryOutput(const Options &o, const ReportSettings &settings, const QB
         auto texts = [&](const std::array<QString, 5> &t) {
             QStringList parts;
             for (int i = 0; i < 5; ++i)
-                parts << jsonString(QString::fromLatin1(keys[i])) + u':' + jsonString(t[i]);
+                parts << JsonString(QString::fromLatin1(keys[i])) + u':' + JsonString(t[i]);
             return u'{' + parts.join(u',') + u'}';
         };
         auto numbers = [&](const auto &t) {
             QStringList parts;
             for (int i = 0; i < 5; ++i)
-                parts << jsonString(QString::fromLatin1(keys[i])) + u':' + jsonNumber(double(t[i]));
+                parts << JsonString(QString::fromLatin1(keys[i])) + u':' + JsonNumber(double(t[i]));
             return u'{' + parts.join(u',') + u'}';
         };
         return QStringLiteral("{\"schema\":1,\"date\":%1,\"user\":%2,\"time\":%3,\"phone\":%4,\"internet\":%5,"
                               "\"seconds\":%6,\"phoneAmount\":%7,\"internetAmount\":%8}\n")
-            .arg(jsonString(o.date.toString(QStringLiteral("yyyyMMdd"))),
-                 jsonString(o.user && !IsAllUsersName(*o.user) ? *o.user : QString()), texts(r.timeTexts),
+            .arg(JsonString(o.date.toString(QStringLiteral("yyyyMMdd"))),
+                 JsonString(o.user && !IsAllUsersName(*o.user) ? *o.user : QString()), texts(r.timeTexts),
                  texts(r.phoneTexts), texts(r.netTexts), numbers(r.seconds), numbers(r.phoneAmount),
                  numbers(r.netAmount));
     }
@@ -373,13 +340,13 @@ QString tableOutput(const Options &o, const TableFigures &tf, int half, const QS
     if (o.csv)
         return TableCsv(tf);
     if (o.json) {
-        QString s = QStringLiteral("{\"schema\":1,\"measure\":%1,").arg(jsonString(measureName(tf.measure)));
+        QString s = QStringLiteral("{\"schema\":1,\"measure\":%1,").arg(JsonString(measureName(tf.measure)));
         if (!week)
             s += QStringLiteral("\"half\":%1,").arg(half);
         s += QStringLiteral("\"first\":%1,\"last\":%2,\"headline\":%3,\"bands\":%4,")
-                 .arg(jsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
-                      jsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), jsonString(tf.headline),
-                      jsonArray(tf.bandTitles, jsonString));
+                 .arg(JsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
+                      JsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), JsonString(tf.headline),
+                      jsonArray(tf.bandTitles, JsonString));
         if (week)
             s += QStringLiteral("\"applies\":%1,").arg(jsonArray(tf.applies, [](const std::array<bool, 4> &r) {
                 return jsonArray(r, jsonBool);
@@ -387,9 +354,9 @@ QString tableOutput(const Options &o, const TableFigures &tf, int half, const QS
         else
             s += QStringLiteral("\"inUse\":%1,").arg(jsonArray(tf.inUse, jsonBool));
         s += QStringLiteral("\"cells\":%1,\"rowSums\":%2,\"columnSums\":%3,\"total\":%4,\"values\":%5}\n")
-                 .arg(jsonArray(tf.cells, [](const std::array<QString, 4> &r) { return jsonArray(r, jsonString); }),
-                      jsonArray(tf.rowSums, jsonString), jsonArray(tf.columnSums, jsonString), jsonString(tf.total),
-                      jsonArray(tf.values, [](const std::array<double, 4> &r) { return jsonArray(r, jsonNumber); }));
+                 .arg(jsonArray(tf.cells, [](const std::array<QString, 4> &r) { return jsonArray(r, JsonString); }),
+                      jsonArray(tf.rowSums, JsonString), jsonArray(tf.columnSums, JsonString), JsonString(tf.total),
+                      jsonArray(tf.values, [](const std::array<double, 4> &r) { return jsonArray(r, JsonNumber); }));
         return s;
     }
 
@@ -427,9 +394,9 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
     if (o.json) {
         return QStringLiteral("{\"schema\":1,\"measure\":%1,\"first\":%2,\"last\":%3,\"headline\":%4,\"days\":%5,"
                               "\"average\":%6,\"averageText\":%7,\"yMax\":%8}\n")
-            .arg(jsonString(measureName(tf.measure)), jsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
-                 jsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), jsonString(tf.headline),
-                 jsonArray(tf.series, jsonNumber), jsonNumber(tf.average), jsonString(tf.averageText),
+            .arg(JsonString(measureName(tf.measure)), JsonString(tf.range.first.toString(QStringLiteral("yyyyMMdd"))),
+                 JsonString(tf.range.last.toString(QStringLiteral("yyyyMMdd"))), JsonString(tf.headline),
+                 jsonArray(tf.series, JsonNumber), JsonNumber(tf.average), JsonString(tf.averageText),
                  QString::number(tf.yMax));
     }
     QString out;
