@@ -31,7 +31,7 @@ struct PeriodNumbers {
 // is empty, a prompt beginning with "(", or no such date has no period.
 std::array<PeriodNumbers, 3> PeriodDates(const std::array<QString, 6> &texts);
 
-// The dates one computation tests records against.
+// The dates one computation tests records against; month and year are those of today.
 struct SummaryDates {
     int today = 0;       // yyyymmdd
     int month = 0;       // yyyymm

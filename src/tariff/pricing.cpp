@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstring>
 
 namespace linjemon {
 
@@ -89,21 +88,36 @@ inline double decimalField(QByteArrayView f)
     return negative ? -value : value;
 }
 
+// A field of a record line: where it starts and its length. Left unset until the line is split.
+struct Field {
+    const char *at;
+    qsizetype size;
+};
+
 // Splits a line at its spaces into at most 9 fields (the ninth holds the rest); returns the count.
-inline int splitFields(QByteArrayView line, QByteArrayView (&fields)[9])
+// The fields are a few characters long, so a plain loop beats a library search per field. A line
+// with spaces after its date and both times has those three fields at fixed places: when one of
+// them holds a space after all, it is not digits, and the line is skipped all the same.
+inline int splitFields(QByteArrayView line, Field (&fields)[9])
 {
-    const char *p = line.data();
-    const char *const end = p + line.size();
+    const char *const begin = line.data();
+    const char *const end = begin + line.size();
+    const char *from = begin;
     int count = 0;
-    while (count < 8) {
-        const void *at = std::memchr(p, ' ', std::size_t(end - p));
-        if (!at)
-            break;
-        const char *space = static_cast<const char *>(at);
-        fields[count++] = QByteArrayView(p, space - p);
-        p = space + 1;
+    if (line.size() >= 23 && begin[8] == ' ' && begin[15] == ' ' && begin[22] == ' ') {
+        fields[0] = {begin, 8};
+        fields[1] = {begin + 9, 6};
+        fields[2] = {begin + 16, 6};
+        from = begin + 23;
+        count = 3;
     }
-    fields[count++] = QByteArrayView(p, end - p);
+    for (const char *p = from; p != end && count < 8; ++p) {
+        if (*p == ' ') {
+            fields[count++] = {from, p - from};
+            from = p + 1;
+        }
+    }
+    fields[count++] = {from, end - from};
     return count;
 }
 
@@ -115,18 +129,22 @@ bool ParseRecordLine(QByteArrayView line, Track track, RecordFields &out)
     // than a date has no date field.
     if (line.size() < 8)
         return false;
-    QByteArrayView fields[9];
+    Field fields[9];
     const int count = splitFields(line, fields);
-    auto field = [&](int n) { return fields[std::min(n, count) - 1]; };
+    auto field = [&](int n) {
+        const Field &f = fields[std::min(n, count) - 1];
+        return QByteArrayView(f.at, f.size);
+    };
 
     const QByteArrayView date = field(1);
     if (date.size() != 8)
         return false;
-    const int year = FixedDigits(date, 0, 4);
+    const unsigned century = twoDigits(date.data()), yy = twoDigits(date.data() + 2);
     const unsigned month = twoDigits(date.data() + 4);
     const unsigned day = twoDigits(date.data() + 6);
-    if (year < 0 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (century > 99 || yy > 99 || month < 1 || month > 12 || day < 1 || day > 31)
         return false;
+    const int year = int(century * 100 + yy);
     int start = 0, end = 0, startHhmm = 0, endHhmm = 0;
     if (field(2).size() != 6 || field(3).size() != 6 || !readTime(field(2).data(), start, startHhmm)
         || !readTime(field(3).data(), end, endHhmm))

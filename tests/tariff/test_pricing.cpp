@@ -168,6 +168,10 @@ private slots:
         QTest::newRow("time not digits") << QByteArray("19960917 10:500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("hour 24") << QByteArray("19960917 240000 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("tick not whole") << QByteArray("19960917 101500 103012 6,5 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("space inside the date") << QByteArray("1996 917 101500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("space inside a time") << QByteArray("19960917 10 500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("only date and times: the end time repeats") << QByteArray("19960917 101500 103012") << false << true << 103012 << 103012.0 << QByteArray("103012");
+        QTest::newRow("empty tick length") << QByteArray("19960917 101500 103012 ") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("too short") << QByteArray("1996") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("empty") << QByteArray() << false << false << 0 << 0.0 << QByteArray();
     }
