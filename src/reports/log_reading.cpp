@@ -6,40 +6,10 @@
 #include "storage/streamed_file.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <charconv>
 #include <cmath>
 
 namespace linjemon {
-
-namespace {
-constexpr bool IsLittleEndianHost() { return std::endian::native == std::endian::little; }
-} // namespace
-
-int RecordDateNumber(QByteArrayView line)
-{
-    // Every reader tests the date of every line of a log first: the eight characters are read
-    // at once, as one 64-bit word (first character in the low byte).
-    if (line.size() < 8)
-        return -1;
-    std::uint64_t x;
-    std::memcpy(&x, line.data(), 8);
-    if (!IsLittleEndianHost())
-        return FixedDigits(line, 0, 8);
-    // Each byte is a digit: its high half is 3 and its low half (plus 6) stays below 16.
-    const std::uint64_t digits = x - 0x3030303030303030ULL;
-    if ((x & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL
-        || ((digits + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0)
-        return -1;
-    // Pairs of digits into bytes, then pairs of pairs, then the two halves.
-    std::uint64_t v = digits * 10 + (digits >> 8);
-    v = ((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))
-         + ((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))
-        >> 32;
-    return static_cast<int>(v);
-}
 
 int DateNumber(const QDate &date)
 {

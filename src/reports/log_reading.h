@@ -8,12 +8,16 @@
 
 #include "storage/text_file.h"
 #include "tariff/pricing.h"
+#include "storage/number_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -28,7 +32,28 @@ enum class Measure { Time, PhoneCost, NetCost };
 inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net : Track::Phone; }
 
 // The record date of a line, characters 1 to 8 read as yyyymmdd; -1 when they are not digits.
-int RecordDateNumber(QByteArrayView line);
+// Every reader tests the date of every line of a log first, so this is inline: the eight
+// characters are read at once, as one 64-bit word (first character in the low byte).
+inline int RecordDateNumber(QByteArrayView line)
+{
+    if (line.size() < 8)
+        return -1;
+    if constexpr (std::endian::native != std::endian::little)
+        return FixedDigits(line, 0, 8);
+    std::uint64_t x;
+    std::memcpy(&x, line.data(), 8);
+    // Each byte is a digit: its high half is 3 and its low half (plus 6) stays below 16.
+    const std::uint64_t digits = x - 0x3030303030303030ULL;
+    if ((x & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL
+        || ((digits + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0)
+        return -1;
+    // Pairs of digits into bytes, then pairs of pairs, then the two halves.
+    std::uint64_t v = digits * 10 + (digits >> 8);
+    v = ((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))
+         + ((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))
+        >> 32;
+    return static_cast<int>(v);
+}
 
 // yyyymmdd of a date, and back (an invalid QDate for a number that is no date).
 int DateNumber(const QDate &date);

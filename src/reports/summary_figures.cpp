@@ -56,17 +56,6 @@ SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &
     return d;
 }
 
-bool InPeriodSet(int date, Track track, const SummaryDates &d)
-{
-    if (date == d.today || date / 100 == d.month || date / 10000 == d.year)
-        return true;
-    if (d.weekFirst <= date && date <= d.weekLast)
-        return true;
-    if (track == Track::Phone)
-        return d.periods[0].holds(date) || d.periods[1].holds(date);
-    return d.periods[2].holds(date);
-}
-
 namespace {
 
 // Adds one record's seconds or amount to the rows its date belongs to.

@@ -31,7 +31,7 @@ struct PeriodNumbers {
 // is empty, a prompt beginning with "(", or no such date has no period.
 std::array<PeriodNumbers, 3> PeriodDates(const std::array<QString, 6> &texts);
 
-// The dates one computation tests records against.
+// The dates one computation tests records against; month and year are those of today.
 struct SummaryDates {
     int today = 0;       // yyyymmdd
     int month = 0;       // yyyymm
@@ -45,7 +45,20 @@ SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &
 // Whether a record dated `date` (yyyymmdd) counts in any figure of the track: today, this
 // month, this year, this week, or (telephone) the time or telephone period, (internet) the
 // internet period.
-bool InPeriodSet(int date, Track track, const SummaryDates &dates);
+inline bool InPeriodSet(int date, Track track, const SummaryDates &d)
+{
+    // Every reader asks this of every line. Today and this month lie within this year, so for a
+    // date of digits the year's span of numbers answers for all three.
+    const bool thisYear = date >= 0 ? unsigned(date - d.year * 10000) <= 9999u
+                                    : date == d.today || date / 100 == d.month || date / 10000 == d.year;
+    if (thisYear)
+        return true;
+    if (d.weekFirst <= date && date <= d.weekLast)
+        return true;
+    if (track == Track::Phone)
+        return d.periods[0].holds(date) || d.periods[1].holds(date);
+    return d.periods[2].holds(date);
+}
 
 enum SummaryRow { Today = 0, ThisWeek, ThisMonth, ThisYear, ChosenPeriod };
 

@@ -1,7 +1,10 @@
 // Pricing: ticks, zero rules, free minutes, record seconds and reading record lines.
 #include "tariff/pricing.h"
+#include "storage/number_text.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <bit>
 
 using namespace linjemon;
 
@@ -165,6 +168,10 @@ private slots:
         QTest::newRow("time not digits") << QByteArray("19960917 10:500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("hour 24") << QByteArray("19960917 240000 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("tick not whole") << QByteArray("19960917 101500 103012 6,5 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("space inside the date") << QByteArray("1996 917 101500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("space inside a time") << QByteArray("19960917 10 500 103012 60 1 0 PER") << false << false << 0 << 0.0 << QByteArray();
+        QTest::newRow("only date and times: the end time repeats") << QByteArray("19960917 101500 103012") << false << true << 103012 << 103012.0 << QByteArray("103012");
+        QTest::newRow("empty tick length") << QByteArray("19960917 101500 103012 ") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("too short") << QByteArray("1996") << false << false << 0 << 0.0 << QByteArray();
         QTest::newRow("empty") << QByteArray() << false << false << 0 << 0.0 << QByteArray();
     }
@@ -188,6 +195,34 @@ private slots:
         QCOMPARE(r.user.toByteArray(), user);
         if (net)
             QCOMPARE(r.freeMinutes, 300);
+    }
+
+    // A record line's amounts read exactly as the decimal rule of every other reader reads them,
+    // to the last bit, also where they have more digits than a double holds.
+    void recordLineAmounts_data()
+    {
+        QTest::addColumn<QByteArray>("amount");
+        const char *const amounts[] = {
+            "0,29", "0.75", "2,675", "0,145", "0,1", "0,3", "1,", "2,", ",5", "-,5", "+1,5", "-0", "-0,0", "0",
+            "0,00000000000001", "0,000000000000001", "0,0000000000000001", "123456789012345",
+            "1234567890123456", "9007199254740993", "99999999999999,9", "999999999999999,9",
+            "0,333333333333333", "0,3333333333333333", "1,7976931348623157", "00000000000000012,5",
+            "1e5", "0,5kr", "1,2,3", "-", ",", "kr", "4294967296,25", "-123456,789012345",
+        };
+        for (const char *a : amounts)
+            QTest::newRow(a) << QByteArray(a);
+    }
+    void recordLineAmounts()
+    {
+        QFETCH(QByteArray, amount);
+        const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+        RecordFields r;
+        QVERIFY(ParseRecordLine("19960917 101500 103012 60 " + amount + ' ' + amount + " PER", Track::Phone, r));
+        QCOMPARE(bits(r.price), bits(DecimalPrefix(QByteArrayView(amount))));
+        QCOMPARE(bits(r.startCost), bits(DecimalPrefix(QByteArrayView(amount))));
+        QVERIFY(ParseRecordLine("19960917 101500 103012 60 0 0 " + amount + " PER", Track::Net, r));
+        const auto whole = WholeNumber(QByteArrayView(amount));
+        QCOMPARE(r.freeMinutes, int(std::clamp(whole ? double(*whole) : DecimalPrefix(QByteArrayView(amount)), -1.0e7, 1.0e7)));
     }
 };
 
