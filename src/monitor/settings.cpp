@@ -17,21 +17,10 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
     for (int i = 0; i < kTitleCount; ++i)
         s.titles[i] = ReadTitle(ini, i + 1);
 
-    s.phone.name = ReadActiveTariff(ini, TariffList::PhoneGroups);
-    s.phone.startCost = ReadStartCost(ini, s.phone.name);
-    const auto phoneBands = ReadBands(ini, s.phone.name);
-    for (int n = 0; n < kBandCount; ++n)
-        ParsePhoneBand(phoneBands[n], s.phone.bands[n]);
-
+    ReadTariff(ini, Track::Phone, ReadActiveTariff(ini, TariffList::PhoneGroups), s.phone);
     s.internetOn = ReadInternetPaid(ini);
-    if (s.internetOn) {
-        s.provider.name = ReadActiveTariff(ini, TariffList::Providers);
-        s.provider.freeMinutes = ReadFreeMinutes(ini, s.provider.name);
-        s.provider.startCost = ReadStartCost(ini, s.provider.name);
-        const auto providerBands = ReadBands(ini, s.provider.name);
-        for (int n = 0; n < kBandCount; ++n)
-            ParseProviderBand(providerBands[n], s.provider.bands[n]);
-    }
+    if (s.internetOn)
+        ReadTariff(ini, Track::Net, ReadActiveTariff(ini, TariffList::Providers), s.provider);
 
     s.users.clear();
     if (ReadLoginRequired(ini))

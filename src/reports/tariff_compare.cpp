@@ -84,17 +84,7 @@ QByteArray PieceRecordLine(const SessionPiece &piece, const Tariff &tariff, Trac
 Tariff ReadTariff(const SettingsFile &ini, Track track, const QString &name)
 {
     Tariff t;
-    t.name = name;
-    t.startCost = lmini::ReadStartCost(ini, name);
-    if (track == Track::Net)
-        t.freeMinutes = lmini::ReadFreeMinutes(ini, name);
-    const auto strings = lmini::ReadBands(ini, name);
-    for (int n = 0; n < lmini::kBandCount; ++n) {
-        if (track == Track::Phone)
-            ParsePhoneBand(strings[n], t.bands[n]);
-        else
-            ParseProviderBand(strings[n], t.bands[n]);
-    }
+    ReadTariff(ini, track, name, t);
     return t;
 }
 

@@ -200,4 +200,19 @@ WriteResult WriteProvider(const QString &dataDir, const QString &provider, const
     return ini.IniClose();
 }
 
+void ReadTariff(const SettingsFile &ini, Track track, const QString &name, Tariff &tariff)
+{
+    tariff.name = name;
+    tariff.startCost = lmini::ReadStartCost(ini, name);
+    if (track == Track::Net)
+        tariff.freeMinutes = lmini::ReadFreeMinutes(ini, name);
+    const auto strings = lmini::ReadBands(ini, name);
+    for (int n = 0; n < lmini::kBandCount; ++n) {
+        if (track == Track::Phone)
+            ParsePhoneBand(strings[n], tariff.bands[n]);
+        else
+            ParseProviderBand(strings[n], tariff.bands[n]);
+    }
+}
+
 } // namespace linjemon

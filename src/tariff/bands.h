@@ -5,6 +5,7 @@
 // as a band string: from/to/tick/price/flags joined by "/" (telephone: weekdays, Saturday,
 // Sunday flags; internet: the band's free minutes, then the three flags).
 
+#include "storage/data_dir.h"
 #include "storage/text_file.h"
 
 #include <QDateTime>
@@ -42,6 +43,12 @@ struct Tariff {
 // empty or not a whole number, is not in use either.
 void ParsePhoneBand(const QString &text, BandRecord &band);
 void ParseProviderBand(const QString &text, BandRecord &band);
+
+class SettingsFile;
+// Reads the tariff group (`Track::Phone`) or provider (`Track::Net`) `name` of `lm.ini` into
+// `tariff`: its start cost, free minutes (provider only) and bands. Fields `lm.ini` does not
+// set stay as they were, as the Monitor keeps them when it reloads its settings.
+void ReadTariff(const SettingsFile &ini, Track track, const QString &name, Tariff &tariff);
 
 // The matching test: weekday 1 = Sunday, 2 = Monday ... 7 = Saturday; t = hhmm.
 // Both ends hold, except the end of a band that runs across midnight.
