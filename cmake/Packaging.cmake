@@ -4,13 +4,13 @@
 #   share/icons/hicolor/scalable/apps/linjemon.svg and the PNGs 16..256 rendered from it
 #   share/man/man1/linjemon.1.gz
 #   share/bash-completion/completions/linjemon
+#   share/doc/linjemon/copyright, changelog.Debian.gz
 include(GNUInstallDirs)
 
 set(LINJEMON_APP_ID org.example.linjemon.Linjemon)
 set(LINJEMON_SHARE ${PROJECT_SOURCE_DIR}/share)
 
 # The PNG icons are drawn from the SVG at build time by a small tool of our own.
-find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(linjemon_render_icon ${LINJEMON_SHARE}/icons/render_icon.cpp)
 target_link_libraries(linjemon_render_icon PRIVATE Qt6::Gui Qt6::Svg)
 
@@ -32,7 +32,16 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/linjemon.1.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/doc/linjemon.1
   COMMENT "Compressing the manual page")
 
-add_custom_target(linjemon_desktop_files ALL DEPENDS ${icon_outputs} ${CMAKE_BINARY_DIR}/doc/linjemon.1.gz)
+# The package's changelog, versioned as the package is, compressed as Debian keeps it.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+configure_file(${LINJEMON_SHARE}/doc/changelog.Debian.in ${CMAKE_BINARY_DIR}/doc/changelog.Debian @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz
+  COMMAND ${LINJEMON_GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/doc/changelog.Debian > ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.Debian
+  COMMENT "Compressing the package's changelog")
+
+add_custom_target(linjemon_desktop_files ALL
+  DEPENDS ${icon_outputs} ${CMAKE_BINARY_DIR}/doc/linjemon.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz)
 
 install(TARGETS linjemon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${LINJEMON_SHARE}/applications/${LINJEMON_APP_ID}.desktop
@@ -45,6 +54,9 @@ foreach(size ${LINJEMON_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/doc/linjemon.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence in Debian's machine-readable form, and the changelog: what lintian asks of any package.
+install(FILES ${LINJEMON_SHARE}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/linjemon)
 install(FILES ${LINJEMON_SHARE}/bash-completion/completions/linjemon
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
@@ -63,7 +75,6 @@ text logs: one priced by a telephone tariff, one by an internet provider.
 Reports of time and money, start at login, CSV for spreadsheets; in Norwegian,
 Swedish and Danish.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://linjemon.example.org/")
 # The libraries dpkg-shlibdeps finds; then what is loaded at run time and no library names:

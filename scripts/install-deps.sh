@@ -12,7 +12,7 @@ pkgs=(
   xvfb x11-utils x11-apps xdotool faketime trayer imagemagick
   fonts-dejavu-core
   qt6-wayland weston dbus python3-dbus iproute2
-  desktop-file-utils appstream groff-base man-db bash-completion dpkg-dev file
+  desktop-file-utils appstream groff-base man-db bash-completion dpkg-dev file lintian
   ccache
 )
 missing=()

@@ -34,6 +34,12 @@ for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins qt6-wayland; do
     check "Depends names $dep" 0 "$?"
 done
 
+# What Debian's own checker calls an error (a missing copyright file or changelog among them).
+if command -v lintian >/dev/null; then
+    lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$WORK/lintian.log" 2>&1
+    check "lintian finds no error ($(grep '^E:' "$WORK/lintian.log" | head -3 | tr '\n' ' '))" 0 "$?"
+fi
+
 # Installing must add this package only (its recommends are left out); otherwise the purge
 # would leave the others behind. dpkg's dry run says whether every dependency is there already
 # (quicker than apt-get's simulation, which loads the whole package cache).
