@@ -65,7 +65,6 @@ bool WaylandDisplayReachable();
 class TWindowsList {
 public:
     explicit TWindowsList(WindowSystem *windows = nullptr) : m_windows(windows) {}
-    void setWindowSystem(WindowSystem *windows) { m_windows = windows; }
 
     bool AcceptEmptyNames = true;
     const QList<WindowEntry> &TheWindowsList() const { return m_list; }
