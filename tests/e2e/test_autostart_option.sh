@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # `linjemon --autostart on|off` from a terminal: the entry it writes passes desktop-file-validate
 # and starts this program; off removes it; a planted link is replaced, its target kept.
-set -uo pipefail
-BIN=${1:?usage: test_autostart_option.sh path/to/linjemon}
-WORK=$(mktemp -d); trap 'rm -rf "$WORK"' EXIT
-export XDG_CONFIG_HOME="$WORK/config" HOME="$WORK/home"
+. "$(dirname "$0")/lib.sh" "$@"
 ENTRY="$XDG_CONFIG_HOME/autostart/linjemon.desktop"
-passed=0 failed=0
-check() { if [ "$2" = "$3" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1: expected '$2', got '$3'"; fi; }
-run() { env -u DISPLAY -u WAYLAND_DISPLAY "$BIN" "$@"; }
+run() { "$BIN" "$@"; } # no display: lib.sh gives none
 
 out=$(run --autostart on)
 check "on: status" 0 "$?"
@@ -39,5 +34,4 @@ if [ ! -w "$XDG_CONFIG_HOME/autostart" ]; then   # root writes anyway
     check "cannot remove: status" 1 "$?"
 fi
 chmod 700 "$XDG_CONFIG_HOME/autostart"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

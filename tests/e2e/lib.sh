@@ -1,0 +1,321 @@
+# What every end-to-end script shares (sourced as `. "$(dirname "$0")/lib.sh" "$@"`; not a
+# test itself). Sourcing it takes the program's path from $1 and sets up a fresh work folder
+# (mktemp) with its own HOME and XDG folders, and no display, no Wayland and no session bus of
+# the caller's. Then a script picks what it needs:
+#   use_xvfb / use_weston / (nothing: headless)   where the program runs
+#   set_clock / set_faked_time                    the clock libfaketime gives the program
+#   run_as_nobody                                 the program as another user (root only)
+#   use_system_bus / use_session_bus              a private D-Bus
+# and drives the program with start_program, wait_for, check, stop_program and finish.
+#
+# Environment: E2E_WAIT (seconds any wait allows; default 30), E2E_KEEP_WORK=1 keeps the work
+# folder of a failed run (=always: of every run) and prints where it is.
+set -uo pipefail
+
+BIN=${1:?usage: $(basename "$0") path/to/linjemon}
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_WAIT=${E2E_WAIT:-30}
+# A sanitizer build checks that its runtime comes first; libfaketime is preloaded before it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+passes=0 failures=0 CASE=""
+PROG="" WIN="" STATUS="" RUNAS=() PIDS=() MOUNTS=() FAKELIB=""
+declare -A REMEMBERED=()
+
+# --- Results -------------------------------------------------------------------------------
+
+fail() { # message
+    failures=$((failures + 1))
+    printf 'FAIL%s: %s\n' "${CASE:+ ($CASE)}" "$*"
+}
+check() { # name, expected, actual
+    if [ "$2" == "$3" ]; then
+        passes=$((passes + 1))
+    else
+        fail "$1"
+        printf '  expected: %q\n  actual:   %q\n' "$2" "$3"
+    fi
+}
+check_that() { # name, command...: passes when the command succeeds
+    local name=$1
+    shift
+    if "$@"; then passes=$((passes + 1)); else fail "$name"; fi
+}
+finish() {
+    if [ "$failures" -ne 0 ] && [ -s "$WORK/err.log" ]; then
+        echo "--- stderr of the program (last run):"
+        tail -n 40 "$WORK/err.log"
+    fi
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit $?
+}
+# The one way to skip: the reason, and exit 77 (ctest's SKIP_RETURN_CODE).
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+# What install-deps.sh installs is required, not skipped.
+require() { # tool...
+    local t
+    for t in "$@"; do
+        command -v "$t" >/dev/null 2>&1 || { echo "FAIL: $t is missing (run scripts/install-deps.sh)"; exit 1; }
+    done
+}
+need_root() { # reason
+    [ "$(id -u)" -eq 0 ] || skip "$1 needs root"
+}
+
+# --- Waiting -------------------------------------------------------------------------------
+
+# poll CONDITION [TIMEOUT]: evaluates the shell condition every 0.1 s until it holds; status 1
+# when the time is up. Quiet: for conditions whose absence is no failure.
+poll() {
+    local deadline=$((SECONDS + ${2:-$E2E_WAIT}))
+    until eval "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+# wait_for CONDITION [TIMEOUT]: as poll, and a failure, naming the condition, when it does not
+# come in time or the program ends while waiting for it.
+wait_for() {
+    local deadline=$((SECONDS + ${2:-$E2E_WAIT}))
+    until eval "$1"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            fail "waited ${2:-$E2E_WAIT}s in vain for: $1"
+            return 1
+        fi
+        if [ -n "$PROG" ] && ! kill -0 "$PROG" 2>/dev/null; then
+            fail "the program ended while waiting for: $1"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+# The program samples the clock, the windows and the connections once a second (its own timer,
+# on the real monotonic clock) and shows no sign of a tick. Where a test must let a tick see
+# what it just set (a clock standing still, a connection gone that must leave no line), time is
+# what it waits for: two seconds hold at least one tick.
+tick() { sleep 2; }
+
+remember() { REMEMBERED[$1]=$(md5sum <"$1" 2>/dev/null); } # file
+file_changed() { [ "$(md5sum <"$1" 2>/dev/null)" != "${REMEMBERED[$1]-}" ]; } # file
+lines() { [ -f "$1" ] && tr -d '\r' <"$1" || true; } # file without CR
+line_count() { lines "$1" | wc -l; }
+has_lines() { [ "$(line_count "$1")" -ge "$2" ]; } # file, at least n lines
+crlf() { printf '%s\r\n' "$@"; }
+
+# --- Work folder ---------------------------------------------------------------------------
+
+e2e_cleanup() {
+    local status=$? p m
+    [ -n "$PROG" ] && kill -9 "$PROG" 2>/dev/null && wait "$PROG" 2>/dev/null
+    # SIGTERM first: an X server so ended removes its socket and lock.
+    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${PIDS[@]}"; do poll "! kill -0 $p 2>/dev/null" 5 || kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    for m in "${MOUNTS[@]}"; do
+        while mountpoint -q "$m"; do umount "$m" 2>/dev/null || umount -l "$m" || break; done
+    done
+    if [ "${E2E_KEEP_WORK:-}" = always ] || { [ -n "${E2E_KEEP_WORK:-}" ] && [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; }; then
+        echo "work folder kept: $WORK"
+    else
+        rm -rf "$WORK"
+    fi
+}
+# A process of the test (a window, a server, a stand-in service), ended at exit.
+track() { PIDS+=("$1"); }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/linjemon-e2e.XXXXXX")
+chmod 755 "$WORK" # another user's program must reach its folders
+trap e2e_cleanup EXIT
+trap 'exit 143' TERM INT HUP
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
+export XDG_STATE_HOME="$WORK/state" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/Linjemon" "$XDG_STATE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+DATA="$XDG_DATA_HOME/Linjemon"
+CLOCK="$WORK/clock"
+QPA=""
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+
+# --- Displays ------------------------------------------------------------------------------
+
+x_up() { xdpyinfo >/dev/null 2>&1; }
+# An X server of the test's own: Xvfb picks a free display itself and tells its number (no race
+# with tests started alongside); the display is used once it answers.
+use_xvfb() { # [WIDTHxHEIGHT]
+    require Xvfb xdpyinfo xdotool xwininfo xmessage
+    Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    track $!
+    poll '[ -s "$WORK/display" ]' || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+    poll x_up || { echo "FAIL: Xvfb on $DISPLAY does not answer"; cat "$WORK/xvfb.log"; exit 1; }
+    QPA=xcb
+}
+# A Wayland compositor without X11 (weston's headless back end); skipped where there is none.
+use_weston() {
+    local platforms
+    platforms=$(ls -d /usr/lib/*/qt6/plugins/platforms 2>/dev/null | head -n1)
+    if ! command -v weston >/dev/null 2>&1 || [ ! -e "$platforms/libqwayland-generic.so" ]; then
+        skip "needs weston and qt6-wayland"
+    fi
+    weston --backend=headless-backend.so --socket=linjemon-test --idle-time=0 >"$WORK/weston.log" 2>&1 &
+    track $!
+    if ! poll '[ -S "$XDG_RUNTIME_DIR/linjemon-test" ]'; then
+        cat "$WORK/weston.log"
+        skip "weston does not run here"
+    fi
+    export WAYLAND_DISPLAY=linjemon-test
+    QPA=""
+}
+# A top-level window with this title is on screen.
+window_mapped() { # title (exact)
+    xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$" >/dev/null 2>&1
+}
+# A window such as the one of a dial-up connection; mapped when this returns.
+open_window() { # [title; TITLE]
+    local title=${1:-$TITLE}
+    xmessage -title "$title" "online" >/dev/null 2>&1 &
+    WIN=$!
+    track "$WIN"
+    wait_for "window_mapped '$title'"
+}
+close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
+# The program's user-choice window, shown at the first tick of every Session on a display.
+choice_shown() { window_mapped Linjemon; }
+# Opens the watched window and waits for the first tick of the Session it begins, the one that
+# shows the user-choice window. That window closes by itself 3 s later, and a Session begun
+# while it shows keeps it: it must be gone first.
+begin_session() { # [title]
+    wait_for "! choice_shown"
+    open_window "$@"
+    wait_for choice_shown
+}
+
+# --- Clock, users, buses -------------------------------------------------------------------
+
+faketime_lib() {
+    FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+    [ -n "$FAKELIB" ] || { echo "FAIL: libfaketime is missing (package faketime)"; exit 1; }
+}
+clock_file() { # content: written whole, readable by another user
+    printf '%s\n' "$1" >"$CLOCK.new" && chmod 644 "$CLOCK.new" && mv "$CLOCK.new" "$CLOCK"
+}
+# The clock stands at this moment (the program's time zone) until set again.
+set_clock() { clock_file "$1"; } # "YYYY-MM-DD HH:MM:SS"
+# The clock runs at real speed from this moment (UTC); faked_now tells it.
+OFFSET=0
+set_faked_time() { # "YYYY-MM-DD HH:MM:SS"
+    OFFSET=$(($(date -u -d "$1" +%s) - $(date +%s)))
+    clock_file "$(printf '%+d' "$OFFSET")"
+}
+faked_now() { echo $(($(date +%s) + OFFSET)); }
+faked_reached() { [ "$(faked_now)" -ge "$1" ]; } # epoch
+
+# The program runs as nobody in folders of its own (the test stays root to set up files).
+run_as_nobody() {
+    [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null || skip "running as another user needs root and setpriv"
+    chown -R nobody:nogroup "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
+    RUNAS=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+}
+# A private bus from private_bus.conf.in, at $WORK/NAME.
+start_bus() { # name
+    require dbus-daemon
+    sed "s|@SOCKET@|$WORK/$1|" "$E2E_DIR/private_bus.conf.in" >"$WORK/$1.conf"
+    dbus-daemon --config-file="$WORK/$1.conf" --nofork --nosyslog 2>"$WORK/$1.log" &
+    track $!
+    wait_for "[ -S '$WORK/$1' ]" || { cat "$WORK/$1.log"; exit 1; }
+}
+use_system_bus() { start_bus system_bus; export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$WORK/system_bus"; }
+use_session_bus() { start_bus session_bus; export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/session_bus"; }
+
+# --- The program ---------------------------------------------------------------------------
+
+# The program as the test runs it (CMD): as the user of RUNAS, with the faked clock once one is set,
+# on the display chosen. The user change comes first: a clock library of root's would leave
+# shared memory the other user cannot open.
+program_command() { # sets CMD
+    CMD=("${RUNAS[@]}" env)
+    [ -n "$QPA" ] && CMD+=(QT_QPA_PLATFORM="$QPA")
+    if [ -e "$CLOCK" ]; then
+        [ -n "$FAKELIB" ] || faketime_lib
+        CMD+=(FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$FAKELIB")
+    fi
+    CMD+=("$BIN")
+}
+# Starts the tray program in the background (PROG); stdout and stderr of this run go to
+# $WORK/out.log and $WORK/err.log (those of earlier runs to $WORK/runs.log).
+start_program() {
+    { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    program_command
+    "${CMD[@]}" >"$WORK/out.log" 2>"$WORK/err.log" &
+    PROG=$!
+}
+# Runs the program to its end (a start refused, a command); its status in STATUS.
+run_program() { # arguments...
+    { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    program_command
+    timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$WORK/out.log" 2>"$WORK/err.log"
+    STATUS=$?
+}
+alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
+# SIGTERM, then the program must end in time; its exit status in STATUS.
+stop_program() {
+    kill -TERM "$PROG" 2>/dev/null
+    if ! poll '! kill -0 "$PROG" 2>/dev/null'; then
+        fail "the program did not end within ${E2E_WAIT}s of SIGTERM"
+        kill -9 "$PROG" 2>/dev/null
+    fi
+    wait "$PROG"
+    STATUS=$?
+    PROG=""
+}
+kill_program() { kill -9 "$PROG" 2>/dev/null; wait "$PROG" 2>/dev/null; PROG=""; }
+told() { grep -cF -- "$1" "$WORK/err.log"; } # how often this run said the text
+log_has() { grep -qF -- "$1" "$WORK/err.log"; }
+# The file is flock-ed by the program (PROG).
+lock_held() { # file
+    local ino
+    ino=$(stat -c %i "$1" 2>/dev/null) || return 1
+    grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +$PROG [0-9a-f]+:[0-9a-f]+:$ino " /proc/locks
+}
+# The program is up: it holds its lock (the one in the runtime folder, which it takes even on a
+# data directory it cannot write) and has said, as the last thing before it runs, how it runs:
+# without a tray, or headless. (With a tray, wait for its icon instead.)
+program_ready() {
+    local f held=no
+    for f in "$XDG_RUNTIME_DIR"/linjemon-*.lock; do lock_held "$f" && held=yes; done
+    [ "$held" = yes ] || return 1
+    log_has "Linjemon records without an icon" || log_has "Linjemon runs headless"
+}
+
+# --- Settings and Sessions the scripts share -----------------------------------------------
+
+TITLE="Oppringt nettverk - tilkoblet"
+# lm.ini: telephone band 1 08:00-16:59, band 2 17:00-08:00; no internet; TITLE watched.
+write_ini() { # file
+    crlf "[OPPSTART]" "Alt1=$TITLE" "" "[TELE]" "Aktiv=Lokal" "" \
+        "[Lokal]" "Start=0,75" "Tid1=0800/1659/60/0,22/1/1/1" "Tid2=1700/0800/120/0,11/1/1/1" "" \
+        "[INTERNET]" "Betaler=0" "Aktiv=Nett" >"$1"
+}
+# lm.ini of the online sources: a watched title that no window has, a telephone tariff, and
+# the [TILKOBLING] lines given.
+write_watch_ini() { # lines...
+    crlf "[OPPSTART]" "Alt1=$TITLE" "" \
+        "[TELE]" "Aktiv=Lokal" "" \
+        "[Lokal]" "Start=0,75" "Tid1=0000/2359/60/0,22/1/1/1" "" \
+        "[TILKOBLING]" "$@" >"$DATA/lm.ini"
+}
+# A Session without a display from the moment the test's `up` command runs to its `down`
+# command: the clock reads `from` while the line comes up and `to` when it goes down; the
+# Session's line is in lm.tlf when this returns.
+online_session() { # from, to, up command, down command
+    set_clock "$1"
+    eval "$3"
+    tick # no sign shows the program has seen the line up
+    set_clock "$2"
+    tick
+    eval "$4"
+    wait_for "has_lines '$DATA/lm.tlf' 1"
+}
