@@ -3,32 +3,31 @@
 # the watched name) makes a Session, recorded as with a tray; pending records are merged at the
 # start, SIGTERM commits an open Session, the lock keeps out a second program, and with only
 # window titles set the program refuses to start as before.
-set -uo pipefail
-BIN=${1:?usage: test_online_headless.sh path/to/linjemon}
-source "$(dirname "$0")/online_common.sh"
+. "$(dirname "$0")/lib.sh" "$@"
 
 WATCHED="lmdialer$$"
 cp "$(command -v sleep)" "$WORK/$WATCHED"
-up() { "$WORK/$WATCHED" 60 & DIALER=$!; PIDS+=("$DIALER"); }
+up() { "$WORK/$WATCHED" 60 & DIALER=$!; track "$DIALER"; }
 down() { kill "$DIALER" 2>/dev/null; wait "$DIALER" 2>/dev/null; }
 
 # 1. Only titles set: no display means no start, as before.
-write_ini "Grensesnitt1=" "Maalt=0"
+write_watch_ini "Grensesnitt1=" "Maalt=0"
 "$BIN" >/dev/null 2>"$WORK/titles.err"
 check "titles only exits 1" "1" "$?"
 check "titles only is told" "1" "$(grep -c 'no X display' "$WORK/titles.err")"
 
 # 2. A pending record of an interrupted Session is merged at the start; a watched program that
 #    runs and stops makes one Session.
-write_ini "Program2=$WATCHED"
+write_watch_ini "Program2=$WATCHED"
 printf '%s\r\n' "20240611 090000 090042 60 0,22 0,75 (ALLE)" >"$DATA/lm.txx"
 set_clock "2024-06-11 11:59:59"
 start_program
+wait_for program_ready
 check "says once it runs headless" "1" "$(grep -c 'runs headless' "$WORK/err.log")"
 check "merged at the start" "20240611 090000 090042 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 check "pending file gone" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
 rm -f "$DATA/lm.tlf"
-session "2024-06-11 12:00:00" "2024-06-11 12:05:30" up down
+online_session "2024-06-11 12:00:00" "2024-06-11 12:05:30" up down
 check "session of the program" "20240611 120000 120530 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 
 # 3. The lock: a second program on the data directory refuses and writes nothing.
@@ -42,9 +41,9 @@ check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso 
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 14:00:00"
 up
-sleep 1.5
+tick # no sign shows the program has seen the program start
 set_clock "2024-06-11 14:00:20"
-sleep 1.2
+tick
 stop_program
 down
 check "exit status after SIGTERM online" "0" "$STATUS"

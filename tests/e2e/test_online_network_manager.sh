@@ -4,27 +4,18 @@
 # which it takes up when it appears; a connection activated and deactivated makes one Session;
 # with the metered switch any metered connection counts and one that is not does not; when the
 # service goes away the source is off.
-set -uo pipefail
-BIN=${1:?usage: test_online_network_manager.sh path/to/linjemon}
+. "$(dirname "$0")/lib.sh" "$@"
 PY=/usr/bin/python3
 if ! command -v dbus-daemon >/dev/null 2>&1 || ! "$PY" -c 'import dbus, gi.repository.GLib' 2>/dev/null; then
-    echo "SKIP: needs dbus-daemon and python3-dbus"
-    exit 77
+    skip "needs dbus-daemon and python3-dbus"
 fi
-HERE=$(dirname "$0")
-source "$HERE/online_common.sh"
-
-sed "s|@SOCKET@|$WORK/system_bus|" "$HERE/private_bus.conf.in" >"$WORK/bus.conf"
-dbus-daemon --config-file="$WORK/bus.conf" --nofork --nosyslog 2>/dev/null &
-PIDS+=("$!")
-for _ in $(seq 50); do [ -S "$WORK/system_bus" ] && break; sleep 0.1; done
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$WORK/system_bus"
+use_system_bus
 
 start_nm() {
-    "$PY" "$HERE/fake_network_manager.py" "$DBUS_SYSTEM_BUS_ADDRESS" "Mobilt bredband" "Hjemme" >"$WORK/nm.out" 2>&1 &
+    "$PY" "$E2E_DIR/fake_network_manager.py" "$DBUS_SYSTEM_BUS_ADDRESS" "Mobilt bredband" "Hjemme" >"$WORK/nm.out" 2>&1 &
     NM=$!
-    PIDS+=("$NM")
-    for _ in $(seq 50); do grep -q ready "$WORK/nm.out" 2>/dev/null && break; sleep 0.1; done
+    track "$NM"
+    wait_for "grep -q ready '$WORK/nm.out'"
 }
 nm() { # method, arguments
     dbus-send --bus="$DBUS_SYSTEM_BUS_ADDRESS" --print-reply --dest=org.freedesktop.NetworkManager \
@@ -33,11 +24,12 @@ nm() { # method, arguments
 
 # 1. The program starts with no service on the bus; the service comes; a Session of a watched
 #    connection that is not metered.
-write_ini "Nettverk1=Hjemme" "Nettverk2=Mobilt bredband" "Maalt=1"
+write_watch_ini "Nettverk1=Hjemme" "Nettverk2=Mobilt bredband" "Maalt=1"
 set_clock "2024-06-11 11:59:59"
 start_program
+wait_for program_ready
 start_nm
-session "2024-06-11 12:00:00" "2024-06-11 12:03:15" \
+online_session "2024-06-11 12:00:00" "2024-06-11 12:03:15" \
     "nm Activate string:'Mobilt bredband' uint32:2" "nm Deactivate string:'Mobilt bredband'"
 check "session of the connection" "20240611 120000 120315 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 
@@ -46,16 +38,16 @@ check "session of the connection" "20240611 120000 120315 60 0,22 0,75 (ALLE)" "
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 15:00:00"
 nm Activate string:Gjestenett uint32:2
-sleep 1.5
+tick # a connection that must leave no line: no sign to wait for
 nm Deactivate string:Gjestenett
 check "connection not metered" "" "$(lines "$DATA/lm.tlf")"
-session "2024-06-11 15:10:00" "2024-06-11 15:11:00" \
+online_session "2024-06-11 15:10:00" "2024-06-11 15:11:00" \
     "nm Activate string:Mobildata uint32:3" "nm Deactivate string:Mobildata"
 check "metered connection" "20240611 151000 151100 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 
 # 3. The service ends while a connection is active: the Session ends with it.
 rm -f "$DATA/lm.tlf"
-session "2024-06-11 16:30:00" "2024-06-11 16:30:40" \
+online_session "2024-06-11 16:30:00" "2024-06-11 16:30:40" \
     "nm Activate string:Hjemme uint32:4" "kill $NM; wait $NM 2>/dev/null"
 check "service gone ends the Session" "20240611 163000 163040 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 stop_program
