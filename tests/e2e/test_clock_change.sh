@@ -3,10 +3,8 @@
 # Session of 30 s from 01:59:42 (the clock goes from 02:00 to 03:00) is split at the change,
 # and each line's times give the seconds it lasted. (The autumn change, whose hour comes twice,
 # is in the Monitor's unit test.)
-set -uo pipefail
-BIN=${1:?usage: test_clock_change.sh path/to/linjemon}
-. "$(dirname "$0")/tray_harness.sh"
-harness_init "$BIN"
+. "$(dirname "$0")/lib.sh" "$@"
+use_xvfb 800x600
 export TZ=Europe/Oslo
 
 # One Session: the window is there from `from` (summer or winter time as given) until 30 s later.
@@ -14,14 +12,13 @@ session() { # from, just before the change, just after it, the end (all local ti
     rm -f "$DATA"/lm.t* "$DATA"/lm.i[sx]*
     set_clock "$1"
     start_program
-    sleep 1.5
-    open_window
-    sleep 1.5
-    set_clock "$2"; sleep 1.3
-    set_clock "$3"; sleep 1.3
-    set_clock "$4"; sleep 1.3
+    wait_for program_ready
+    begin_session
+    set_clock "$2"; tick
+    set_clock "$3"; tick
+    set_clock "$4"; tick
     close_window
-    sleep 1.5
+    wait_for "has_lines '$DATA/lm.tlf' 2"
     stop_program
 }
 

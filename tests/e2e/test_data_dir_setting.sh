@@ -6,10 +6,8 @@
 #   B. a configured directory that does not exist: `report` exits 1 naming it; the tray program
 #      makes it when its parent exists (and says so), else exits 1 naming it;
 #   C. neither HOME nor XDG_DATA_HOME: both exit 1 saying so, and nothing is made under /.
-set -uo pipefail
-BIN=${1:?usage: test_data_dir_setting.sh path/to/linjemon}
-. "$(dirname "$0")/tray_harness.sh"
-harness_init "$BIN"
+. "$(dirname "$0")/lib.sh" "$@"
+use_xvfb 800x600
 CONF="$XDG_CONFIG_HOME/Linjemon.conf"
 set_clock "2024-06-11 12:00:00"
 conf() { printf '[Oppstart]\nHovedsti=%s\n' "$1" >"$CONF"; }
@@ -51,7 +49,7 @@ check "B: the tray program without the parent exits 1" 1 "$STATUS"
 check "B: ... naming the directory" 1 "$(told "$WORK/logs/new")"
 mkdir "$WORK/logs"
 start_program
-sleep 2
+wait_for program_ready
 check "B: with the parent the tray program runs" yes "$(alive)"
 check "B: ... in the directory it made" yes "$([ -d "$WORK/logs/new" ] && [ -e "$WORK/logs/new/lm.lock" ] && echo yes || echo no)"
 stop_program

@@ -9,17 +9,12 @@
 #   D. temporary files a killed write left behind go once the lock is held; a file of the same
 #      look that is not one of the program's stays.
 # Mounting needs root: skipped otherwise (exit 77).
-set -uo pipefail
-BIN=${1:?usage: test_lock_takeover.sh path/to/linjemon}
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: mounting needs root"
-    exit 77
-fi
-. "$(dirname "$0")/tray_harness.sh"
-harness_init "$BIN"
+. "$(dirname "$0")/lib.sh" "$@"
+need_root mounting
+use_xvfb 800x600
 set_clock "2024-06-11 12:00:00"
 running() { # description: the program started and still runs, and said nothing of another
-    sleep 2
+    wait_for program_ready
     check "$1: runs" yes "$(alive)"
     check "$1: not refused" 0 "$(told "already running")"
 }
@@ -31,8 +26,7 @@ running "first start"
 kill_program
 check "A: the lock file stays after the kill" yes "$([ -f "$DATA/lm.lock" ] && echo yes || echo no)"
 if ! mount --bind "$DATA" "$DATA" 2>"$WORK/mount.err" || ! mount -o remount,bind,ro "$DATA" 2>>"$WORK/mount.err"; then
-    echo "SKIP: a read-only bind mount cannot be made here: $(cat "$WORK/mount.err")"
-    exit 77
+    skip "a read-only bind mount cannot be made here: $(cat "$WORK/mount.err")"
 fi
 MOUNTS+=("$DATA")
 start_program
@@ -49,7 +43,7 @@ umount "$DATA"
 mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA"
 write_ini "$DATA/lm.ini"
 start_program
-sleep 2
+wait_for program_ready
 kill_program
 dd if=/dev/zero of="$DATA/filler" bs=4k 2>/dev/null
 start_program

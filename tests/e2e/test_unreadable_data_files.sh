@@ -10,17 +10,9 @@
 #      `report` waits or grows; each names the file;
 #   D. [BRUKERE] Antall=2147483647: the tray program starts without growing.
 # Acting as another user needs root: skipped otherwise (exit 77).
-set -uo pipefail
-BIN=${1:?usage: test_unreadable_data_files.sh path/to/linjemon}
-if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
-    echo "SKIP: running as another user needs root and setpriv"
-    exit 77
-fi
-. "$(dirname "$0")/tray_harness.sh"
-harness_init "$BIN"
-chown -R nobody:nogroup "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-AS_NOBODY=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-as_nobody() { "${AS_NOBODY[@]}" "$@"; }
+. "$(dirname "$0")/lib.sh" "$@"
+run_as_nobody
+use_xvfb 800x600
 sum() { md5sum <"$1" | cut -d' ' -f1; }
 DAY=2024-06-11
 D=20240611
@@ -42,16 +34,14 @@ crlf "20240605 090000 090500 60 0,22 0,75 (ALLE)" >"$DATA/lm.txx"
 chown root:root "$DATA/lm.tlf" "$DATA/lm.txx"
 chmod 600 "$DATA/lm.tlf" "$DATA/lm.txx"
 tlf_before=$(sum "$DATA/lm.tlf") txx_before=$(sum "$DATA/lm.txx")
-RUNAS=("${AS_NOBODY[@]}")
 set_clock "$DAY 12:00:00"
 start_program
-sleep 2
-open_window
-sleep 1.5
+wait_for program_ready
+begin_session
 set_clock "$DAY 12:00:10"
-sleep 1.3
+tick
 close_window
-sleep 1.5
+wait_for "log_has 'Loggfilen kan ikke skrives ('"
 stop_program
 check "A: exit status" 0 "$STATUS"
 check "A: lm.tlf untouched" "$tlf_before root:root 600" "$(sum "$DATA/lm.tlf") $(stat -c '%U:%G %a' "$DATA/lm.tlf")"
@@ -65,7 +55,7 @@ check "A: the Session is kept in the rescue directory" "20240611 120000 120010 6
 chown nobody:nogroup "$DATA/lm.tlf" "$DATA/lm.txx"
 set_clock "$DAY 13:00:00"
 start_program
-sleep 2.5
+wait_for program_ready
 stop_program
 check "A: all lines in the log after the next start" 22 "$(lines "$DATA/lm.tlf" | wc -l)"
 check "A: the rescued line is in" 1 "$(lines "$DATA/lm.tlf" | grep -c '^20240611 120000 120010 ')"
@@ -77,7 +67,7 @@ chown root:root "$DATA/lm.ini"
 chmod 000 "$DATA/lm.ini"
 ini_before=$(sum "$DATA/lm.ini") ini_size=$(stat -c %s "$DATA/lm.ini")
 start_program
-sleep 2.5
+wait_for program_ready
 check "B: running on the defaults" yes "$(alive)"
 stop_program
 check "B: exit status" 0 "$STATUS"
@@ -98,7 +88,7 @@ for kind in "fifo lm.tlf" "fifo lm.ini" "zero lm.tlf" "users lm.ini"; do
         users) { write_ini /dev/stdout; crlf "" "[BRUKERE]" "Login=2" "Antall=2147483647" "Bruker1=Kari"; } >"$DATA/$2" ;;
     esac
     start_program
-    sleep 2
+    wait_for program_ready
     check "C: $kind: the tray program runs" yes "$(alive)"
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$PROG/status" 2>/dev/null || echo 0)
     check "C: $kind: under 200 MB" yes "$([ "${rss:-0}" -lt 200000 ] && echo yes || echo "no: $rss kB")"
