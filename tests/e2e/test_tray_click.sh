@@ -2,42 +2,11 @@
 # The real tray icon in a real notification area (trayer under Xvfb): a click opens the summary
 # window with its own caption, Esc closes it, a second click opens it again, and "Avslutt" from
 # the icon's menu ends the program.
-set -uo pipefail
-
-BIN=${1:?usage: test_tray_click.sh path/to/linjemon}
-for tool in Xvfb trayer xdotool xwininfo; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (run scripts/install-deps.sh)"; exit 1; }
-done
-
-WORK=$(mktemp -d)
-PIDS=()
-cleanup() {
-    for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and tells its number (no race with tests started alongside).
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" XDG_STATE_HOME="$WORK/state"
-DATA="$XDG_DATA_HOME/Linjemon"
-mkdir -p "$XDG_CONFIG_HOME" "$DATA"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/lib.sh" "$@"
+require trayer
+use_xvfb
 printf '%s\r\n' "19960917 100000 101000 60 0,22 0,75 PER" >"$DATA/lm.tlf"
 
-failures=0 passes=0
-check() { # name, expected, actual
-    if [ "$2" == "$3" ]; then passes=$((passes + 1))
-    else failures=$((failures + 1)); printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"; fi
-}
-# Polls for up to 20 s until the command succeeds.
-wait_for() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
 caption="Linjemon - Version 3.0 - 96.09.17"
 summary_open() { xwininfo -root -tree | grep -qF "\"$caption"; }
 summary_closed() { ! summary_open; }
@@ -55,21 +24,20 @@ icon_centre() {
 }
 
 # The notification area. trayer now and then ends at once on a display just started; it is then
-# started again (the program's icon moves into a notification area that appears later).
+# started again (the program's icon moves into a notification area that appears later, so the
+# program need not wait for the panel to take the tray selection).
 start_tray() {
     trayer --edge top --align right --widthtype pixel --width 200 --height 24 >>"$WORK/trayer.log" 2>&1 &
     TRAY=$!
-    PIDS+=("$TRAY")
-    wait_for xwininfo -name panel >/dev/null 2>&1
-    sleep 1 # the panel takes the tray selection just after it appears
+    track "$TRAY"
+    poll "xwininfo -name panel >/dev/null 2>&1"
 }
 start_tray
-"$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
-PROG=$!
-PIDS+=("$PROG")
+start_program
 has_icon() { [ -n "$(icon_centre)" ]; }
+# With a tray, the icon is the sign the program is up.
 for attempt in 1 2 3; do
-    wait_for has_icon && break
+    poll has_icon 20 && break
     echo "no tray icon after 20 s (attempt $attempt); trayer $(kill -0 "$TRAY" 2>/dev/null && echo runs || echo ended): starting it again"
     kill "$TRAY" 2>/dev/null
     start_tray
@@ -78,14 +46,14 @@ has_icon || { echo "FAIL: no tray icon appeared"; cat "$WORK/err.log" "$WORK/tra
 read -r X Y <<<"$(icon_centre)"
 
 xdotool mousemove "$X" "$Y" click 1
-wait_for summary_open
+poll summary_open
 check "a click opens the summary window" "yes" "$(summary_open && echo yes || echo no)"
 check "its caption is its own" "1" "$(xwininfo -root -tree | grep -cF "\"$caption\":")"
 press_escape_in_summary
-wait_for summary_closed
+poll summary_closed
 check "Esc closes it" "no" "$(summary_open && echo yes || echo no)"
 xdotool mousemove "$X" "$Y" click 1
-wait_for summary_open
+poll summary_open
 check "a second click opens it again" "yes" "$(summary_open && echo yes || echo no)"
 press_escape_in_summary
 wait_for summary_closed
@@ -99,20 +67,18 @@ menu_geometry() {
 }
 has_menu() { [ -n "$(menu_geometry)" ]; }
 xdotool mousemove "$X" "$Y" click 3
-if wait_for has_menu; then
+if poll has_menu; then
     read -r MX MY MW MH <<<"$(menu_geometry)"
     xdotool mousemove $((MX + MW / 2)) $((MY + MH - 10)) click 1
 else
     check "right click shows the menu" "menu" "none"
 fi
-if wait_for bash -c "! kill -0 $PROG 2>/dev/null"; then
+if poll '! kill -0 "$PROG" 2>/dev/null'; then
     wait "$PROG"
     check "Avslutt ends the program" "0" "$?"
+    PROG=""
 else
     check "Avslutt ends the program" "ended" "still running"
 fi
 check "the log is untouched" "19960917 100000 101000 60 0,22 0,75 PER" "$(tr -d '\r' <"$DATA/lm.tlf")"
-
-[ "$failures" -eq 0 ] || { echo "--- stderr of the program:"; cat "$WORK/err.log"; }
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -2,105 +2,36 @@
 # The real tray program under Xvfb: a window whose title is watched appears and disappears,
 # and the usage logs must hold exactly the right lines. The clock is set with libfaketime from
 # a file the test rewrites, so every tick sees the moment the test chose.
-set -uo pipefail
-
-BIN=${1:?usage: test_tray_session.sh path/to/linjemon}
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 0
-fi
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-if [ -z "$FAKELIB" ]; then
-    echo "FAIL: libfaketime is missing (package faketime)"
-    exit 1
-fi
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-PIDS=()
-cleanup() {
-    for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A free display number.
-for n in $(seq 71 170); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-export DISPLAY=":$DISPLAY_NUM"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break
-    sleep 0.1
-done
-
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"
-DATA="$XDG_DATA_HOME/Linjemon"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$DATA"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-TITLE="Oppringt nettverk - tilkoblet"
-CLOCK="$WORK/clock"
-
-failures=0
-passes=0
+. "$(dirname "$0")/lib.sh" "$@"
+command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed"
+use_xvfb
+faketime_lib
 STARTS=0
-check() { # name, expected, actual
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-    fi
-}
-lines() { [ -f "$1" ] && tr -d '\r' <"$1" || true; }
-set_clock() { echo "$1" >"$CLOCK"; }
 
-write_ini() { # internet on (1/0)
-    printf '%s\r\n' \
-        "[OPPSTART]" "Alt1=$TITLE" "" \
+write_tray_ini() { # internet on (1/0)
+    crlf "[OPPSTART]" "Alt1=$TITLE" "" \
         "[TELE]" "Aktiv=Lokal" "" \
         "[Lokal]" "Start=0,75" "Tid1=0800/1659/60/0,22/1/1/1" "Tid2=1700/0800/120/0,11/1/1/1" "" \
         "[INTERNET]" "Betaler=$1" "Aktiv=Nett" "" \
         "[Nett]" "Fritot=300" "Start=0" "Tid1=0000/2359/60/0,25/0/1/1/1" >"$DATA/lm.ini"
 }
-
-start_program() {
-    FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >>"$WORK/out.log" 2>>"$WORK/err.log" &
-    PROG=$!
-    PIDS+=("$PROG")
+start_ready() {
+    start_program
     STARTS=$((STARTS + 1))
-    sleep 1.5
-}
-open_window() {
-    xmessage -title "$TITLE" "online" &
-    WIN=$!
-    PIDS+=("$WIN")
-    sleep 0.5
-}
-close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; }
-stop_program() {
-    kill -TERM "$PROG" 2>/dev/null
-    wait "$PROG"
-    STATUS=$?
+    wait_for program_ready
 }
 reset_logs() { rm -f "$DATA"/lm.tlf "$DATA"/lm.isp "$DATA"/lm.txx "$DATA"/lm.ixx "$DATA"/lm.tb "$DATA"/lm.ib; }
 
 # 1. A Session from a window that appears and disappears.
-write_ini 0
+write_tray_ini 0
 set_clock "2024-06-11 11:59:59"
-start_program
+start_ready
 set_clock "2024-06-11 12:00:00"
-open_window
-sleep 1.5
+begin_session
 set_clock "2024-06-11 12:05:30"
-sleep 1.2
+tick
 close_window
-sleep 2
+wait_for "has_lines '$DATA/lm.tlf' 1"
 check "session line" "20240611 120000 120530 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 check "no internet log" "" "$(lines "$DATA/lm.isp")"
 check "no pending file" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
@@ -116,17 +47,16 @@ check "exit status after SIGTERM" "0" "$STATUS"
 
 # 3. A band change on the telephone track at 17:00:00; the internet Segment goes on unbroken.
 reset_logs
-write_ini 1
+write_tray_ini 1
 set_clock "2024-06-11 16:59:58"
-start_program
-open_window
-sleep 1.5
+start_ready
+begin_session
 set_clock "2024-06-11 17:00:00"
-sleep 1.5
+tick
 set_clock "2024-06-11 17:00:30"
-sleep 1.2
+tick
 close_window
-sleep 2
+wait_for "has_lines '$DATA/lm.tlf' 2 && has_lines '$DATA/lm.isp' 1"
 check "band change splits the telephone line" \
     "$(printf '%s\n' "20240611 165958 170000 60 0,22 0,75 (ALLE)" "20240611 170000 170030 120 0,11 0,75 (ALLE)")" \
     "$(lines "$DATA/lm.tlf")"
@@ -135,10 +65,9 @@ check "internet line unbroken" "20240611 165958 170030 60 0,25 0 300 (ALLE)" "$(
 # 4. SIGTERM while online commits the open Segments.
 reset_logs
 set_clock "2024-06-11 14:00:00"
-open_window
-sleep 1.5
+begin_session
 set_clock "2024-06-11 14:00:20"
-sleep 1.2
+tick
 stop_program
 check "exit status after SIGTERM online" "0" "$STATUS"
 check "telephone line at SIGTERM" "20240611 140000 140020 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
@@ -149,44 +78,42 @@ close_window
 #    Session start) are merged into the logs at the next start.
 reset_logs
 set_clock "2024-06-11 13:00:00"
-start_program
-open_window
-sleep 1.5
+start_ready
+begin_session
 set_clock "2024-06-11 13:00:31"
-sleep 30
+wait_for "has_lines '$DATA/lm.txx' 1" 60 # the flush, 30 s after the Session start
 check "pending telephone line" "20240611 130000 130031 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.txx")"
 kill -9 "$PROG"
 wait "$PROG" 2>/dev/null
 close_window
 set_clock "2024-06-11 13:10:00"
-start_program
+start_ready
 check "merged after a crash" "20240611 130000 130031 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 check "internet merged after a crash" "20240611 130000 130031 60 0,25 0 300 (ALLE)" "$(lines "$DATA/lm.isp")"
 check "pending files gone" "no" "$([ -e "$DATA/lm.txx" ] || [ -e "$DATA/lm.ixx" ] && echo yes || echo no)"
 stop_program
 check "exit status idle" "0" "$STATUS"
-check "no tray said once per start" "$STARTS" "$(grep -c 'no system tray' "$WORK/err.log")"
+check "no tray said once per start" "$STARTS" "$(cat "$WORK/runs.log" "$WORK/err.log" | grep -c 'no system tray')"
 
 # 7. The clock is set back an hour during a Session, later on by a day (a suspend): each jump
 #    ends the Segment at the last tick before it, and the connection goes on in a new one.
 reset_logs
-write_ini 0
+write_tray_ini 0
 set_clock "2024-06-11 15:00:00"
-start_program
-open_window
-sleep 1.5
+start_ready
+begin_session
 set_clock "2024-06-11 15:00:20"
-sleep 1.5
+tick
 set_clock "2024-06-11 14:00:00"
-sleep 1.5
+tick
 set_clock "2024-06-11 14:00:10"
-sleep 1.5
+tick
 set_clock "2024-06-12 14:00:00"
-sleep 1.5
+tick
 set_clock "2024-06-12 14:00:05"
-sleep 1.5
+tick
 close_window
-sleep 2
+wait_for "has_lines '$DATA/lm.tlf' 3"
 check "lines around clock jumps" \
     "$(printf '%s\n' "20240611 140000 140010 60 0,22 0,75 (ALLE)" "20240611 150000 150020 60 0,22 0,75 (ALLE)" \
         "20240612 140000 140005 60 0,22 0,75 (ALLE)")" \
@@ -197,17 +124,16 @@ stop_program
 #    stays one Segment with one start cost, whose end waits at 15:00:20 until the clock passes it.
 reset_logs
 set_clock "2024-06-11 15:00:00"
-start_program
-open_window
-sleep 1.5
+start_ready
+begin_session
 set_clock "2024-06-11 15:00:20"
-sleep 1.5
+tick
 set_clock "2024-06-11 15:00:18"
-sleep 1.5
+tick
 set_clock "2024-06-11 15:00:40"
-sleep 1.5
+tick
 close_window
-sleep 2
+wait_for "has_lines '$DATA/lm.tlf' 1"
 check "a 2 s step back keeps one line" "20240611 150000 150040 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 stop_program
 
@@ -216,8 +142,4 @@ env -u DISPLAY QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/nodisplay.err"
 check "no display exits 1" "1" "$?"
 check "no display is told" "1" "$(grep -c 'no X display' "$WORK/nodisplay.err")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "--- stderr of the program:"; cat "$WORK/err.log"
-fi
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
