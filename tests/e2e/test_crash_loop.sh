@@ -28,48 +28,19 @@
 # CRASH_LOOP_WAIT (seconds to wait for a condition; default 60), CRASH_LOOP_KEEP=1 keeps the
 # work directory, CRASH_LOOP_VERBOSE=1 tells every Session checked.
 # Long run: CRASH_LOOP_ITERATIONS=120 CRASH_LOOP_MAX_RUN=30 nice bash tests/e2e/test_crash_loop.sh build/linjemon
-set -uo pipefail
-
-BIN=${1:?usage: test_crash_loop.sh path/to/linjemon}
+. "$(dirname "$0")/lib.sh" "$@"
 ITERATIONS=${CRASH_LOOP_ITERATIONS:-5}
 SEED=${CRASH_LOOP_SEED:-4711}
 MAX_RUN=${CRASH_LOOP_MAX_RUN:-20}
 LOST_LIMIT=${CRASH_LOOP_LOST_LIMIT:-32}
-WAIT_LIMIT=${CRASH_LOOP_WAIT:-60}
-command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (run scripts/install-deps.sh)"; exit 1; }
-command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (run scripts/install-deps.sh)"; exit 1; }
-command -v xmessage >/dev/null 2>&1 || { echo "FAIL: xmessage is missing (run scripts/install-deps.sh)"; exit 1; }
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$FAKELIB" ] || { echo "FAIL: libfaketime is missing (package faketime)"; exit 1; }
+E2E_WAIT=${CRASH_LOOP_WAIT:-60}
+[ "${CRASH_LOOP_KEEP:-0}" = 1 ] && E2E_KEEP_WORK=always
 [ -x "$BIN" ] || { echo "FAIL: $BIN is not a program"; exit 1; }
-
-# A sanitizer build checks that its runtime comes first; libfaketime is preloaded before it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-
-WORK=$(mktemp -d)
-XVFB_PID="" PROG="" WIN=""
-cleanup() {
-    [ -n "$PROG" ] && kill -9 "$PROG" 2>/dev/null
-    [ -n "$WIN" ] && kill "$WIN" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    if [ "${CRASH_LOOP_KEEP:-0}" = 1 ]; then echo "work directory kept: $WORK"; else rm -rf "$WORK"; fi
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT HUP
-
-# Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" XDG_STATE_HOME="$WORK/state"
-DATA="$XDG_DATA_HOME/Linjemon"
-mkdir -p "$XDG_CONFIG_HOME" "$DATA" "$WORK/snap"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_xvfb 800x600
+faketime_lib
+export TZ=UTC
+mkdir -p "$WORK/snap"
 TITLE="Oppringt nettverk - krasjtest"
-CLOCK="$WORK/clock"
 
 # One band per minute from 17:00 to 17:03, band 0 around them; the internet track has one
 # band from 17:01 to 17:02. No users: the user-choice window closes by itself after 3 s.
@@ -81,45 +52,11 @@ printf '%s\r\n' \
     "[INTERNET]" "Betaler=1" "Aktiv=Nett" "" \
     "[Nett]" "Fritot=5" "Start=0" "Tid1=1701/1702/60/0,25/0/1/1/1" >"$DATA/lm.ini"
 
-failures=0 checks=0 kills=0 open_at_kill=0 max_lost=0 sessions_checked=0 early_kills=0
+kills=0 open_at_kill=0 max_lost=0 sessions_checked=0 early_kills=0
 ITER=0
-fail() { failures=$((failures + 1)); echo "FAIL (run $ITER): $*"; }
-ok() { checks=$((checks + 1)); }
-# check description command...: counts a check, and a failure when the command fails.
-check() { local what=$1; shift; ok; "$@" || fail "$what"; }
-
-# The faked clock: real time plus OFFSET seconds, for the program and for this script.
-OFFSET=0
-set_faked_time() { # "YYYY-MM-DD HH:MM:SS" (UTC): the faked clock shows it now and runs on from there
-    OFFSET=$(($(date -u -d "$1" +%s) - $(date +%s)))
-    printf '%+d\n' "$OFFSET" >"$CLOCK.new" && mv "$CLOCK.new" "$CLOCK"
-}
-faked_now() { echo $(($(date +%s) + OFFSET)); }
 DAY="" DAY_EPOCH=0
 sod() { echo $(($1 - DAY_EPOCH)); } # faked epoch -> seconds of the run's day
-
-start_program() {
-    TZ=UTC FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >>"$WORK/out.log" 2>>"$WORK/err.log" &
-    PROG=$!
-}
-choice_shown() { xdotool search --onlyvisible --name '^Linjemon$' >/dev/null 2>&1; }
-# wait_for description command...: polls the command every 0.1 s up to WAIT_LIMIT seconds.
-wait_for() {
-    local what=$1; shift
-    local deadline=$(($(date +%s) + WAIT_LIMIT))
-    while ! "$@"; do
-        if [ "$(date +%s)" -ge "$deadline" ]; then fail "waited ${WAIT_LIMIT}s in vain for $what"; return 1; fi
-        if [ -n "$PROG" ] && ! kill -0 "$PROG" 2>/dev/null; then fail "the program ended while waiting for $what"; return 1; fi
-        sleep 0.1
-    done
-}
 choice_gone() { ! choice_shown; }
-open_window() {
-    xmessage -title "$TITLE" "online" >/dev/null 2>&1 &
-    WIN=$!
-}
-close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
 
 # Sessions of the runs since the last completed start: their lines are checked once a start
 # has merged the pending records. Each Session: "day low start close kill" in seconds of its
@@ -128,7 +65,7 @@ close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
 # or -1 while it runs).
 SESSIONS=()
 session_begin() { # low-epoch: wait for the user-choice window, note the Session
-    wait_for "the user-choice window of a new Session" choice_shown || return 1
+    wait_for choice_shown || return 1
     SESSIONS+=("$DAY $(sod "$1") $(sod "$(faked_now)") -1 -1")
 }
 session_close() { # close-epoch
@@ -175,9 +112,9 @@ check_logs() {
         [ -f "$dir/$f" ] || continue
         case $f in lm.tlf | lm.txx) nf=7 ;; *) nf=8 ;; esac
         problems=$(LC_ALL=C awk -v nf="$nf" "$AWK_LOG" "$dir/$f")
-        check "$f parses, is in order and holds each line once${problems:+:$'\n'$problems}" [ -z "$problems" ]
+        check_that "$f parses, is in order and holds each line once${problems:+:$'\n'$problems}" [ -z "$problems" ]
         case $f in lm.txx | lm.ixx)
-            check "$f holds at most one line" [ "$(wc -l <"$dir/$f")" -le 1 ] ;;
+            check_that "$f holds at most one line" [ "$(wc -l <"$dir/$f")" -le 1 ] ;;
         esac
     done
 }
@@ -190,7 +127,7 @@ check_kept() { # DIR
     for ext in tlf isp; do
         [ -f "$1/lm.$ext" ] && tr -d '\r' <"$1/lm.$ext" | LC_ALL=C sort -u -o "$WORK/now.$ext" - || : >"$WORK/now.$ext"
         missing=$(LC_ALL=C comm -23 "$WORK/known.$ext" "$WORK/now.$ext")
-        check "lm.$ext keeps every line it held before${missing:+; lost:$'\n'$missing}" [ -z "$missing" ]
+        check_that "lm.$ext keeps every line it held before${missing:+; lost:$'\n'$missing}" [ -z "$missing" ]
         LC_ALL=C sort -u -o "$WORK/known.$ext" "$WORK/known.$ext" "$WORK/now.$ext"
     done
 }
@@ -200,7 +137,7 @@ check_merged() {
     local ext pend line covered
     for ext in tlf isp; do
         [ "$ext" = tlf ] && pend=txx || pend=ixx
-        check "lm.$pend is gone after the start-up merge" [ ! -e "$DATA/lm.$pend" ]
+        check_that "lm.$pend is gone after the start-up merge" [ ! -e "$DATA/lm.$pend" ]
         [ -f "$WORK/snap/lm.$pend" ] || continue
         line=$(tr -d '\r\n' <"$WORK/snap/lm.$pend")
         [ -n "$line" ] || continue
@@ -210,7 +147,7 @@ check_merged() {
             { m = split($0, f, " "); t = ""; for (i = 4; i <= m; i++) t = t " " f[i]
               if (f[1] == q[1] && f[2] == q[2] && t == tail && f[3] >= q[3]) found = 1 }
             END { print found ? "yes" : "no" }')
-        check "the pending line of the kill is in lm.$ext after the start: $line" [ "$covered" = yes ]
+        check_that "the pending line of the kill is in lm.$ext after the start: $line" [ "$covered" = yes ]
     done
 }
 
@@ -238,7 +175,7 @@ check_sessions() {
         sessions_checked=$((sessions_checked + 1))
         [ "${CRASH_LOOP_VERBOSE:-0}" = 1 ] && echo "Session $d $(date -u -d "@$start" +%T)-$(date -u -d "@$close" +%T)," \
             "kill $(date -u -d "@$kill" +%T), last line end $(date -u -d "@$end" +%T): lost ${lost}s"
-        check "Session of $d from $(date -u -d "@$start" +%T) lost ${lost}s up to $(date -u -d "@$close" +%T) (at most ${limit}s)" \
+        check_that "Session of $d from $(date -u -d "@$start" +%T) lost ${lost}s up to $(date -u -d "@$close" +%T) (at most ${limit}s)" \
             [ "$lost" -le "$limit" ]
     done
     SESSIONS=()
@@ -246,7 +183,7 @@ check_sessions() {
 
 # SIGKILL: stop the program first so the files are looked at as the kill leaves them.
 KILL_SOD=0
-kill_program() {
+kill_and_snapshot() {
     kill -STOP "$PROG"
     KILL_SOD=$(sod "$(faked_now)")
     rm -f "$WORK/snap/"*
@@ -270,6 +207,7 @@ start_and_check() { # window open at start (1/0)
     else
         [ -n "$WIN" ] && close_window
         start_program
+        # Time is the scenario: the window comes at a random moment of the start.
         sleep "$((1 + RANDOM % 3)).$((RANDOM % 10))"
         low=$(($(faked_now) - 1))
         open_window
@@ -287,6 +225,7 @@ start_and_check() { # window open at start (1/0)
 
 RANDOM=$SEED
 for ITER in $(seq 1 "$ITERATIONS"); do
+    CASE="run $ITER"
     DAY=$(date -u -d "1996-09-01 + $ITER days" +%Y%m%d)
     DAY_EPOCH=$(date -u -d "$DAY" +%s)
     set_faked_time "$(date -u -d "@$((DAY_EPOCH + 16 * 3600 + 59 * 60 + RANDOM % 270))" '+%F %T')"
@@ -294,58 +233,55 @@ for ITER in $(seq 1 "$ITERATIONS"); do
         # A kill during the start, perhaps in the middle of the merge.
         [ $((RANDOM % 2)) -eq 0 ] && [ -z "$WIN" ] && open_window
         start_program
-        sleep "$((RANDOM % 2)).$((RANDOM % 10))"
-        kill_program
+        sleep "$((RANDOM % 2)).$((RANDOM % 10))" # time is the scenario: a kill at a random moment
+        kill_and_snapshot
         early_kills=$((early_kills + 1))
         continue
     fi
     if [ $((ITER % 4)) -eq 2 ]; then
         # A long Session: open from the start, killed between 32 and 50 s on, after a flush.
-        if start_and_check 1; then sleep $((32 + RANDOM % 19)).$((RANDOM % 10)); fi
+        if start_and_check 1; then sleep $((32 + RANDOM % 19)).$((RANDOM % 10)); fi # time is the scenario
     else
         # The window comes and goes every 3 to 8 s; the kill comes at a random moment.
         start_and_check $((RANDOM % 4 != 0)) && run_end=$(($(date +%s) + 1 + RANDOM % MAX_RUN)) || run_end=0
         while [ "$run_end" -gt 0 ]; do
             step=$((3 + RANDOM % 6))
             left=$((run_end - $(date +%s)))
+            # Time is the scenario: the run lasts its time, the window comes and goes by steps.
             [ "$left" -gt "$step" ] || { [ "$left" -gt 0 ] && sleep "$left"; break; }
             sleep "$step"
             if [ -n "$WIN" ]; then
                 session_close "$(faked_now)"
                 close_window
             else
-                wait_for "the user-choice window to close" choice_gone || break
+                wait_for choice_gone || break
                 low=$(($(faked_now) - 1))
                 open_window
                 session_begin "$low" || break
             fi
         done
-        sleep "0.$((RANDOM % 10))"
+        sleep "0.$((RANDOM % 10))" # time is the scenario: a kill at a random moment
     fi
-    kill_program
+    kill_and_snapshot
 done
 
 # A last start merges what the last kill left; a SIGTERM then ends the program normally.
-ITER=end
+ITER=end CASE="end"
 if [ "$failures" -eq 0 ]; then
     set_faked_time "$(date -u -d "@$((DAY_EPOCH + 86400 + 17 * 3600))" '+%F %T')"
     DAY=$(date -u -d "@$((DAY_EPOCH + 86400))" +%Y%m%d)
     DAY_EPOCH=$((DAY_EPOCH + 86400))
     if start_and_check 1; then
         close_window
-        kill -TERM "$PROG"
-        wait "$PROG"
-        check "exit status 0 after SIGTERM" [ "$?" -eq 0 ]
-        PROG=""
+        stop_program
+        check_that "exit status 0 after SIGTERM" [ "$STATUS" -eq 0 ]
         check_logs "$DATA"
         check_kept "$DATA"
     fi
 fi
 
 lines=$(($(wc -l <"$WORK/known.tlf") + $(wc -l <"$WORK/known.isp")))
-check "records were written" [ "$lines" -gt 0 ]
+check_that "records were written" [ "$lines" -gt 0 ]
 echo "kills: $kills ($early_kills during a start), Sessions checked: $sessions_checked, open at a kill: $open_at_kill," \
     "log lines: $lines, most time lost at a kill: ${max_lost}s"
-if [ "$failures" -ne 0 ]; then echo "--- stderr of the program (last lines):"; tail -n 20 "$WORK/err.log"; fi
-echo "$checks checks, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -13,123 +13,30 @@
 # root, no tmpfs) the test is skipped (exit 77). Everything is unmounted on exit.
 # DATA_DIR_FAULTS_FLUSH=1 keeps the file system of A full over the 30-second flush of the
 # pending files as well (a minute longer).
-set -uo pipefail
-
-BIN=${1:?usage: test_data_dir_faults.sh path/to/linjemon}
-WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-60}
-command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (run scripts/install-deps.sh)"; exit 1; }
-command -v xdotool >/dev/null 2>&1 || { echo "FAIL: xdotool is missing (run scripts/install-deps.sh)"; exit 1; }
-command -v xmessage >/dev/null 2>&1 || { echo "FAIL: xmessage is missing (run scripts/install-deps.sh)"; exit 1; }
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$FAKELIB" ] || { echo "FAIL: libfaketime is missing (package faketime)"; exit 1; }
+. "$(dirname "$0")/lib.sh" "$@"
+E2E_WAIT=${DATA_DIR_FAULTS_WAIT:-60}
+need_root "mounting a small file system"
 [ -x "$BIN" ] || { echo "FAIL: $BIN is not a program"; exit 1; }
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: mounting a small file system needs root"
-    exit 77
-fi
 
-# A sanitizer build checks that its runtime comes first; libfaketime is preloaded before it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-
-WORK=$(mktemp -d)
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime" XDG_STATE_HOME="$WORK/state"
-DATA="$XDG_DATA_HOME/Linjemon"
-mkdir -p "$XDG_CONFIG_HOME" "$DATA"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-XVFB_PID="" PROG="" WIN=""
-cleanup() {
-    [ -n "$PROG" ] && kill -9 "$PROG" 2>/dev/null && wait "$PROG" 2>/dev/null
-    [ -n "$WIN" ] && kill "$WIN" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    while mountpoint -q "$DATA"; do umount "$DATA" 2>/dev/null || umount -l "$DATA" || break; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT HUP
-
+MOUNTS+=("$DATA")
 if ! mount -t tmpfs -o size=64k,mode=0755 tmpfs "$DATA" 2>"$WORK/mount.err"; then
-    echo "SKIP: a tmpfs cannot be mounted here: $(cat "$WORK/mount.err")"
-    exit 77
+    skip "a tmpfs cannot be mounted here: $(cat "$WORK/mount.err")"
 fi
 if ! mount -o remount,ro "$DATA" 2>"$WORK/mount.err" || ! mount -o remount,rw "$DATA" 2>>"$WORK/mount.err"; then
-    echo "SKIP: the tmpfs cannot be remounted read-only: $(cat "$WORK/mount.err")"
-    exit 77
+    skip "the tmpfs cannot be remounted read-only: $(cat "$WORK/mount.err")"
 fi
 
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
+use_xvfb 800x600
+faketime_lib
+export TZ=UTC
 TITLE="Oppringt nettverk - fulldisk"
-CLOCK="$WORK/clock"
 FAILED_TEXT="linjemon: Loggfilen kan ikke skrives ("
 RECOVERED_TEXT="linjemon: Loggfilen skrives igjen som normalt."
 
-failures=0 passes=0 CASE=""
-check() { # name, expected, actual
-    if [ "$2" == "$3" ]; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        printf 'FAIL (%s): %s\n  expected: %q\n  actual:   %q\n' "$CASE" "$1" "$2" "$3"
-    fi
-}
-lines() { [ -f "$1" ] && tr -d '\r' <"$1" || true; }
-
-# The faked clock runs at real speed from the moment set (relative offset for libfaketime).
-OFFSET=0
-set_faked_time() {
-    OFFSET=$(($(date -u -d "$1" +%s) - $(date +%s)))
-    printf '%+d\n' "$OFFSET" >"$CLOCK.new" && mv "$CLOCK.new" "$CLOCK"
-}
-faked_now() { echo $(($(date +%s) + OFFSET)); }
 # Each Session starts at 16:59 and, once the test is ready for it, the clock jumps to three
 # seconds before the band change at 17:00:00, however long the start took.
 near_band_change() { set_faked_time "$DAY 16:59:57"; }
 hms() { date -u -d "@$1" +%H%M%S; }
-
-start_program() {
-    : >"$WORK/err.log"
-    TZ=UTC FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        LD_PRELOAD="$FAKELIB" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/out.log" 2>"$WORK/err.log" &
-    PROG=$!
-}
-stop_program() { # SIGTERM; the program must end within WAIT_LIMIT seconds
-    local deadline=$(($(date +%s) + WAIT_LIMIT))
-    kill -TERM "$PROG" 2>/dev/null
-    while kill -0 "$PROG" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
-    if kill -0 "$PROG" 2>/dev/null; then
-        failures=$((failures + 1)); echo "FAIL ($CASE): the program did not end after SIGTERM"
-        kill -9 "$PROG"
-    fi
-    wait "$PROG"
-    STATUS=$?
-    PROG=""
-}
-alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
-open_window() { xmessage -title "$TITLE" "online" >/dev/null 2>&1 & WIN=$!; }
-close_window() { kill "$WIN" 2>/dev/null; wait "$WIN" 2>/dev/null; WIN=""; }
-choice_shown() { xdotool search --onlyvisible --name '^Linjemon$' >/dev/null 2>&1; }
-told() { grep -qF "$1" "$WORK/err.log"; }
-faked_reached() { [ "$(faked_now)" -ge "$1" ]; }
-# wait_for description command...: polls up to WAIT_LIMIT seconds; a failure when in vain.
-wait_for() {
-    local what=$1; shift
-    local deadline=$(($(date +%s) + WAIT_LIMIT))
-    while ! "$@"; do
-        if [ "$(date +%s)" -ge "$deadline" ]; then
-            failures=$((failures + 1)); echo "FAIL ($CASE): waited ${WAIT_LIMIT}s in vain for $what"; return 1
-        fi
-        if [ -n "$PROG" ] && ! kill -0 "$PROG" 2>/dev/null; then
-            failures=$((failures + 1)); echo "FAIL ($CASE): the program ended while waiting for $what"; return 1
-        fi
-        sleep 0.1
-    done
-}
-count_told() { grep -cF "$1" "$WORK/err.log"; }
 
 write_data() { # day, telephone lines: lm.ini and logs with lines of the day before
     printf '%s\r\n' \
@@ -201,7 +108,7 @@ set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
-wait_for "the user-choice window of the Session" choice_shown
+wait_for choice_shown
 high=$(hms "$(faked_now)")
 session_real=$(date +%s)
 check "no write trouble at the start" "" "$(grep -F "linjemon:" "$WORK/err.log" | grep -v 'no system tray')"
@@ -211,37 +118,37 @@ check "the file system is full" "no" "$(echo x 2>/dev/null >"$DATA/probe" && ech
 rm -f "$DATA/probe"
 near_band_change
 # The band change at 17:00:00 cannot be written.
-wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
+wait_for 'log_has "$FAILED_TEXT"'
 check "the failure names the cause" "1" "$(grep -F "$FAILED_TEXT" "$WORK/err.log" | grep -c 'No space left on device')"
-wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
+wait_for "faked_reached $(date -u -d "$DAY 17:00:04" +%s)"
 check "running while the disk is full" yes "$(alive)"
 check "nothing written while full" "$(cat "$WORK/old.tlf")" "$(cat "$DATA/lm.tlf")"
 if [ "${DATA_DIR_FAULTS_FLUSH:-0}" = 1 ]; then
     # The flush 30 s into the Session fails too: no pending file, no new notice.
-    wait_for "the flush 30 s into the Session" eval '[ "$(date +%s)" -ge $((session_real + 33)) ]'
+    wait_for '[ "$(date +%s)" -ge $((session_real + 33)) ]'
     check "running after a failed flush" yes "$(alive)"
     check "no pending file from the failed flush" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
     check "no half-written file from the failed flush" "filler lm.ini lm.isp lm.lock lm.tb lm.tlf" "$(ls -A "$DATA" | tr '\n' ' ' | sed 's/ $//')"
-    WAIT_LIMIT=$((WAIT_LIMIT + 30)) # the recovery is told at the next flush
+    E2E_WAIT=$((E2E_WAIT + 30)) # the recovery is told at the next flush
 fi
 rm -f "$DATA/filler"
-wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
-WAIT_LIMIT=${DATA_DIR_FAULTS_WAIT:-60}
+wait_for 'log_has "$RECOVERED_TEXT"'
+E2E_WAIT=${DATA_DIR_FAULTS_WAIT:-60}
 check "the held line is in at once" "1" "$(($(wc -l <"$DATA/lm.tlf") - $(wc -l <"$WORK/old.tlf")))"
 check "the open Segment is pending again" "1" "$(lines "$DATA/lm.txx" | wc -l)"
-wait_for "17:00:10" faked_reached "$(date -u -d "$DAY 17:00:10" +%s)"
+wait_for "faked_reached $(date -u -d "$DAY 17:00:10" +%s)"
 close_low=$(hms "$(faked_now)")
 close_window
-wait_for "the end of the Session" eval '[ ! -e "$DATA/lm.txx" ] && [ ! -e "$DATA/lm.ixx" ]'
+wait_for '[ ! -e "$DATA/lm.txx" ] && [ ! -e "$DATA/lm.ixx" ]'
 close_high=$(hms "$(faked_now)")
 stop_program
 check "exit status after SIGTERM" "0" "$STATUS"
 check_session_log tlf "$D" "$low" "$high" "$close_low" "$close_high"
 check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
-check "failure told once" "1" "$(count_told "$FAILED_TEXT")"
-check "recovery told once" "1" "$(count_told "$RECOVERED_TEXT")"
+check "failure told once" "1" "$(told "$FAILED_TEXT")"
+check "recovery told once" "1" "$(told "$RECOVERED_TEXT")"
 check "no half-written file left" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
-check "nothing printed as unwritten" "0" "$(count_told "could not be written")"
+check "nothing printed as unwritten" "0" "$(told "could not be written")"
 
 # --- B. Read-only from the start; writable again before the end.
 CASE="read-only, then writable"
@@ -254,31 +161,31 @@ set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
-wait_for "the user-choice window of the Session" choice_shown
+wait_for choice_shown
 high=$(hms "$(faked_now)")
 check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
 check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
-QT_QPA_PLATFORM=xcb timeout -s KILL "$WAIT_LIMIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
+QT_QPA_PLATFORM=xcb timeout -s KILL "$E2E_WAIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
 check "a second program on the read-only directory exits 1" "1" "$?"
 check "the second program says the first runs" "1" "$(grep -c "already running on $DATA/ (process $PROG)" "$WORK/second.err")"
 near_band_change
-wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
-wait_for "17:00:04" faked_reached "$(date -u -d "$DAY 17:00:04" +%s)"
+wait_for 'log_has "$FAILED_TEXT"'
+wait_for "faked_reached $(date -u -d "$DAY 17:00:04" +%s)"
 close_low=$(hms "$(faked_now)")
 close_window
-sleep 2
+tick # a tick must see the window gone; nothing shows it on a read-only directory
 check "running after the Session on a read-only directory" yes "$(alive)"
 mount -o remount,rw "$DATA"
-wait_for "the notice that the log is written again" told "$RECOVERED_TEXT"
+wait_for 'log_has "$RECOVERED_TEXT"'
 close_high=$(hms "$(faked_now)")
-wait_for "the lock once the directory is writable" test -e "$DATA/lm.lock"
+wait_for '[ -e "$DATA/lm.lock" ]'
 stop_program
 check "exit status after SIGTERM" "0" "$STATUS"
 check_session_log tlf "$D" "$low" "$high" "$close_low" "$close_high"
 check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
-check "failure told once" "1" "$(count_told "$FAILED_TEXT")"
-check "recovery told once" "1" "$(count_told "$RECOVERED_TEXT")"
-check "nothing printed as unwritten" "0" "$(count_told "could not be written (")"
+check "failure told once" "1" "$(told "$FAILED_TEXT")"
+check "recovery told once" "1" "$(told "$RECOVERED_TEXT")"
+check "nothing printed as unwritten" "0" "$(told "could not be written (")"
 check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
 
 # --- C. Read-only until the program ends.
@@ -293,11 +200,11 @@ set_faked_time "$DAY 16:59:00"
 open_window
 low=$(hms $(($(faked_now) - 1)))
 start_program
-wait_for "the user-choice window of the Session" choice_shown
+wait_for choice_shown
 high=$(hms "$(faked_now)")
 near_band_change
-wait_for "the notice that the log cannot be written" told "$FAILED_TEXT"
-wait_for "17:00:03" faked_reached "$(date -u -d "$DAY 17:00:03" +%s)"
+wait_for 'log_has "$FAILED_TEXT"'
+wait_for "faked_reached $(date -u -d "$DAY 17:00:03" +%s)"
 end_low=$(hms "$(faked_now)")
 stop_program
 end_high=$(hms "$(faked_now)")
@@ -307,8 +214,8 @@ close_window
 # and stderr names its files; nothing is told as unwritten.
 RESCUE=$(ls -d "$XDG_STATE_HOME"/Linjemon/*/ 2>/dev/null | head -n1)
 check "one rescue directory" "1" "$(ls -d "$XDG_STATE_HOME"/Linjemon/*/ 2>/dev/null | wc -l)"
-check "nothing printed as unwritten" "0" "$(count_told "could not be written (")"
-check "the rescue files are named on stderr" "2" "$(count_told "its records are kept in $RESCUE")"
+check "nothing printed as unwritten" "0" "$(told "could not be written (")"
+check "the rescue files are named on stderr" "2" "$(told "its records are kept in $RESCUE")"
 tele=$(lines "${RESCUE}lm.txx")
 net=$(lines "${RESCUE}lm.ixx")
 start=$(head -n1 <<<"$tele" | cut -d' ' -f2)
@@ -330,16 +237,11 @@ check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.
 set_faked_time "$DAY 18:00:00"
 start_program
 rescue_empty() { [ -z "$(ls -A "$RESCUE" 2>/dev/null)" ]; }
-wait_for "the rescue directory to be merged" rescue_empty
+wait_for rescue_empty
 stop_program
 check "exit status of the next start" "0" "$STATUS"
 check "lm.tlf: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.tlf"; echo "$tele") | LC_ALL=C sort)" "$(lines "$DATA/lm.tlf" | LC_ALL=C sort)"
 check "lm.isp: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.isp"; echo "$net") | LC_ALL=C sort)" "$(lines "$DATA/lm.isp" | LC_ALL=C sort)"
-check "the merge is told on stderr" "1" "$(count_told "record(s) kept in $RESCUE")"
+check "the merge is told on stderr" "1" "$(told "record(s) kept in $RESCUE")"
 check "no file left but the logs, backups and settings" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
-
-if [ "$failures" -ne 0 ]; then
-    echo "--- stderr of the last program:"; cat "$WORK/err.log"
-fi
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
