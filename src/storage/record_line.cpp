@@ -185,13 +185,6 @@ bool ParseRecordLine(QByteArrayView line, Track track, RecordFields &out)
     return true;
 }
 
-int RecordSeconds(int startSeconds, int endSeconds)
-{
-    if (startSeconds > endSeconds)
-        return (86399 - startSeconds) + endSeconds + 1;
-    return endSeconds - startSeconds;
-}
-
 int RecordSeconds(QByteArrayView start, QByteArrayView end)
 {
     const int a = timeSeconds(start);

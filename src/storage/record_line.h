@@ -81,8 +81,14 @@ QByteArrayView RecordDateField(QByteArrayView line);
 QByteArrayView RecordUser(QByteArrayView line, Track track);
 
 // Seconds from start to end ("hhnnss" times of day, as seconds of the day); an end before the
-// start means the record ran past midnight.
-int RecordSeconds(int startSeconds, int endSeconds);
+// start means the record ran past midnight. Every reader prices every record of its period
+// with this, so the seconds form is inline.
+inline int RecordSeconds(int startSeconds, int endSeconds)
+{
+    if (startSeconds > endSeconds)
+        return (86399 - startSeconds) + endSeconds + 1;
+    return endSeconds - startSeconds;
+}
 int RecordSeconds(QByteArrayView start, QByteArrayView end);
 
 // The record head of a moment: "yyyymmdd hhnnss" (fields 1 and 2).
