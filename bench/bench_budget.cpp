@@ -3,7 +3,7 @@
 // logs unchanged, only the open Segment's line new), and the comparison of a year.
 #include "bench_support.h"
 #include "reports/budget.h"
-#include "reports/log_reading.h"
+#include "reports/periods.h"
 #include "reports/tariff_compare.h"
 
 #include <QTemporaryDir>

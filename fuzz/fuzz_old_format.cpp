@@ -1,7 +1,7 @@
 // Fuzzes the converter of the previous version's data file, line by line: any line is either
 // refused or gives nothing or one record line that the log readers take.
 #include "admin/data_maintenance.h"
-#include "tariff/pricing.h"
+#include "storage/record_line.h"
 
 #include <cstdint>
 #include <cstdlib>

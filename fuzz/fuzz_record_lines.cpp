@@ -1,5 +1,6 @@
 // Fuzzes the record-line readers and the commit: any bytes as a log are read without a crash,
 // and a commit into them keeps every line it was given and leaves the log in order.
+#include "storage/record_line.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "tariff/pricing.h"

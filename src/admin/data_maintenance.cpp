@@ -1,6 +1,7 @@
 #include "admin/data_maintenance.h"
 
 #include "storage/data_dir.h"
+#include "storage/record_line.h"
 
 #include <QDate>
 
@@ -102,7 +103,7 @@ struct LogSplit {
 
 // Splits one log into the lines that stay and its backup with the removed lines added.
 LogSplit splitLog(const QByteArray &logBytes, const QByteArray &backupBytes, const ResetChoice &choice,
-                  int userField)
+                  Track track)
 {
     LogSplit split;
     const SortedLines log(splitLines(logBytes));
@@ -110,7 +111,7 @@ LogSplit splitLog(const QByteArray &logBytes, const QByteArray &backupBytes, con
     SortedLines kept;
     for (const QByteArray &line : log.lines()) {
         const QByteArrayView view(line);
-        const std::optional<int> day = WholeNumber(NthField(view, 1, ' '));
+        const std::optional<int> day = WholeNumber(RecordDateField(view));
         if (!day) {
             // Not a record this program can date: it stays where it is.
             kept.add(line);
@@ -118,7 +119,7 @@ LogSplit splitLog(const QByteArray &logBytes, const QByteArray &backupBytes, con
             continue;
         }
         const bool inRange = *day >= choice.from && *day <= choice.to;
-        const bool userMatches = choice.allUsers || NthField(view, userField, ' ') == QByteArrayView(choice.user);
+        const bool userMatches = choice.allUsers || RecordUser(view, track) == QByteArrayView(choice.user);
         if (inRange && userMatches) {
             // A line the backup holds already (from an earlier removal) leaves the log all the same.
             backup.add(line);
@@ -146,8 +147,8 @@ ResetResult ResetUserData(const QString &dataDir, const ResetChoice &choice)
         return result;
     }
 
-    const LogSplit phone = splitLog(phoneLog.bytes, phoneBackup.bytes, choice, 7);
-    const LogSplit net = splitLog(netLog.bytes, netBackup.bytes, choice, 8);
+    const LogSplit phone = splitLog(phoneLog.bytes, phoneBackup.bytes, choice, Track::Phone);
+    const LogSplit net = splitLog(netLog.bytes, netBackup.bytes, choice, Track::Net);
     result.phoneRemoved = phone.removed;
     result.netRemoved = net.removed;
     result.phoneUndated = phone.undated;
@@ -239,18 +240,9 @@ bool ConvertOldLine(QByteArrayView line, const ConversionValues &values, const Q
     if (used >= 86400)
         return false;
 
-    record.reserve(48);
-    record.append(date.data(), date.size());
-    record.append(' ');
-    record.append(startText.data(), startText.size());
-    record.append(' ');
-    record.append(clockText(start, used));
-    record.append(' ');
-    record.append(QByteArray::number(tick));
-    record.append(' ');
-    record.append(OrePriceText(price));
-    record.append(" 0 ");
-    record.append(userField);
+    const QByteArray head = date.toByteArray() + ' ' + startText.toByteArray();
+    record = BuildRecordLine(Track::Phone, {head, clockText(start, used), QByteArray::number(tick),
+                                            OrePriceText(price), "0", {}, userField});
     return true;
 }
 

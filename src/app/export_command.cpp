@@ -7,7 +7,7 @@
 #include "reports/period_table.h"
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
-#include "tariff/record_lines.h"
+#include "storage/record_line.h"
 
 #include <QCoreApplication>
 #include <QDate>

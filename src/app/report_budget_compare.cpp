@@ -3,8 +3,8 @@
 #include "app/json_text.h"
 #include "app/report_csv.h"
 
-#include "reports/log_reading.h"
 #include "reports/report_settings.h"
+#include "reports/report_texts.h"
 #include "texts/messages.h"
 
 #include <QLocale>

@@ -9,7 +9,7 @@
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
-#include "tariff/record_lines.h"
+#include "storage/record_line.h"
 #include "reports/halfyear_view.h"
 #include "reports/log_reading.h"
 #include "reports/report_settings.h"

@@ -1,6 +1,6 @@
 #include "reports/budget.h"
 
-#include "reports/log_reading.h"
+#include "reports/report_texts.h"
 #include "reports/summary_figures.h"
 #include "storage/data_dir.h"
 #include "storage/number_text.h"

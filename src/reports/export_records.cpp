@@ -1,8 +1,9 @@
 #include "reports/export_records.h"
 
-#include "reports/log_reading.h"
 #include "storage/data_dir.h"
+#include "storage/record_line.h"
 #include "storage/text_file.h"
+#include "tariff/pricing.h"
 
 #include <QFileInfo>
 #include <set>

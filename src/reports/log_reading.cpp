@@ -6,20 +6,8 @@
 #include "storage/streamed_file.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace linjemon {
-
-int DateNumber(const QDate &date)
-{
-    return date.isValid() ? date.year() * 10000 + date.month() * 100 + date.day() : 0;
-}
-
-QDate NumberDate(int n)
-{
-    return QDate(n / 10000, n / 100 % 100, n % 100);
-}
 
 namespace {
 
@@ -27,7 +15,7 @@ namespace {
 struct PeriodFilter {
     int firstDate = 0, lastDate = 0;
     QByteArrayView user;
-    int userField = 7;
+    Track track = Track::Phone;
     bool takes(QByteArrayView line) const
     {
         if (line.size() < 6)
@@ -35,13 +23,13 @@ struct PeriodFilter {
         const int date = RecordDateNumber(line);
         if (date < 0 || date < firstDate || date > lastDate)
             return false;
-        return user.isEmpty() || NthField(line, userField, ' ') == user;
+        return user.isEmpty() || RecordUser(line, track) == user;
     }
 };
 
 PeriodFilter periodFilter(Track track, int firstDate, int lastDate, QByteArrayView user)
 {
-    return {firstDate, lastDate, user, track == Track::Net ? 8 : 7};
+    return {firstDate, lastDate, user, track};
 }
 
 // Adds the open line when it qualifies, then sorts the lines of the period. A stable sort keeps
@@ -229,34 +217,6 @@ int RecordBand(int hhmm, int weekday, const ReportBands &bands)
     return 0;
 }
 
-QDate WeekStart(const QDate &date)
-{
-    return date.addDays(1 - date.dayOfWeek());
-}
-
-DateRange WeekRange(const QDate &date)
-{
-    const QDate monday = WeekStart(date);
-    return {monday, monday.addDays(6)};
-}
-
-DateRange HalfYearRange(int year, int half)
-{
-    if (half == 2)
-        return {QDate(year, 7, 1), QDate(year, 12, 31)};
-    return {QDate(year, 1, 1), QDate(year, 6, 30)};
-}
-
-DateRange MonthRange(const QDate &date)
-{
-    return {QDate(date.year(), date.month(), 1), QDate(date.year(), date.month(), date.daysInMonth())};
-}
-
-DateRange YearRange(const QDate &date)
-{
-    return {QDate(date.year(), 1, 1), QDate(date.year(), 12, 31)};
-}
-
 bool RecordStep::add(QByteArrayView line, int &row, int &band, double &value)
 {
     const Track track = MeasureTrack(measure);
@@ -306,119 +266,6 @@ bool RecordStep::add(QByteArrayView line, int &row, int &band, double &value)
     }
     // The tables count every record of a band; the trends only days that had something.
     return table || value > 0;
-}
-
-namespace {
-
-QString padLeft9(const QString &s)
-{
-    return s.size() >= 9 ? s : QString(9 - s.size(), u' ') + s;
-}
-
-} // namespace
-
-QString FormatDuration(qint64 n)
-{
-    if (n == 0)
-        return {};
-    const qint64 h = n / 3600;
-    const int m = static_cast<int>(n % 3600 / 60);
-    const int s = static_cast<int>(n % 60);
-    QString text;
-    if (h > 0)
-        text = QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-    else if (m > 0)
-        text = QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
-    else
-        text = QString::number(s);
-    return padLeft9(text);
-}
-
-QString FormatAmount(double x)
-{
-    if (x == 0)
-        return {};
-    return padLeft9(FixedTwoDecimals(x));
-}
-
-// Amounts are rounded as by hand: a half øre away from zero. The value is taken in øre and
-// nudged away from zero by a trillionth of itself before rounding, so that the noise the binary
-// arithmetic leaves in the last bits (2.675 is stored as 2.67499999..., 3 * 0.145 comes out as
-// 0.43499999...) never decides the last øre. The nudge lies far above that noise (a few parts in
-// 10^16 per step, even over thousands of summed lines) and far below any difference an amount
-// can really have: it moves 10^8 kroner by a hundredth of an øre.
-// to_chars never follows the process locale.
-QString FixedTwoDecimals(double x)
-{
-    char buf[400];
-    if (!std::isfinite(x)) {
-        const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
-        return QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
-    }
-    constexpr double kNoise = 1e-12;
-    const double ore = x * 100.0;
-    const double rounded = std::round(ore + std::copysign(std::abs(ore) * kNoise, ore));
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(rounded), std::chars_format::fixed, 0);
-    QString digits = QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
-    if (digits.size() < 3)
-        digits = QString(3 - digits.size(), u'0') + digits;
-    digits.insert(digits.size() - 2, u',');
-    return std::signbit(rounded) ? QLatin1Char('-') + digits : digits;
-}
-
-qint64 ParseDuration(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    const QString t = text.mid(i);
-    const auto num = [](const QString &s) -> qint64 {
-        bool ok = false;
-        const qint64 v = s.toLongLong(&ok);
-        return ok ? v : 0;
-    };
-    const qsizetype n = t.size();
-    if (n == 0)
-        return 0;
-    if (n <= 2)
-        return num(t);
-    const qint64 seconds = num(t.right(2));
-    if (n >= 6) {
-        const qsizetype lastColon = t.lastIndexOf(u':');
-        const qsizetype firstColon = t.indexOf(u':');
-        const qint64 minutes = lastColon >= 2 ? num(t.mid(lastColon - 2, 2)) : 0;
-        const qint64 hours = firstColon >= 0 ? num(t.left(firstColon)) : 0;
-        return hours * 3600 + minutes * 60 + seconds;
-    }
-    const qsizetype colon = t.indexOf(u':');
-    const qint64 minutes = colon >= 0 ? num(t.left(colon)) : 0;
-    return minutes * 60 + seconds;
-}
-
-double ParseAmount(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    return DecimalPrefix(t);
-}
-
-qint64 RoundWhole(double v)
-{
-    // A hand-edited log can give absurd figures (a price of 10^58): they stop at a bound far
-    // beyond any real one, which leaves room for the arithmetic of the scales built on them.
-    constexpr double kBound = 1e15;
-    if (std::isnan(v))
-        return 0;
-    return static_cast<qint64>(std::nearbyint(std::clamp(v, -kBound, kBound)));
-}
-
-qint64 RoundUpTo(qint64 v, qint64 step)
-{
-    if (step <= 0)
-        return v;
-    const qint64 q = v / step + (v % step > 0 ? 1 : 0);
-    return q * step;
 }
 
 } // namespace linjemon

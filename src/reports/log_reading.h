@@ -1,23 +1,18 @@
 #pragma once
 // The shared reading of the Usage logs for the reports: which lines a view takes, the band a
-// record counts in, the period ranges, what each record adds to a view, and the texts in which
-// totals are shown and read back.
+// record counts in and what each record adds to a view.
 //
 // A view streams its log once, keeps the lines of its period and user, sorts only those and
 // prices each of them again from the tariff values it carries.
 
-#include "storage/text_file.h"
+#include "storage/record_line.h"
 #include "tariff/pricing.h"
-#include "storage/number_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -30,34 +25,6 @@ enum class Measure { Time, PhoneCost, NetCost };
 
 // The log a measure reads.
 inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net : Track::Phone; }
-
-// The record date of a line, characters 1 to 8 read as yyyymmdd; -1 when they are not digits.
-// Every reader tests the date of every line of a log first, so this is inline: the eight
-// characters are read at once, as one 64-bit word (first character in the low byte).
-inline int RecordDateNumber(QByteArrayView line)
-{
-    if (line.size() < 8)
-        return -1;
-    if constexpr (std::endian::native != std::endian::little)
-        return FixedDigits(line, 0, 8);
-    std::uint64_t x;
-    std::memcpy(&x, line.data(), 8);
-    // Each byte is a digit: its high half is 3 and its low half (plus 6) stays below 16.
-    const std::uint64_t digits = x - 0x3030303030303030ULL;
-    if ((x & 0xF0F0F0F0F0F0F0F0ULL) != 0x3030303030303030ULL
-        || ((digits + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) != 0)
-        return -1;
-    // Pairs of digits into bytes, then pairs of pairs, then the two halves.
-    std::uint64_t v = digits * 10 + (digits >> 8);
-    v = ((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))
-         + ((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))
-        >> 32;
-    return static_cast<int>(v);
-}
-
-// yyyymmdd of a date, and back (an invalid QDate for a number that is no date).
-int DateNumber(const QDate &date);
-QDate NumberDate(int yyyymmdd);
 
 // The lines of one period of one log, in processing order. The views point into `log` and
 // `openLine`, which the struct owns.
@@ -131,19 +98,6 @@ bool BandAppliesOn(int dayMask, int weekday);
 // ends inclusive, also for a band across midnight.
 int RecordBand(int hhmm, int weekday, const ReportBands &bands);
 
-// The Monday of the week that holds `date`.
-QDate WeekStart(const QDate &date);
-
-struct DateRange {
-    QDate first, last;
-    int firstNumber() const { return DateNumber(first); }
-    int lastNumber() const { return DateNumber(last); }
-};
-DateRange WeekRange(const QDate &date);
-DateRange HalfYearRange(int year, int half); // half 1: January-June, 2: July-December
-DateRange MonthRange(const QDate &date);
-DateRange YearRange(const QDate &date);
-
 // The views that read through SelectPeriodRecords.
 enum class PeriodView { Week, HalfYear, MonthTrend, YearTrend };
 
@@ -160,21 +114,5 @@ struct RecordStep {
     // Prices one line; false when it adds nothing (unreadable line, no band, nothing to add).
     bool add(QByteArrayView line, int &row, int &band, double &value);
 };
-
-// Cell texts. FormatDuration: "h:mm:ss", "m:ss" or "s", padded on the left to 9 characters,
-// empty for 0. FormatAmount: two decimals with a decimal comma, padded to 9, empty for 0.
-QString FormatDuration(qint64 seconds);
-QString FormatAmount(double amount);
-// An amount with exactly two decimals and a decimal comma, unpadded ("12,50").
-QString FixedTwoDecimals(double amount);
-// The inverse, as the graphs read the table texts back.
-qint64 ParseDuration(const QString &text);
-double ParseAmount(const QString &text);
-
-// A whole number as the reports round it (halves to the even neighbour).
-qint64 RoundWhole(double v);
-
-// `v` rounded up to a multiple of `step` (a value already on a multiple stays).
-qint64 RoundUpTo(qint64 v, qint64 step);
 
 } // namespace linjemon

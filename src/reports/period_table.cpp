@@ -1,5 +1,6 @@
 #include "reports/period_table.h"
 
+#include "reports/report_texts.h"
 #include "texts/messages.h"
 #include "storage/text_file.h"
 

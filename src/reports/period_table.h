@@ -4,6 +4,7 @@
 // y range of the stacked bar graph drawn from the table's texts.
 
 #include "reports/log_reading.h"
+#include "reports/periods.h"
 
 #include <QByteArray>
 #include <QDate>

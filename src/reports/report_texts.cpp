@@ -1,8 +1,13 @@
 #include "reports/report_texts.h"
 
+#include "reports/log_reading.h"
+#include "storage/number_text.h"
 #include "texts/messages.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace linjemon {
 
@@ -157,5 +162,118 @@ QString SwitchHalfCaption(int half, int language)
 }
 
 QString AllUsersText(int language) { return AllUsersName(lang(language)); }
+
+namespace {
+
+QString padLeft9(const QString &s)
+{
+    return s.size() >= 9 ? s : QString(9 - s.size(), u' ') + s;
+}
+
+} // namespace
+
+QString FormatDuration(qint64 n)
+{
+    if (n == 0)
+        return {};
+    const qint64 h = n / 3600;
+    const int m = static_cast<int>(n % 3600 / 60);
+    const int s = static_cast<int>(n % 60);
+    QString text;
+    if (h > 0)
+        text = QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+    else if (m > 0)
+        text = QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    else
+        text = QString::number(s);
+    return padLeft9(text);
+}
+
+QString FormatAmount(double x)
+{
+    if (x == 0)
+        return {};
+    return padLeft9(FixedTwoDecimals(x));
+}
+
+// Amounts are rounded as by hand: a half øre away from zero. The value is taken in øre and
+// nudged away from zero by a trillionth of itself before rounding, so that the noise the binary
+// arithmetic leaves in the last bits (2.675 is stored as 2.67499999..., 3 * 0.145 comes out as
+// 0.43499999...) never decides the last øre. The nudge lies far above that noise (a few parts in
+// 10^16 per step, even over thousands of summed lines) and far below any difference an amount
+// can really have: it moves 10^8 kroner by a hundredth of an øre.
+// to_chars never follows the process locale.
+QString FixedTwoDecimals(double x)
+{
+    char buf[400];
+    if (!std::isfinite(x)) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
+        return QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
+    }
+    constexpr double kNoise = 1e-12;
+    const double ore = x * 100.0;
+    const double rounded = std::round(ore + std::copysign(std::abs(ore) * kNoise, ore));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(rounded), std::chars_format::fixed, 0);
+    QString digits = QString::fromLatin1(buf, res.ec == std::errc() ? res.ptr - buf : 0);
+    if (digits.size() < 3)
+        digits = QString(3 - digits.size(), u'0') + digits;
+    digits.insert(digits.size() - 2, u',');
+    return std::signbit(rounded) ? QLatin1Char('-') + digits : digits;
+}
+
+qint64 ParseDuration(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    const QString t = text.mid(i);
+    const auto num = [](const QString &s) -> qint64 {
+        bool ok = false;
+        const qint64 v = s.toLongLong(&ok);
+        return ok ? v : 0;
+    };
+    const qsizetype n = t.size();
+    if (n == 0)
+        return 0;
+    if (n <= 2)
+        return num(t);
+    const qint64 seconds = num(t.right(2));
+    if (n >= 6) {
+        const qsizetype lastColon = t.lastIndexOf(u':');
+        const qsizetype firstColon = t.indexOf(u':');
+        const qint64 minutes = lastColon >= 2 ? num(t.mid(lastColon - 2, 2)) : 0;
+        const qint64 hours = firstColon >= 0 ? num(t.left(firstColon)) : 0;
+        return hours * 3600 + minutes * 60 + seconds;
+    }
+    const qsizetype colon = t.indexOf(u':');
+    const qint64 minutes = colon >= 0 ? num(t.left(colon)) : 0;
+    return minutes * 60 + seconds;
+}
+
+double ParseAmount(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    return DecimalPrefix(t);
+}
+
+qint64 RoundWhole(double v)
+{
+    // A hand-edited log can give absurd figures (a price of 10^58): they stop at a bound far
+    // beyond any real one, which leaves room for the arithmetic of the scales built on them.
+    constexpr double kBound = 1e15;
+    if (std::isnan(v))
+        return 0;
+    return static_cast<qint64>(std::nearbyint(std::clamp(v, -kBound, kBound)));
+}
+
+qint64 RoundUpTo(qint64 v, qint64 step)
+{
+    if (step <= 0)
+        return v;
+    const qint64 q = v / step + (v % step > 0 ? 1 : 0);
+    return q * step;
+}
 
 } // namespace linjemon

@@ -1,15 +1,34 @@
 #pragma once
-// Texts of the reports that depend on the program's language (1 Norwegian, 2 Swedish,
-// 3 Danish; any other code shows the Norwegian texts the windows are designed with). Day and
-// month names come from the locale of the program's language, never from the system's.
+// Texts of the reports: the cell texts of durations and amounts (and reading them back), and
+// the texts that depend on the program's language (1 Norwegian, 2 Swedish, 3 Danish; any other
+// code shows the Norwegian texts the windows are designed with). Day and month names come from
+// the locale of the program's language, never from the system's.
 
-#include "reports/log_reading.h"
+#include "reports/periods.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 namespace linjemon {
+
+enum class Measure; // reports/log_reading.h
+
+// Cell texts. FormatDuration: "h:mm:ss", "m:ss" or "s", padded on the left to 9 characters,
+// empty for 0. FormatAmount: two decimals with a decimal comma, padded to 9, empty for 0.
+QString FormatDuration(qint64 seconds);
+QString FormatAmount(double amount);
+// An amount with exactly two decimals and a decimal comma, unpadded ("12,50").
+QString FixedTwoDecimals(double amount);
+// The inverse, as the graphs read the table texts back.
+qint64 ParseDuration(const QString &text);
+double ParseAmount(const QString &text);
+
+// A whole number as the reports round it (halves to the even neighbour).
+qint64 RoundWhole(double v);
+
+// `v` rounded up to a multiple of `step` (a value already on a multiple stays).
+qint64 RoundUpTo(qint64 v, qint64 step);
 
 // nb_NO, sv_SE or da_DK.
 QLocale LanguageLocale(int language);

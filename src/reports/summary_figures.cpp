@@ -3,9 +3,11 @@
 #include "texts/messages.h"
 #include "storage/settings_file.h"
 #include "storage/usage_log.h"
+#include "reports/periods.h"
 #include "reports/report_texts.h"
-#include "reports/log_reading.h"
 #include "storage/number_text.h"
+#include "storage/record_line.h"
+#include "storage/text_file.h"
 
 #include "storage/streamed_file.h"
 

@@ -1,5 +1,6 @@
 #include "reports/tariff_compare.h"
 
+#include "reports/log_reading.h"
 #include "reports/summary_figures.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"

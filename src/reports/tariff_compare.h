@@ -8,7 +8,8 @@
 // pricing rule: ticks rounded up, the start cost for every piece, the internet free minutes per
 // month of each year. Delays are not replayed: the recorded start and end times stand.
 
-#include "reports/log_reading.h"
+#include "reports/periods.h"
+#include "storage/record_line.h"
 #include "tariff/bands.h"
 
 #include <QByteArray>

@@ -2,15 +2,14 @@
 // Where the program keeps its files: the data directory, the names of the files in it, and the
 // rescue directories.
 
+#include "storage/record_line.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace linjemon {
-
-// The two tracks a Session is recorded on, each with a Usage log of its own.
-enum class Track { Phone, Net };
 
 // The files of the data directory.
 QString SettingsPath(const QString &dataDir);         // lm.ini

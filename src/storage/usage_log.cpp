@@ -1,6 +1,6 @@
 #include "storage/usage_log.h"
 
-#include "storage/settings_file.h"
+#include "storage/record_line.h"
 #include "storage/streamed_file.h"
 
 #include <QDir>
@@ -126,23 +126,21 @@ namespace {
 // start) with the same tariff values and user, whatever its end time.
 bool segmentCommitted(const QByteArray &logBytes, const QByteArray &pending)
 {
-    const qsizetype headLen = 15; // "yyyymmdd hhnnss"
-    if (pending.size() < headLen + 8 || pending[headLen] != ' ')
+    const std::optional<SegmentKey> key = RecordSegmentKey(pending);
+    if (!key)
         return false;
-    const QByteArrayView head(pending.constData(), headLen);
-    const QByteArrayView tail = QByteArrayView(pending).sliced(headLen + 8); // after " hhnnss "
+    const QByteArray head = key->head.toByteArray();
     qsizetype from = 0;
-    while ((from = logBytes.indexOf(head.toByteArray(), from)) >= 0) {
+    while ((from = logBytes.indexOf(head, from)) >= 0) {
         const bool lineStart = from == 0 || logBytes[from - 1] == '\n' || logBytes[from - 1] == '\r';
         if (lineStart) {
             qsizetype e = from;
             while (e < logBytes.size() && logBytes[e] != '\r' && logBytes[e] != '\n')
                 ++e;
-            const QByteArrayView logLine(logBytes.constData() + from, e - from);
-            if (logLine.size() >= headLen + 8 && compareFolded(logLine.sliced(headLen + 8), tail) == 0)
+            if (RecordsSegment(QByteArrayView(logBytes.constData() + from, e - from), *key))
                 return true;
         }
-        from += headLen;
+        from += head.size();
     }
     return false;
 }
@@ -256,7 +254,7 @@ void UserNameScan::addLine(QByteArrayView line)
 {
     if (line.isEmpty())
         return;
-    const QByteArrayView name = NthField(line, 7, ' ');
+    const QByteArrayView name = RecordUser(line, Track::Phone);
     const std::string_view key(name.data(), size_t(name.size()));
     if (m_table->index.find(key) != m_table->index.end())
         return;

@@ -1,11 +1,9 @@
 #pragma once
 // The pricing rule: what a record line costs. No amount is ever stored; every reader prices
-// each record again from the tariff values the line carries.
+// each record again from the tariff values the line carries (read by storage/record_line).
 
-#include "storage/data_dir.h"
+#include "storage/record_line.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <array>
 #include <utility>
 #include <vector>
@@ -40,32 +38,6 @@ private:
     int m_last = -1;                         // index of the entry used last
 };
 
-// A record line read into its values. Only lines whose date and times are digits are read.
-struct RecordFields {
-    int date = 0;         // yyyymmdd
-    int month = 0;        // 1..12, characters 5-6
-    int day = 0;          // 1..31, characters 7-8
-    int startSeconds = 0; // seconds of the day of field 2
-    int endSeconds = 0;   // seconds of the day of field 3
-    int startHhmm = 0;    // characters 1-4 of field 2 as a number
-    int tick = 0;
-    double price = 0;
-    double startCost = 0;
-    int freeMinutes = 0;  // internet only
-    QByteArrayView user;  // field 7 (telephone) or 8 (internet)
-};
-
-// Reads a record line of the given track. Fields are taken as the shared field splitter takes
-// them (with fewer fields the last one stands for the missing ones). Returns false, and the
-// line is to be skipped, when the date or a time is not digits or the tick length is not a
-// whole number.
-bool ParseRecordLine(QByteArrayView line, Track track, RecordFields &out);
-
-// Seconds from start to end ("hhnnss" times of day, as seconds of the day); an end before the
-// start means the record ran past midnight.
-int RecordSeconds(int startSeconds, int endSeconds);
-int RecordSeconds(QByteArrayView start, QByteArrayView end);
-
 // The amount of d seconds at tick length t, price p per tick and start cost s.
 double TickAmount(int d, int t, double p, double s, ZeroRule rule);
 
@@ -80,9 +52,5 @@ double PhoneRecordCost(const RecordFields &record);
 double InternetRecordCost(const RecordFields &record, FreeMinuteCounters &counters, NetReader reader);
 // The same with the allowance kept per month of each year (the year is that of the record date).
 double InternetRecordCost(const RecordFields &record, FreeMinuteLedger &ledger, NetReader reader);
-
-// The price per tick as a record line carries it: five decimals, decimal comma, trailing
-// zeros removed ("0,29", "1,", "0,").
-QByteArray FormatPrice(double price);
 
 } // namespace linjemon

@@ -1,58 +1,23 @@
 #include "tariff/record_lines.h"
 
-#include "storage/text_file.h"
-
 namespace linjemon {
 
-QByteArray RecordHead(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1();
-}
-
-QByteArray UserField(const QString &user, const QString &fallback)
-{
-    QString u = user.isEmpty() ? fallback : user;
-    u.replace(QLatin1Char(' '), QChar(0xA0));
-    return toCp1252(u);
-}
-
 namespace {
-
-// A tariff text copied into a record line holds no space, so the line keeps its fields.
-QByteArray tariffText(const QString &text)
-{
-    QByteArray b = toCp1252(text);
-    b.replace(' ', QByteArray());
-    return b.isEmpty() ? QByteArrayLiteral("0") : b;
-}
 
 QByteArray buildLine(const QByteArray &head, const QDateTime &segmentStart, int band,
                      const Tariff &tariff, bool net, const QDateTime &now, const QByteArray &user)
 {
     const QDateTime end = now < segmentStart ? segmentStart : now;
-    QByteArray line;
-    line.reserve(64);
-    line.append(head);
-    line.append(' ');
-    line.append(end.toString(QStringLiteral("HHmmss")).toLatin1());
-    if (band < 1 || band > 4) {
-        line.append(net ? " 0 0 0 0 " : " 0 0 0 ");
-    } else {
-        const BandRecord &b = tariff.bands[band - 1];
-        line.append(' ');
-        line.append(QByteArray::number(b.tick));
-        line.append(' ');
-        line.append(FormatPrice(b.price));
-        line.append(' ');
-        line.append(tariffText(tariff.startCost));
-        line.append(' ');
-        if (net) {
-            line.append(tariffText(tariff.freeMinutes));
-            line.append(' ');
-        }
-    }
-    line.append(user);
-    return line;
+    const QByteArray endTime = end.toString(QStringLiteral("HHmmss")).toLatin1();
+    const Track track = net ? Track::Net : Track::Phone;
+    if (band < 1 || band > 4)
+        return BuildRecordLine(track, {head, endTime, "0", "0", "0", "0", user});
+    const BandRecord &b = tariff.bands[band - 1];
+    const QByteArray tick = QByteArray::number(b.tick);
+    const QByteArray price = FormatPrice(b.price);
+    const QByteArray startCost = RecordTariffText(tariff.startCost);
+    const QByteArray freeMinutes = net ? RecordTariffText(tariff.freeMinutes) : QByteArray();
+    return BuildRecordLine(track, {head, endTime, tick, price, startCost, freeMinutes, user});
 }
 
 } // namespace

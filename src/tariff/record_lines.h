@@ -1,9 +1,9 @@
 #pragma once
-// The record line of an open Segment, built from the active tariff's values. The line carries
-// everything needed to price it again later; no amount is stored.
+// The record line of an open Segment, built from the active tariff's values: the band picks the
+// values, storage/record_line writes them in their fields.
 
+#include "storage/record_line.h"
 #include "tariff/bands.h"
-#include "tariff/pricing.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,13 +17,6 @@ struct TrackState {
     QDateTime segmentStart;    // whole seconds
     QByteArray head;           // "yyyymmdd hhnnss" of the Segment start; empty before the first
 };
-
-// The record head of a moment: "yyyymmdd hhnnss".
-QByteArray RecordHead(const QDateTime &moment);
-
-// The user field as written: spaces become no-break spaces (0xA0) so that a line always has
-// exactly its 7 or 8 fields; an empty name becomes `fallback`.
-QByteArray UserField(const QString &user, const QString &fallback);
 
 // The line of the open telephone Segment up to `now`, for `band` of `phone`.
 QByteArray BuildPhoneRecord(const TrackState &track, int band, const Tariff &phone,

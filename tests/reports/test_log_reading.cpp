@@ -1,11 +1,8 @@
-// The shared reading of the Usage logs: line selection, bands, ranges, per-record steps and the
-// cell texts.
+// The shared reading of the Usage logs: line selection, bands and per-record steps.
 #include "support/temp_data_dir.h"
 #include "reports/log_reading.h"
 
 #include <QtTest>
-
-#include <limits>
 
 using namespace linjemon;
 using linjemon::testsupport::TempDataDir;
@@ -48,20 +45,6 @@ private slots:
     void dayMask_data();
     void dayMask();
     void bandsNotInUse();
-    void ranges();
-    void weekStart_data();
-    void weekStart();
-    void formatDuration_data();
-    void formatDuration();
-    void formatAmount_data();
-    void formatAmount();
-    void amountRoundsHalfAwayFromZero_data();
-    void amountRoundsHalfAwayFromZero();
-    void parseDurationRoundTrip();
-    void parseAmount_data();
-    void parseAmount();
-    void roundWhole_data();
-    void roundWhole();
     void stepMidnightCrossingCountsOnRecordDate();
     void stepInternetZeroRules();
     void stepFreeMinutesInProcessingOrder();
@@ -278,152 +261,6 @@ void TestLogReading::bandsNotInUse()
     QCOMPARE(b[3].to, QStringLiteral("1700"));
     QCOMPARE(b[0].dayMask, 0);
     QCOMPARE(RecordBand(900, 1, b), 4);
-}
-
-void TestLogReading::ranges()
-{
-    QCOMPARE(MonthRange(QDate(1996, 2, 10)).last, QDate(1996, 2, 29));
-    QCOMPARE(MonthRange(QDate(1997, 2, 10)).last, QDate(1997, 2, 28));
-    QCOMPARE(MonthRange(QDate(1996, 4, 30)).first, QDate(1996, 4, 1));
-    QCOMPARE(MonthRange(QDate(1996, 4, 30)).last, QDate(1996, 4, 30));
-    QCOMPARE(HalfYearRange(1996, 1).lastNumber(), 19960630);
-    QCOMPARE(HalfYearRange(1996, 2).firstNumber(), 19960701);
-    QCOMPARE(YearRange(QDate(1996, 7, 1)).lastNumber(), 19961231);
-}
-
-void TestLogReading::weekStart_data()
-{
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QDate>("monday");
-    QTest::newRow("Sunday") << QDate(1996, 9, 22) << QDate(1996, 9, 16);
-    QTest::newRow("Monday") << QDate(1996, 9, 16) << QDate(1996, 9, 16);
-    QTest::newRow("Wednesday") << QDate(1996, 9, 18) << QDate(1996, 9, 16);
-    QTest::newRow("across New Year") << QDate(1997, 1, 1) << QDate(1996, 12, 30);
-}
-
-void TestLogReading::weekStart()
-{
-    QFETCH(QDate, date);
-    QFETCH(QDate, monday);
-    QCOMPARE(WeekStart(date), monday);
-    QCOMPARE(WeekRange(date).last, monday.addDays(6));
-}
-
-void TestLogReading::formatDuration_data()
-{
-    QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << qint64(0) << QString();
-    QTest::newRow("7") << qint64(7) << QStringLiteral("        7");
-    QTest::newRow("60") << qint64(60) << QStringLiteral("     1:00");
-    QTest::newRow("65") << qint64(65) << QStringLiteral("     1:05");
-    QTest::newRow("3600") << qint64(3600) << QStringLiteral("  1:00:00");
-    QTest::newRow("3725") << qint64(3725) << QStringLiteral("  1:02:05");
-    QTest::newRow("7384") << qint64(7384) << QStringLiteral("  2:03:04");
-    QTest::newRow("100 hours") << qint64(360000) << QStringLiteral("100:00:00");
-    QTest::newRow("1000 hours") << qint64(3600000) << QStringLiteral("1000:00:00");
-}
-
-void TestLogReading::formatDuration()
-{
-    QFETCH(qint64, seconds);
-    QFETCH(QString, text);
-    QCOMPARE(FormatDuration(seconds), text);
-}
-
-void TestLogReading::formatAmount_data()
-{
-    QTest::addColumn<double>("amount");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0.0 << QString();
-    QTest::newRow("12.5") << 12.5 << QStringLiteral("    12,50");
-    QTest::newRow("1.04") << 1.04 << QStringLiteral("     1,04");
-    QTest::newRow("rounds") << 7.199999999999999 << QStringLiteral("     7,20");
-    QTest::newRow("large") << 1234567.891 << QStringLiteral("1234567,89");
-}
-
-void TestLogReading::formatAmount()
-{
-    QFETCH(double, amount);
-    QFETCH(QString, text);
-    QCOMPARE(FormatAmount(amount), text);
-}
-
-// A half øre rounds away from zero as by hand, whatever the binary value of the amount lies
-// just below or above (2.675 is stored as 2.67499999999999982236431605997495353221893310546875).
-void TestLogReading::amountRoundsHalfAwayFromZero_data()
-{
-    QTest::addColumn<double>("amount");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0.125") << 0.125 << QStringLiteral("0,13");
-    QTest::newRow("2.675") << 2.675 << QStringLiteral("2,68");
-    QTest::newRow("1.005") << 1.005 << QStringLiteral("1,01");
-    QTest::newRow("-0.125") << -0.125 << QStringLiteral("-0,13");
-    QTest::newRow("-2.675") << -2.675 << QStringLiteral("-2,68");
-    QTest::newRow("-1.005") << -1.005 << QStringLiteral("-1,01");
-    QTest::newRow("a sum: 0.1 + 0.235") << 0.1 + 0.235 << QStringLiteral("0,34");
-    QTest::newRow("a product: 3 ticks at 0.145") << 3 * 0.145 << QStringLiteral("0,44");
-    QTest::newRow("just below a half") << 0.12499 << QStringLiteral("0,12");
-    QTest::newRow("just above a half, negative") << -0.12501 << QStringLiteral("-0,13");
-    QTest::newRow("below a half øre") << 0.004 << QStringLiteral("0,00");
-    QTest::newRow("a half øre") << 0.005 << QStringLiteral("0,01");
-    QTest::newRow("whole") << 42.0 << QStringLiteral("42,00");
-    QTest::newRow("large, half") << 1234567.125 << QStringLiteral("1234567,13");
-    QTest::newRow("large") << 1234567.891 << QStringLiteral("1234567,89");
-    QTest::newRow("carry") << 9.995 << QStringLiteral("10,00");
-}
-
-void TestLogReading::amountRoundsHalfAwayFromZero()
-{
-    QFETCH(double, amount);
-    QFETCH(QString, text);
-    QCOMPARE(FixedTwoDecimals(amount), text);
-    QCOMPARE(FormatAmount(amount).trimmed(), text);
-}
-
-void TestLogReading::parseDurationRoundTrip()
-{
-    for (qint64 s : {qint64(0), qint64(1), qint64(9), qint64(10), qint64(59), qint64(60), qint64(61), qint64(599),
-                     qint64(600), qint64(3599), qint64(3600), qint64(3725), qint64(36000), qint64(359999),
-                     qint64(360000)})
-        QCOMPARE(ParseDuration(FormatDuration(s)), s);
-    QCOMPARE(ParseDuration(QStringLiteral("garbage")), qint64(0));
-}
-
-void TestLogReading::roundWhole_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<qint64>("whole");
-    QTest::newRow("half to even, down") << 2.5 << qint64(2);
-    QTest::newRow("half to even, up") << 3.5 << qint64(4);
-    QTest::newRow("negative half") << -2.5 << qint64(-2);
-    // Figures of a hand-edited log beyond any real one stop at the bound instead of overflowing.
-    QTest::newRow("huge") << 1.01333e58 << qint64(1000000000000000);
-    QTest::newRow("huge negative") << -1e300 << qint64(-1000000000000000);
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(1000000000000000);
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
-}
-
-void TestLogReading::roundWhole()
-{
-    QFETCH(double, value);
-    QTEST(RoundWhole(value), "whole");
-}
-
-void TestLogReading::parseAmount_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("amount");
-    QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("padded") << QStringLiteral("    12,50") << 12.5;
-    QTest::newRow("shown rounded") << FormatAmount(1.0 / 3) << 0.33;
-}
-
-void TestLogReading::parseAmount()
-{
-    QFETCH(QString, text);
-    QFETCH(double, amount);
-    QCOMPARE(ParseAmount(text), amount);
 }
 
 void TestLogReading::stepMidnightCrossingCountsOnRecordDate()

@@ -1,7 +1,7 @@
 // The summary's fifteen figures, its own reading loop and its texts.
 #include "reports/summary_figures.h"
 #include "support/temp_data_dir.h"
-#include "reports/log_reading.h"
+#include "storage/record_line.h"
 
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 // The week table, its graph's y range and the week stepping.
+#include "reports/report_texts.h"
 #include "reports/week_view.h"
 #include "support/temp_data_dir.h"
 

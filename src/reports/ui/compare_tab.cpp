@@ -1,7 +1,7 @@
 #include "reports/ui/compare_tab.h"
 
-#include "reports/log_reading.h"
 #include "reports/report_settings.h"
+#include "reports/report_texts.h"
 #include "texts/messages.h"
 #include "widgets/widget_helpers.h"
 
