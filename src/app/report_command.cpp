@@ -185,15 +185,15 @@ QString parseOptions(const QStringList &args, Options &o)
         return singleDashError(read, args);
     if (!read.error.isEmpty())
         return read.error;
-    for (const QString &arg : read.positional)
-        if (const QString error = takeView(arg, o); !error.isEmpty())
-            return error;
     for (const auto &[arg, value] : read.options) {
         if (arg == u"--json" || arg == u"--csv")
             (arg == u"--json" ? o.json : o.csv) = true;
         else if (const QString error = takeValue(arg, value, o); !error.isEmpty())
             return error;
     }
+    for (const QString &arg : read.positional)
+        if (const QString error = takeView(arg, o); !error.isEmpty())
+            return error;
     if (const QString error = checkCombination(o); !error.isEmpty())
         return error;
     return checkDateBounds(o);
