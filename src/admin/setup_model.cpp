@@ -68,32 +68,32 @@ SetupValues ReadSetupValues(const SettingsFile &ini, int code, QStringList *prob
     SettingProblems found;
     SetupValues v;
     for (int i = 0; i < kTitleCount; ++i)
-        v.titles[i] = ReadTitle(ini, i + 1);
+        v.titles[i] = read(ini, {Setting::Title, i + 1});
 
-    v.phoneGroups = ReadTariffNames(ini, TariffList::PhoneGroups);
-    v.phoneActive = ReadActiveTariff(ini, TariffList::PhoneGroups);
-    v.providers = ReadTariffNames(ini, TariffList::Providers);
-    v.providerActive = ReadActiveTariff(ini, TariffList::Providers);
+    v.phoneGroups = TariffNames(ini, TariffList::PhoneGroups);
+    v.phoneActive = read(ini, Setting::ActivePhoneGroup);
+    v.providers = TariffNames(ini, TariffList::Providers);
+    v.providerActive = read(ini, Setting::ActiveProvider);
 
-    v.payer = ReadPayerChoice(ini);
-    v.firstAlarm = ReadFirstAlarm(ini);
-    v.firstMinutes = ReadFirstMinutes(ini, &found, zero);
-    v.repeatAlarm = ReadRepeatAlarm(ini);
-    v.repeatMinutes = ReadRepeatMinutes(ini, &found, zero);
-    v.sound = ReadSoundChoice(ini);
-    v.beepCount = ReadBeepCount(ini, &found, zero);
-    v.wavCount = ReadWavCount(ini, &found, zero);
-    v.wavCaption = WavButtonCaption(ReadWavCaption(ini, WavPrompt(code)), code);
-    v.wavFile = ReadWavFile(ini);
-    v.box = ReadAlarmBox(ini);
-    v.boxSeconds = ReadBoxSeconds(ini, &found, zero);
+    v.payer = readChoice(ini, Setting::Payer);
+    v.firstAlarm = readFlag(ini, Setting::FirstAlarm);
+    v.firstMinutes = readInt(ini, Setting::FirstMinutes, &found, zero);
+    v.repeatAlarm = readFlag(ini, Setting::RepeatAlarm);
+    v.repeatMinutes = readInt(ini, Setting::RepeatMinutes, &found, zero);
+    v.sound = readChoice(ini, Setting::SoundChoice);
+    v.beepCount = readInt(ini, Setting::BeepCount, &found, zero);
+    v.wavCount = readInt(ini, Setting::WavCount, &found, zero);
+    v.wavCaption = WavButtonCaption(read(ini, Setting::WavCaption, WavPrompt(code)), code);
+    v.wavFile = read(ini, Setting::WavFile);
+    v.box = readFlag(ini, Setting::AlarmBox);
+    v.boxSeconds = readInt(ini, Setting::BoxSeconds, &found, zero);
 
-    v.login = ReadLoginChoice(ini);
+    v.login = readChoice(ini, Setting::Login);
     v.users = ReadUsers(ini, &found);
 
-    v.phoneDelay = ReadPhoneDelay(ini, &found, zero);
-    v.netDelay = ReadNetDelay(ini, &found, zero);
-    v.language = ReadLanguageChoice(ini);
+    v.phoneDelay = readInt(ini, Setting::PhoneDelay, &found, zero);
+    v.netDelay = readInt(ini, Setting::NetDelay, &found, zero);
+    v.language = readChoice(ini, Setting::LanguageChoice);
     v.online = ReadOnlineSettings(ini);
     if (problems)
         for (const SettingProblem &p : found)
@@ -105,28 +105,28 @@ void WriteSetupValues(SettingsFile &ini, const SetupValues &v)
 {
     using namespace lmini;
     for (int i = 0; i < kTitleCount; ++i)
-        WriteTitle(ini, i + 1, v.titles[i]);
-    WritePayerChoice(ini, v.payer);
+        write(ini, {Setting::Title, i + 1}, v.titles[i]);
+    writeChoice(ini, Setting::Payer, v.payer);
 
-    WriteFirstAlarm(ini, v.firstAlarm);
-    WriteFirstMinutes(ini, v.firstMinutes);
-    WriteRepeatAlarm(ini, v.repeatAlarm);
-    WriteRepeatMinutes(ini, v.repeatMinutes);
-    WriteSoundChoice(ini, v.sound);
-    WriteBeepCount(ini, v.beepCount);
-    WriteWavCount(ini, v.wavCount);
-    WriteWavCaption(ini, v.wavCaption);
-    WriteWavFile(ini, v.wavFile);
-    WriteAlarmBox(ini, v.box);
-    WriteBoxSeconds(ini, v.boxSeconds);
+    writeFlag(ini, Setting::FirstAlarm, v.firstAlarm);
+    writeInt(ini, Setting::FirstMinutes, v.firstMinutes);
+    writeFlag(ini, Setting::RepeatAlarm, v.repeatAlarm);
+    writeInt(ini, Setting::RepeatMinutes, v.repeatMinutes);
+    writeChoice(ini, Setting::SoundChoice, v.sound);
+    writeInt(ini, Setting::BeepCount, v.beepCount);
+    writeInt(ini, Setting::WavCount, v.wavCount);
+    write(ini, Setting::WavCaption, v.wavCaption);
+    write(ini, Setting::WavFile, v.wavFile);
+    writeFlag(ini, Setting::AlarmBox, v.box);
+    writeInt(ini, Setting::BoxSeconds, v.boxSeconds);
 
     WriteUsers(ini, v.login, v.users);
 
-    WritePhoneDelay(ini, v.phoneDelay);
-    WriteNetDelay(ini, v.netDelay);
-    WriteLanguageChoice(ini, v.language);
-    WriteActiveTariff(ini, TariffList::PhoneGroups, v.phoneActive);
-    WriteActiveTariff(ini, TariffList::Providers, v.providerActive);
+    writeInt(ini, Setting::PhoneDelay, v.phoneDelay);
+    writeInt(ini, Setting::NetDelay, v.netDelay);
+    writeChoice(ini, Setting::LanguageChoice, v.language);
+    write(ini, Setting::ActivePhoneGroup, v.phoneActive);
+    write(ini, Setting::ActiveProvider, v.providerActive);
     WriteOnlineSettings(ini, v.online);
 }
 
@@ -146,15 +146,13 @@ TariffRows ReadTariffRows(const QString &dataDir, const QString &group, const QS
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     TariffRows rows;
-    rows.phoneStart = ReadStartCostField(ini, group);
-    const auto phone = ReadBands(ini, group);
+    rows.phoneStart = read(ini, {Setting::StartCostField, group});
     for (int n = 0; n < kBandCount; ++n)
-        rows.phone[n] = PhoneBandRowFromString(phone[n]);
-    rows.freeMinutes = ReadFreeMinutesField(ini, provider);
-    rows.providerStart = ReadStartCostField(ini, provider);
-    const auto net = ReadBands(ini, provider);
+        rows.phone[n] = PhoneBandRowFromString(read(ini, {Setting::Band, group, n + 1}));
+    rows.freeMinutes = read(ini, {Setting::FreeMinutesField, provider});
+    rows.providerStart = read(ini, {Setting::StartCostField, provider});
     for (int n = 0; n < kBandCount; ++n)
-        rows.net[n] = ProviderBandRowFromString(net[n]);
+        rows.net[n] = ProviderBandRowFromString(read(ini, {Setting::Band, provider, n + 1}));
     rows.tidied = ini.IniClose();
     return rows;
 }
@@ -181,7 +179,7 @@ WriteResult DeleteTariffEntry(const QString &dataDir, TariffKind kind, const QSt
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     lmini::RemoveTariff(ini, list, name);
-    lmini::WriteActiveTariff(ini, list, newActive);
+    lmini::write(ini, lmini::ActiveTariff(list), newActive);
     return ini.IniClose();
 }
 
@@ -190,7 +188,7 @@ NameProblem CheckNewTariffName(const QString &name, const QStringList &phoneGrou
 {
     if (name.contains(QLatin1Char('=')))
         return NameProblem::BadCharacter;
-    static const QStringList reserved = lmini::section::Own();
+    static const QStringList reserved = lmini::OwnSections();
     if (IsRegisterNewText(name) || FindIgnoringCase(reserved, name) >= 0)
         return NameProblem::Reserved;
     if (FindIgnoringCase(phoneGroups, name) >= 0 || FindIgnoringCase(providers, name) >= 0)

@@ -1,5 +1,6 @@
 #include "app/export_command.h"
 
+#include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
@@ -30,12 +31,6 @@ struct ExportOptions {
     bool csv = false;
 };
 
-int usageError(const QString &what)
-{
-    QTextStream(stderr) << "linjemon export: " << what << '\n' << kUsage;
-    return 2;
-}
-
 // The value of one option; the error text, empty when it is sound.
 QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
 {
@@ -58,31 +53,22 @@ QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
 
 QString parseOptions(const QStringList &args, ExportOptions &o)
 {
-    static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--from"), QStringLiteral("--to"),
-                                       QStringLiteral("--user")};
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i], value;
-        const qsizetype eq = arg.startsWith(QLatin1String("--")) ? arg.indexOf(u'=') : -1;
-        if (eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-        }
-        if (arg == u"--json" || arg == u"--csv") {
-            if (eq > 0)
-                return QStringLiteral("option %1 takes no value").arg(arg);
+    static const CommandOptions known{{QStringLiteral("data-dir"), QStringLiteral("from"), QStringLiteral("to"),
+                                       QStringLiteral("user")},
+                                      {QStringLiteral("json"), QStringLiteral("csv")}};
+    const ReadCommandLine read = ReadOptions(known, args);
+    if (!read.error.isEmpty())
+        return read.error;
+    if (!read.positional.isEmpty()) {
+        const QString &arg = read.positional.constFirst(); // "-" alone, or a word
+        return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option")
+                                                                     : QStringLiteral("unexpected argument"),
+                                               arg);
+    }
+    for (const auto &[arg, value] : read.options) {
+        if (arg == u"--json" || arg == u"--csv")
             (arg == u"--json" ? o.json : o.csv) = true;
-            continue;
-        }
-        if (!withValue.contains(arg))
-            return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option")
-                                                                        : QStringLiteral("unexpected argument"),
-                                                   arg);
-        if (eq <= 0) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("option %1 needs a value").arg(arg);
-            value = args[++i];
-        }
-        if (const QString error = takeValue(arg, value, o); !error.isEmpty())
+        else if (const QString error = takeValue(arg, value, o); !error.isEmpty())
             return error;
     }
     if (o.json && o.csv)
@@ -150,13 +136,13 @@ int RunExportCommand(int argc, char *argv[])
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    if (AsksForHelp(args)) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
     ExportOptions o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
-        return usageError(error);
+        return UsageError("linjemon export", error, kUsage);
     QCoreApplication app(argc, argv);
     if (!OpenCommandDataDir(o.request.dataDir, o.haveDataDir, "linjemon export"))
         return 1;

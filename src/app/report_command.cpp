@@ -1,4 +1,5 @@
 #include "app/report_command.h"
+#include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
@@ -59,14 +60,6 @@ struct Options {
     QString pngFile;
     std::optional<ComparePeriod> period; // compare
 };
-
-// A bad option or value: one line naming it, then the usage.
-int usageError(const QString &what)
-{
-    QTextStream err(stderr);
-    err << "linjemon report: " << what << '\n' << kUsage;
-    return 2;
-}
 
 // A word without "--": the view, given once.
 QString takeView(const QString &arg, Options &o)
@@ -171,47 +164,36 @@ QString checkDateBounds(const Options &o)
         .arg(o.date.toString(QStringLiteral("yyyyMMdd")));
 }
 
+// An argument after a single dash is no option here: it is read as a view, as any other word.
+QString singleDashError(const ReadCommandLine &read, const QStringList &args)
+{
+    const bool viewBefore =
+        !read.positional.isEmpty() && args.indexOf(read.positional.constFirst()) < args.indexOf(read.faulty);
+    return (viewBefore ? QStringLiteral("unexpected argument \"%1\"") : QStringLiteral("unknown view \"%1\""))
+        .arg(read.faulty);
+}
+
 // Reads the command line into `o`; returns the error text, empty when it is sound.
 QString parseOptions(const QStringList &args, Options &o)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            if (const QString error = takeView(arg, o); !error.isEmpty())
-                return error;
-            continue;
-        }
-        QString value;
-        bool inlineValue = false;
-        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            inlineValue = true;
-        }
-        if (arg == u"--json") {
-            if (inlineValue)
-                return QStringLiteral("option --json takes no value");
-            o.json = true;
-            continue;
-        }
-        if (arg == u"--csv") {
-            if (inlineValue)
-                return QStringLiteral("option --csv takes no value");
-            o.csv = true;
-            continue;
-        }
-        static const QStringList withValue{QStringLiteral("--data-dir"), QStringLiteral("--date"), QStringLiteral("--measure"), QStringLiteral("--user"),
-                                           QStringLiteral("--half"), QStringLiteral("--png"), QStringLiteral("--period")};
-        if (!withValue.contains(arg))
-            return QStringLiteral("unknown option \"%1\"").arg(arg);
-        if (!inlineValue) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("option %1 needs a value").arg(arg);
-            value = args[++i];
-        }
-        if (const QString error = takeValue(arg, value, o); !error.isEmpty())
+    static const CommandOptions known{{QStringLiteral("data-dir"), QStringLiteral("date"), QStringLiteral("measure"),
+                                       QStringLiteral("user"), QStringLiteral("half"), QStringLiteral("png"),
+                                       QStringLiteral("period")},
+                                      {QStringLiteral("json"), QStringLiteral("csv")}};
+    const ReadCommandLine read = ReadOptions(known, args);
+    if (read.error.startsWith(QLatin1String("unknown option")) && !read.faulty.startsWith(QLatin1String("--")))
+        return singleDashError(read, args);
+    if (!read.error.isEmpty())
+        return read.error;
+    for (const auto &[arg, value] : read.options) {
+        if (arg == u"--json" || arg == u"--csv")
+            (arg == u"--json" ? o.json : o.csv) = true;
+        else if (const QString error = takeValue(arg, value, o); !error.isEmpty())
             return error;
     }
+    for (const QString &arg : read.positional)
+        if (const QString error = takeView(arg, o); !error.isEmpty())
+            return error;
     if (const QString error = checkCombination(o); !error.isEmpty())
         return error;
     return checkDateBounds(o);
@@ -491,7 +473,7 @@ int RunReportCommand(int argc, char *argv[])
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    if (AsksForHelp(args)) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
@@ -500,7 +482,7 @@ int RunReportCommand(int argc, char *argv[])
     // only what is wrong with it.
     Options o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
-        return usageError(error);
+        return UsageError("linjemon report", error, kUsage);
 
     // A picture needs the widgets' painting, off screen: no display is used.
     std::unique_ptr<QCoreApplication> app;

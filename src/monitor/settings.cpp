@@ -15,35 +15,36 @@ LoadReport LoadSettings(const QString &dataDir, Settings &s)
     SettingProblems problems;
 
     for (int i = 0; i < kTitleCount; ++i)
-        s.titles[i] = ReadTitle(ini, i + 1);
+        s.titles[i] = read(ini, {Setting::Title, i + 1});
 
-    ReadTariff(ini, Track::Phone, ReadActiveTariff(ini, TariffList::PhoneGroups), s.phone);
-    s.internetOn = ReadInternetPaid(ini);
+    ReadTariff(ini, Track::Phone, read(ini, Setting::ActivePhoneGroup), s.phone);
+    s.internetOn = readFlag(ini, Setting::InternetPaid);
     if (s.internetOn)
-        ReadTariff(ini, Track::Net, ReadActiveTariff(ini, TariffList::Providers), s.provider);
+        ReadTariff(ini, Track::Net, read(ini, Setting::ActiveProvider), s.provider);
 
     s.users.clear();
-    if (ReadLoginRequired(ini))
+    if (readChoice(ini, Setting::Login) == 2) // only "2" asks the user to log in
         s.users = ReadUsers(ini, &problems);
 
-    s.phoneDelay = ReadPhoneDelay(ini, &problems);
-    s.netDelay = ReadNetDelay(ini, &problems);
+    s.phoneDelay = readInt(ini, Setting::PhoneDelay, &problems);
+    s.netDelay = readInt(ini, Setting::NetDelay, &problems);
 
-    s.alarm.firstOn = ReadFirstAlarm(ini);
-    s.alarm.repeatOn = ReadRepeatAlarm(ini);
-    s.alarm.boxOn = ReadAlarmBox(ini);
-    s.alarm.firstMinutes = ReadFirstMinutes(ini, &problems);
-    s.alarm.repeatMinutes = ReadRepeatMinutes(ini, &problems);
-    s.alarm.boxSeconds = ReadBoxSeconds(ini, &problems);
-    s.alarm.wavFile = ReadWavFile(ini);
-    s.alarm.soundChoice = ReadSoundNumber(ini, &problems);
+    s.alarm.firstOn = readFlag(ini, Setting::FirstAlarm);
+    s.alarm.repeatOn = readFlag(ini, Setting::RepeatAlarm);
+    s.alarm.boxOn = readFlag(ini, Setting::AlarmBox);
+    s.alarm.firstMinutes = readInt(ini, Setting::FirstMinutes, &problems);
+    s.alarm.repeatMinutes = readInt(ini, Setting::RepeatMinutes, &problems);
+    s.alarm.boxSeconds = readInt(ini, Setting::BoxSeconds, &problems);
+    s.alarm.wavFile = read(ini, Setting::WavFile);
+    s.alarm.soundChoice = readInt(ini, Setting::SoundNumber, &problems);
     if (s.alarm.soundChoice == 2)
-        s.alarm.soundCount = ReadBeepCount(ini, &problems);
+        s.alarm.soundCount = readInt(ini, Setting::BeepCount, &problems);
     else if (s.alarm.soundChoice == 3)
-        s.alarm.soundCount = ReadWavCount(ini, &problems);
+        s.alarm.soundCount = readInt(ini, Setting::WavCount, &problems);
 
-    s.language = ReadLanguage(ini, &problems);
-    s.periods = ReadPeriods(ini);
+    s.language = readInt(ini, Setting::Language, &problems);
+    for (int i = 0; i < kPeriodCount; ++i)
+        s.periods[i] = read(ini, kPeriods[i]);
     s.online = ReadOnlineSettings(ini);
 
     for (const SettingProblem &p : problems)

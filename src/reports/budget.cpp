@@ -16,14 +16,14 @@ namespace linjemon {
 
 namespace {
 
-lmini::BudgetKey keyOf(BudgetTrack track)
+lmini::Setting keyOf(BudgetTrack track)
 {
     switch (track) {
-    case BudgetTrack::Phone: return lmini::BudgetKey::Phone;
-    case BudgetTrack::Internet: return lmini::BudgetKey::Internet;
+    case BudgetTrack::Phone: return lmini::Setting::BudgetPhone;
+    case BudgetTrack::Internet: return lmini::Setting::BudgetInternet;
     case BudgetTrack::Time: break;
     }
-    return lmini::BudgetKey::Time;
+    return lmini::Setting::BudgetTime;
 }
 
 constexpr std::array<BudgetTrack, kBudgetTrackCount> kTracks = {BudgetTrack::Time, BudgetTrack::Phone,
@@ -61,7 +61,7 @@ std::array<QString, kBudgetTrackCount> ReadBudgetTexts(const QString &dataDir)
     ini.IniOpen(SettingsPath(dataDir));
     std::array<QString, kBudgetTrackCount> texts;
     for (const BudgetTrack t : kTracks)
-        texts[int(t)] = lmini::ReadBudget(ini, keyOf(t));
+        texts[int(t)] = lmini::read(ini, keyOf(t));
     return texts;
 }
 
@@ -70,7 +70,7 @@ WriteResult StoreBudgetTexts(const QString &dataDir, const std::array<QString, k
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     for (const BudgetTrack t : kTracks)
-        lmini::WriteBudget(ini, keyOf(t), texts[int(t)]);
+        lmini::write(ini, keyOf(t), texts[int(t)]);
     return ini.IniClose();
 }
 
@@ -141,7 +141,7 @@ namespace {
 
 QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
 {
-    return QByteArray::number(yyyymm) + ' ' + lmini::BudgetKeyName(keyOf(track)).toLatin1() + ' ' +
+    return QByteArray::number(yyyymm) + ' ' + lmini::SettingKey(keyOf(track)).key().toLatin1() + ' ' +
            QByteArray::number(threshold);
 }
 

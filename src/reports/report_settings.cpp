@@ -12,13 +12,16 @@ ReportSettings ReadReportSettings(const QString &dataDir)
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     ReportSettings s;
-    s.language = ReadLanguage(ini, nullptr);
-    s.phoneGroup = ReadActivePhoneGroupOrDefault(ini);
-    s.provider = ReadActiveTariff(ini, TariffList::Providers);
-    s.phoneBands = ReadBands(ini, s.phoneGroup);
+    s.language = readInt(ini, Setting::Language, nullptr);
+    s.phoneGroup = read(ini, Setting::ReportsPhoneGroup);
+    s.provider = read(ini, Setting::ActiveProvider);
+    for (int n = 0; n < kBandCount; ++n)
+        s.phoneBands[n] = read(ini, {Setting::Band, s.phoneGroup, n + 1});
     if (!s.provider.isEmpty())
-        s.providerBands = ReadBands(ini, s.provider);
-    s.periods = ReadPeriods(ini);
+        for (int n = 0; n < kBandCount; ++n)
+            s.providerBands[n] = read(ini, {Setting::Band, s.provider, n + 1});
+    for (int i = 0; i < kPeriodCount; ++i)
+        s.periods[i] = read(ini, kPeriods[i]);
     return s;
 }
 
@@ -26,7 +29,8 @@ WriteResult StorePeriods(const QString &dataDir, const std::array<QString, 6> &p
 {
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
-    lmini::WritePeriods(ini, periods);
+    for (int i = 0; i < lmini::kPeriodCount; ++i)
+        lmini::write(ini, lmini::kPeriods[i], periods[i]);
     return ini.IniClose();
 }
 

@@ -167,12 +167,12 @@ CompareResult CompareTariffs(const CompareRequest &request)
         const lmini::TariffList list =
             track == Track::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
         QList<Tariff> tariffs;
-        for (const QString &name : lmini::ReadTariffNames(ini, list))
+        for (const QString &name : lmini::TariffNames(ini, list))
             if (!name.isEmpty())
                 tariffs.append(ReadTariff(ini, track, name));
         bool readable = false;
         const QByteArray log = readFileBytes(LogPath(request.dataDir, track), &readable);
-        const QList<CompareRow> rows = CompareLog(log, track, request, tariffs, lmini::ReadActiveTariff(ini, list));
+        const QList<CompareRow> rows = CompareLog(log, track, request, tariffs, lmini::read(ini, lmini::ActiveTariff(list)));
         (track == Track::Phone ? result.phone : result.internet) = rows;
         (track == Track::Phone ? result.phoneRead : result.netRead) = readable;
     }

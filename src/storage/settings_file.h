@@ -39,7 +39,6 @@ public:
     QByteArray IniTidied();
 
     const QStringList &lines() const { return m_lines; }
-    void setLines(const QStringList &lines) { m_lines = lines; }
 
 private:
     bool isHeader(const QString &line, const QString &section) const;

@@ -6,134 +6,201 @@
 
 namespace linjemon::lmini {
 
-// --- names ----------------------------------------------------------------------------------
-
-namespace section {
-QString Oppstart() { return QStringLiteral("OPPSTART"); }
-QString Takster() { return QStringLiteral("TAKSTER"); }
-QString Leverandor() { return QStringLiteral("LEVERANDOR"); }
-QString Tele() { return QStringLiteral("TELE"); }
-QString Internet() { return QStringLiteral("INTERNET"); }
-QString Alarm() { return QStringLiteral("ALARM"); }
-QString Brukere() { return QStringLiteral("BRUKERE"); }
-QString Forsinkelse() { return QStringLiteral("FORSINKELSE"); }
-QString Land() { return QStringLiteral("LAND"); }
-QString Periode() { return QStringLiteral("PERIODE"); }
-QString Budsjett() { return QStringLiteral("BUDSJETT"); }
-QStringList Own()
-{
-    return {Oppstart(), Takster(), Leverandor(), Tele(), Internet(),
-            Alarm(), Brukere(), Forsinkelse(), Land(), Periode(), Budsjett(), Tilkobling()};
-}
-} // namespace section
-
-namespace key {
-QString Alt(int n) { return QStringLiteral("Alt%1").arg(n); }
-QString Aktiv() { return QStringLiteral("Aktiv"); }
-QString Betaler() { return QStringLiteral("Betaler"); }
-QString Start() { return QStringLiteral("Start"); }
-QString Fritot() { return QStringLiteral("Fritot"); }
-QString Tid(int n) { return QStringLiteral("Tid%1").arg(n); }
-QString Varsel1() { return QStringLiteral("Varsel-1"); }
-QString Lengde1() { return QStringLiteral("Lengde-1"); }
-QString Varsel2() { return QStringLiteral("Varsel-2"); }
-QString Lengde2() { return QStringLiteral("Lengde-2"); }
-QString Lydvalg() { return QStringLiteral("Lydvalg"); }
-QString Beep() { return QStringLiteral("Beep"); }
-QString Wav() { return QStringLiteral("Wav"); }
-QString WavFilCaption() { return QStringLiteral("WavFilCaption"); }
-QString WavFil() { return QStringLiteral("WavFil"); }
-QString Visuell() { return QStringLiteral("Visuell"); }
-QString VisuellLengde() { return QStringLiteral("VisuellLengde"); }
-QString Login() { return QStringLiteral("Login"); }
-QString Antall() { return QStringLiteral("Antall"); }
-QString Bruker(int n) { return QString::number(n); }
-QString Telefon() { return QStringLiteral("Telefon"); }
-QString Internet() { return QStringLiteral("Internet"); }
-QString Valg() { return QStringLiteral("Valg"); }
-QString Periode(int i)
-{
-    static const char *const names[kPeriodCount] = {"Fratid", "Tiltid", "Frapris", "Tilpris", "Fraisp", "Tilisp"};
-    return i >= 0 && i < kPeriodCount ? QString::fromLatin1(names[i]) : QString();
-}
-} // namespace key
-
-QString DefaultPhoneGroup() { return QStringLiteral("Kommunetakst"); }
-
-// --- the kinds of value ---------------------------------------------------------------------
-
 namespace {
 
-QString text(const SettingsFile &ini, const QString &section, const QString &key, const QString &def = QString())
+using K = SettingKind;
+using S = Setting;
+
+// The sections named in more than one row.
+constexpr const char *kAlarm = "ALARM";
+constexpr const char *kBrukere = "BRUKERE";
+constexpr const char *kPeriode = "PERIODE";
+constexpr const char *kBudsjett = "BUDSJETT";
+constexpr const char *kTilkobling = "TILKOBLING";
+constexpr const char *kTariff = nullptr; // the tariff's own section
+
+constexpr SettingInfo kTable[] = {
+    {S::Title, "OPPSTART", "Alt%1", K::Text, "", 0},
+    {S::ActivePhoneGroup, "TELE", "Aktiv", K::Text, "", 0},
+    {S::ReportsPhoneGroup, "TELE", "Aktiv", K::Text, "Kommunetakst", 0},
+    {S::ActiveProvider, "INTERNET", "Aktiv", K::Text, "", 0},
+    {S::InternetPaid, "INTERNET", "Betaler", K::Flag, "", 0},
+    {S::Payer, "INTERNET", "Betaler", K::Choice, "2", 2},
+    {S::StartCost, kTariff, "Start", K::TextOrZero, "", 0},
+    {S::StartCostField, kTariff, "Start", K::Text, "0", 0},
+    {S::FreeMinutes, kTariff, "Fritot", K::TextOrZero, "", 0},
+    {S::FreeMinutesField, kTariff, "Fritot", K::Text, "0", 0},
+    {S::Band, kTariff, "Tid%1", K::Text, "", 0},
+    {S::FirstAlarm, kAlarm, "Varsel-1", K::Flag, "", 0},
+    {S::FirstMinutes, kAlarm, "Lengde-1", K::Integer, "", 1},
+    {S::RepeatAlarm, kAlarm, "Varsel-2", K::Flag, "", 0},
+    {S::RepeatMinutes, kAlarm, "Lengde-2", K::Integer, "", 1},
+    {S::SoundNumber, kAlarm, "Lydvalg", K::Integer, "", 1},
+    {S::SoundChoice, kAlarm, "Lydvalg", K::FirstChoice, "1", 3},
+    {S::BeepCount, kAlarm, "Beep", K::Integer, "", 1},
+    {S::WavCount, kAlarm, "Wav", K::Integer, "", 1},
+    {S::WavCaption, kAlarm, "WavFilCaption", K::Text, "", 0},
+    {S::WavFile, kAlarm, "WavFil", K::Text, "", 0},
+    {S::AlarmBox, kAlarm, "Visuell", K::Flag, "", 0},
+    {S::BoxSeconds, kAlarm, "VisuellLengde", K::Integer, "", 1},
+    {S::Login, kBrukere, "Login", K::Choice, "1", 2},
+    {S::UserCount, kBrukere, "Antall", K::Integer, "", 0},
+    {S::User, kBrukere, "%1", K::Text, "", 0},
+    {S::PhoneDelay, "FORSINKELSE", "Telefon", K::Integer, "", 0},
+    {S::NetDelay, "FORSINKELSE", "Internet", K::Integer, "", 0},
+    {S::Language, "LAND", "Valg", K::Integer, "", 1},
+    {S::LanguageChoice, "LAND", "Valg", K::Choice, "1", 3},
+    {S::PhoneTimeFrom, kPeriode, "Fratid", K::Date, "", 0},
+    {S::PhoneTimeTo, kPeriode, "Tiltid", K::Date, "", 0},
+    {S::PhoneCostFrom, kPeriode, "Frapris", K::Date, "", 0},
+    {S::PhoneCostTo, kPeriode, "Tilpris", K::Date, "", 0},
+    {S::NetCostFrom, kPeriode, "Fraisp", K::Date, "", 0},
+    {S::NetCostTo, kPeriode, "Tilisp", K::Date, "", 0},
+    {S::BudgetTime, kBudsjett, "Tid", K::Trimmed, "", 0},
+    {S::BudgetPhone, kBudsjett, "Telefon", K::Trimmed, "", 0},
+    {S::BudgetInternet, kBudsjett, "Internett", K::Trimmed, "", 0},
+    {S::OnlineInterface, kTilkobling, "Grensesnitt%1", K::Text, "", 0},
+    {S::OnlineNetwork, kTilkobling, "Nettverk%1", K::Text, "", 0},
+    {S::OnlineProgram, kTilkobling, "Program%1", K::Text, "", 0},
+    {S::Metered, kTilkobling, "Maalt", K::Flag, "", 0},
+};
+
+constexpr bool tableInEnumOrder()
 {
-    return ini.IniReadString(section, key, def);
+    for (std::size_t i = 0; i < std::size(kTable); ++i)
+        if (kTable[i].setting != Setting(i))
+            return false;
+    return true;
+}
+static_assert(tableInEnumOrder(), "one row for every Setting, in the enum's order");
+
+constexpr const char *kTakster = "TAKSTER";
+constexpr const char *kLeverandor = "LEVERANDOR";
+
+QString stored(const SettingsFile &ini, const SettingKey &k, const QString &def)
+{
+    return ini.IniReadString(k.section(), k.key(), def);
 }
 
-// "0" when missing or empty.
-QString textOrZero(const SettingsFile &ini, const QString &section, const QString &key)
+QString tableDefault(const SettingInfo &info) { return QString::fromLatin1(info.def); }
+
+QString listSection(TariffList list)
 {
-    const QString v = text(ini, section, key, QStringLiteral("0"));
-    return v.isEmpty() ? QStringLiteral("0") : v;
+    return QString::fromLatin1(list == TariffList::PhoneGroups ? kTakster : kLeverandor);
 }
 
-bool flag(const SettingsFile &ini, const QString &section, const QString &key)
+} // namespace
+
+const SettingInfo &Info(Setting s) { return kTable[std::size_t(s)]; }
+
+QString SettingKey::section() const
 {
-    return text(ini, section, key) == u"1";
+    const char *name = Info(setting).section;
+    return name ? QString::fromLatin1(name) : tariff;
 }
 
-QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-int integer(const SettingsFile &ini, const QString &section, const QString &key, int def, SettingProblems *problems)
+QString SettingKey::key() const
 {
-    const QString v = text(ini, section, key, QString::number(def));
+    const QString name = QString::fromLatin1(Info(setting).key);
+    return name.contains(QLatin1String("%1")) ? name.arg(n) : name;
+}
+
+QStringList OwnSections()
+{
+    QStringList names{listSection(TariffList::PhoneGroups), listSection(TariffList::Providers)};
+    for (const SettingInfo &info : kTable)
+        if (info.section && !names.contains(QLatin1String(info.section)))
+            names.append(QString::fromLatin1(info.section));
+    return names;
+}
+
+// --- reads ----------------------------------------------------------------------------------
+
+QString read(const SettingsFile &ini, const SettingKey &k) { return read(ini, k, tableDefault(Info(k.setting))); }
+
+QString read(const SettingsFile &ini, const SettingKey &k, const QString &whenMissing)
+{
+    const SettingKind kind = Info(k.setting).kind;
+    Q_ASSERT(kind == K::Text || kind == K::TextOrZero || kind == K::Trimmed || kind == K::Date);
+    const QString v = stored(ini, k, whenMissing);
+    switch (kind) {
+    case K::TextOrZero: return v.isEmpty() ? QStringLiteral("0") : v;
+    case K::Trimmed: return v.trimmed();
+    case K::Date: return v.startsWith(u'(') ? QString() : v;
+    default: return v;
+    }
+}
+
+bool readFlag(const SettingsFile &ini, const SettingKey &k)
+{
+    Q_ASSERT(Info(k.setting).kind == K::Flag);
+    return stored(ini, k, QString()) == u"1";
+}
+
+int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems)
+{
+    return readInt(ini, k, problems, Info(k.setting).number);
+}
+
+int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems, int def)
+{
+    Q_ASSERT(Info(k.setting).kind == K::Integer);
+    const QString v = stored(ini, k, QString::number(def));
     if (const auto n = WholeNumber(v))
         return *n;
     if (problems)
-        problems->append(SettingProblem{section, key, v, def});
+        problems->append(SettingProblem{k.section(), k.key(), v, def});
     return def;
 }
 
-// The code 1..count whose number the text (its first character when `firstOnly`) is, or 0.
-int choice(const SettingsFile &ini, const QString &section, const QString &key, const QString &def, int count,
-           bool firstOnly = false)
+int readChoice(const SettingsFile &ini, const SettingKey &k)
 {
-    const QString stored = text(ini, section, key, def);
-    const QString v = firstOnly ? stored.left(1) : stored;
-    for (int c = 1; c <= count; ++c)
+    const SettingInfo &info = Info(k.setting);
+    Q_ASSERT(info.kind == K::Choice || info.kind == K::FirstChoice);
+    const QString text = stored(ini, k, tableDefault(info));
+    const QString v = info.kind == K::FirstChoice ? text.left(1) : text;
+    for (int c = 1; c <= info.number; ++c)
         if (v == QString::number(c))
             return c;
     return 0;
 }
 
-void writeChoice(SettingsFile &ini, const QString &section, const QString &key, int code)
+// --- writes ---------------------------------------------------------------------------------
+
+void write(SettingsFile &ini, const SettingKey &k, const QString &value)
 {
+    const SettingKind kind = Info(k.setting).kind;
+    Q_ASSERT(kind == K::Text || kind == K::TextOrZero || kind == K::Trimmed || kind == K::Date);
+    ini.IniWriteString(k.section(), k.key(), kind == K::Trimmed ? value.trimmed() : value);
+}
+
+void writeFlag(SettingsFile &ini, const SettingKey &k, bool on)
+{
+    Q_ASSERT(Info(k.setting).kind == K::Flag);
+    ini.IniWriteString(k.section(), k.key(), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeInt(SettingsFile &ini, const SettingKey &k, int value)
+{
+    Q_ASSERT(Info(k.setting).kind == K::Integer);
+    ini.IniWriteString(k.section(), k.key(), QString::number(value));
+}
+
+void writeChoice(SettingsFile &ini, const SettingKey &k, int code)
+{
+    Q_ASSERT(Info(k.setting).kind == K::Choice || Info(k.setting).kind == K::FirstChoice);
     if (code != 0)
-        ini.IniWriteString(section, key, QString::number(code));
+        ini.IniWriteString(k.section(), k.key(), QString::number(code));
 }
 
-QString listSection(TariffList list)
+// --- tariff lists ---------------------------------------------------------------------------
+
+Setting ActiveTariff(TariffList list)
 {
-    return list == TariffList::PhoneGroups ? section::Takster() : section::Leverandor();
+    return list == TariffList::PhoneGroups ? Setting::ActivePhoneGroup : Setting::ActiveProvider;
 }
 
-QString activeSection(TariffList list)
-{
-    return list == TariffList::PhoneGroups ? section::Tele() : section::Internet();
-}
-
-} // namespace
-
-// --- OPPSTART -------------------------------------------------------------------------------
-
-QString ReadTitle(const SettingsFile &ini, int n) { return text(ini, section::Oppstart(), key::Alt(n)); }
-void WriteTitle(SettingsFile &ini, int n, const QString &title)
-{
-    ini.IniWriteString(section::Oppstart(), key::Alt(n), title);
-}
-
-// --- tariff lists and the active tariffs ----------------------------------------------------
-
-QStringList ReadTariffNames(const SettingsFile &ini, TariffList list)
+QStringList TariffNames(const SettingsFile &ini, TariffList list)
 {
     QStringList names;
     ini.IniReadSection(listSection(list), names);
@@ -149,7 +216,7 @@ void RemoveTariff(SettingsFile &ini, TariffList list, const QString &name)
 {
     const QString listName = listSection(list);
     ini.IniEraseSection(name);
-    QStringList names = ReadTariffNames(ini, list);
+    QStringList names = TariffNames(ini, list);
     ini.IniEraseSection(listName);
     names.removeAll(name);
     // The list is made anew at the end of the file, where each further key goes in front of the
@@ -161,281 +228,56 @@ void RemoveTariff(SettingsFile &ini, TariffList list, const QString &name)
     }
 }
 
-QString ReadActiveTariff(const SettingsFile &ini, TariffList list)
-{
-    return text(ini, activeSection(list), key::Aktiv());
-}
-
-QString ReadActivePhoneGroupOrDefault(const SettingsFile &ini)
-{
-    return text(ini, section::Tele(), key::Aktiv(), DefaultPhoneGroup());
-}
-
-void WriteActiveTariff(SettingsFile &ini, TariffList list, const QString &name)
-{
-    ini.IniWriteString(activeSection(list), key::Aktiv(), name);
-}
-
-// --- a tariff's own section -----------------------------------------------------------------
-
-QString ReadStartCost(const SettingsFile &ini, const QString &tariff) { return textOrZero(ini, tariff, key::Start()); }
-QString ReadFreeMinutes(const SettingsFile &ini, const QString &provider)
-{
-    return textOrZero(ini, provider, key::Fritot());
-}
-QString ReadStartCostField(const SettingsFile &ini, const QString &tariff)
-{
-    return text(ini, tariff, key::Start(), QStringLiteral("0"));
-}
-QString ReadFreeMinutesField(const SettingsFile &ini, const QString &provider)
-{
-    return text(ini, provider, key::Fritot(), QStringLiteral("0"));
-}
-void WriteStartCost(SettingsFile &ini, const QString &tariff, const QString &cost)
-{
-    ini.IniWriteString(tariff, key::Start(), cost);
-}
-void WriteFreeMinutes(SettingsFile &ini, const QString &provider, const QString &minutes)
-{
-    ini.IniWriteString(provider, key::Fritot(), minutes);
-}
-
-std::array<QString, kBandCount> ReadBands(const SettingsFile &ini, const QString &tariff)
-{
-    std::array<QString, kBandCount> bands;
-    for (int n = 0; n < kBandCount; ++n)
-        bands[n] = text(ini, tariff, key::Tid(n + 1));
-    return bands;
-}
-
-void WriteBand(SettingsFile &ini, const QString &tariff, int n, const QString &band)
-{
-    ini.IniWriteString(tariff, key::Tid(n), band);
-}
-
-// --- INTERNET/Betaler -----------------------------------------------------------------------
-
-bool ReadInternetPaid(const SettingsFile &ini) { return flag(ini, section::Internet(), key::Betaler()); }
-int ReadPayerChoice(const SettingsFile &ini)
-{
-    return choice(ini, section::Internet(), key::Betaler(), QStringLiteral("2"), 2);
-}
-void WritePayerChoice(SettingsFile &ini, int code) { writeChoice(ini, section::Internet(), key::Betaler(), code); }
-
-// --- ALARM ----------------------------------------------------------------------------------
-
-bool ReadFirstAlarm(const SettingsFile &ini) { return flag(ini, section::Alarm(), key::Varsel1()); }
-bool ReadRepeatAlarm(const SettingsFile &ini) { return flag(ini, section::Alarm(), key::Varsel2()); }
-bool ReadAlarmBox(const SettingsFile &ini) { return flag(ini, section::Alarm(), key::Visuell()); }
-void WriteFirstAlarm(SettingsFile &ini, bool on) { ini.IniWriteString(section::Alarm(), key::Varsel1(), flagText(on)); }
-void WriteRepeatAlarm(SettingsFile &ini, bool on) { ini.IniWriteString(section::Alarm(), key::Varsel2(), flagText(on)); }
-void WriteAlarmBox(SettingsFile &ini, bool on) { ini.IniWriteString(section::Alarm(), key::Visuell(), flagText(on)); }
-
-int ReadFirstMinutes(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Alarm(), key::Lengde1(), def, problems);
-}
-int ReadRepeatMinutes(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Alarm(), key::Lengde2(), def, problems);
-}
-int ReadBoxSeconds(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Alarm(), key::VisuellLengde(), def, problems);
-}
-int ReadBeepCount(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Alarm(), key::Beep(), def, problems);
-}
-int ReadWavCount(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Alarm(), key::Wav(), def, problems);
-}
-void WriteFirstMinutes(SettingsFile &ini, int minutes)
-{
-    ini.IniWriteString(section::Alarm(), key::Lengde1(), QString::number(minutes));
-}
-void WriteRepeatMinutes(SettingsFile &ini, int minutes)
-{
-    ini.IniWriteString(section::Alarm(), key::Lengde2(), QString::number(minutes));
-}
-void WriteBoxSeconds(SettingsFile &ini, int seconds)
-{
-    ini.IniWriteString(section::Alarm(), key::VisuellLengde(), QString::number(seconds));
-}
-void WriteBeepCount(SettingsFile &ini, int count)
-{
-    ini.IniWriteString(section::Alarm(), key::Beep(), QString::number(count));
-}
-void WriteWavCount(SettingsFile &ini, int count)
-{
-    ini.IniWriteString(section::Alarm(), key::Wav(), QString::number(count));
-}
-
-int ReadSoundNumber(const SettingsFile &ini, SettingProblems *problems)
-{
-    return integer(ini, section::Alarm(), key::Lydvalg(), kDefaultSoundNumber, problems);
-}
-int ReadSoundChoice(const SettingsFile &ini)
-{
-    return choice(ini, section::Alarm(), key::Lydvalg(), QStringLiteral("1"), 3, true);
-}
-void WriteSoundChoice(SettingsFile &ini, int code) { writeChoice(ini, section::Alarm(), key::Lydvalg(), code); }
-
-QString ReadWavFile(const SettingsFile &ini) { return text(ini, section::Alarm(), key::WavFil()); }
-void WriteWavFile(SettingsFile &ini, const QString &path) { ini.IniWriteString(section::Alarm(), key::WavFil(), path); }
-QString ReadWavCaption(const SettingsFile &ini, const QString &whenMissing)
-{
-    return text(ini, section::Alarm(), key::WavFilCaption(), whenMissing);
-}
-void WriteWavCaption(SettingsFile &ini, const QString &caption)
-{
-    ini.IniWriteString(section::Alarm(), key::WavFilCaption(), caption);
-}
-
 // --- BRUKERE --------------------------------------------------------------------------------
-
-bool ReadLoginRequired(const SettingsFile &ini) { return text(ini, section::Brukere(), key::Login()) == u"2"; }
-int ReadLoginChoice(const SettingsFile &ini)
-{
-    return choice(ini, section::Brukere(), key::Login(), QStringLiteral("1"), 2);
-}
 
 QStringList ReadUsers(const SettingsFile &ini, SettingProblems *problems)
 {
     QStringList users;
     // A count beyond the lines of the section names users the file cannot hold: it stops there.
     QStringList keys;
-    ini.IniReadSection(section::Brukere(), keys);
-    const int count = int(std::min<qsizetype>(integer(ini, section::Brukere(), key::Antall(), kDefaultUserCount, problems),
-                                              keys.size()));
+    ini.IniReadSection(QString::fromLatin1(kBrukere), keys);
+    const int count = int(std::min<qsizetype>(readInt(ini, Setting::UserCount, problems), keys.size()));
     for (int i = 1; i <= count; ++i)
-        users.append(text(ini, section::Brukere(), key::Bruker(i)));
+        users.append(read(ini, {Setting::User, i}));
     return users;
 }
 
 void WriteUsers(SettingsFile &ini, int loginChoice, const QStringList &users)
 {
-    const QString s = section::Brukere();
-    ini.IniEraseSection(s);
-    ini.IniWriteString(s, key::Login(), loginChoice == 1 ? QStringLiteral("1") : QStringLiteral("2"));
-    ini.IniWriteString(s, key::Antall(), QString::number(users.size()));
+    ini.IniEraseSection(QString::fromLatin1(kBrukere));
+    writeChoice(ini, Setting::Login, loginChoice == 1 ? 1 : 2);
+    writeInt(ini, Setting::UserCount, int(users.size()));
     for (int i = 0; i < users.size(); ++i)
-        ini.IniWriteString(s, key::Bruker(i + 1), users[i]);
+        write(ini, {Setting::User, i + 1}, users[i]);
 }
-
-// --- FORSINKELSE ----------------------------------------------------------------------------
-
-int ReadPhoneDelay(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Forsinkelse(), key::Telefon(), def, problems);
-}
-int ReadNetDelay(const SettingsFile &ini, SettingProblems *problems, int def)
-{
-    return integer(ini, section::Forsinkelse(), key::Internet(), def, problems);
-}
-void WritePhoneDelay(SettingsFile &ini, int seconds)
-{
-    ini.IniWriteString(section::Forsinkelse(), key::Telefon(), QString::number(seconds));
-}
-void WriteNetDelay(SettingsFile &ini, int seconds)
-{
-    ini.IniWriteString(section::Forsinkelse(), key::Internet(), QString::number(seconds));
-}
-
-// --- LAND -----------------------------------------------------------------------------------
-
-int ReadLanguage(const SettingsFile &ini, SettingProblems *problems)
-{
-    return integer(ini, section::Land(), key::Valg(), kDefaultLanguage, problems);
-}
-int ReadLanguageChoice(const SettingsFile &ini)
-{
-    return choice(ini, section::Land(), key::Valg(), QStringLiteral("1"), 3);
-}
-void WriteLanguageChoice(SettingsFile &ini, int code) { writeChoice(ini, section::Land(), key::Valg(), code); }
-
-// --- PERIODE --------------------------------------------------------------------------------
-
-std::array<QString, kPeriodCount> ReadPeriods(const SettingsFile &ini)
-{
-    std::array<QString, kPeriodCount> periods;
-    for (int i = 0; i < kPeriodCount; ++i) {
-        const QString v = text(ini, section::Periode(), key::Periode(i));
-        periods[i] = v.startsWith(u'(') ? QString() : v;
-    }
-    return periods;
-}
-
-void WritePeriods(SettingsFile &ini, const std::array<QString, kPeriodCount> &periods)
-{
-    for (int i = 0; i < kPeriodCount; ++i)
-        ini.IniWriteString(section::Periode(), key::Periode(i), periods[i]);
-}
-
-// --- BUDSJETT -------------------------------------------------------------------------------
-
-QString BudgetKeyName(BudgetKey which)
-{
-    switch (which) {
-    case BudgetKey::Phone: return QStringLiteral("Telefon");
-    case BudgetKey::Internet: return QStringLiteral("Internett");
-    case BudgetKey::Time: break;
-    }
-    return QStringLiteral("Tid");
-}
-
-QString ReadBudget(const SettingsFile &ini, BudgetKey which)
-{
-    return text(ini, section::Budsjett(), BudgetKeyName(which)).trimmed();
-}
-
-void WriteBudget(SettingsFile &ini, BudgetKey which, const QString &value)
-{
-    ini.IniWriteString(section::Budsjett(), BudgetKeyName(which), value.trimmed());
-}
-
-} // namespace linjemon::lmini
 
 // --- TILKOBLING -----------------------------------------------------------------------------
 
-namespace linjemon::lmini {
-
-namespace section {
-QString Tilkobling() { return QStringLiteral("TILKOBLING"); }
-} // namespace section
-namespace key {
-QString Grensesnitt(int n) { return QStringLiteral("Grensesnitt%1").arg(n); }
-QString Nettverk(int n) { return QStringLiteral("Nettverk%1").arg(n); }
-QString Program(int n) { return QStringLiteral("Program%1").arg(n); }
-QString Maalt() { return QStringLiteral("Maalt"); }
-} // namespace key
-
 namespace {
 
-bool hasKey(const SettingsFile &ini, const QString &sectionName, const QString &keyName)
+bool hasKey(const SettingsFile &ini, const SettingKey &k)
 {
     // No stored value can hold a line break, so this default tells a missing key apart.
     static const QString missing = QStringLiteral("\n");
-    return ini.IniReadString(sectionName, keyName, missing) != missing;
+    return stored(ini, k, missing) != missing;
 }
 
 // The keys to write: those stored already, and the missing ones that hold a value.
 QList<std::pair<QString, QString>> onlineKeysToWrite(const SettingsFile &ini, const OnlineSettings &online)
 {
-    const QString s = section::Tilkobling();
     QList<std::pair<QString, QString>> keys;
-    const auto add = [&](const QString &keyName, const QString &value, bool used) {
-        if (used || hasKey(ini, s, keyName))
-            keys.append({keyName, value});
+    const auto add = [&](const SettingKey &k, const QString &value, bool used) {
+        if (used || hasKey(ini, k))
+            keys.append({k.key(), value});
     };
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        add(key::Grensesnitt(i + 1), online.interfaces[i], !online.interfaces[i].isEmpty());
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        add(key::Nettverk(i + 1), online.networks[i], !online.networks[i].isEmpty());
-    for (int i = 0; i < kOnlineNameCount; ++i)
-        add(key::Program(i + 1), online.programs[i], !online.programs[i].isEmpty());
-    add(key::Maalt(), flagText(online.metered), online.metered);
+    const auto addNames = [&](Setting s, const std::array<QString, kOnlineNameCount> &names) {
+        for (int i = 0; i < kOnlineNameCount; ++i)
+            add({s, i + 1}, names[i], !names[i].isEmpty());
+    };
+    addNames(Setting::OnlineInterface, online.interfaces);
+    addNames(Setting::OnlineNetwork, online.networks);
+    addNames(Setting::OnlineProgram, online.programs);
+    add(Setting::Metered, online.metered ? QStringLiteral("1") : QStringLiteral("0"), online.metered);
     return keys;
 }
 
@@ -443,26 +285,25 @@ QList<std::pair<QString, QString>> onlineKeysToWrite(const SettingsFile &ini, co
 
 OnlineSettings ReadOnlineSettings(const SettingsFile &ini)
 {
-    const QString s = section::Tilkobling();
     OnlineSettings online;
     for (int i = 0; i < kOnlineNameCount; ++i) {
-        online.interfaces[i] = text(ini, s, key::Grensesnitt(i + 1));
-        online.networks[i] = text(ini, s, key::Nettverk(i + 1));
-        online.programs[i] = text(ini, s, key::Program(i + 1));
+        online.interfaces[i] = read(ini, {Setting::OnlineInterface, i + 1});
+        online.networks[i] = read(ini, {Setting::OnlineNetwork, i + 1});
+        online.programs[i] = read(ini, {Setting::OnlineProgram, i + 1});
     }
-    online.metered = flag(ini, s, key::Maalt());
+    online.metered = readFlag(ini, Setting::Metered);
     return online;
 }
 
 void WriteOnlineSettings(SettingsFile &ini, const OnlineSettings &online)
 {
-    const QString s = section::Tilkobling();
+    const QString s = QString::fromLatin1(kTilkobling);
     QList<std::pair<QString, QString>> keys = onlineKeysToWrite(ini, online);
-    QStringList stored;
-    ini.IniReadSection(s, stored);
+    QStringList storedKeys;
+    ini.IniReadSection(s, storedKeys);
     // A key new to the file goes in front of the section's last line: in a section made now, the
     // last key goes in first, so that the others come in their order before it.
-    if (stored.isEmpty() && !keys.isEmpty())
+    if (storedKeys.isEmpty() && !keys.isEmpty())
         keys.prepend(keys.takeLast());
     for (const auto &[keyName, value] : keys)
         ini.IniWriteString(s, keyName, value);

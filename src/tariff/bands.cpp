@@ -179,10 +179,10 @@ WriteResult WritePhoneGroup(const QString &dataDir, const QString &group, const 
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     lmini::AddTariffName(ini, lmini::TariffList::PhoneGroups, group);
-    lmini::WriteActiveTariff(ini, lmini::TariffList::PhoneGroups, group);
-    lmini::WriteStartCost(ini, group, startCost);
+    lmini::write(ini, lmini::Setting::ActivePhoneGroup, group);
+    lmini::write(ini, {lmini::Setting::StartCost, group}, startCost);
     for (int n = 0; n < 4; ++n)
-        lmini::WriteBand(ini, group, n + 1, PhoneBandString(rows[n]));
+        lmini::write(ini, {lmini::Setting::Band, group, n + 1}, PhoneBandString(rows[n]));
     return ini.IniClose();
 }
 
@@ -192,26 +192,26 @@ WriteResult WriteProvider(const QString &dataDir, const QString &provider, const
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     lmini::AddTariffName(ini, lmini::TariffList::Providers, provider);
-    lmini::WriteActiveTariff(ini, lmini::TariffList::Providers, provider);
-    lmini::WriteFreeMinutes(ini, provider, freeMinutes);
-    lmini::WriteStartCost(ini, provider, startCost);
+    lmini::write(ini, lmini::Setting::ActiveProvider, provider);
+    lmini::write(ini, {lmini::Setting::FreeMinutes, provider}, freeMinutes);
+    lmini::write(ini, {lmini::Setting::StartCost, provider}, startCost);
     for (int n = 0; n < 4; ++n)
-        lmini::WriteBand(ini, provider, n + 1, ProviderBandString(rows[n]));
+        lmini::write(ini, {lmini::Setting::Band, provider, n + 1}, ProviderBandString(rows[n]));
     return ini.IniClose();
 }
 
 void ReadTariff(const SettingsFile &ini, Track track, const QString &name, Tariff &tariff)
 {
     tariff.name = name;
-    tariff.startCost = lmini::ReadStartCost(ini, name);
+    tariff.startCost = lmini::read(ini, {lmini::Setting::StartCost, name});
     if (track == Track::Net)
-        tariff.freeMinutes = lmini::ReadFreeMinutes(ini, name);
-    const auto strings = lmini::ReadBands(ini, name);
+        tariff.freeMinutes = lmini::read(ini, {lmini::Setting::FreeMinutes, name});
     for (int n = 0; n < lmini::kBandCount; ++n) {
+        const QString band = lmini::read(ini, {lmini::Setting::Band, name, n + 1});
         if (track == Track::Phone)
-            ParsePhoneBand(strings[n], tariff.bands[n]);
+            ParsePhoneBand(band, tariff.bands[n]);
         else
-            ParseProviderBand(strings[n], tariff.bands[n]);
+            ParseProviderBand(band, tariff.bands[n]);
     }
 }
 

@@ -43,7 +43,7 @@ QList<Given> runSession(const QString &dir, const QDateTime &start, int minutes,
         if (!c.saved.ok)
             return {};
         for (const BudgetWarning &w : c.warnings)
-            given.append({s / 60, lmini::BudgetKeyName(lmini::BudgetKey(int(w.track))) + u' ' +
+            given.append({s / 60, lmini::SettingKey(lmini::kBudgets[std::size_t(w.track)]).key() + u' ' +
                                       QString::number(w.threshold)});
     }
     (void)monitor.tick(start.addSecs(minutes * 60 + 1), false);
@@ -170,7 +170,7 @@ void TestBudget::readsWhatTheSchemaWrites()
     // The other sections are as they were.
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dir.path()));
-    QCOMPARE(lmini::ReadActiveTariff(ini, lmini::TariffList::PhoneGroups), QStringLiteral("Minutt"));
+    QCOMPARE(lmini::read(ini, lmini::Setting::ActivePhoneGroup), QStringLiteral("Minutt"));
 }
 
 QTEST_GUILESS_MAIN(TestBudget)

@@ -34,63 +34,86 @@ std::array<QString, N> split(const QString &text)
     return a;
 }
 
+std::array<QString, kPeriodCount> periods(const SettingsFile &ini)
+{
+    std::array<QString, kPeriodCount> a;
+    for (int i = 0; i < kPeriodCount; ++i)
+        a[i] = read(ini, kPeriods[i]);
+    return a;
+}
+
+void writePeriods(SettingsFile &ini, const std::array<QString, kPeriodCount> &a)
+{
+    for (int i = 0; i < kPeriodCount; ++i)
+        write(ini, kPeriods[i], a[i]);
+}
+
 // Every typed read and write by a short name; values as text, lists joined with "|".
 const QMap<QString, Accessor> &accessors()
 {
     static const QString g = QStringLiteral("Helg");
     static const QMap<QString, Accessor> map = {
-        {"title2", {[](auto &i, auto *) { return ReadTitle(i, 2); }, [](auto &i, auto &v) { WriteTitle(i, 2, v); }}},
-        {"groups", {[](auto &i, auto *) { return joined(ReadTariffNames(i, TariffList::PhoneGroups)); },
+        {"title2", {[](auto &i, auto *) { return read(i, {Setting::Title, 2}); },
+                    [](auto &i, auto &v) { write(i, {Setting::Title, 2}, v); }}},
+        {"groups", {[](auto &i, auto *) { return joined(TariffNames(i, TariffList::PhoneGroups)); },
                     [](auto &i, auto &v) { AddTariffName(i, TariffList::PhoneGroups, v); }}},
-        {"providers", {[](auto &i, auto *) { return joined(ReadTariffNames(i, TariffList::Providers)); },
+        {"providers", {[](auto &i, auto *) { return joined(TariffNames(i, TariffList::Providers)); },
                        [](auto &i, auto &v) { AddTariffName(i, TariffList::Providers, v); }}},
-        {"activeGroup", {[](auto &i, auto *) { return ReadActiveTariff(i, TariffList::PhoneGroups); },
-                         [](auto &i, auto &v) { WriteActiveTariff(i, TariffList::PhoneGroups, v); }}},
-        {"activeGroupOrDefault", {[](auto &i, auto *) { return ReadActivePhoneGroupOrDefault(i); }, {}}},
-        {"activeProvider", {[](auto &i, auto *) { return ReadActiveTariff(i, TariffList::Providers); },
-                            [](auto &i, auto &v) { WriteActiveTariff(i, TariffList::Providers, v); }}},
-        {"start", {[](auto &i, auto *) { return ReadStartCost(i, g); }, [](auto &i, auto &v) { WriteStartCost(i, g, v); }}},
-        {"startField", {[](auto &i, auto *) { return ReadStartCostField(i, g); }, {}}},
-        {"free", {[](auto &i, auto *) { return ReadFreeMinutes(i, g); }, [](auto &i, auto &v) { WriteFreeMinutes(i, g, v); }}},
-        {"freeField", {[](auto &i, auto *) { return ReadFreeMinutesField(i, g); }, {}}},
-        {"band3", {[](auto &i, auto *) { return ReadBands(i, g)[2]; }, [](auto &i, auto &v) { WriteBand(i, g, 3, v); }}},
-        {"internetPaid", {[](auto &i, auto *) { return yes(ReadInternetPaid(i)); }, {}}},
-        {"payer", {[](auto &i, auto *) { return num(ReadPayerChoice(i)); },
-                   [](auto &i, auto &v) { WritePayerChoice(i, v.toInt()); }}},
-        {"firstAlarm", {[](auto &i, auto *) { return yes(ReadFirstAlarm(i)); },
-                        [](auto &i, auto &v) { WriteFirstAlarm(i, v == u"1"); }}},
-        {"repeatAlarm", {[](auto &i, auto *) { return yes(ReadRepeatAlarm(i)); },
-                         [](auto &i, auto &v) { WriteRepeatAlarm(i, v == u"1"); }}},
-        {"box", {[](auto &i, auto *) { return yes(ReadAlarmBox(i)); }, [](auto &i, auto &v) { WriteAlarmBox(i, v == u"1"); }}},
-        {"firstMinutes", {[](auto &i, auto *p) { return num(ReadFirstMinutes(i, p)); },
-                          [](auto &i, auto &v) { WriteFirstMinutes(i, v.toInt()); }}},
-        {"firstMinutesSetup", {[](auto &i, auto *p) { return num(ReadFirstMinutes(i, p, kSetupIntegerDefault)); }, {}}},
-        {"repeatMinutes", {[](auto &i, auto *p) { return num(ReadRepeatMinutes(i, p)); },
-                           [](auto &i, auto &v) { WriteRepeatMinutes(i, v.toInt()); }}},
-        {"boxSeconds", {[](auto &i, auto *p) { return num(ReadBoxSeconds(i, p)); },
-                        [](auto &i, auto &v) { WriteBoxSeconds(i, v.toInt()); }}},
-        {"beep", {[](auto &i, auto *p) { return num(ReadBeepCount(i, p)); }, [](auto &i, auto &v) { WriteBeepCount(i, v.toInt()); }}},
-        {"wav", {[](auto &i, auto *p) { return num(ReadWavCount(i, p)); }, [](auto &i, auto &v) { WriteWavCount(i, v.toInt()); }}},
-        {"soundNumber", {[](auto &i, auto *p) { return num(ReadSoundNumber(i, p)); }, {}}},
-        {"sound", {[](auto &i, auto *) { return num(ReadSoundChoice(i)); },
-                   [](auto &i, auto &v) { WriteSoundChoice(i, v.toInt()); }}},
-        {"wavFile", {[](auto &i, auto *) { return ReadWavFile(i); }, [](auto &i, auto &v) { WriteWavFile(i, v); }}},
-        {"wavCaption", {[](auto &i, auto *) { return ReadWavCaption(i, QStringLiteral("<prompt>")); },
-                        [](auto &i, auto &v) { WriteWavCaption(i, v); }}},
-        {"loginRequired", {[](auto &i, auto *) { return yes(ReadLoginRequired(i)); }, {}}},
-        {"login", {[](auto &i, auto *) { return num(ReadLoginChoice(i)); },
+        {"activeGroup", {[](auto &i, auto *) { return read(i, ActiveTariff(TariffList::PhoneGroups)); },
+                         [](auto &i, auto &v) { write(i, ActiveTariff(TariffList::PhoneGroups), v); }}},
+        {"activeGroupOrDefault", {[](auto &i, auto *) { return read(i, Setting::ReportsPhoneGroup); }, {}}},
+        {"activeProvider", {[](auto &i, auto *) { return read(i, ActiveTariff(TariffList::Providers)); },
+                            [](auto &i, auto &v) { write(i, ActiveTariff(TariffList::Providers), v); }}},
+        {"start", {[](auto &i, auto *) { return read(i, {Setting::StartCost, g}); },
+                   [](auto &i, auto &v) { write(i, {Setting::StartCost, g}, v); }}},
+        {"startField", {[](auto &i, auto *) { return read(i, {Setting::StartCostField, g}); }, {}}},
+        {"free", {[](auto &i, auto *) { return read(i, {Setting::FreeMinutes, g}); },
+                  [](auto &i, auto &v) { write(i, {Setting::FreeMinutes, g}, v); }}},
+        {"freeField", {[](auto &i, auto *) { return read(i, {Setting::FreeMinutesField, g}); }, {}}},
+        {"band3", {[](auto &i, auto *) { return read(i, {Setting::Band, g, 3}); },
+                   [](auto &i, auto &v) { write(i, {Setting::Band, g, 3}, v); }}},
+        {"internetPaid", {[](auto &i, auto *) { return yes(readFlag(i, Setting::InternetPaid)); }, {}}},
+        {"payer", {[](auto &i, auto *) { return num(readChoice(i, Setting::Payer)); },
+                   [](auto &i, auto &v) { writeChoice(i, Setting::Payer, v.toInt()); }}},
+        {"firstAlarm", {[](auto &i, auto *) { return yes(readFlag(i, Setting::FirstAlarm)); },
+                        [](auto &i, auto &v) { writeFlag(i, Setting::FirstAlarm, v == u"1"); }}},
+        {"repeatAlarm", {[](auto &i, auto *) { return yes(readFlag(i, Setting::RepeatAlarm)); },
+                         [](auto &i, auto &v) { writeFlag(i, Setting::RepeatAlarm, v == u"1"); }}},
+        {"box", {[](auto &i, auto *) { return yes(readFlag(i, Setting::AlarmBox)); },
+                 [](auto &i, auto &v) { writeFlag(i, Setting::AlarmBox, v == u"1"); }}},
+        {"firstMinutes", {[](auto &i, auto *p) { return num(readInt(i, Setting::FirstMinutes, p)); },
+                          [](auto &i, auto &v) { writeInt(i, Setting::FirstMinutes, v.toInt()); }}},
+        {"firstMinutesSetup",
+         {[](auto &i, auto *p) { return num(readInt(i, Setting::FirstMinutes, p, kSetupIntegerDefault)); }, {}}},
+        {"repeatMinutes", {[](auto &i, auto *p) { return num(readInt(i, Setting::RepeatMinutes, p)); },
+                           [](auto &i, auto &v) { writeInt(i, Setting::RepeatMinutes, v.toInt()); }}},
+        {"boxSeconds", {[](auto &i, auto *p) { return num(readInt(i, Setting::BoxSeconds, p)); },
+                        [](auto &i, auto &v) { writeInt(i, Setting::BoxSeconds, v.toInt()); }}},
+        {"beep", {[](auto &i, auto *p) { return num(readInt(i, Setting::BeepCount, p)); },
+                  [](auto &i, auto &v) { writeInt(i, Setting::BeepCount, v.toInt()); }}},
+        {"wav", {[](auto &i, auto *p) { return num(readInt(i, Setting::WavCount, p)); },
+                 [](auto &i, auto &v) { writeInt(i, Setting::WavCount, v.toInt()); }}},
+        {"soundNumber", {[](auto &i, auto *p) { return num(readInt(i, Setting::SoundNumber, p)); }, {}}},
+        {"sound", {[](auto &i, auto *) { return num(readChoice(i, Setting::SoundChoice)); },
+                   [](auto &i, auto &v) { writeChoice(i, Setting::SoundChoice, v.toInt()); }}},
+        {"wavFile", {[](auto &i, auto *) { return read(i, Setting::WavFile); },
+                     [](auto &i, auto &v) { write(i, Setting::WavFile, v); }}},
+        {"wavCaption", {[](auto &i, auto *) { return read(i, Setting::WavCaption, QStringLiteral("<prompt>")); },
+                        [](auto &i, auto &v) { write(i, Setting::WavCaption, v); }}},
+        {"loginRequired", {[](auto &i, auto *) { return yes(readChoice(i, Setting::Login) == 2); }, {}}},
+        {"login", {[](auto &i, auto *) { return num(readChoice(i, Setting::Login)); },
                    [](auto &i, auto &v) { WriteUsers(i, v.toInt(), {}); }}},
         {"users", {[](auto &i, auto *p) { return joined(ReadUsers(i, p)); },
                    [](auto &i, auto &v) { WriteUsers(i, 2, v.split(u'|')); }}},
-        {"phoneDelay", {[](auto &i, auto *p) { return num(ReadPhoneDelay(i, p)); },
-                        [](auto &i, auto &v) { WritePhoneDelay(i, v.toInt()); }}},
-        {"netDelay", {[](auto &i, auto *p) { return num(ReadNetDelay(i, p)); },
-                      [](auto &i, auto &v) { WriteNetDelay(i, v.toInt()); }}},
-        {"language", {[](auto &i, auto *p) { return num(ReadLanguage(i, p)); }, {}}},
-        {"languageChoice", {[](auto &i, auto *) { return num(ReadLanguageChoice(i)); },
-                            [](auto &i, auto &v) { WriteLanguageChoice(i, v.toInt()); }}},
-        {"periods", {[](auto &i, auto *) { return joined(ReadPeriods(i)); },
-                     [](auto &i, auto &v) { WritePeriods(i, split<kPeriodCount>(v)); }}},
+        {"phoneDelay", {[](auto &i, auto *p) { return num(readInt(i, Setting::PhoneDelay, p)); },
+                        [](auto &i, auto &v) { writeInt(i, Setting::PhoneDelay, v.toInt()); }}},
+        {"netDelay", {[](auto &i, auto *p) { return num(readInt(i, Setting::NetDelay, p)); },
+                      [](auto &i, auto &v) { writeInt(i, Setting::NetDelay, v.toInt()); }}},
+        {"language", {[](auto &i, auto *p) { return num(readInt(i, Setting::Language, p)); }, {}}},
+        {"languageChoice", {[](auto &i, auto *) { return num(readChoice(i, Setting::LanguageChoice)); },
+                            [](auto &i, auto &v) { writeChoice(i, Setting::LanguageChoice, v.toInt()); }}},
+        {"periods", {[](auto &i, auto *) { return joined(periods(i)); },
+                     [](auto &i, auto &v) { writePeriods(i, split<kPeriodCount>(v)); }}},
     };
     return map;
 }
