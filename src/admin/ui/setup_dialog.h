@@ -64,7 +64,8 @@ public:
     QString wavFile() const { return m_wavFile; }
     // The title of the WAV file dialog in the language shown.
     QString wavDialogTitle() const;
-    // The entry of the tariff group list when it was last entered.
+    // The entry the tariff group list held when it was last entered; a cancelled registration
+    // goes back to it.
     int previousPhoneIndex() const { return m_previousPhoneIndex; }
 
     // The texts in language `code`; see ApplySetupTexts.
