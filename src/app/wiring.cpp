@@ -52,11 +52,11 @@ QString chooseWavFile(QWidget *parent, const QString &title)
 }
 
 // The setup dialog's two questions that open windows of the main window's folder.
-void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
+void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
 {
-    TForm8 *f = &form;
+    SetupDialog *f = &form;
     MessageBoxes *shown = &boxes;
-    form.askUserName = [f, shown](const QString &header, const QString &label, const QString &name) {
+    form.hooks().askUserName = [f, shown](const QString &header, const QString &label, const QString &name) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TForm4 dialog(shown, f);
         dialog.Panel1->setText(header);
@@ -66,7 +66,7 @@ void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
         dialog.exec();
         return dialog.Edit1->text();
     };
-    form.pickProgramTitle = [f](int code) {
+    form.hooks().pickProgramTitle = [f](int code) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         X11WindowSystem windows;
         TForm10 picker(&windows, f);
@@ -80,13 +80,13 @@ void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
 // "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
 // main window's texts re-applied as the language buttons change it.
 SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, TForm1 *mainWindow,
-                            const std::function<void(TForm8 &)> &prepare)
+                            const std::function<void(SetupDialog &)> &prepare)
 {
     const SummaryServices &services = form->services();
-    const SetupRunResult run = RunSetupDialog(form->dataDir(), form, services.reloadSettings, [&](TForm8 &dialog) {
+    const SetupRunResult run = RunSetupDialog(form->dataDir(), form, services.reloadSettings, [&](SetupDialog &dialog) {
         InstallSetupDefaults(dialog, *boxes);
         if (services.applyMainTexts)
-            dialog.applyMainTexts = services.applyMainTexts;
+            dialog.hooks().applyMainTexts = services.applyMainTexts;
         if (mainWindow)
             ConnectSetupToMainWindow(dialog, *mainWindow);
         if (prepare)
@@ -161,7 +161,7 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
     };
 }
 
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup,
+void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(SetupDialog &)> &prepareSetup,
                            TForm1 *mainWindow)
 {
     MessageBoxes *shown = &boxes;
@@ -171,13 +171,14 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::functi
     };
     form.openEditData = [shown](TForm12 *summary) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        TEndreDataForm dialog(summary->dataDir(), summary);
-        dialog.boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
+        EditDataForm dialog(summary->dataDir(), summary);
+        EditDataBoxes boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
         const int code = summary->languageCode();
-        dialog.boxes.chooseFile = [code, choose = dialog.boxes.chooseFile](QFileDialog *files) {
+        boxes.chooseFile = [code, choose = boxes.chooseFile](QFileDialog *files) {
             SetFileDialogTexts(*files, code);
             return choose(files);
         };
+        dialog.setBoxes(boxes);
         ApplyEditDataTexts(summary->languageCode(), &dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();
@@ -188,28 +189,28 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::functi
     };
 }
 
-void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
+void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes)
 {
-    TForm8 *f = &form;
+    SetupDialog *f = &form;
     MessageBoxes *shown = &boxes;
-    form.askYesNo = [f, shown](const QString &caption, const QString &text, bool yesDefault) {
+    form.hooks().askYesNo = [f, shown](const QString &caption, const QString &text, bool yesDefault) {
         return shown->askYesNo(f, caption, text, yesDefault ? MessageBoxes::Default::Yes : MessageBoxes::Default::No);
     };
-    form.warn = [f, shown](const QString &caption, const QString &text) { shown->warn(f, caption, text); };
-    form.askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
+    form.hooks().warn = [f, shown](const QString &caption, const QString &text) { shown->warn(f, caption, text); };
+    form.hooks().askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
     installUserAndProgramDialogs(form, boxes);
-    form.chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
-    form.Tilkobling->page->listCandidates = [] { return PresentOnlineCandidates(); };
-    form.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
-    form.applyMainTexts = [](int code) { ApplyLanguage(code); };
+    form.hooks().chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
+    form.onlinePage()->setListCandidates([] { return PresentOnlineCandidates(); });
+    form.hooks().checkWavFile = [](const QString &path) { return WavFileProblem(path); };
+    form.hooks().applyMainTexts = [](int code) { ApplyLanguage(code); };
 }
 
-void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow)
+void ConnectSetupToMainWindow(SetupDialog &form, TForm1 &mainWindow)
 {
     TForm1 *w = &mainWindow;
     // The test takes over the alarm's countdown; the sound of the other kind stops, so that it
     // does not count the test's beeps or plays down.
-    form.playSoundTest = [w](int beeps, int plays, const QString &file) {
+    form.hooks().playSoundTest = [w](int beeps, int plays, const QString &file) {
         if (beeps > 0) {
             if (w->alLydWavSpill)
                 w->alLydWavSpill->stop();
@@ -224,7 +225,7 @@ void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow)
             }
         }
     };
-    form.applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };
+    form.hooks().applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };
 }
 
 // ---- the monthly budget ----------------------------------------------------------------------

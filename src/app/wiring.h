@@ -14,8 +14,8 @@ namespace linjemon {
 class MessageBoxes;
 class TBudsjettForm;
 class TForm1;
-class TForm8;
 class TForm12;
+class SetupDialog;
 
 // Makes the tray's "&Åpne", click and double-click open the summary window on the main
 // window's data, with the open Segments of its Monitor, the buttons of ConnectSummaryButtons,
@@ -29,15 +29,15 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 // when `mainWindow` is given (the tray's summary window always has one), and then
 // `prepareSetup` (where a test answers the dialog) before it is shown.
 void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
-                           const std::function<void(TForm8 &)> &prepareSetup = {}, TForm1 *mainWindow = nullptr);
+                           const std::function<void(SetupDialog &)> &prepareSetup = {}, TForm1 *mainWindow = nullptr);
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
-// TForm9, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
+// NewNameDialog, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
 // WAV file dialog, the WAV header check, and the lists of the Tilkobling tab
 // (PresentOnlineCandidates). The sound test is the main window's
 // (ConnectSetupToMainWindow): it shares the alarm's countdown, so a dialog without a main window
 // has none.
-void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes);
+void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes);
 
 // The interfaces, NetworkManager connections and running programs present now, for the setup
 // dialog's Tilkobling tab.
@@ -46,7 +46,7 @@ OnlineCandidates PresentOnlineCandidates();
 // Makes the sound test use the main window's beep timer and WAV player (they go on after the
 // dialog has closed, as an alarm's do), and the language buttons re-apply the main window's
 // texts at once.
-void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow);
+void ConnectSetupToMainWindow(SetupDialog &form, TForm1 &mainWindow);
 
 // The monthly budget in the tray program: the tray menu's "&Budsjett" opens the budget window
 // (the main window's data and open Segments, `boxes` for its warnings; `prepare`, when given,

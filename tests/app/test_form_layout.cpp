@@ -160,9 +160,9 @@ QStringList smallDialogFaults(int code)
         faults += shownFaults(&form, QStringLiteral("TForm4"));
     }
     for (const auto &[header, label] : {std::pair{12, 13}, std::pair{14, 15}, std::pair{17, 38}}) {
-        TForm9 form;
-        form.Panel1->setText(MessageText(code, header));
-        form.Label1->setText(MessageText(code, label));
+        NewNameDialog form;
+        form.setHeader(MessageText(code, header));
+        form.setPrompt(MessageText(code, label));
         faults += shownFaults(&form, QStringLiteral("TForm9"));
     }
     {
@@ -171,8 +171,8 @@ QStringList smallDialogFaults(int code)
         faults += shownFaults(&form, QStringLiteral("TForm10"));
     }
     {
-        TForm2 form(nullptr, QDate(1996, 9, 17));
-        form.Head->setText(MessageText(code, 37));
+        DatePicker form(nullptr, QDate(1996, 9, 17));
+        form.setHeading(MessageText(code, 37));
         faults += shownFaults(&form, QStringLiteral("TForm2"));
     }
     {
@@ -192,10 +192,10 @@ QStringList windowFaults(int code, const QString &dataDir)
 {
     QStringList faults;
     {
-        TForm8 form(dataDir, code);
+        SetupDialog form(dataDir, code);
         ApplySetupTexts(code, &form);
         form.show();
-        faults += tabFaults(&form, form.PageControl1, QStringLiteral("TForm8"));
+        faults += tabFaults(&form, form.findChild<QTabWidget *>("PageControl1"), QStringLiteral("TForm8"));
     }
     {
         ReportsContext context;
@@ -213,14 +213,14 @@ QStringList windowFaults(int code, const QString &dataDir)
         faults += shownFaults(&form, QStringLiteral("TForm12"));
     }
     {
-        TForm13 form;
+        AboutBox form;
         ApplyAboutTexts(code, &form);
         faults += shownFaults(&form, QStringLiteral("TForm13"));
-        form.Button1Click();
+        form.showAuthorPage();
         faults += layoutFaults(&form, QStringLiteral("TForm13 back"));
     }
     {
-        TEndreDataForm form(dataDir);
+        EditDataForm form(dataDir);
         ApplyEditDataTexts(code, &form);
         faults += shownFaults(&form, QStringLiteral("TEndreDataForm"));
     }

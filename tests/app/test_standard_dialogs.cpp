@@ -170,17 +170,17 @@ private slots:
         };
         FakeMessageBoxes boxes;
         if (route == u"wav") {
-            TForm8 setup(dir.path(), code);
+            SetupDialog setup(dir.path(), code);
             InstallSetupDefaults(setup, boxes);
             setup.show();
-            whileShown([&] { (void)setup.chooseWavFile(QStringLiteral("Velg lydfil")); }, look);
+            whileShown([&] { (void)setup.hooks().chooseWavFile(QStringLiteral("Velg lydfil")); }, look);
         } else {
             TForm12 summary(dir.path(), code);
             ConnectSummaryButtons(summary, boxes);
             QTimer::singleShot(0, qApp, [&] {
-                QTRY_VERIFY(qobject_cast<TEndreDataForm *>(QApplication::activeModalWidget()));
-                auto *edit = static_cast<TEndreDataForm *>(QApplication::activeModalWidget());
-                whileShown([&] { edit->BitBtn1Click(); }, look);
+                QTRY_VERIFY(qobject_cast<EditDataForm *>(QApplication::activeModalWidget()));
+                auto *edit = static_cast<EditDataForm *>(QApplication::activeModalWidget());
+                whileShown([&] { edit->onConvertClicked(); }, look);
                 edit->reject();
             });
             summary.openEditData(&summary);

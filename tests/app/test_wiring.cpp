@@ -104,12 +104,12 @@ private slots:
             TForm12 *summary = visible<TForm12>();
             QVERIFY(summary);
             QTimer::singleShot(50, summary, [&] {
-                TForm8 *dialog = visible<TForm8>();
+                SetupDialog *dialog = visible<SetupDialog>();
                 QVERIFY(dialog);
                 dialogSeen = true;
-                dialog->svensk->click();
+                dialog->findChild<QRadioButton *>("svensk")->click();
                 menuWhileSwedish = p.main->Statistikk1->text();
-                dialog->BitBtn1Click();
+                dialog->onCancelClicked();
                 if (dialog->isVisible())
                     dialog->reject();
             });
@@ -156,19 +156,19 @@ private slots:
             TForm12 *summary = visible<TForm12>();
             QVERIFY(summary);
             QTimer::singleShot(50, summary, [&] {
-                TForm8 *dialog = visible<TForm8>();
+                SetupDialog *dialog = visible<SetupDialog>();
                 QVERIFY(dialog);
                 if (wav) {
-                    dialog->chooseWavFile = [&](const QString &) { return wavFile; };
-                    dialog->checkWavFile = [](const QString &) { return QString(); };
-                    dialog->alLydWav->click();
-                    dialog->alLydWavVelgfilClick();
-                    dialog->alLydWavLengde->setValue(count);
+                    dialog->hooks().chooseWavFile = [&](const QString &) { return wavFile; };
+                    dialog->hooks().checkWavFile = [](const QString &) { return QString(); };
+                    dialog->findChild<QRadioButton *>("alLydWav")->click();
+                    dialog->onChooseWavFileClicked();
+                    dialog->findChild<QSpinBox *>("alLydWavLengde")->setValue(count);
                 } else {
-                    dialog->alLydBeep->click();
-                    dialog->alLydBeepLengde->setValue(count);
+                    dialog->findChild<QRadioButton *>("alLydBeep")->click();
+                    dialog->findChild<QSpinBox *>("alLydBeepLengde")->setValue(count);
                 }
-                dialog->alLydTestClick();
+                dialog->onSoundTestClicked();
                 tested = true;
                 dialog->reject();
             });
@@ -209,14 +209,14 @@ private slots:
         dir.write(QStringLiteral("lm.ini"), kIni);
         ApplyLanguage(1);
         FakeMessageBoxes boxes;
-        TForm8 dialog(dir.path(), 1);
+        SetupDialog dialog(dir.path(), 1);
         InstallSetupDefaults(dialog, boxes);
         dialog.show();
         if (question == u"user") {
-            dialog.brukAlle->setCurrentRow(1);
-            dialog.brukSlettClick();
+            dialog.findChild<QListWidget *>("brukAlle")->setCurrentRow(1);
+            dialog.onDeleteUserClicked();
         } else {
-            dialog.BitBtn1Click();
+            dialog.onCancelClicked();
         }
         QCOMPARE(boxes.asked.size(), 1);
         QVERIFY(boxes.asked.constFirst().endsWith(MessageText(1, message)));

@@ -64,151 +64,156 @@ QPixmap linePicture(int size, const QColor &background)
 
 } // namespace
 
-TForm13::TForm13(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TForm13"));
     setWindowTitle(QStringLiteral("Om Linjemon"));
     setFixedSize(572, 373);
 
-    buildBackPage();
+    buildAuthorPage();
     buildFrontPage();
     buildSupportPanel();
 
-    connect(Button1, &QPushButton::clicked, this, &TForm13::Button1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
+    connect(m_authorButton, &QPushButton::clicked, this, &AboutBox::showAuthorPage);
+    connect(m_backButton, &QPushButton::clicked, this, &AboutBox::showFrontPage);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// The second page lies behind the front page, in the same place.
-void TForm13::buildBackPage()
+// The page about who makes the program lies behind the front page, in the same place.
+void AboutBox::buildAuthorPage()
 {
-    Panel2 = MakeNamed<QFrame>(this, QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, 0, 572, 373);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
+    m_authorPage = MakeNamed<QFrame>(this, QStringLiteral("Panel2"));
+    m_authorPage->setGeometry(0, 0, 572, 373);
+    m_authorPage->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_authorPage->setAutoFillBackground(true);
+    QPalette white = m_authorPage->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    Panel2->setPalette(white);
-    Image1 = MakeLabel(Panel2, QStringLiteral("Image1"), QString(), QRect(24, 24, 160, 160));
-    Image1->setPixmap(linePicture(160, Qt::white));
-    Label6 = MakeLabel(Panel2, QStringLiteral("Label6"), QStringLiteral("Linjemon 3.0"), QRect(208, 30, 340, 30));
-    QFont big = Label6->font();
+    m_authorPage->setPalette(white);
+    QLabel *picture = MakeLabel(m_authorPage, QStringLiteral("Image1"), QString(), QRect(24, 24, 160, 160));
+    picture->setPixmap(linePicture(160, Qt::white));
+    QLabel *name = MakeLabel(m_authorPage, QStringLiteral("Label6"), QStringLiteral("Linjemon 3.0"),
+                             QRect(208, 30, 340, 30));
+    QFont big = name->font();
     big.setPointSize(16);
     big.setBold(true);
-    Label6->setFont(big);
-    Label7 = MakeNote(Panel2, QStringLiteral("Label7"),
-                      QStringLiteral("Linjemon lages av Linjemon-prosjektet: et lite program som holder "
-                                     "regning med tid og penger på nettet, laget for dem som deler én "
-                                     "maskin og én telefonlinje.\n\nRos, ris og feilmeldinger tas imot med takk."),
-                      QRect(208, 72, 340, 150));
-    BitBtn2 = MakeButton(Panel2, QStringLiteral("BitBtn2"), QStringLiteral("Tilbake  "), QRect(452, 324, 96, 28));
+    name->setFont(big);
+    MakeNote(m_authorPage, QStringLiteral("Label7"),
+             QStringLiteral("Linjemon lages av Linjemon-prosjektet: et lite program som holder "
+                            "regning med tid og penger på nettet, laget for dem som deler én "
+                            "maskin og én telefonlinje.\n\nRos, ris og feilmeldinger tas imot med takk."),
+             QRect(208, 72, 340, 150));
+    m_backButton = MakeButton(m_authorPage, QStringLiteral("BitBtn2"), QStringLiteral("Tilbake  "),
+                              QRect(452, 324, 96, 28));
 }
 
 // The front page: the title, the picture, the home page and the buttons.
-void TForm13::buildFrontPage()
+void AboutBox::buildFrontPage()
 {
-    Panel3 = MakeNamed<QFrame>(this, QStringLiteral("Panel3"));
-    Panel3->setGeometry(0, 0, 572, 373);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3->setAutoFillBackground(true);
+    m_frontPage = MakeNamed<QFrame>(this, QStringLiteral("Panel3"));
+    m_frontPage->setGeometry(0, 0, 572, 373);
+    m_frontPage->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_frontPage->setAutoFillBackground(true);
 
-    Label1 = MakeLabel(Panel3, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"),
-                       QRect(16, 12, 540, 36));
-    QFont title = Label1->font();
+    m_title = MakeLabel(m_frontPage, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"),
+                        QRect(16, 12, 540, 36));
+    QFont title = m_title->font();
     title.setPointSize(18);
     title.setBold(true);
-    Label1->setFont(title);
-    QPalette navy = Label1->palette();
+    m_title->setFont(title);
+    QPalette navy = m_title->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label1->setPalette(navy);
+    m_title->setPalette(navy);
 
-    Bevel1 = MakeNamed<QFrame>(Panel3, QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(16, 52, 540, 4);
+    auto *rule = MakeNamed<QFrame>(m_frontPage, QStringLiteral("Bevel1"));
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setGeometry(16, 52, 540, 4);
 
-    Panel4 = MakeNamed<QFrame>(Panel3, QStringLiteral("Panel4"));
-    Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel4->setGeometry(16, 68, 172, 172);
-    Image2 = MakeLabel(Panel4, QStringLiteral("Image2"), QString(), QRect(6, 6, 160, 160));
-    Image2->setPixmap(linePicture(160, palette().color(QPalette::Window)));
+    auto *pictureFrame = MakeNamed<QFrame>(m_frontPage, QStringLiteral("Panel4"));
+    pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pictureFrame->setGeometry(16, 68, 172, 172);
+    QLabel *picture = MakeLabel(pictureFrame, QStringLiteral("Image2"), QString(), QRect(6, 6, 160, 160));
+    picture->setPixmap(linePicture(160, palette().color(QPalette::Window)));
 
-    UrlLabel1 = new TUrlLabel(QString::fromLatin1(kHomePage), QString::fromLatin1(kHomePage), Panel3);
-    UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
+    auto *homePage = new UrlLabel(QString::fromLatin1(kHomePage), QString::fromLatin1(kHomePage), m_frontPage);
+    homePage->setObjectName(QStringLiteral("UrlLabel1"));
     // The left column, beside the support note: the picture, the home page and the buttons.
-    UrlLabel1->setGeometry(16, 250, 186, 20);
-    lookLikeLink(UrlLabel1);
+    homePage->setGeometry(16, 250, 186, 20);
+    lookLikeLink(homePage);
 
-    BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
-    BitBtn1->setDefault(true);
-    Button1 = MakeButton(Panel3, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
-                         QRect(16, 288, 150, 28));
+    m_okButton = MakeButton(m_frontPage, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
+    m_okButton->setDefault(true);
+    m_authorButton = MakeButton(m_frontPage, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
+                                QRect(16, 288, 150, 28));
 }
 
 // The support note on the front page, one text per language (the Norwegian one shown until the
 // language is applied).
-void TForm13::buildSupportPanel()
+void AboutBox::buildSupportPanel()
 {
-    Panel5 = MakeNamed<QFrame>(Panel3, QStringLiteral("Panel5"));
-    Panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel5->setGeometry(204, 68, 352, 284);
-    Label2 = MakeLabel(Panel5, QStringLiteral("Label2"), QStringLiteral("Fri support:"), QRect(12, 8, 320, 22));
-    QFont bold = Label2->font();
+    auto *panel = MakeNamed<QFrame>(m_frontPage, QStringLiteral("Panel5"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(204, 68, 352, 284);
+    QLabel *heading = MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Fri support:"), QRect(12, 8, 320, 22));
+    QFont bold = heading->font();
     bold.setBold(true);
-    Label2->setFont(bold);
-    Label3 = MakeLabel(Panel5, QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), QRect(12, 34, 320, 20));
-    Label4 = MakeLabel(Panel5, QStringLiteral("Label4"), QString::fromLatin1(kHomePage), QRect(12, 54, 320, 20));
-    Label5 = MakeLabel(Panel5, QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"),
-                       QRect(12, 80, 320, 20));
+    heading->setFont(bold);
+    MakeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), QRect(12, 34, 320, 20));
+    MakeLabel(panel, QStringLiteral("Label4"), QString::fromLatin1(kHomePage), QRect(12, 54, 320, 20));
+    m_versionDate = MakeLabel(panel, QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"),
+                              QRect(12, 80, 320, 20));
     const QRect first(12, 110, 328, 70);
     const QRect second(12, 184, 328, 56);
-    Norsk1 = MakeNote(Panel5, QStringLiteral("Norsk1"),
-                      QStringLiteral("Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, "
-                                     "så send en e-post, så svarer vi så snart vi kan."),
-                      first);
-    Norsk2 = MakeNote(Panel5, QStringLiteral("Norsk2"),
-                      QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."), second);
-    Svensk1 = MakeNote(Panel5, QStringLiteral("Svensk1"),
-                       QStringLiteral("Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, "
-                                      "så skicka ett e-brev, så svarar vi så snart vi kan."),
-                       first);
-    Svensk2 = MakeNote(Panel5, QStringLiteral("Svensk2"),
-                       QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."), second);
-    dansk1 = MakeNote(Panel5, QStringLiteral("dansk1"),
-                      QStringLiteral("Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, "
-                                     "så send en e-mail, så svarer vi så hurtigt vi kan."),
-                      first);
-    Dansk2 = MakeNote(Panel5, QStringLiteral("Dansk2"),
-                      QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."), second);
-    for (QLabel *l : {Svensk1, Svensk2, dansk1, Dansk2})
-        l->hide();
-    UrlLabel2 = new TUrlLabel(QString::fromLatin1(kSupportMail),
-                              QStringLiteral("mailto:") + QString::fromLatin1(kSupportMail), Panel5);
-    UrlLabel2->setObjectName(QStringLiteral("UrlLabel2"));
-    UrlLabel2->setGeometry(12, 250, 320, 20);
-    lookLikeLink(UrlLabel2);
+    m_supportNote[0] = MakeNote(panel, QStringLiteral("Norsk1"),
+                                QStringLiteral("Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, "
+                                               "så send en e-post, så svarer vi så snart vi kan."),
+                                first);
+    m_supportNoteEnd[0] = MakeNote(panel, QStringLiteral("Norsk2"),
+                                   QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."),
+                                   second);
+    m_supportNote[1] = MakeNote(panel, QStringLiteral("Svensk1"),
+                                QStringLiteral("Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, "
+                                               "så skicka ett e-brev, så svarar vi så snart vi kan."),
+                                first);
+    m_supportNoteEnd[1] = MakeNote(panel, QStringLiteral("Svensk2"),
+                                   QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."),
+                                   second);
+    m_supportNote[2] = MakeNote(panel, QStringLiteral("dansk1"),
+                                QStringLiteral("Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, "
+                                               "så send en e-mail, så svarer vi så hurtigt vi kan."),
+                                first);
+    m_supportNoteEnd[2] = MakeNote(panel, QStringLiteral("Dansk2"),
+                                   QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."),
+                                   second);
+    for (int i = 1; i < 3; ++i) {
+        m_supportNote[i]->hide();
+        m_supportNoteEnd[i]->hide();
+    }
+    auto *mail = new UrlLabel(QString::fromLatin1(kSupportMail),
+                              QStringLiteral("mailto:") + QString::fromLatin1(kSupportMail), panel);
+    mail->setObjectName(QStringLiteral("UrlLabel2"));
+    mail->setGeometry(12, 250, 320, 20);
+    lookLikeLink(mail);
 }
 
-bool TForm13::frontShown() const { return !Panel3->isHidden(); }
+bool AboutBox::frontShown() const { return !m_frontPage->isHidden(); }
 
-void TForm13::Button1Click()
+void AboutBox::showAuthorPage()
 {
-    Panel3->hide();
-    BitBtn2->setFocus();
+    m_frontPage->hide();
+    m_backButton->setFocus();
 }
 
-void TForm13::BitBtn2Click()
+void AboutBox::showFrontPage()
 {
-    Panel3->show();
-    BitBtn1->setFocus();
+    m_frontPage->show();
+    m_okButton->setFocus();
 }
 
-void TForm13::BitBtn1Click() { accept(); }
-
-void TForm13::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     // The box opens on its front page, centred on the screen.
-    Panel3->show();
+    m_frontPage->show();
     if (!event->spontaneous()) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
@@ -216,27 +221,30 @@ void TForm13::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void ApplyAboutTexts(int code, TForm13 *form)
+void AboutBox::applyTexts(int code)
+{
+    ApplyLanguage(code);
+    m_title->setText(InLanguage(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
+    m_versionDate->setText(InLanguage(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
+                                      u"Version 3.0, 17 september 1996"));
+    for (int i = 0; i < 3; ++i) {
+        m_supportNote[i]->setVisible(code == i + 1);
+        m_supportNoteEnd[i]->setVisible(code == i + 1);
+    }
+    update();
+}
+
+void ApplyAboutTexts(int code, AboutBox *form)
 {
     if (!IsLanguageCode(code) || !form)
         return;
-    ApplyLanguage(code);
-    form->Label1->setText(InLanguage(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
-    form->Label5->setText(InLanguage(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
-                               u"Version 3.0, 17 september 1996"));
-    form->Norsk1->setVisible(code == 1);
-    form->Norsk2->setVisible(code == 1);
-    form->Svensk1->setVisible(code == 2);
-    form->Svensk2->setVisible(code == 2);
-    form->dansk1->setVisible(code == 3);
-    form->Dansk2->setVisible(code == 3);
-    form->update();
+    form->applyTexts(code);
 }
 
 void ShowAboutBox(QWidget *parent, int code)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm13 box(parent);
+    AboutBox box(parent);
     ApplyAboutTexts(code, &box);
     QApplication::restoreOverrideCursor();
     box.exec();

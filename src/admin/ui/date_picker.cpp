@@ -30,7 +30,7 @@ QLocale languageLocale(int code)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, const QDate &today) : QDialog(parent)
+DatePicker::DatePicker(QWidget *parent, const QDate &today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -40,108 +40,110 @@ TForm2::TForm2(QWidget *parent, const QDate &today) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
 
-    Head = MakeTitleBand(this, "Head", QStringLiteral("Velg dato"), 30, 12);
-    layout->addWidget(Head);
+    m_heading = MakeTitleBand(this, "Head", QStringLiteral("Velg dato"), 30, 12);
+    layout->addWidget(m_heading);
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(10, 4, 10, 0);
-    mnd = new QComboBox(this);
-    mnd->setObjectName(QStringLiteral("mnd"));
+    m_monthList = new QComboBox(this);
+    m_monthList->setObjectName(QStringLiteral("mnd"));
     // The month names are the same in every language.
-    mnd->addItems({QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("Mars"),
+    m_monthList->addItems({QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("Mars"),
                    QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"), QStringLiteral("Juli"),
                    QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("Oktober"),
                    QStringLiteral("November"), QStringLiteral("Desember")});
-    aar = new QSpinBox(this);
-    aar->setObjectName(QStringLiteral("aar"));
-    aar->setRange(kFirstYear, kLastYear);
-    aar->setValue(1996);
-    row->addWidget(mnd, 1);
-    row->addWidget(aar);
+    m_yearField = new QSpinBox(this);
+    m_yearField->setObjectName(QStringLiteral("aar"));
+    m_yearField->setRange(kFirstYear, kLastYear);
+    m_yearField->setValue(1996);
+    row->addWidget(m_monthList, 1);
+    row->addWidget(m_yearField);
     layout->addLayout(row);
 
-    cal1 = new QCalendarWidget(this);
-    cal1->setObjectName(QStringLiteral("cal1"));
-    cal1->setFirstDayOfWeek(Qt::Monday);
-    cal1->setLocale(languageLocale(AppliedLanguage()));
-    cal1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("cal1"));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setLocale(languageLocale(AppliedLanguage()));
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The month list and the year field above take the place of the calendar's own navigation.
-    cal1->setNavigationBarVisible(false);
-    cal1->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
-    cal1->setMinimumSize(300, 190);
-    cal1->setSelectedDate(today);
-    cal1->setCurrentPage(cal1->selectedDate().year(), cal1->selectedDate().month());
+    m_calendar->setNavigationBarVisible(false);
+    m_calendar->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
+    m_calendar->setMinimumSize(300, 190);
+    m_calendar->setSelectedDate(today);
+    m_calendar->setCurrentPage(m_calendar->selectedDate().year(), m_calendar->selectedDate().month());
     auto *calRow = new QHBoxLayout;
     calRow->setContentsMargins(10, 0, 10, 0);
-    calRow->addWidget(cal1);
+    calRow->addWidget(m_calendar);
     layout->addLayout(calRow);
 
-    layout->addLayout(MakeOkCancelRow(this, 10, BitBtn1, BitBtn2));
+    layout->addLayout(MakeOkCancelRow(this, 10, m_okButton, m_cancelButton));
 
-    connect(mnd, &QComboBox::currentIndexChanged, this, [this] { mndChange(); });
-    connect(aar, &QSpinBox::valueChanged, this, [this] { aarChange(); });
+    connect(m_monthList, &QComboBox::currentIndexChanged, this, [this] { onMonthChosen(); });
+    connect(m_yearField, &QSpinBox::valueChanged, this, [this] { onYearChanged(); });
     // Paging in the calendar with the keyboard moves the month list and the year with it.
-    connect(cal1, &QCalendarWidget::selectionChanged, this, [this] {
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
         if (m_syncing)
             return;
         m_syncing = true;
-        mnd->setCurrentIndex(cal1->selectedDate().month() - 1);
-        aar->setValue(cal1->selectedDate().year());
+        m_monthList->setCurrentIndex(m_calendar->selectedDate().month() - 1);
+        m_yearField->setValue(m_calendar->selectedDate().year());
         m_syncing = false;
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QDate TForm2::date() const
+QDate DatePicker::date() const
 {
-    return cal1->selectedDate();
+    return m_calendar->selectedDate();
 }
 
-void TForm2::FormActivate()
+void DatePicker::setHeading(const QString &heading) { m_heading->setText(heading); }
+
+void DatePicker::showCalendarDayInFields()
 {
     m_syncing = true;
-    mnd->setCurrentIndex(cal1->selectedDate().month() - 1);
-    aar->setValue(cal1->selectedDate().year());
+    m_monthList->setCurrentIndex(m_calendar->selectedDate().month() - 1);
+    m_yearField->setValue(m_calendar->selectedDate().year());
     m_syncing = false;
 }
 
-void TForm2::mndChange()
+void DatePicker::onMonthChosen()
 {
-    if (!m_syncing && mnd->currentIndex() >= 0)
-        showDay(cal1->selectedDate().year(), mnd->currentIndex() + 1);
+    if (!m_syncing && m_monthList->currentIndex() >= 0)
+        showDay(m_calendar->selectedDate().year(), m_monthList->currentIndex() + 1);
 }
 
-void TForm2::aarChange()
+void DatePicker::onYearChanged()
 {
     if (!m_syncing)
-        showDay(aar->value(), cal1->selectedDate().month());
+        showDay(m_yearField->value(), m_calendar->selectedDate().month());
 }
 
 // Moves the calendar to `month` of `year`, keeping the chosen day where the month has it.
-void TForm2::showDay(int year, int month)
+void DatePicker::showDay(int year, int month)
 {
-    const int day = std::min(cal1->selectedDate().day(), QDate(year, month, 1).daysInMonth());
+    const int day = std::min(m_calendar->selectedDate().day(), QDate(year, month, 1).daysInMonth());
     m_syncing = true;
-    cal1->setSelectedDate(QDate(year, month, day));
-    cal1->setCurrentPage(year, month);
+    m_calendar->setSelectedDate(QDate(year, month, day));
+    m_calendar->setCurrentPage(year, month);
     m_syncing = false;
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void DatePicker::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        showCalendarDayInFields();
 }
 
 std::optional<QDate> PickDate(QWidget *parent, const QString &header, const QDate &today)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm2 picker(parent, today);
-    picker.Head->setText(header);
+    DatePicker picker(parent, today);
+    picker.setHeading(header);
     QApplication::restoreOverrideCursor();
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;

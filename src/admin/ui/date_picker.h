@@ -15,7 +15,7 @@ class QSpinBox;
 
 namespace linjemon {
 
-class TForm2 : public QDialog {
+class DatePicker : public QDialog {
     Q_OBJECT
 public:
     // The years the picker offers: from before the first records of the program's previous
@@ -24,27 +24,28 @@ public:
     static constexpr int kLastYear = 2099;
 
     // `today` is the date the calendar shows when the picker opens.
-    TForm2(QWidget *parent, const QDate &today);
+    DatePicker(QWidget *parent, const QDate &today);
 
     // The day chosen in the calendar.
     QDate date() const;
-
-    QLabel *Head = nullptr;
-    QComboBox *mnd = nullptr;
-    QSpinBox *aar = nullptr;
-    QCalendarWidget *cal1 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // OK
-    QPushButton *BitBtn2 = nullptr; // Avbryt
-
-    void FormActivate();
-    void mndChange();
-    void aarChange();
+    void setHeading(const QString &heading);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The month list and the year field follow the calendar's day.
+    void showCalendarDayInFields();
+    void onMonthChosen();
+    void onYearChanged();
     void showDay(int year, int month);
+
+    QLabel *m_heading = nullptr;
+    QComboBox *m_monthList = nullptr;
+    QSpinBox *m_yearField = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     bool m_syncing = false;
 };
 

@@ -138,7 +138,7 @@ EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes, const Clock &clock)
     return b;
 }
 
-TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialog(parent), m_dataDir(dataDir)
+EditDataForm::EditDataForm(const QString &dataDir, QWidget *parent) : QDialog(parent), m_dataDir(dataDir)
 {
     setObjectName(QStringLiteral("TEndreDataForm"));
     setWindowTitle(QStringLiteral("Linjemon - Version 3.0"));
@@ -150,65 +150,65 @@ TEndreDataForm::TEndreDataForm(const QString &dataDir, QWidget *parent) : QDialo
     // A fixed dialog border: the window takes the size its contents need in each language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Endre data"), 30, 12);
-    layout->addWidget(Panel1);
+    m_title = MakeTitleBand(this, "Panel1", QStringLiteral("Endre data"), 30, 12);
+    layout->addWidget(m_title);
 
-    Panel2 = MakeNamed<QWidget>(this, QStringLiteral("Panel2"));
-    auto *areas = new QHBoxLayout(Panel2);
+    auto *areasPanel = MakeNamed<QWidget>(this, QStringLiteral("Panel2"));
+    auto *areas = new QHBoxLayout(areasPanel);
     areas->setContentsMargins(8, 8, 8, 4);
     areas->setSpacing(10);
-    layout->addWidget(Panel2, 1);
-    buildResetArea();
-    areas->addWidget(GroupBox1, 0);
-    areas->addWidget(buildConvertArea(), 0);
+    layout->addWidget(areasPanel, 1);
+    buildResetArea(areasPanel);
+    areas->addWidget(m_resetBox, 0);
+    areas->addWidget(buildConvertArea(areasPanel), 0);
 
-    buildClosePanel();
-    layout->addWidget(Panel6);
-    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(AppliedLanguage()));
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setFixedHeight(22);
-    Panel3->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: #ffff00; }"));
-    layout->addWidget(Panel3);
+    layout->addWidget(buildClosePanel());
+    m_creditLine = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(AppliedLanguage()));
+    m_creditLine->setAlignment(Qt::AlignCenter);
+    m_creditLine->setFixedHeight(22);
+    m_creditLine->setStyleSheet(QStringLiteral("QLabel { background: #000080; color: #ffff00; }"));
+    layout->addWidget(m_creditLine);
     buildFileDialog();
 
-    connect(takst, &QComboBox::activated, this, [this] { takstChange(); });
-    connect(v2Tildato, &QPushButton::clicked, this, &TEndreDataForm::v2TildatoClick);
-    connect(v3Fradato, &QPushButton::clicked, this, &TEndreDataForm::v3FradatoClick);
-    connect(v4Fradato, &QPushButton::clicked, this, &TEndreDataForm::v4FradatoClick);
-    connect(v4TilDato, &QPushButton::clicked, this, &TEndreDataForm::v4TilDatoClick);
-    connect(Button5, &QPushButton::clicked, this, &TEndreDataForm::Button5Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TEndreDataForm::BitBtn1Click);
-    connect(lukk, &QPushButton::clicked, this, &TEndreDataForm::lukkClick);
+    connect(m_tariffList, &QComboBox::activated, this, [this] { onTariffChosen(); });
+    connect(m_upToDateButton, &QPushButton::clicked, this, [this] { chooseDate(m_upToDateButton, m_rangeUpTo); });
+    connect(m_fromDateButton, &QPushButton::clicked, this, [this] { chooseDate(m_fromDateButton, m_rangeFrom); });
+    connect(m_betweenFromButton, &QPushButton::clicked, this,
+            [this] { chooseDate(m_betweenFromButton, m_rangeBetween); });
+    connect(m_betweenToButton, &QPushButton::clicked, this, [this] { chooseDate(m_betweenToButton, m_rangeBetween); });
+    connect(m_resetButton, &QPushButton::clicked, this, &EditDataForm::onResetClicked);
+    connect(m_convertButton, &QPushButton::clicked, this, &EditDataForm::onConvertClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    v1->setChecked(true);
+    m_rangeAll->setChecked(true);
     placeDateButtons();
 }
 
 // The reset area: the user, the four ranges with their date buttons, and "Nullstill".
-void TEndreDataForm::buildResetArea()
+void EditDataForm::buildResetArea(QWidget *areas)
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Nullstill data"), Panel2);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *reset = new QVBoxLayout(GroupBox1);
+    m_resetBox = new QGroupBox(QStringLiteral("Nullstill data"), areas);
+    m_resetBox->setObjectName(QStringLiteral("GroupBox1"));
+    auto *reset = new QVBoxLayout(m_resetBox);
     reset->setSpacing(6);
     auto *userRow = new QHBoxLayout;
-    Label1 = MakeLabel(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Bruker:"));
-    brukere = MakeNamed<QComboBox>(GroupBox1, QStringLiteral("brukere"));
-    brukere->setMinimumWidth(140);
-    userRow->addWidget(Label1);
-    userRow->addWidget(brukere, 1);
+    m_userLabel = MakeLabel(m_resetBox, QStringLiteral("Label1"), QStringLiteral("Bruker:"));
+    m_userList = MakeNamed<QComboBox>(m_resetBox, QStringLiteral("brukere"));
+    m_userList->setMinimumWidth(140);
+    userRow->addWidget(m_userLabel);
+    userRow->addWidget(m_userList, 1);
     reset->addLayout(userRow);
     reset->addSpacing(6);
 
     auto radio = [this](const QString &name, const QString &text) {
-        auto *r = new QRadioButton(text, GroupBox1);
+        auto *r = new QRadioButton(text, m_resetBox);
         r->setObjectName(name);
         return r;
     };
-    v1 = radio(QStringLiteral("v1"), QStringLiteral("Alle data for denne brukeren"));
-    v2 = radio(QStringLiteral("v2"), QStringLiteral("Fra første dag til:"));
-    v3 = radio(QStringLiteral("v3"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til siste dag"));
-    v4 = radio(QStringLiteral("v4"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til"));
+    m_rangeAll = radio(QStringLiteral("v1"), QStringLiteral("Alle data for denne brukeren"));
+    m_rangeUpTo = radio(QStringLiteral("v2"), QStringLiteral("Fra første dag til:"));
+    m_rangeFrom = radio(QStringLiteral("v3"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til siste dag"));
+    m_rangeBetween = radio(QStringLiteral("v4"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til"));
     // The date buttons sit on their radio buttons, over the room the captions leave for them.
     auto dateButton = [](const QString &name, QRadioButton *on) {
         auto *b = new QPushButton(QStringLiteral("(velg dato)"), on);
@@ -216,79 +216,83 @@ void TEndreDataForm::buildResetArea()
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    v2Tildato = dateButton(QStringLiteral("v2Tildato"), v2);
-    v3Fradato = dateButton(QStringLiteral("v3Fradato"), v3);
-    v4Fradato = dateButton(QStringLiteral("v4Fradato"), v4);
-    v4TilDato = dateButton(QStringLiteral("v4TilDato"), v4);
-    for (QRadioButton *r : {v1, v2, v3, v4})
+    m_upToDateButton = dateButton(QStringLiteral("v2Tildato"), m_rangeUpTo);
+    m_fromDateButton = dateButton(QStringLiteral("v3Fradato"), m_rangeFrom);
+    m_betweenFromButton = dateButton(QStringLiteral("v4Fradato"), m_rangeBetween);
+    m_betweenToButton = dateButton(QStringLiteral("v4TilDato"), m_rangeBetween);
+    for (QRadioButton *r : {m_rangeAll, m_rangeUpTo, m_rangeFrom, m_rangeBetween})
         reset->addWidget(r);
     reset->addStretch(1);
-    Button5 = new QPushButton(QStringLiteral("Nullstill"), GroupBox1);
-    Button5->setObjectName(QStringLiteral("Button5"));
+    m_resetButton = new QPushButton(QStringLiteral("Nullstill"), m_resetBox);
+    m_resetButton->setObjectName(QStringLiteral("Button5"));
     auto *resetButtons = new QHBoxLayout;
     resetButtons->addStretch(1);
-    resetButtons->addWidget(Button5);
+    resetButtons->addWidget(m_resetButton);
     reset->addLayout(resetButtons);
 }
 
 // The conversion area: the explanation in each language, the tariff group, the two rates and
 // the button that converts.
-QWidget *TEndreDataForm::buildConvertArea()
+QWidget *EditDataForm::buildConvertArea(QWidget *areas)
 {
-    auto *convert = new QFrame(Panel2);
+    auto *convert = new QFrame(areas);
     convert->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     convert->setFixedWidth(330);
     auto *conv = new QVBoxLayout(convert);
     conv->setSpacing(4);
-    Label9 = MakeLabel(convert, QStringLiteral("Label9"), QStringLiteral("Konvertere datafil fra versjon 2.0"));
-    QFont bold = Label9->font();
+    m_convertHeading = MakeLabel(convert, QStringLiteral("Label9"), QStringLiteral("Konvertere datafil fra versjon 2.0"));
+    QFont bold = m_convertHeading->font();
     bold.setBold(true);
-    Label9->setFont(bold);
-    conv->addWidget(Label9);
-    Norsk1 = MakeNote(convert, QStringLiteral("Norsk1"), QString::fromUtf16(kExplainNo1));
-    svensk1 = MakeNote(convert, QStringLiteral("svensk1"), QString::fromUtf16(kExplainSv1));
-    Dansk1 = MakeNote(convert, QStringLiteral("Dansk1"), QString::fromUtf16(kExplainDa1));
-    Norsk2 = MakeNote(convert, QStringLiteral("Norsk2"), QString::fromUtf16(kExplainNo2));
-    Svensk2 = MakeNote(convert, QStringLiteral("Svensk2"), QString::fromUtf16(kExplainSv2));
-    Dansk2 = MakeNote(convert, QStringLiteral("Dansk2"), QString::fromUtf16(kExplainNo2));
-    for (QLabel *l : {Norsk1, svensk1, Dansk1, Norsk2, Svensk2, Dansk2})
+    m_convertHeading->setFont(bold);
+    conv->addWidget(m_convertHeading);
+    m_convertNote = {MakeNote(convert, QStringLiteral("Norsk1"), QString::fromUtf16(kExplainNo1)),
+                     MakeNote(convert, QStringLiteral("svensk1"), QString::fromUtf16(kExplainSv1)),
+                     MakeNote(convert, QStringLiteral("Dansk1"), QString::fromUtf16(kExplainDa1))};
+    m_convertNoteEnd = {MakeNote(convert, QStringLiteral("Norsk2"), QString::fromUtf16(kExplainNo2)),
+                        MakeNote(convert, QStringLiteral("Svensk2"), QString::fromUtf16(kExplainSv2)),
+                        MakeNote(convert, QStringLiteral("Dansk2"), QString::fromUtf16(kExplainNo2))};
+    for (QLabel *l : m_convertNote)
         conv->addWidget(l);
-    for (QLabel *l : {svensk1, Dansk1, Svensk2, Dansk2})
-        l->hide();
+    for (QLabel *l : m_convertNoteEnd)
+        conv->addWidget(l);
+    for (int i = 1; i < 3; ++i) {
+        m_convertNote[i]->hide();
+        m_convertNoteEnd[i]->hide();
+    }
 
     auto *takstRow = new QHBoxLayout;
-    Label11 = MakeLabel(convert, QStringLiteral("Label11"), QStringLiteral("Takstgruppe:"));
-    takst = MakeNamed<QComboBox>(convert, QStringLiteral("takst"));
-    takst->addItems({QStringLiteral("Kommunetakst"), QStringLiteral("Nærtakst"), QStringLiteral("Fjerntakst")});
-    takstRow->addWidget(Label11);
-    takstRow->addWidget(takst, 1);
+    m_tariffLabel = MakeLabel(convert, QStringLiteral("Label11"), QStringLiteral("Takstgruppe:"));
+    m_tariffList = MakeNamed<QComboBox>(convert, QStringLiteral("takst"));
+    m_tariffList->addItems({QStringLiteral("Kommunetakst"), QStringLiteral("Nærtakst"), QStringLiteral("Fjerntakst")});
+    takstRow->addWidget(m_tariffLabel);
+    takstRow->addWidget(m_tariffList, 1);
     conv->addLayout(takstRow);
 
     buildRateRows(convert, conv);
     conv->addStretch(1);
-    BitBtn1 = new QPushButton(QStringLiteral("Konverter datafil fra versjon 2.0"), convert);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    conv->addWidget(BitBtn1);
+    m_convertButton = new QPushButton(QStringLiteral("Konverter datafil fra versjon 2.0"), convert);
+    m_convertButton->setObjectName(QStringLiteral("BitBtn1"));
+    conv->addWidget(m_convertButton);
     return convert;
 }
 
 // The two rates of the old data file: tick length and price for daytime and for evenings.
-void TEndreDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
+void EditDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
 {
-    Label3 = MakeLabel(convert, QStringLiteral("Label3"),
+    m_rate1Heading = MakeLabel(convert, QStringLiteral("Label3"),
                        QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
-    Label4 = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
-    r1T = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
-    Label5 = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
-    r1P = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
-    Label6 = MakeLabel(convert, QStringLiteral("Label6"),
+    m_rate1TickLabel = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
+    m_rate1Tick = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
+    QLabel *price1Label = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
+    m_rate1Price = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
+    m_rate2Heading = MakeLabel(convert, QStringLiteral("Label6"),
                        QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
-    Label7 = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
-    r2T = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
-    Label8 = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
-    r2P = makeEdit(QStringLiteral("r2P"), QStringLiteral("70"), convert);
-    Label3->setWordWrap(true);
-    Label6->setWordWrap(true);
+    m_rate2TickLabel = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
+    m_rate2Tick = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
+    QLabel *price2Label = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
+    m_rate2Price = makeEdit(QStringLiteral("r2P"), QStringLiteral("70"), convert);
+    m_rate1Heading->setWordWrap(true);
+    m_rate2Heading->setWordWrap(true);
     auto valuesRow = [](QLabel *tickLabel, QLineEdit *tick, QLabel *priceLabel, QLineEdit *price) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(12, 0, 0, 0);
@@ -300,46 +304,49 @@ void TEndreDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
         row->addStretch(1);
         return row;
     };
-    conv->addWidget(Label3);
-    conv->addLayout(valuesRow(Label4, r1T, Label5, r1P));
-    conv->addWidget(Label6);
-    conv->addLayout(valuesRow(Label7, r2T, Label8, r2P));
+    conv->addWidget(m_rate1Heading);
+    conv->addLayout(valuesRow(m_rate1TickLabel, m_rate1Tick, price1Label, m_rate1Price));
+    conv->addWidget(m_rate2Heading);
+    conv->addLayout(valuesRow(m_rate2TickLabel, m_rate2Tick, price2Label, m_rate2Price));
 }
 
 // "Ferdig", right-aligned under the two areas.
-void TEndreDataForm::buildClosePanel()
+QWidget *EditDataForm::buildClosePanel()
 {
-    Panel6 = MakeNamed<QWidget>(this, QStringLiteral("Panel6"));
-    auto *close = new QHBoxLayout(Panel6);
+    auto *panel = MakeNamed<QWidget>(this, QStringLiteral("Panel6"));
+    auto *close = new QHBoxLayout(panel);
     close->setContentsMargins(8, 4, 8, 6);
-    lukk = new QPushButton(QStringLiteral("Ferdig"), Panel6);
-    lukk->setObjectName(QStringLiteral("lukk"));
-    lukk->setDefault(true);
+    m_closeButton = new QPushButton(QStringLiteral("Ferdig"), panel);
+    m_closeButton->setObjectName(QStringLiteral("lukk"));
+    m_closeButton->setDefault(true);
     close->addStretch(1);
-    close->addWidget(lukk);
+    close->addWidget(m_closeButton);
+    return panel;
 }
 
 // The file dialog that finds the data file of version 2.0.
-void TEndreDataForm::buildFileDialog()
+void EditDataForm::buildFileDialog()
 {
-    op1 = new QFileDialog(this);
-    op1->setObjectName(QStringLiteral("op1"));
-    op1->setAcceptMode(QFileDialog::AcceptOpen);
-    op1->setFileMode(QFileDialog::ExistingFile);
-    op1->setDefaultSuffix(QStringLiteral("log"));
-    op1->setNameFilters({QStringLiteral("Linjemon 2.0 - datafil  (tlf.log)"), QStringLiteral("Alle filer (*)")});
-    op1->setDirectory(QDir::homePath());
-    op1->selectFile(QStringLiteral("tlf.log"));
+    m_oldFileDialog = new QFileDialog(this);
+    m_oldFileDialog->setObjectName(QStringLiteral("op1"));
+    m_oldFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_oldFileDialog->setFileMode(QFileDialog::ExistingFile);
+    m_oldFileDialog->setDefaultSuffix(QStringLiteral("log"));
+    m_oldFileDialog->setNameFilters({QStringLiteral("Linjemon 2.0 - datafil  (tlf.log)"), QStringLiteral("Alle filer (*)")});
+    m_oldFileDialog->setDirectory(QDir::homePath());
+    m_oldFileDialog->selectFile(QStringLiteral("tlf.log"));
 }
 
-void TEndreDataForm::placeDateButtons()
+void EditDataForm::placeDateButtons()
 {
     struct Place {
         QRadioButton *radio;
         QPushButton *inGap;   // over the run of spaces in the caption
         QPushButton *after;   // after the caption
     };
-    const Place places[] = {{v2, nullptr, v2Tildato}, {v3, v3Fradato, nullptr}, {v4, v4Fradato, v4TilDato}};
+    const Place places[] = {{m_rangeUpTo, nullptr, m_upToDateButton},
+                            {m_rangeFrom, m_fromDateButton, nullptr},
+                            {m_rangeBetween, m_betweenFromButton, m_betweenToButton}};
     for (const Place &p : places) {
         QStyleOptionButton opt;
         opt.initFrom(p.radio);
@@ -371,16 +378,16 @@ void TEndreDataForm::placeDateButtons()
     }
 }
 
-void TEndreDataForm::showEvent(QShowEvent *event)
+void EditDataForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        resetChoices();
 }
 
-void TEndreDataForm::FormActivate()
+void EditDataForm::resetChoices()
 {
-    takst->setCurrentIndex(0);
+    m_tariffList->setCurrentIndex(0);
 
     // Each name shown carries its bytes as the log writes them.
     QStringList shown{AllUsersName(language())};
@@ -389,116 +396,112 @@ void TEndreDataForm::FormActivate()
         shown.append(fromCp1252(name));
         written.insert(shown.last(), name);
     }
-    brukere->clear();
+    m_userList->clear();
     for (const QString &entry : SortedUserList(language(), shown)) {
         if (written.contains(entry))
-            brukere->addItem(entry, written.value(entry));
+            m_userList->addItem(entry, written.value(entry));
         else
-            brukere->addItem(entry);
+            m_userList->addItem(entry);
     }
-    brukere->setCurrentIndex(0);
+    m_userList->setCurrentIndex(0);
 
-    v1->setChecked(true);
-    for (QPushButton *b : {v2Tildato, v3Fradato, v4Fradato, v4TilDato})
+    m_rangeAll->setChecked(true);
+    for (QPushButton *b : {m_upToDateButton, m_fromDateButton, m_betweenFromButton, m_betweenToButton})
         b->setText(MessageOrNorwegian(27));
     placeDateButtons();
 }
 
-void TEndreDataForm::takstChange()
+void EditDataForm::onTariffChosen()
 {
-    r1P->setText(QStringLiteral("70"));
-    r2P->setText(QStringLiteral("70"));
-    switch (takst->currentIndex()) {
+    m_rate1Price->setText(QStringLiteral("70"));
+    m_rate2Price->setText(QStringLiteral("70"));
+    switch (m_tariffList->currentIndex()) {
     case 0:
-        r1T->setText(QStringLiteral("180"));
-        r2T->setText(QStringLiteral("540"));
+        m_rate1Tick->setText(QStringLiteral("180"));
+        m_rate2Tick->setText(QStringLiteral("540"));
         break;
     case 1:
-        r1T->setText(QStringLiteral("90"));
-        r2T->setText(QStringLiteral("180"));
+        m_rate1Tick->setText(QStringLiteral("90"));
+        m_rate2Tick->setText(QStringLiteral("180"));
         break;
     case 2:
-        r1T->setText(QStringLiteral("60"));
-        r2T->setText(QStringLiteral("70"));
+        m_rate1Tick->setText(QStringLiteral("60"));
+        m_rate2Tick->setText(QStringLiteral("70"));
         break;
     default:
         break;
     }
 }
 
-void TEndreDataForm::chooseDate(QPushButton *button, QRadioButton *range)
+void EditDataForm::chooseDate(QPushButton *button, QRadioButton *range)
 {
-    if (const std::optional<QDate> date = boxes.pickDate(this, MessageOrNorwegian(37)))
+    if (const std::optional<QDate> date = m_boxes.pickDate(this, MessageOrNorwegian(37)))
         button->setText(date->toString(QStringLiteral("yyyyMMdd")));
     // The range goes with the button, whether a date was picked or not.
     range->setChecked(true);
 }
 
-void TEndreDataForm::v2TildatoClick() { chooseDate(v2Tildato, v2); }
-void TEndreDataForm::v3FradatoClick() { chooseDate(v3Fradato, v3); }
-void TEndreDataForm::v4FradatoClick() { chooseDate(v4Fradato, v4); }
-void TEndreDataForm::v4TilDatoClick() { chooseDate(v4TilDato, v4); }
 
-void TEndreDataForm::Button5Click()
+void EditDataForm::onResetClicked()
 {
     QList<QPushButton *> needed;
-    if (v2->isChecked())
-        needed = {v2Tildato};
-    else if (v3->isChecked())
-        needed = {v3Fradato};
-    else if (v4->isChecked())
-        needed = {v4Fradato, v4TilDato};
+    if (m_rangeUpTo->isChecked())
+        needed = {m_upToDateButton};
+    else if (m_rangeFrom->isChecked())
+        needed = {m_fromDateButton};
+    else if (m_rangeBetween->isChecked())
+        needed = {m_betweenFromButton, m_betweenToButton};
     for (QPushButton *b : needed) {
         if (!chosenDate(b)) {
-            boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(28));
+            m_boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(28));
             return;
         }
     }
-    if (!boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(29)))
+    if (!m_boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(29)))
         return;
 
     ResetChoice choice;
-    if (v3->isChecked())
-        choice.from = *chosenDate(v3Fradato);
-    else if (v4->isChecked())
-        choice.from = *chosenDate(v4Fradato);
-    if (v2->isChecked())
-        choice.to = *chosenDate(v2Tildato);
-    else if (v4->isChecked())
-        choice.to = *chosenDate(v4TilDato);
-    choice.allUsers = brukere->currentIndex() <= 0;
+    if (m_rangeFrom->isChecked())
+        choice.from = *chosenDate(m_fromDateButton);
+    else if (m_rangeBetween->isChecked())
+        choice.from = *chosenDate(m_betweenFromButton);
+    if (m_rangeUpTo->isChecked())
+        choice.to = *chosenDate(m_upToDateButton);
+    else if (m_rangeBetween->isChecked())
+        choice.to = *chosenDate(m_betweenToButton);
+    choice.allUsers = m_userList->currentIndex() <= 0;
     if (!choice.allUsers)
-        choice.user = brukere->currentData().toByteArray();
+        choice.user = m_userList->currentData().toByteArray();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ResetResult result = ResetUserData(m_dataDir, choice);
     QApplication::restoreOverrideCursor();
 
     if (result.ok)
-        boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(30));
+        m_boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(30));
     else
-        boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
+        m_boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
 }
 
-void TEndreDataForm::BitBtn1Click()
+void EditDataForm::onConvertClicked()
 {
     // Whole numbers above 0: seconds per tick and øre per tick.
     ConversionValues values;
     int *const targets[] = {&values.tick1, &values.tick2, &values.price1, &values.price2};
-    const QLineEdit *const edits[] = {r1T, r2T, r1P, r2P};
+    const QLineEdit *const edits[] = {m_rate1Tick, m_rate2Tick, m_rate1Price, m_rate2Price};
     for (int i = 0; i < 4; ++i) {
         const std::optional<int> v = WholeNumber(edits[i]->text());
         if (!v || *v <= 0) {
-            boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(23));
+            m_boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(23));
             return;
         }
         *targets[i] = *v;
     }
 
-    const QString file = boxes.chooseFile(op1);
+    const QString file = m_boxes.chooseFile(m_oldFileDialog);
     if (file.isEmpty())
         return;
-    if (!boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(24)))
+    if (!m_boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(24)))
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -506,66 +509,64 @@ void TEndreDataForm::BitBtn1Click()
     QApplication::restoreOverrideCursor();
 
     if (result.badLine > 0) {
-        boxes.error(this, MessageOrNorwegian(10), badLineText(result.badLine, result.badText));
+        m_boxes.error(this, MessageOrNorwegian(10), badLineText(result.badLine, result.badText));
     } else if (result.unreadable) {
-        boxes.error(this, MessageOrNorwegian(10), unreadableText(file));
+        m_boxes.error(this, MessageOrNorwegian(10), unreadableText(file));
     } else if (!result.ok) {
-        boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
+        m_boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
     } else {
-        boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(25));
+        m_boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(25));
         if (result.removeFailed)
-            boxes.error(this, MessageOrNorwegian(10), notRemovedText(file));
+            m_boxes.error(this, MessageOrNorwegian(10), notRemovedText(file));
     }
 }
 
-void TEndreDataForm::lukkClick()
+void EditDataForm::applyTexts(int code)
 {
-    accept();
-}
-
-void ApplyEditDataTexts(int code, TEndreDataForm *form)
-{
-    if (!IsLanguageCode(code) || !form)
-        return;
     ApplyLanguage(code);
-    form->Panel1->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre Data"));
-    form->GroupBox1->setTitle(InLanguage(code, u"Nullstill data", u"Nollställ data", u"Nulstil data"));
-    form->Label1->setText(InLanguage(code, u"Bruker:", u"Användare", u"Bruger:"));
-    form->v1->setText(InLanguage(code, u"Alle data for denne brukeren", u"Alla data för denna användare", u"Alle data for denne bruger"));
-    form->v2->setText(InLanguage(code, u"Fra første dag til:", u"Från första dag till:", u"Fra første dag til:"));
+    m_title->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre Data"));
+    m_resetBox->setTitle(InLanguage(code, u"Nullstill data", u"Nollställ data", u"Nulstil data"));
+    m_userLabel->setText(InLanguage(code, u"Bruker:", u"Användare", u"Bruger:"));
+    m_rangeAll->setText(InLanguage(code, u"Alle data for denne brukeren", u"Alla data för denna användare", u"Alle data for denne bruger"));
+    m_rangeUpTo->setText(InLanguage(code, u"Fra første dag til:", u"Från första dag till:", u"Fra første dag til:"));
     const QString placeholder = InLanguage(code, u"(velg dato)", u"(välj datum)", u"(vælg dato)");
-    for (QPushButton *b : {form->v2Tildato, form->v3Fradato, form->v4Fradato, form->v4TilDato})
+    for (QPushButton *b : {m_upToDateButton, m_fromDateButton, m_betweenFromButton, m_betweenToButton})
         b->setText(placeholder);
     const QString from = InLanguage(code, u"Fra", u"Från", u"Fra") + spaces(code == 2 ? 28 : 29);
-    form->v3->setText(from + InLanguage(code, u"til siste dag", u"till sista dag", u"til sidste dag"));
-    form->v4->setText(from + InLanguage(code, u"til", u"till", u"til"));
-    form->Button5->setText(InLanguage(code, u"Nullstill", u"Nollställ", u"Nulstil"));
-    form->Label9->setText(InLanguage(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
+    m_rangeFrom->setText(from + InLanguage(code, u"til siste dag", u"till sista dag", u"til sidste dag"));
+    m_rangeBetween->setText(from + InLanguage(code, u"til", u"till", u"til"));
+    m_resetButton->setText(InLanguage(code, u"Nullstill", u"Nollställ", u"Nulstil"));
+    m_convertHeading->setText(InLanguage(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
                                u"Konveter datafil fra version 2.0"));
-    form->Label11->setText(InLanguage(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
-    form->Label3->setText(InLanguage(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
+    m_tariffLabel->setText(InLanguage(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
+    m_rate1Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
                                u"Inställning för ring-tidpunkt 1 (vanligtvis dag):",
                                u"Indstillinger for opkaldstidspunkt 1 (normaltakst):"));
     const QString tick = InLanguage(code, u"Tellerskrittlengde:", u"Markeringslängd:", u"Tællerskritslængde:");
-    form->Label4->setText(tick);
-    form->Label7->setText(tick);
-    form->Label6->setText(InLanguage(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
+    m_rate1TickLabel->setText(tick);
+    m_rate2TickLabel->setText(tick);
+    m_rate2Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
                                u"Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):",
                                u"Indstillinger for opkaldstidspunkt 2 (aften- og weekend):"));
-    form->BitBtn1->setText(InLanguage(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
+    m_convertButton->setText(InLanguage(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
                                 u"Konveter datafil fra version 2.0"));
-    form->lukk->setText(InLanguage(code, u"Ferdig", u"Klar", u"OK"));
-    form->Panel3->setText(CreditLine(code));
+    m_closeButton->setText(InLanguage(code, u"Ferdig", u"Klar", u"OK"));
+    m_creditLine->setText(CreditLine(code));
 
-    form->Norsk1->setVisible(code == 1);
-    form->Norsk2->setVisible(code == 1);
-    form->svensk1->setVisible(code == 2);
-    form->Svensk2->setVisible(code == 2);
-    form->Dansk1->setVisible(code == 3);
-    form->Dansk2->setVisible(code == 3);
+    for (int i = 0; i < 3; ++i) {
+        m_convertNote[i]->setVisible(code == i + 1);
+        m_convertNoteEnd[i]->setVisible(code == i + 1);
+    }
 
-    form->placeDateButtons();
-    form->update();
+    placeDateButtons();
+    update();
+}
+
+void ApplyEditDataTexts(int code, EditDataForm *form)
+{
+    if (!IsLanguageCode(code) || !form)
+        return;
+    form->applyTexts(code);
 }
 
 } // namespace linjemon

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -45,86 +46,82 @@ struct EditDataBoxes {
     static EditDataBoxes standard(MessageBoxes &boxes, const Clock &clock);
 };
 
-class TEndreDataForm : public QDialog {
+class EditDataForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TEndreDataForm(const QString &dataDir, QWidget *parent = nullptr);
+    explicit EditDataForm(const QString &dataDir, QWidget *parent = nullptr);
 
     // Set by whoever opens the dialog (EditDataBoxes::standard, or a test's answers).
-    EditDataBoxes boxes;
+    void setBoxes(const EditDataBoxes &boxes) { m_boxes = boxes; }
+    const EditDataBoxes &boxes() const { return m_boxes; }
 
-    // Header, footer and button panel.
-    QLabel *Panel1 = nullptr;
-    QLabel *Panel3 = nullptr;
-    QWidget *Panel6 = nullptr;
-    QPushButton *lukk = nullptr;
-    QWidget *Panel2 = nullptr;
+    // "Nullstill": moves the chosen user's records of the chosen range into the reset backups.
+    void onResetClicked();
+    // "Konverter datafil fra versjon 2.0": converts the old data file the user picks.
+    void onConvertClicked();
 
-    // The reset.
-    QGroupBox *GroupBox1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QComboBox *brukere = nullptr;
-    QRadioButton *v1 = nullptr;
-    QRadioButton *v2 = nullptr;
-    QRadioButton *v3 = nullptr;
-    QRadioButton *v4 = nullptr;
-    QPushButton *v2Tildato = nullptr;
-    QPushButton *v3Fradato = nullptr;
-    QPushButton *v4Fradato = nullptr;
-    QPushButton *v4TilDato = nullptr;
-    QPushButton *Button5 = nullptr;
-
-    // The conversion.
-    QLabel *Norsk1 = nullptr;
-    QLabel *svensk1 = nullptr;
-    QLabel *Dansk1 = nullptr;
-    QLabel *Norsk2 = nullptr;
-    QLabel *Svensk2 = nullptr;
-    QLabel *Dansk2 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label11 = nullptr;
-    QComboBox *takst = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *r1T = nullptr;
-    QLabel *Label5 = nullptr;
-    QLineEdit *r1P = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLineEdit *r2T = nullptr;
-    QLabel *Label8 = nullptr;
-    QLineEdit *r2P = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QFileDialog *op1 = nullptr;
-
-    void FormActivate();
-    void takstChange();
-    void v2TildatoClick();
-    void v3FradatoClick();
-    void v4FradatoClick();
-    void v4TilDatoClick();
-    void Button5Click();
-    void BitBtn1Click();
-    void lukkClick();
-
-    // Puts the date buttons over the gaps left for them in the captions of v2, v3 and v4.
-    void placeDateButtons();
+    // The texts in language `code`; see ApplyEditDataTexts.
+    void applyTexts(int code);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildResetArea();
-    QWidget *buildConvertArea();
+    void buildResetArea(QWidget *areas);
+    QWidget *buildConvertArea(QWidget *areas);
     void buildRateRows(QWidget *convert, QVBoxLayout *conv);
-    void buildClosePanel();
+    QWidget *buildClosePanel();
     void buildFileDialog();
+    // The user list filled from the logs, the first range chosen and no dates picked.
+    void resetChoices();
+    // The designed rates of the tariff group chosen.
+    void onTariffChosen();
     void chooseDate(QPushButton *button, QRadioButton *range);
+    // Puts the date buttons over the gaps left for them in the captions of the ranges.
+    void placeDateButtons();
+
     QString m_dataDir;
+    EditDataBoxes m_boxes;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_creditLine = nullptr;
+    QPushButton *m_closeButton = nullptr;
+
+    // The reset: the user, the four ranges and their date buttons.
+    QGroupBox *m_resetBox = nullptr;
+    QLabel *m_userLabel = nullptr;
+    QComboBox *m_userList = nullptr;
+    QRadioButton *m_rangeAll = nullptr;
+    QRadioButton *m_rangeUpTo = nullptr;
+    QRadioButton *m_rangeFrom = nullptr;
+    QRadioButton *m_rangeBetween = nullptr;
+    QPushButton *m_upToDateButton = nullptr;
+    QPushButton *m_fromDateButton = nullptr;
+    QPushButton *m_betweenFromButton = nullptr;
+    QPushButton *m_betweenToButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
+
+    // The conversion: its explanation in Norwegian, Swedish and Danish (two parts each), the
+    // tariff group and the two rates (tick length and price).
+    QLabel *m_convertHeading = nullptr;
+    std::array<QLabel *, 3> m_convertNote{};
+    std::array<QLabel *, 3> m_convertNoteEnd{};
+    QLabel *m_tariffLabel = nullptr;
+    QComboBox *m_tariffList = nullptr;
+    QLabel *m_rate1Heading = nullptr;
+    QLabel *m_rate1TickLabel = nullptr;
+    QLineEdit *m_rate1Tick = nullptr;
+    QLineEdit *m_rate1Price = nullptr;
+    QLabel *m_rate2Heading = nullptr;
+    QLabel *m_rate2TickLabel = nullptr;
+    QLineEdit *m_rate2Tick = nullptr;
+    QLineEdit *m_rate2Price = nullptr;
+    QPushButton *m_convertButton = nullptr;
+    QFileDialog *m_oldFileDialog = nullptr;
 };
 
 // The texts of the data maintenance dialog in language `code` (1 Norwegian, 2 Swedish,
 // 3 Danish), after the message table. Any other code changes nothing.
-void ApplyEditDataTexts(int code, TEndreDataForm *form);
+void ApplyEditDataTexts(int code, EditDataForm *form);
 
 } // namespace linjemon

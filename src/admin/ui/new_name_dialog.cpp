@@ -11,7 +11,7 @@
 
 namespace linjemon {
 
-TForm9::TForm9(QWidget *parent) : QDialog(parent)
+NewNameDialog::NewNameDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm9"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -19,49 +19,53 @@ TForm9::TForm9(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
-    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Ny takstgruppe"), 30, 12);
-    layout->addWidget(Panel1);
+    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Ny takstgruppe"), 30, 12);
+    layout->addWidget(m_header);
 
     auto *field = new QVBoxLayout;
     field->setContentsMargins(14, 6, 14, 0);
-    Label1 = new QLabel(QStringLiteral("Navn (f.eks \"Kommunetakst\":"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    field->addWidget(Label1);
-    field->addWidget(Edit1);
+    m_prompt = new QLabel(QStringLiteral("Navn (f.eks \"Kommunetakst\":"), this);
+    m_prompt->setObjectName(QStringLiteral("Label1"));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    field->addWidget(m_prompt);
+    field->addWidget(m_nameEdit);
     layout->addLayout(field);
     layout->addStretch();
 
-    layout->addLayout(MakeOkCancelRow(this, 14, BitBtn1, BitBtn2));
+    layout->addLayout(MakeOkCancelRow(this, 14, m_okButton, m_cancelButton));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
+    connect(m_okButton, &QPushButton::clicked, this, &NewNameDialog::onOkClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &NewNameDialog::onCancelClicked);
 }
 
-void TForm9::BitBtn1Click()
+void NewNameDialog::setHeader(const QString &header) { m_header->setText(header); }
+void NewNameDialog::setPrompt(const QString &prompt) { m_prompt->setText(prompt); }
+QString NewNameDialog::name() const { return m_nameEdit->text(); }
+
+void NewNameDialog::onOkClicked()
 {
-    if (!Edit1->text().isEmpty())
+    if (!m_nameEdit->text().isEmpty())
         accept();
 }
 
-void TForm9::BitBtn2Click() { reject(); }
+void NewNameDialog::onCancelClicked() { reject(); }
 
-void TForm9::reject()
+void NewNameDialog::reject()
 {
-    Edit1->clear();
+    m_nameEdit->clear();
     QDialog::reject();
 }
 
-QString AskNewName(QWidget *parent, const QString &header, const QString &label)
+QString AskNewName(QWidget *parent, const QString &header, const QString &prompt)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm9 dialog(parent);
-    dialog.Panel1->setText(header);
-    dialog.Label1->setText(label);
+    NewNameDialog dialog(parent);
+    dialog.setHeader(header);
+    dialog.setPrompt(prompt);
     QApplication::restoreOverrideCursor();
     dialog.exec();
-    return dialog.Edit1->text();
+    return dialog.name();
 }
 
 } // namespace linjemon

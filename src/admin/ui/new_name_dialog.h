@@ -1,6 +1,7 @@
 #pragma once
-// TForm9: asks for the name of a new tariff group or internet provider. The caller sets the
-// header and the label, shows it modally and reads `Edit1`: a name, or empty when cancelled.
+// NewNameDialog: asks for the name of a new tariff group or internet provider. The caller sets
+// the header and the prompt, shows it modally and reads `name()`: a name, or empty when
+// cancelled.
 
 #include <QDialog>
 
@@ -10,26 +11,33 @@ class QPushButton;
 
 namespace linjemon {
 
-class TForm9 : public QDialog {
+class NewNameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm9(QWidget *parent = nullptr);
+    explicit NewNameDialog(QWidget *parent = nullptr);
 
-    QLabel *Panel1;
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    void setHeader(const QString &header);
+    void setPrompt(const QString &prompt);
+    // The name typed; empty after a cancel.
+    QString name() const;
 
     // "OK": closes only when a name is typed.
-    void BitBtn1Click();
+    void onOkClicked();
     // "Avbryt": empties the name and closes.
-    void BitBtn2Click();
+    void onCancelClicked();
     // Escape and the close box cancel as "Avbryt" does.
     void reject() override;
+
+private:
+    QLabel *m_header;
+    QLabel *m_prompt;
+    QLineEdit *m_nameEdit;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };
 
-// Shows TForm9 with `header` and `label` and returns the name typed, or empty when cancelled.
-QString AskNewName(QWidget *parent, const QString &header, const QString &label);
+// Shows NewNameDialog with `header` and `prompt` and returns the name typed, or empty when
+// cancelled.
+QString AskNewName(QWidget *parent, const QString &header, const QString &prompt);
 
 } // namespace linjemon

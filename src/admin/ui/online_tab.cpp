@@ -60,61 +60,61 @@ void offer(const std::array<QComboBox *, 4> &fields, const QStringList &present)
 OnlineTab::OnlineTab(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tilkobling"));
-    Heading = MakeLabel(this, "Label40", QString(), QRect(12, 6, 530, 20));
-    QFont f = Heading->font();
+    m_heading = MakeLabel(this, "Label40", QString(), QRect(12, 6, 530, 20));
+    QFont f = m_heading->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 1);
-    Heading->setFont(f);
-    Note = MakeNote(this, "Label41", QString(), QRect(12, 28, 530, 44));
-    InterfaceBox = MakeNamed<QGroupBox>(this, "tilGrensesnitt");
-    InterfaceBox->setGeometry(8, 74, 176, 148);
-    NetworkBox = MakeNamed<QGroupBox>(this, "tilNettverk");
-    NetworkBox->setGeometry(190, 74, 176, 148);
-    ProgramBox = MakeNamed<QGroupBox>(this, "tilProgram");
-    ProgramBox->setGeometry(372, 74, 176, 148);
-    interfaces = nameFields(InterfaceBox, "tilGrensesnitt");
-    networks = nameFields(NetworkBox, "tilNettverk");
-    programs = nameFields(ProgramBox, "tilProgram");
-    metered = MakeNamed<QCheckBox>(this, "tilMaalt");
-    metered->setGeometry(16, 226, 532, 22);
+    m_heading->setFont(f);
+    m_note = MakeNote(this, "Label41", QString(), QRect(12, 28, 530, 44));
+    m_interfaceBox = MakeNamed<QGroupBox>(this, "tilGrensesnitt");
+    m_interfaceBox->setGeometry(8, 74, 176, 148);
+    m_networkBox = MakeNamed<QGroupBox>(this, "tilNettverk");
+    m_networkBox->setGeometry(190, 74, 176, 148);
+    m_programBox = MakeNamed<QGroupBox>(this, "tilProgram");
+    m_programBox->setGeometry(372, 74, 176, 148);
+    m_interfaces = nameFields(m_interfaceBox, "tilGrensesnitt");
+    m_networks = nameFields(m_networkBox, "tilNettverk");
+    m_programs = nameFields(m_programBox, "tilProgram");
+    m_metered = MakeNamed<QCheckBox>(this, "tilMaalt");
+    m_metered->setGeometry(16, 226, 532, 22);
 }
 
 void OnlineTab::load(const OnlineSettings &online)
 {
-    setNames(interfaces, online.interfaces);
-    setNames(networks, online.networks);
-    setNames(programs, online.programs);
-    metered->setChecked(online.metered);
+    setNames(m_interfaces, online.interfaces);
+    setNames(m_networks, online.networks);
+    setNames(m_programs, online.programs);
+    m_metered->setChecked(online.metered);
 }
 
 OnlineSettings OnlineTab::values() const
 {
     OnlineSettings online;
-    online.interfaces = names(interfaces);
-    online.networks = names(networks);
-    online.programs = names(programs);
-    online.metered = metered->isChecked();
+    online.interfaces = names(m_interfaces);
+    online.networks = names(m_networks);
+    online.programs = names(m_programs);
+    online.metered = m_metered->isChecked();
     return online;
 }
 
 void OnlineTab::applyTexts(int code)
 {
-    Heading->setText(OnlineTabText(code, OnlineText::Heading));
-    Note->setText(OnlineTabText(code, OnlineText::Note));
-    InterfaceBox->setTitle(OnlineTabText(code, OnlineText::Interfaces));
-    NetworkBox->setTitle(OnlineTabText(code, OnlineText::Networks));
-    ProgramBox->setTitle(OnlineTabText(code, OnlineText::Programs));
-    metered->setText(OnlineTabText(code, OnlineText::Metered));
+    m_heading->setText(OnlineTabText(code, OnlineText::Heading));
+    m_note->setText(OnlineTabText(code, OnlineText::Note));
+    m_interfaceBox->setTitle(OnlineTabText(code, OnlineText::Interfaces));
+    m_networkBox->setTitle(OnlineTabText(code, OnlineText::Networks));
+    m_programBox->setTitle(OnlineTabText(code, OnlineText::Programs));
+    m_metered->setText(OnlineTabText(code, OnlineText::Metered));
 }
 
 void OnlineTab::fillLists()
 {
-    if (!listCandidates)
+    if (!m_listCandidates)
         return;
-    const OnlineCandidates present = listCandidates();
-    offer(interfaces, present.interfaces);
-    offer(networks, present.networks);
-    offer(programs, present.programs);
+    const OnlineCandidates present = m_listCandidates();
+    offer(m_interfaces, present.interfaces);
+    offer(m_networks, present.networks);
+    offer(m_programs, present.programs);
 }
 
 void OnlineTab::showEvent(QShowEvent *event)
@@ -133,36 +133,36 @@ OnlineDialog::OnlineDialog(QWidget *parent) : QDialog(parent)
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
-    Panel1 = MakeLabel(this, "Panel1", QString(), QRect(0, 0, 560, 30));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setStyleSheet(QStringLiteral(
+    m_heading = MakeLabel(this, "Panel1", QString(), QRect(0, 0, 560, 30));
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setStyleSheet(QStringLiteral(
         "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
-    page = new OnlineTab(this);
-    page->setGeometry(0, 34, 560, 262);
-    cancelButton = MakeButton(this, "BitBtn1", QString(), QRect(292, 304, 120, 28));
-    cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cancelButton->setAutoDefault(false);
-    okButton = MakeButton(this, "BitBtn2", QStringLiteral("OK"), QRect(420, 304, 134, 28));
-    okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_page = new OnlineTab(this);
+    m_page->setGeometry(0, 34, 560, 262);
+    m_cancelButton = MakeButton(this, "BitBtn1", QString(), QRect(292, 304, 120, 28));
+    m_cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    m_cancelButton->setAutoDefault(false);
+    m_okButton = MakeButton(this, "BitBtn2", QStringLiteral("OK"), QRect(420, 304, 134, 28));
+    m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void OnlineDialog::applyTexts(int code)
 {
     setWindowTitle(OnlineTabText(code, OnlineText::Tab));
-    Panel1->setText(OnlineTabText(code, OnlineText::Tab));
-    cancelButton->setText(DialogWordText(code, DialogWord::Cancel));
-    page->applyTexts(code);
+    m_heading->setText(OnlineTabText(code, OnlineText::Tab));
+    m_cancelButton->setText(DialogWordText(code, DialogWord::Cancel));
+    m_page->applyTexts(code);
 }
 
 int OnlineDialog::exec()
 {
-    const OnlineSettings before = page->values();
+    const OnlineSettings before = m_page->values();
     const int result = QDialog::exec();
     if (result != QDialog::Accepted)
-        page->load(before);
+        m_page->load(before);
     return result;
 }
 

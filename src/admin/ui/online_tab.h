@@ -24,14 +24,8 @@ class OnlineTab : public QWidget {
 public:
     explicit OnlineTab(QWidget *parent = nullptr);
 
-    QLabel *Heading;
-    QLabel *Note;
-    QGroupBox *InterfaceBox, *NetworkBox, *ProgramBox;
-    std::array<QComboBox *, 4> interfaces{}, networks{}, programs{};
-    QCheckBox *metered;
-
     // What is present to pick from; asked the first time the tab is shown. May be left empty.
-    std::function<OnlineCandidates()> listCandidates;
+    void setListCandidates(std::function<OnlineCandidates()> list) { m_listCandidates = std::move(list); }
 
     void load(const OnlineSettings &online);
     // The names as typed or picked, without blanks at either end.
@@ -44,6 +38,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QLabel *m_heading;
+    QLabel *m_note;
+    QGroupBox *m_interfaceBox, *m_networkBox, *m_programBox;
+    std::array<QComboBox *, 4> m_interfaces{}, m_networks{}, m_programs{};
+    QCheckBox *m_metered;
+    std::function<OnlineCandidates()> m_listCandidates;
     bool m_filled = false;
 };
 
@@ -54,14 +54,16 @@ class OnlineDialog : public QDialog {
 public:
     explicit OnlineDialog(QWidget *parent = nullptr);
 
-    QLabel *Panel1;
-    OnlineTab *page;
-    QPushButton *okButton, *cancelButton;
-
+    OnlineTab *page() const { return m_page; }
     void applyTexts(int code);
 
 public slots:
     int exec() override;
+
+private:
+    QLabel *m_heading;
+    OnlineTab *m_page;
+    QPushButton *m_okButton, *m_cancelButton;
 };
 
 } // namespace linjemon

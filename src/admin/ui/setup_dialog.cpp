@@ -4,6 +4,7 @@
 #include "admin/ui/new_name_dialog.h"
 #include "admin/ui/online_tab.h"
 #include "monitor/settings.h"
+#include "platform/autostart.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "tariff/bands.h"
@@ -50,33 +51,140 @@ void MarkField(QWidget *field, bool bad)
     field->setProperty(kBadProperty, bad);
 }
 
-bool TForm8::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
+bool SetupDialog::isMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
+
+SetupDialog::SetupDialog(const QString &dataDir, int code, QWidget *parent)
+    : QDialog(parent), m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1)
+{
+    setObjectName(QStringLiteral("TForm8"));
+    setWindowTitle(QStringLiteral("Linjemon - Version 3.0"));
+    setFixedSize(568, 379);
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+
+    m_ui = BuildSetupDialogUi(this);
+    m_hooks.autostartOn = [] { return XdgAutostart().isOn(); };
+    m_hooks.setAutostart = [](bool on) { return XdgAutostart().setOn(on); };
+    connectFrameAndStart();
+    connectTariffTabs();
+    connectOtherTabs();
+
+    ApplySetupTexts(m_code, this);
+}
+
+SetupDialog::~SetupDialog() = default;
+
+OnlineTab *SetupDialog::onlinePage() const { return m_ui.start.onlineDialog->page(); }
+
+QString SetupDialog::wavDialogTitle() const { return m_ui.alarm.wavDialogTitle; }
+
+void SetupDialog::connectFrameAndStart()
+{
+    connect(m_ui.frame.cancelButton, &QPushButton::clicked, this, &SetupDialog::onCancelClicked);
+    connect(m_ui.frame.saveButton, &QPushButton::clicked, this, &SetupDialog::onSaveClicked);
+    connect(m_ui.frame.tabs, &QTabWidget::currentChanged, this, &SetupDialog::onTabChanged);
+    for (int row = 0; row < 4; ++row)
+        connect(m_ui.start.titles[row].pickButton, &QPushButton::clicked, this,
+                [this, row] { onPickTitleClicked(row); });
+    connect(m_ui.start.onlineButton, &QPushButton::clicked, m_ui.start.onlineDialog, &OnlineDialog::exec);
+}
+
+void SetupDialog::connectTariffTabs()
+{
+    m_ui.phone.groups->installEventFilter(this);
+    connect(m_ui.phone.groups, &QComboBox::activated, this, [this] { onPhoneGroupChosen(); });
+    connect(m_ui.phone.deleteButton, &QPushButton::clicked, this, &SetupDialog::onDeletePhoneGroupClicked);
+
+    m_ui.provider.providers->installEventFilter(this);
+    connect(m_ui.provider.providers, &QComboBox::activated, this, [this] { onProviderChosen(); });
+    connect(m_ui.provider.deleteButton, &QPushButton::clicked, this, &SetupDialog::onDeleteProviderClicked);
+    // Both radio buttons run onPayerChanged when they become checked, from a click or from code.
+    for (QRadioButton *r : {m_ui.provider.paysYes, m_ui.provider.paysNo})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                onPayerChanged();
+        });
+}
+
+void SetupDialog::connectOtherTabs()
+{
+    const AlarmTabControls &alarm = m_ui.alarm;
+    alarm.page->installEventFilter(this);
+    // Check boxes update the alarm controls on every change, radio buttons when they become
+    // checked, whether the user or the loading sets them.
+    for (QCheckBox *c : {alarm.first, alarm.repeat, alarm.window})
+        connect(c, &QCheckBox::toggled, this, [this] { updateAlarmControls(); });
+    for (QRadioButton *r : {alarm.noSound, alarm.beep, alarm.wav})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                updateAlarmControls();
+        });
+    connect(alarm.wavFileButton, &QPushButton::clicked, this, &SetupDialog::onChooseWavFileClicked);
+    connect(alarm.soundTestButton, &QPushButton::clicked, this, &SetupDialog::onSoundTestClicked);
+
+    for (QRadioButton *r : {m_ui.users.noLogin, m_ui.users.login})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                updateUserControls();
+        });
+    connect(m_ui.users.addButton, &QPushButton::clicked, this, &SetupDialog::onAddUserClicked);
+    connect(m_ui.users.renameButton, &QPushButton::clicked, this, &SetupDialog::onRenameUserClicked);
+    connect(m_ui.users.deleteButton, &QPushButton::clicked, this, &SetupDialog::onDeleteUserClicked);
+
+    connect(m_ui.delay.phoneDelay, &QSlider::valueChanged, this, &SetupDialog::onPhoneDelayChanged);
+    connect(m_ui.delay.netDelay, &QSlider::valueChanged, this, &SetupDialog::onNetDelayChanged);
+
+    const std::array<QRadioButton *, 3> languages = {m_ui.language.norwegian, m_ui.language.swedish,
+                                                     m_ui.language.danish};
+    for (int i = 0; i < 3; ++i)
+        connect(languages[i], &QRadioButton::toggled, this, [this, code = i + 1](bool on) {
+            if (on)
+                onLanguageChosen(code);
+        });
+}
+
+// A tab change the tab left refuses is undone; the tab shown is kept in m_currentTab.
+void SetupDialog::onTabChanged(int index)
+{
+    if (m_tabChangeRefused)
+        return;
+    const int leaving = m_currentTab;
+    if (!m_suppressTabEvents && !mayLeaveTab(leaving)) {
+        m_tabChangeRefused = true;
+        m_ui.frame.tabs->setCurrentIndex(leaving);
+        m_tabChangeRefused = false;
+        return;
+    }
+    m_currentTab = index;
+    afterTabChange(index);
+}
 
 // --- activation and loading ---------------------------------------------------------------
 
-void TForm8::showEvent(QShowEvent *event)
+void SetupDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Only the first showing activates the dialog: the windows opened from it do not.
     if (!m_activated) {
         m_activated = true;
-        FormActivate();
+        loadAll();
     }
 }
 
-void TForm8::FormActivate()
+void SetupDialog::loadAll()
 {
-    SuppressPageEvents = true;
-    PageControl1->setCurrentIndex(TabTjeneste);
-    m_currentTab = TabTjeneste;
-    SuppressPageEvents = false;
-    LoadSetupControls();
-    LoadTariffRows();
-    UpdateAlarmControls();
-    UpdateUserControls();
+    m_suppressTabEvents = true;
+    m_ui.frame.tabs->setCurrentIndex(TabStart);
+    m_currentTab = TabStart;
+    m_suppressTabEvents = false;
+    loadSetupControls();
+    loadTariffRows();
+    updateAlarmControls();
+    updateUserControls();
 }
 
-void TForm8::fillCombo(QComboBox *combo, const QStringList &names, const QString &active)
+void SetupDialog::fillCombo(QComboBox *combo, const QStringList &names, const QString &active)
 {
     combo->clear();
     combo->addItems(names);
@@ -86,7 +194,7 @@ void TForm8::fillCombo(QComboBox *combo, const QStringList &names, const QString
     combo->setCurrentIndex(FindIgnoringCase(all, active));
 }
 
-void TForm8::LoadSetupControls()
+void SetupDialog::loadSetupControls()
 {
     const SetupRead loaded = ReadSetupFile(m_dataDir, m_code);
     const SetupValues &v = loaded.values;
@@ -94,70 +202,69 @@ void TForm8::LoadSetupControls()
     if (!loaded.tidied.ok)
         problems.append(QStringLiteral("lm.ini (%1)").arg(loaded.tidied.error));
 
-    const auto titles = tittel();
     for (int i = 0; i < 4; ++i)
-        titles[i]->setText(v.titles[i]);
+        m_ui.start.titles[i].title->setText(v.titles[i]);
     loadAutostart();
-    fillCombo(tlfNavn, v.phoneGroups, v.phoneActive);
-    fillCombo(betNavn, v.providers, v.providerActive);
+    fillCombo(m_ui.phone.groups, v.phoneGroups, v.phoneActive);
+    fillCombo(m_ui.provider.providers, v.providers, v.providerActive);
 
     // Setting a button from code runs its handler as a click does (the toggled connections).
     if (v.payer == 1)
-        betJa->setChecked(true);
+        m_ui.provider.paysYes->setChecked(true);
     else if (v.payer == 2)
-        betNei->setChecked(true);
-    alForst->setChecked(v.firstAlarm);
-    alForstLengde->setValue(v.firstMinutes);
-    alEtter->setChecked(v.repeatAlarm);
-    alEtterLengde->setValue(v.repeatMinutes);
+        m_ui.provider.paysNo->setChecked(true);
+    m_ui.alarm.first->setChecked(v.firstAlarm);
+    m_ui.alarm.firstMinutes->setValue(v.firstMinutes);
+    m_ui.alarm.repeat->setChecked(v.repeatAlarm);
+    m_ui.alarm.repeatMinutes->setValue(v.repeatMinutes);
     if (v.sound == 1)
-        alLydIngen->setChecked(true);
+        m_ui.alarm.noSound->setChecked(true);
     else if (v.sound == 2)
-        alLydBeep->setChecked(true);
+        m_ui.alarm.beep->setChecked(true);
     else if (v.sound == 3)
-        alLydWav->setChecked(true);
-    alLydBeepLengde->setValue(v.beepCount);
-    alLydWavLengde->setValue(v.wavCount);
+        m_ui.alarm.wav->setChecked(true);
+    m_ui.alarm.beepSeconds->setValue(v.beepCount);
+    m_ui.alarm.wavPlays->setValue(v.wavCount);
 
-    alLydWavVelgfil->setText(v.wavCaption);
+    m_ui.alarm.wavFileButton->setText(v.wavCaption);
     QString badWav;
     if (!v.wavFile.isEmpty()) {
         // A file the player cannot open is dropped: the button shows the prompt again and the
         // user is told, instead of the loading stopping here.
-        const QString problem = checkWavFile ? checkWavFile(v.wavFile) : QString();
+        const QString problem = m_hooks.checkWavFile ? m_hooks.checkWavFile(v.wavFile) : QString();
         if (problem.isEmpty()) {
             m_wavFile = v.wavFile;
         } else {
             badWav = v.wavFile;
             m_wavFile.clear();
-            alLydWavVelgfil->setText(WavPrompt(m_code));
+            m_ui.alarm.wavFileButton->setText(WavPrompt(m_code));
         }
     }
 
-    alBoks->setChecked(v.box);
-    alBoksLengde->setValue(v.boxSeconds);
+    m_ui.alarm.window->setChecked(v.box);
+    m_ui.alarm.windowSeconds->setValue(v.boxSeconds);
     if (v.login == 1)
-        brukIngen->setChecked(true);
+        m_ui.users.noLogin->setChecked(true);
     else if (v.login == 2)
-        brukLogin->setChecked(true);
-    brukAlle->clear();
-    brukAlle->addItems(v.users);
-    forsTlfBryter->setValue(v.phoneDelay);
-    forsBetBryter->setValue(v.netDelay);
-    forsTlfBryterChange();
-    forsBetBryterChange();
+        m_ui.users.login->setChecked(true);
+    m_ui.users.users->clear();
+    m_ui.users.users->addItems(v.users);
+    m_ui.delay.phoneDelay->setValue(v.phoneDelay);
+    m_ui.delay.netDelay->setValue(v.netDelay);
+    onPhoneDelayChanged();
+    onNetDelayChanged();
     if (v.language == 1)
-        norsk->setChecked(true);
+        m_ui.language.norwegian->setChecked(true);
     else if (v.language == 2)
-        svensk->setChecked(true);
+        m_ui.language.swedish->setChecked(true);
     else if (v.language == 3)
-        dansk->setChecked(true);
+        m_ui.language.danish->setChecked(true);
 
-    Tilkobling->page->load(v.online);
+    onlinePage()->load(v.online);
     tellLoadProblems(problems, badWav);
 }
 
-void TForm8::tellLoadProblems(const QStringList &problems, const QString &badWav)
+void SetupDialog::tellLoadProblems(const QStringList &problems, const QString &badWav)
 {
     QStringList parts;
     if (!problems.isEmpty())
@@ -165,44 +272,44 @@ void TForm8::tellLoadProblems(const QStringList &problems, const QString &badWav
                      problems.join(QStringLiteral(", ")));
     if (!badWav.isEmpty())
         parts.append(SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + badWav);
-    if (!parts.isEmpty() && warn)
-        warn(Message(1), parts.join(QStringLiteral("\n\n")));
+    if (!parts.isEmpty() && m_hooks.warn)
+        m_hooks.warn(Message(1), parts.join(QStringLiteral("\n\n")));
 }
 
-void TForm8::LoadTariffRows()
+void SetupDialog::loadTariffRows()
 {
-    const TariffRows rows = ReadTariffRows(m_dataDir, tlfNavn->currentText(), betNavn->currentText());
+    const TariffRows rows = ReadTariffRows(m_dataDir, m_ui.phone.groups->currentText(), m_ui.provider.providers->currentText());
     const std::array<PhoneBandRow, 4> &phone = rows.phone;
     const std::array<ProviderBandRow, 4> &net = rows.net;
-    tlfStart->setText(rows.phoneStart);
-    betFriTot->setText(rows.freeMinutes);
-    betStart->setText(rows.providerStart);
+    m_ui.phone.startCost->setText(rows.phoneStart);
+    m_ui.provider.freeMinutes->setText(rows.freeMinutes);
+    m_ui.provider.startCost->setText(rows.providerStart);
     // Only read here: a tidy that cannot be saved loses nothing, and the next save says why.
     if (!rows.tidied.ok)
         QTextStream(stderr) << "linjemon: lm.ini: " << rows.tidied.error << '\n';
 
     for (int n = 0; n < 4; ++n) {
-        tlfFra()[n]->setText(phone[n].from);
-        tlfTil()[n]->setText(phone[n].to);
-        tlfSek()[n]->setText(phone[n].tick);
-        tlfPris()[n]->setText(phone[n].price);
-        tlfHverdag()[n]->setChecked(phone[n].weekdays);
-        tlfLordag()[n]->setChecked(phone[n].saturday);
-        tlfSondag()[n]->setChecked(phone[n].sunday);
-        betFra()[n]->setText(net[n].from);
-        betTil()[n]->setText(net[n].to);
-        betSek()[n]->setText(net[n].tick);
-        betPris()[n]->setText(net[n].price);
-        betFri()[n]->setText(net[n].freeMinutes);
-        betHverdag()[n]->setChecked(net[n].weekdays);
-        betLordag()[n]->setChecked(net[n].saturday);
-        betSondag()[n]->setChecked(net[n].sunday);
+        m_ui.phone.rows[n].from->setText(phone[n].from);
+        m_ui.phone.rows[n].to->setText(phone[n].to);
+        m_ui.phone.rows[n].tick->setText(phone[n].tick);
+        m_ui.phone.rows[n].price->setText(phone[n].price);
+        m_ui.phone.rows[n].weekdays->setChecked(phone[n].weekdays);
+        m_ui.phone.rows[n].saturday->setChecked(phone[n].saturday);
+        m_ui.phone.rows[n].sunday->setChecked(phone[n].sunday);
+        m_ui.provider.rows[n].from->setText(net[n].from);
+        m_ui.provider.rows[n].to->setText(net[n].to);
+        m_ui.provider.rows[n].tick->setText(net[n].tick);
+        m_ui.provider.rows[n].price->setText(net[n].price);
+        m_ui.provider.rows[n].freeMinutes->setText(net[n].freeMinutes);
+        m_ui.provider.rows[n].weekdays->setChecked(net[n].weekdays);
+        m_ui.provider.rows[n].saturday->setChecked(net[n].saturday);
+        m_ui.provider.rows[n].sunday->setChecked(net[n].sunday);
     }
 }
 
 // --- the tariff lists -----------------------------------------------------------------------
 
-bool TForm8::eventFilter(QObject *watched, QEvent *event)
+bool SetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // A combo is entered when the user moves to it; focus that merely comes back to it when a
     // message box or its own drop-down list closes is no entering (it would warn again and again).
@@ -210,100 +317,100 @@ bool TForm8::eventFilter(QObject *watched, QEvent *event)
                                                           : Qt::OtherFocusReason;
     if (event->type() == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason &&
         reason != Qt::PopupFocusReason) {
-        if (watched == tlfNavn)
-            tlfNavnEnter();
-        else if (watched == betNavn)
-            betNavnEnter();
-    } else if (event->type() == QEvent::Show && watched == Alarm) {
-        AlarmEnter();
+        if (watched == m_ui.phone.groups)
+            onPhoneGroupEntered();
+        else if (watched == m_ui.provider.providers)
+            onProviderEntered();
+    } else if (event->type() == QEvent::Show && watched == m_ui.alarm.page) {
+        updateAlarmControls();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm8::tlfNavnEnter() { tariffEnter(TariffKind::Phone); }
-void TForm8::betNavnEnter() { tariffEnter(TariffKind::Provider); }
+void SetupDialog::onPhoneGroupEntered() { tariffEnter(TariffKind::Phone); }
+void SetupDialog::onProviderEntered() { tariffEnter(TariffKind::Provider); }
 
-void TForm8::tariffEnter(TariffKind kind)
+void SetupDialog::tariffEnter(TariffKind kind)
 {
     const bool phone = kind == TariffKind::Phone;
-    QComboBox *combo = phone ? tlfNavn : betNavn;
-    (phone ? PrevPhoneIndex : PrevProviderIndex) = combo->currentIndex();
+    QComboBox *combo = phone ? m_ui.phone.groups : m_ui.provider.providers;
+    (phone ? m_previousPhoneIndex : m_previousProviderIndex) = combo->currentIndex();
     // Nothing to store under the register-new entry, nor when no entry is selected (a group
     // without a name would be written as an empty key and a section "[]").
     if (combo->currentIndex() < 0 || IsRegisterNewText(combo->currentText()))
         return;
-    if (phone ? CheckPhoneTimes() : CheckProviderTimes())
-        warn(Message(1), Message(20));
-    if (phone ? CheckPhoneNumbers() : CheckProviderNumbers())
-        warn(Message(1), Message(21));
-    if (phone ? CheckPhoneCosts() : CheckProviderCosts())
-        warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+    if (phone ? checkPhoneTimes() : checkProviderTimes())
+        m_hooks.warn(Message(1), Message(20));
+    if (phone ? checkPhoneNumbers() : checkProviderNumbers())
+        m_hooks.warn(Message(1), Message(21));
+    if (phone ? checkPhoneCosts() : checkProviderCosts())
+        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
     if (phone)
-        WritePhoneGroup();
+        writePhoneGroup();
     else
-        WriteProvider();
+        writeProvider();
 }
 
-void TForm8::WritePhoneGroup()
+void SetupDialog::writePhoneGroup()
 {
     std::array<PhoneBandRow, 4> rows;
     for (int n = 0; n < 4; ++n) {
-        rows[n].from = tlfFra()[n]->text();
-        rows[n].to = tlfTil()[n]->text();
-        rows[n].tick = tlfSek()[n]->text();
-        rows[n].price = tlfPris()[n]->text();
-        rows[n].weekdays = tlfHverdag()[n]->isChecked();
-        rows[n].saturday = tlfLordag()[n]->isChecked();
-        rows[n].sunday = tlfSondag()[n]->isChecked();
+        rows[n].from = m_ui.phone.rows[n].from->text();
+        rows[n].to = m_ui.phone.rows[n].to->text();
+        rows[n].tick = m_ui.phone.rows[n].tick->text();
+        rows[n].price = m_ui.phone.rows[n].price->text();
+        rows[n].weekdays = m_ui.phone.rows[n].weekdays->isChecked();
+        rows[n].saturday = m_ui.phone.rows[n].saturday->isChecked();
+        rows[n].sunday = m_ui.phone.rows[n].sunday->isChecked();
     }
-    const WriteResult r = linjemon::WritePhoneGroup(m_dataDir, tlfNavn->currentText(), tlfStart->text(), rows);
+    const WriteResult r = linjemon::WritePhoneGroup(m_dataDir, m_ui.phone.groups->currentText(), m_ui.phone.startCost->text(), rows);
     if (!r.ok)
-        warn(Message(10), r.error);
+        m_hooks.warn(Message(10), r.error);
 }
 
-void TForm8::WriteProvider()
+void SetupDialog::writeProvider()
 {
     std::array<ProviderBandRow, 4> rows;
     for (int n = 0; n < 4; ++n) {
-        rows[n].from = betFra()[n]->text();
-        rows[n].to = betTil()[n]->text();
-        rows[n].tick = betSek()[n]->text();
-        rows[n].price = betPris()[n]->text();
-        rows[n].freeMinutes = betFri()[n]->text();
-        rows[n].weekdays = betHverdag()[n]->isChecked();
-        rows[n].saturday = betLordag()[n]->isChecked();
-        rows[n].sunday = betSondag()[n]->isChecked();
+        rows[n].from = m_ui.provider.rows[n].from->text();
+        rows[n].to = m_ui.provider.rows[n].to->text();
+        rows[n].tick = m_ui.provider.rows[n].tick->text();
+        rows[n].price = m_ui.provider.rows[n].price->text();
+        rows[n].freeMinutes = m_ui.provider.rows[n].freeMinutes->text();
+        rows[n].weekdays = m_ui.provider.rows[n].weekdays->isChecked();
+        rows[n].saturday = m_ui.provider.rows[n].saturday->isChecked();
+        rows[n].sunday = m_ui.provider.rows[n].sunday->isChecked();
     }
-    const WriteResult r = linjemon::WriteProvider(m_dataDir, betNavn->currentText(), betFriTot->text(),
-                                                  betStart->text(), rows);
+    const WriteResult r = linjemon::WriteProvider(m_dataDir, m_ui.provider.providers->currentText(), m_ui.provider.freeMinutes->text(),
+                                                  m_ui.provider.startCost->text(), rows);
     if (!r.ok)
-        warn(Message(10), r.error);
+        m_hooks.warn(Message(10), r.error);
 }
 
-void TForm8::tlfNavnChange() { tariffChange(TariffKind::Phone); }
-void TForm8::betNavnChange() { tariffChange(TariffKind::Provider); }
+void SetupDialog::onPhoneGroupChosen() { tariffChange(TariffKind::Phone); }
+void SetupDialog::onProviderChosen() { tariffChange(TariffKind::Provider); }
 
-void TForm8::tariffChange(TariffKind kind)
+void SetupDialog::tariffChange(TariffKind kind)
 {
     const bool phone = kind == TariffKind::Phone;
-    QComboBox *combo = phone ? tlfNavn : betNavn;
+    QComboBox *combo = phone ? m_ui.phone.groups : m_ui.provider.providers;
     if (!IsRegisterNewText(combo->currentText())) {
-        LoadTariffRows();
+        loadTariffRows();
     } else {
-        QString name = askNewName ? askNewName(Message(phone ? 12 : 14), Message(phone ? 13 : 15)) : QString();
+        QString name = m_hooks.askNewName ? m_hooks.askNewName(Message(phone ? 12 : 14), Message(phone ? 13 : 15)) : QString();
         if (!name.isEmpty()) {
             QStringList groups, providers;
-            for (int i = 0; i + 1 < tlfNavn->count(); ++i)
-                groups.append(tlfNavn->itemText(i));
-            for (int i = 0; i + 1 < betNavn->count(); ++i)
-                providers.append(betNavn->itemText(i));
+            for (int i = 0; i + 1 < m_ui.phone.groups->count(); ++i)
+                groups.append(m_ui.phone.groups->itemText(i));
+            for (int i = 0; i + 1 < m_ui.provider.providers->count(); ++i)
+                providers.append(m_ui.provider.providers->itemText(i));
             const NameProblem problem = CheckNewTariffName(name, groups, providers);
             if (problem != NameProblem::None) {
                 // Refused: told plainly, and handled as a cancelled registration.
                 const SetupNotice notice = problem == NameProblem::Exists     ? SetupNotice::NameExists
                                            : problem == NameProblem::Reserved ? SetupNotice::NameReserved
                                                                               : SetupNotice::NameBadCharacter;
-                warn(Message(1), SetupNoticeText(m_code, notice));
+                m_hooks.warn(Message(1), SetupNoticeText(m_code, notice));
                 name.clear();
             }
         }
@@ -311,97 +418,99 @@ void TForm8::tariffChange(TariffKind kind)
             combo->insertItem(combo->count() - 1, name);
             combo->setCurrentIndex(combo->count() - 2);
             if (phone)
-                WritePhoneGroup();
+                writePhoneGroup();
             else
-                WriteProvider();
+                writeProvider();
         } else {
-            combo->setCurrentIndex(phone ? PrevPhoneIndex : PrevProviderIndex);
-            LoadTariffRows();
+            combo->setCurrentIndex(phone ? m_previousPhoneIndex : m_previousProviderIndex);
+            loadTariffRows();
         }
     }
-    updateSlettAndRows(kind);
+    updateDeleteAndRows(kind);
 }
 
-void TForm8::updateSlettAndRows(TariffKind kind)
+void SetupDialog::updateDeleteAndRows(TariffKind kind)
 {
     const bool phone = kind == TariffKind::Phone;
-    QComboBox *combo = phone ? tlfNavn : betNavn;
+    QComboBox *combo = phone ? m_ui.phone.groups : m_ui.provider.providers;
     // "Slett post" needs an entry to delete: a real group, not the register-new entry and not
     // the empty selection.
     const bool real = combo->currentIndex() >= 0 && !IsRegisterNewText(combo->currentText());
     if (phone) {
-        SetPhoneRowsEnabled(real);
-        tlfSlett->setEnabled(real);
+        setPhoneRowsEnabled(real);
+        m_ui.phone.deleteButton->setEnabled(real);
     } else {
-        SetProviderRowsEnabled(real);
-        betSlett->setEnabled(real);
+        setProviderRowsEnabled(real);
+        m_ui.provider.deleteButton->setEnabled(real);
     }
 }
 
-void TForm8::tlfSlettClick() { tariffDelete(TariffKind::Phone); }
-void TForm8::betSlettClick() { tariffDelete(TariffKind::Provider); }
+void SetupDialog::onDeletePhoneGroupClicked() { tariffDelete(TariffKind::Phone); }
+void SetupDialog::onDeleteProviderClicked() { tariffDelete(TariffKind::Provider); }
 
-void TForm8::tariffDelete(TariffKind kind)
+void SetupDialog::tariffDelete(TariffKind kind)
 {
     const bool phone = kind == TariffKind::Phone;
-    QComboBox *combo = phone ? tlfNavn : betNavn;
+    QComboBox *combo = phone ? m_ui.phone.groups : m_ui.provider.providers;
     const int i = combo->currentIndex();
     const QString name = combo->currentText();
     if (i < 0 || IsRegisterNewText(name))
         return;
-    if (!askYesNo(Message(1), Message(phone ? 11 : 16), false))
+    if (!m_hooks.askYesNo(Message(1), Message(phone ? 11 : 16), false))
         return;
     combo->removeItem(i);
     const int select = i <= 0 ? 0 : i - 1;
     combo->setCurrentIndex(select);
     const WriteResult r = DeleteTariffEntry(m_dataDir, kind, name, combo->currentText());
     if (!r.ok)
-        warn(Message(10), r.error);
+        m_hooks.warn(Message(10), r.error);
     combo->setCurrentIndex(select);
-    LoadTariffRows();
-    updateSlettAndRows(kind);
+    loadTariffRows();
+    updateDeleteAndRows(kind);
 }
 
-void TForm8::betNeiClick()
+void SetupDialog::onPayerChanged()
 {
-    if (betNei->isChecked()) {
-        SetProviderRowsEnabled(false);
-        betNavn->setEnabled(false);
+    if (m_ui.provider.paysNo->isChecked()) {
+        setProviderRowsEnabled(false);
+        m_ui.provider.providers->setEnabled(false);
     } else {
-        if (!IsRegisterNewText(betNavn->currentText()))
-            SetProviderRowsEnabled(true);
-        betNavn->setEnabled(true);
+        if (!IsRegisterNewText(m_ui.provider.providers->currentText()))
+            setProviderRowsEnabled(true);
+        m_ui.provider.providers->setEnabled(true);
     }
 }
 
-void TForm8::SetPhoneRowsEnabled(bool on)
+void SetupDialog::setPhoneRowsEnabled(bool on)
 {
-    tlfStart->setEnabled(on);
-    tlfStartLabel->setEnabled(on);
-    for (int n = 0; n < 4; ++n)
-        for (QWidget *w : std::initializer_list<QWidget *>{tlfFra()[n], tlfTil()[n], tlfSek()[n], tlfPris()[n],
-                                                         tlfHverdag()[n], tlfLordag()[n], tlfSondag()[n]})
+    m_ui.phone.startCost->setEnabled(on);
+    m_ui.phone.startCostLabel->setEnabled(on);
+    for (const BandRowControls &row : m_ui.phone.rows)
+        for (QWidget *w : std::initializer_list<QWidget *>{row.from, row.to, row.tick, row.price, row.weekdays,
+                                                         row.saturday, row.sunday})
             w->setEnabled(on);
 }
 
-void TForm8::SetProviderRowsEnabled(bool on)
+void SetupDialog::setProviderRowsEnabled(bool on)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{betLabel1, betFriTot, betSlett, betStart, betLabel2})
+    const ProviderTabControls &p = m_ui.provider;
+    for (QWidget *w : std::initializer_list<QWidget *>{p.freeMinutesLabel, p.freeMinutes, p.deleteButton, p.startCost,
+                                                     p.startCostLabel})
         w->setEnabled(on);
-    for (int n = 0; n < 4; ++n)
-        for (QWidget *w : std::initializer_list<QWidget *>{betFra()[n], betTil()[n], betSek()[n], betPris()[n],
-                                                         betFri()[n], betHverdag()[n], betLordag()[n],
-                                                         betSondag()[n]})
+    for (const BandRowControls &row : p.rows)
+        for (QWidget *w : std::initializer_list<QWidget *>{row.from, row.to, row.tick, row.price, row.freeMinutes,
+                                                         row.weekdays, row.saturday, row.sunday})
             w->setEnabled(on);
 }
 
 // --- row checks -----------------------------------------------------------------------------
 
-bool TForm8::checkTimes(const std::array<QLineEdit *, 4> &from, const std::array<QLineEdit *, 4> &to)
+bool SetupDialog::checkTimes(const std::array<BandRowControls, 4> &rows)
 {
     bool bad = false;
-    for (const auto &fields : {from, to})
-        for (QLineEdit *e : fields) {
+    for (QLineEdit *BandRowControls::*field : {&BandRowControls::from, &BandRowControls::to})
+        for (const BandRowControls &row : rows) {
+            QLineEdit *e = row.*field;
             const bool b = IsBadTime(e->text());
             MarkField(e, b);
             bad = bad || b;
@@ -409,7 +518,7 @@ bool TForm8::checkTimes(const std::array<QLineEdit *, 4> &from, const std::array
     return bad;
 }
 
-bool TForm8::checkNumbers(const std::array<BandRowControls, 4> &rows)
+bool SetupDialog::checkNumbers(const std::array<BandRowControls, 4> &rows)
 {
     bool bad = false;
     for (const BandRowControls &row : rows) {
@@ -422,22 +531,22 @@ bool TForm8::checkNumbers(const std::array<BandRowControls, 4> &rows)
     return bad;
 }
 
-bool TForm8::CheckPhoneTimes() { return checkTimes(tlfFra(), tlfTil()); }
-bool TForm8::CheckPhoneNumbers() { return checkNumbers(tlfRows); }
-bool TForm8::CheckProviderTimes() { return checkTimes(betFra(), betTil()); }
-bool TForm8::CheckProviderNumbers() { return checkNumbers(betRows); }
+bool SetupDialog::checkPhoneTimes() { return checkTimes(m_ui.phone.rows); }
+bool SetupDialog::checkPhoneNumbers() { return checkNumbers(m_ui.phone.rows); }
+bool SetupDialog::checkProviderTimes() { return checkTimes(m_ui.provider.rows); }
+bool SetupDialog::checkProviderNumbers() { return checkNumbers(m_ui.provider.rows); }
 
-bool TForm8::CheckPhoneCosts()
+bool SetupDialog::checkPhoneCosts()
 {
-    const bool bad = HasBlank(tlfStart->text());
-    MarkField(tlfStart, bad);
+    const bool bad = HasBlank(m_ui.phone.startCost->text());
+    MarkField(m_ui.phone.startCost, bad);
     return bad;
 }
 
-bool TForm8::CheckProviderCosts()
+bool SetupDialog::checkProviderCosts()
 {
     bool bad = false;
-    for (QLineEdit *e : {betStart, betFriTot}) {
+    for (QLineEdit *e : {m_ui.provider.startCost, m_ui.provider.freeMinutes}) {
         const bool b = HasBlank(e->text());
         MarkField(e, b);
         bad = bad || b;
@@ -447,127 +556,121 @@ bool TForm8::CheckProviderCosts()
 
 // --- tabs -----------------------------------------------------------------------------------
 
-bool TForm8::PageControl1Changing(int leaving)
+bool SetupDialog::mayLeaveTab(int leaving)
 {
-    if (SuppressPageEvents)
+    if (m_suppressTabEvents)
         return true;
-    if (leaving != TabTelefon && leaving != TabBetaling)
+    if (leaving != TabPhone && leaving != TabProvider)
         return true;
-    const bool phone = leaving == TabTelefon;
-    QComboBox *combo = phone ? tlfNavn : betNavn;
+    const bool phone = leaving == TabPhone;
+    QComboBox *combo = phone ? m_ui.phone.groups : m_ui.provider.providers;
     // The enter steps warn only when they store the rows; otherwise the warnings come here, so
     // that a refused change always says why.
     const bool entered = combo->currentIndex() >= 0 && !IsRegisterNewText(combo->currentText());
     tariffEnter(phone ? TariffKind::Phone : TariffKind::Provider);
-    const bool badTimes = phone ? CheckPhoneTimes() : CheckProviderTimes();
-    const bool badNumbers = phone ? CheckPhoneNumbers() : CheckProviderNumbers();
-    const bool badCosts = phone ? CheckPhoneCosts() : CheckProviderCosts();
+    const bool badTimes = phone ? checkPhoneTimes() : checkProviderTimes();
+    const bool badNumbers = phone ? checkPhoneNumbers() : checkProviderNumbers();
+    const bool badCosts = phone ? checkPhoneCosts() : checkProviderCosts();
     if (!entered) {
         if (badTimes)
-            warn(Message(1), Message(20));
+            m_hooks.warn(Message(1), Message(20));
         if (badNumbers)
-            warn(Message(1), Message(21));
+            m_hooks.warn(Message(1), Message(21));
         if (badCosts)
-            warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+            m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
     }
     return !(badTimes || badNumbers || badCosts);
 }
 
-void TForm8::PageControl1Change(int index)
+void SetupDialog::afterTabChange(int index)
 {
-    if (SuppressPageEvents)
+    if (m_suppressTabEvents)
         return;
     if (index == TabAlarm)
-        UpdateAlarmControls();
-    else if (index == TabTelefon || index == TabBetaling)
-        LoadTariffRows();
+        updateAlarmControls();
+    else if (index == TabPhone || index == TabProvider)
+        loadTariffRows();
 }
 
 // --- Oppstart -------------------------------------------------------------------------------
 
-void TForm8::Button2Click(QPushButton *sender)
+void SetupDialog::onPickTitleClicked(int row)
 {
-    if (!pickProgramTitle)
+    if (!m_hooks.pickProgramTitle)
         return;
-    const QString title = pickProgramTitle(m_code);
+    const QString title = m_hooks.pickProgramTitle(m_code);
     if (title.isEmpty())
         return;
-    const std::array<QPushButton *, 4> buttons = {Button2, Button3, Button4, Button5};
-    for (int i = 0; i < 4; ++i)
-        if (buttons[i] == sender)
-            tittel()[i]->setText(title);
+    m_ui.start.titles[row].title->setText(title);
 }
 
 // --- Alarm ----------------------------------------------------------------------------------
 
-void TForm8::alForstClick() { UpdateAlarmControls(); }
-void TForm8::AlarmEnter() { UpdateAlarmControls(); }
 
-void TForm8::UpdateAlarmControls()
+void SetupDialog::updateAlarmControls()
 {
-    if (!alForst->isChecked()) {
+    if (!m_ui.alarm.first->isChecked()) {
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 alForstLengde, alForstLabel, alLydBeep, alEtter, alLydWav, alLydIngen, alBoks,
-                 alEtterLengde, alEtterLabel, alLydBeepLengde, alLydLabel1, alLydWavLengde,
-                 alLydLabel2, alLydWavVelgfil, alLydTest, alBoksLengde, alBoksLabel})
+                 m_ui.alarm.firstMinutes, m_ui.alarm.firstMinutesLabel, m_ui.alarm.beep, m_ui.alarm.repeat, m_ui.alarm.wav, m_ui.alarm.noSound, m_ui.alarm.window,
+                 m_ui.alarm.repeatMinutes, m_ui.alarm.repeatMinutesLabel, m_ui.alarm.beepSeconds, m_ui.alarm.beepSecondsLabel, m_ui.alarm.wavPlays,
+                 m_ui.alarm.wavPlaysLabel, m_ui.alarm.wavFileButton, m_ui.alarm.soundTestButton, m_ui.alarm.windowSeconds, m_ui.alarm.windowSecondsLabel})
             w->setEnabled(false);
         return;
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{alForstLengde, alForstLabel, alEtter, alLydBeep,
-                                                     alLydWav, alLydIngen, alBoks})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.alarm.firstMinutes, m_ui.alarm.firstMinutesLabel, m_ui.alarm.repeat, m_ui.alarm.beep,
+                                                     m_ui.alarm.wav, m_ui.alarm.noSound, m_ui.alarm.window})
         w->setEnabled(true);
-    alEtterLengde->setEnabled(alEtter->isChecked());
-    alEtterLabel->setEnabled(alEtter->isChecked());
-    alLydBeepLengde->setEnabled(alLydBeep->isChecked());
-    alLydLabel1->setEnabled(alLydBeep->isChecked());
-    alLydWavLengde->setEnabled(alLydWav->isChecked());
-    alLydLabel2->setEnabled(alLydWav->isChecked());
-    alLydWavVelgfil->setEnabled(alLydWav->isChecked());
-    alLydTest->setEnabled(!alLydIngen->isChecked());
-    alBoksLengde->setEnabled(alBoks->isChecked());
-    alBoksLabel->setEnabled(alBoks->isChecked());
+    m_ui.alarm.repeatMinutes->setEnabled(m_ui.alarm.repeat->isChecked());
+    m_ui.alarm.repeatMinutesLabel->setEnabled(m_ui.alarm.repeat->isChecked());
+    m_ui.alarm.beepSeconds->setEnabled(m_ui.alarm.beep->isChecked());
+    m_ui.alarm.beepSecondsLabel->setEnabled(m_ui.alarm.beep->isChecked());
+    m_ui.alarm.wavPlays->setEnabled(m_ui.alarm.wav->isChecked());
+    m_ui.alarm.wavPlaysLabel->setEnabled(m_ui.alarm.wav->isChecked());
+    m_ui.alarm.wavFileButton->setEnabled(m_ui.alarm.wav->isChecked());
+    m_ui.alarm.soundTestButton->setEnabled(!m_ui.alarm.noSound->isChecked());
+    m_ui.alarm.windowSeconds->setEnabled(m_ui.alarm.window->isChecked());
+    m_ui.alarm.windowSecondsLabel->setEnabled(m_ui.alarm.window->isChecked());
 }
 
-void TForm8::alLydWavVelgfilClick()
+void SetupDialog::onChooseWavFileClicked()
 {
-    const QString remembered = alLydWavVelgfil->text();
-    const QString file = chooseWavFile ? chooseWavFile(alLydWavFilopenTitle) : QString();
+    const QString remembered = m_ui.alarm.wavFileButton->text();
+    const QString file = m_hooks.chooseWavFile ? m_hooks.chooseWavFile(m_ui.alarm.wavDialogTitle) : QString();
     if (file.isEmpty()) {
-        alLydWavVelgfil->setText(remembered);
+        m_ui.alarm.wavFileButton->setText(remembered);
         return;
     }
-    const QString problem = checkWavFile ? checkWavFile(file) : QString();
+    const QString problem = m_hooks.checkWavFile ? m_hooks.checkWavFile(file) : QString();
     if (!problem.isEmpty()) {
         // The player could not open it: keep the file chosen before and say why.
-        warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file +
+        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file +
                              QStringLiteral("\n(") + problem + QLatin1Char(')'));
-        alLydWavVelgfil->setText(remembered);
+        m_ui.alarm.wavFileButton->setText(remembered);
         return;
     }
     m_wavFile = file;
-    alLydWavVelgfil->setText(FileNamePart(file));
+    m_ui.alarm.wavFileButton->setText(FileNamePart(file));
 }
 
-void TForm8::alLydTestClick()
+void SetupDialog::onSoundTestClicked()
 {
-    if (!playSoundTest)
+    if (!m_hooks.playSoundTest)
         return;
-    if (alLydBeep->isChecked())
-        playSoundTest(alLydBeepLengde->value(), 0, m_wavFile);
-    else if (alLydWav->isChecked() && alLydWavLengde->value() > 0)
-        playSoundTest(0, alLydWavLengde->value(), m_wavFile);
+    if (m_ui.alarm.beep->isChecked())
+        m_hooks.playSoundTest(m_ui.alarm.beepSeconds->value(), 0, m_wavFile);
+    else if (m_ui.alarm.wav->isChecked() && m_ui.alarm.wavPlays->value() > 0)
+        m_hooks.playSoundTest(0, m_ui.alarm.wavPlays->value(), m_wavFile);
 }
 
 // --- Brukere --------------------------------------------------------------------------------
 
-void TForm8::UpdateUserControls()
+void SetupDialog::updateUserControls()
 {
-    const bool on = !brukIngen->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{brukAlle, brukLabel1, brukNy, brukEndre, brukSlett})
+    const bool on = !m_ui.users.noLogin->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.users.users, m_ui.users.listLabel, m_ui.users.addButton, m_ui.users.renameButton, m_ui.users.deleteButton})
         w->setEnabled(on);
 }
 
-void TForm8::brukIngenClick() { UpdateUserControls(); }
 
 namespace {
 
@@ -581,152 +684,148 @@ QStringList ListEntries(const QListWidget *list)
 
 } // namespace
 
-void TForm8::brukNyClick()
+void SetupDialog::onAddUserClicked()
 {
-    if (!askUserName)
+    if (!m_hooks.askUserName)
         return;
     // Blanks at either end are not part of a name; a name of blanks only is no name.
-    const QString name = askUserName(Message(22), Message(38), QString()).trimmed();
+    const QString name = m_hooks.askUserName(Message(22), Message(38), QString()).trimmed();
     if (name.isEmpty())
         return;
-    if (!HasUser(ListEntries(brukAlle), name))
-        brukAlle->addItem(name);
+    if (!HasUser(ListEntries(m_ui.users.users), name))
+        m_ui.users.users->addItem(name);
 }
 
-void TForm8::brukEndreClick()
+void SetupDialog::onRenameUserClicked()
 {
-    QListWidgetItem *item = brukAlle->currentItem();
-    if (!item || !item->isSelected() || !askUserName)
+    QListWidgetItem *item = m_ui.users.users->currentItem();
+    if (!item || !item->isSelected() || !m_hooks.askUserName)
         return;
-    const QString name = askUserName(Message(17), Message(38), item->text()).trimmed();
+    const QString name = m_hooks.askUserName(Message(17), Message(38), item->text()).trimmed();
     if (name.isEmpty())
         return;
-    QStringList users = ListEntries(brukAlle);
-    RenameUser(users, brukAlle->row(item), name);
-    brukAlle->clear();
-    brukAlle->addItems(users);
-    brukAlle->setCurrentRow(int(users.size()) - 1);
+    QStringList users = ListEntries(m_ui.users.users);
+    RenameUser(users, m_ui.users.users->row(item), name);
+    m_ui.users.users->clear();
+    m_ui.users.users->addItems(users);
+    m_ui.users.users->setCurrentRow(int(users.size()) - 1);
 }
 
-void TForm8::brukSlettClick()
+void SetupDialog::onDeleteUserClicked()
 {
-    QListWidgetItem *item = brukAlle->currentItem();
+    QListWidgetItem *item = m_ui.users.users->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (askYesNo(Message(1), Message(18), true))
-        delete brukAlle->takeItem(brukAlle->row(item));
+    if (m_hooks.askYesNo(Message(1), Message(18), true))
+        delete m_ui.users.users->takeItem(m_ui.users.users->row(item));
 }
 
 // --- Forsinkelse, Språk ---------------------------------------------------------------------
 
-void TForm8::forsTlfBryterChange() { forsTlfSekund->setText(DelayText(forsTlfBryter->value())); }
-void TForm8::forsBetBryterChange() { forsBetSekund->setText(DelayText(forsBetBryter->value())); }
+void SetupDialog::onPhoneDelayChanged() { m_ui.delay.phoneSeconds->setText(DelayText(m_ui.delay.phoneDelay->value())); }
+void SetupDialog::onNetDelayChanged() { m_ui.delay.netSeconds->setText(DelayText(m_ui.delay.netDelay->value())); }
 
-void TForm8::setLanguage(int code)
+void SetupDialog::onLanguageChosen(int code)
 {
     m_code = code;
     ApplySetupTexts(code, this);
-    if (applyMainTexts)
-        applyMainTexts(code);
+    if (m_hooks.applyMainTexts)
+        m_hooks.applyMainTexts(code);
 }
 
-void TForm8::norskClick() { setLanguage(1); }
-void TForm8::svenskClick() { setLanguage(2); }
-void TForm8::danskClick() { setLanguage(3); }
 
 // --- save and cancel ------------------------------------------------------------------------
 
-void TForm8::BitBtn2Click()
+void SetupDialog::onSaveClicked()
 {
     // Settings that became unreadable while the dialog was open are not saved over: told once.
     if (const QString unreadable = SettingsUnreadable(m_dataDir); !unreadable.isEmpty()) {
-        warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
+        m_hooks.warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
         return;
     }
-    tlfNavnEnter();
-    betNavnEnter();
-    LoadTariffRows();
-    const bool saved = SaveSetupControls();
-    const bool badTimes = CheckPhoneTimes() | CheckProviderTimes();
-    const bool badNumbers = CheckPhoneNumbers() | CheckProviderNumbers();
-    const bool badCosts = CheckPhoneCosts() | CheckProviderCosts();
+    onPhoneGroupEntered();
+    onProviderEntered();
+    loadTariffRows();
+    const bool saved = saveSetupControls();
+    const bool badTimes = checkPhoneTimes() | checkProviderTimes();
+    const bool badNumbers = checkPhoneNumbers() | checkProviderNumbers();
+    const bool badCosts = checkPhoneCosts() | checkProviderCosts();
     if (saved && !badTimes && !badNumbers && !badCosts) {
-        SetupSaved = true;
+        m_saved = true;
         saveAutostart();
         accept();
     }
 }
 
 // The start-at-login box shows whether the autostart entry is there.
-void TForm8::loadAutostart()
+void SetupDialog::loadAutostart()
 {
-    m_autostartShown = autostartOn && autostartOn();
-    autostartBox->setChecked(*m_autostartShown);
+    m_autostartShown = m_hooks.autostartOn && m_hooks.autostartOn();
+    m_ui.start.autostartBox->setChecked(*m_autostartShown);
 }
 
 // Writes or removes the autostart entry when the box was changed; says so when that fails.
-void TForm8::saveAutostart()
+void SetupDialog::saveAutostart()
 {
-    const bool wanted = autostartBox->isChecked();
-    if (!m_autostartShown || *m_autostartShown == wanted || !setAutostart)
+    const bool wanted = m_ui.start.autostartBox->isChecked();
+    if (!m_autostartShown || *m_autostartShown == wanted || !m_hooks.setAutostart)
         return;
-    if (const QString error = setAutostart(wanted); !error.isEmpty())
-        warn(Message(1), AutostartFailedText(m_code).arg(error));
+    if (const QString error = m_hooks.setAutostart(wanted); !error.isEmpty())
+        m_hooks.warn(Message(1), AutostartFailedText(m_code).arg(error));
     else
         m_autostartShown = wanted;
 }
 
-bool TForm8::SaveSetupControls()
+bool SetupDialog::saveSetupControls()
 {
     SetupValues v;
-    const auto titles = tittel();
     for (int i = 0; i < 4; ++i)
-        v.titles[i] = titles[i]->text();
-    v.payer = betJa->isChecked() ? 1 : betNei->isChecked() ? 2 : 0;
-    for (QSpinBox *s : {alForstLengde, alEtterLengde, alLydBeepLengde, alLydWavLengde, alBoksLengde})
+        v.titles[i] = m_ui.start.titles[i].title->text();
+    v.payer = m_ui.provider.paysYes->isChecked() ? 1 : m_ui.provider.paysNo->isChecked() ? 2 : 0;
+    for (QSpinBox *s : {m_ui.alarm.firstMinutes, m_ui.alarm.repeatMinutes, m_ui.alarm.beepSeconds, m_ui.alarm.wavPlays, m_ui.alarm.windowSeconds})
         s->interpretText();
-    v.firstAlarm = alForst->isChecked();
-    v.firstMinutes = alForstLengde->value();
-    v.repeatAlarm = alEtter->isChecked();
-    v.repeatMinutes = alEtterLengde->value();
-    v.sound = alLydIngen->isChecked() ? 1 : alLydBeep->isChecked() ? 2 : alLydWav->isChecked() ? 3 : 0;
-    v.beepCount = alLydBeepLengde->value();
-    v.wavCount = alLydWavLengde->value();
-    v.wavCaption = alLydWavVelgfil->text();
+    v.firstAlarm = m_ui.alarm.first->isChecked();
+    v.firstMinutes = m_ui.alarm.firstMinutes->value();
+    v.repeatAlarm = m_ui.alarm.repeat->isChecked();
+    v.repeatMinutes = m_ui.alarm.repeatMinutes->value();
+    v.sound = m_ui.alarm.noSound->isChecked() ? 1 : m_ui.alarm.beep->isChecked() ? 2 : m_ui.alarm.wav->isChecked() ? 3 : 0;
+    v.beepCount = m_ui.alarm.beepSeconds->value();
+    v.wavCount = m_ui.alarm.wavPlays->value();
+    v.wavCaption = m_ui.alarm.wavFileButton->text();
     v.wavFile = m_wavFile;
-    v.box = alBoks->isChecked();
-    v.boxSeconds = alBoksLengde->value();
-    v.login = brukIngen->isChecked() ? 1 : 2;
-    v.users = ListEntries(brukAlle);
-    v.phoneDelay = forsTlfBryter->value();
-    v.netDelay = forsBetBryter->value();
-    v.language = norsk->isChecked() ? 1 : svensk->isChecked() ? 2 : dansk->isChecked() ? 3 : 0;
-    v.phoneActive = tlfNavn->currentText();
-    v.providerActive = betNavn->currentText();
-    v.online = Tilkobling->page->values();
+    v.box = m_ui.alarm.window->isChecked();
+    v.boxSeconds = m_ui.alarm.windowSeconds->value();
+    v.login = m_ui.users.noLogin->isChecked() ? 1 : 2;
+    v.users = ListEntries(m_ui.users.users);
+    v.phoneDelay = m_ui.delay.phoneDelay->value();
+    v.netDelay = m_ui.delay.netDelay->value();
+    v.language = m_ui.language.norwegian->isChecked() ? 1 : m_ui.language.swedish->isChecked() ? 2 : m_ui.language.danish->isChecked() ? 3 : 0;
+    v.phoneActive = m_ui.phone.groups->currentText();
+    v.providerActive = m_ui.provider.providers->currentText();
+    v.online = onlinePage()->values();
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)
-        warn(Message(10), r.error);
+        m_hooks.warn(Message(10), r.error);
     return r.ok;
 }
 
-void TForm8::BitBtn1Click()
+void SetupDialog::onCancelClicked()
 {
-    if (!askYesNo(Message(1), Message(19), false))
+    if (!m_hooks.askYesNo(Message(1), Message(19), false))
         return;
-    SuppressPageEvents = true;
-    PageControl1->setCurrentIndex(TabTjeneste);
-    m_currentTab = TabTjeneste;
-    SuppressPageEvents = false;
+    m_suppressTabEvents = true;
+    m_ui.frame.tabs->setCurrentIndex(TabStart);
+    m_currentTab = TabStart;
+    m_suppressTabEvents = false;
     reject();
 }
 
-void TForm8::keyPressEvent(QKeyEvent *event)
+void SetupDialog::keyPressEvent(QKeyEvent *event)
 {
     // Escape asks as "Avbryt" does; the window's close box closes without a question.
     if (event->key() == Qt::Key_Escape) {
-        BitBtn1Click();
+        onCancelClicked();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -735,7 +834,7 @@ void TForm8::keyPressEvent(QKeyEvent *event)
 // --- the sequence around the dialog ---------------------------------------------------------
 
 SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std::function<int()> &reloadSettings,
-                              const std::function<void(TForm8 &)> &prepare)
+                              const std::function<void(SetupDialog &)> &prepare)
 {
     SetupRunResult result;
     result.languageBefore = AppliedLanguage() != 0 ? AppliedLanguage() : 1;
@@ -755,12 +854,12 @@ SetupRunResult RunSetupDialog(const QString &dataDir, QWidget *parent, const std
 
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        TForm8 dialog(dataDir, result.languageBefore, parent);
+        SetupDialog dialog(dataDir, result.languageBefore, parent);
         if (prepare)
             prepare(dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();
-        result.saved = dialog.SetupSaved;
+        result.saved = dialog.saved();
     }
 
     if (!result.saved) {

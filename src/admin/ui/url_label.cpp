@@ -5,25 +5,25 @@
 
 namespace linjemon {
 
-TUrlLabel::TUrlLabel(QWidget *parent) : QLabel(parent)
+UrlLabel::UrlLabel(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
 }
 
-TUrlLabel::TUrlLabel(const QString &caption, const QString &url, QWidget *parent) : TUrlLabel(parent)
+UrlLabel::UrlLabel(const QString &caption, const QString &url, QWidget *parent) : UrlLabel(parent)
 {
     setText(caption);
     m_url = url;
 }
 
-std::function<bool(const QUrl &)> &TUrlLabel::opener()
+std::function<bool(const QUrl &)> &UrlLabel::opener()
 {
     static std::function<bool(const QUrl &)> open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return open;
 }
 
-bool TUrlLabel::IsOpenableLink(const QUrl &url)
+bool UrlLabel::isOpenableLink(const QUrl &url)
 {
     if (!url.isValid())
         return false;
@@ -34,7 +34,7 @@ bool TUrlLabel::IsOpenableLink(const QUrl &url)
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-QUrl TUrlLabel::linkToOpen() const
+QUrl UrlLabel::linkToOpen() const
 {
     QString link = m_url.trimmed();
     if (link.isEmpty())
@@ -42,10 +42,10 @@ QUrl TUrlLabel::linkToOpen() const
     if (link.isEmpty())
         return {};
     const QUrl url(link, QUrl::StrictMode);
-    return IsOpenableLink(url) ? url : QUrl();
+    return isOpenableLink(url) ? url : QUrl();
 }
 
-bool TUrlLabel::Click()
+bool UrlLabel::openLink()
 {
     const QUrl url = linkToOpen();
     if (url.isEmpty() || !opener())
@@ -53,11 +53,11 @@ bool TUrlLabel::Click()
     return opener()(url);
 }
 
-void TUrlLabel::mouseReleaseEvent(QMouseEvent *event)
+void UrlLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
+        openLink();
 }
 
 } // namespace linjemon

@@ -1,5 +1,5 @@
 #pragma once
-// TUrlLabel: a text label that opens its link in the desktop's browser or mail program when
+// UrlLabel: a text label that opens its link in the desktop's browser or mail program when
 // clicked. Only web (http, https) and mail (mailto) links are opened; anything else, such as a
 // local file or a program, is ignored.
 
@@ -10,25 +10,26 @@
 
 namespace linjemon {
 
-class TUrlLabel : public QLabel {
+class UrlLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString URL READ URL WRITE setURL)
+    // The property keeps the design's name.
+    Q_PROPERTY(QString URL READ url WRITE setUrl)
 public:
-    explicit TUrlLabel(QWidget *parent = nullptr);
-    TUrlLabel(const QString &caption, const QString &url, QWidget *parent = nullptr);
+    explicit UrlLabel(QWidget *parent = nullptr);
+    UrlLabel(const QString &caption, const QString &url, QWidget *parent = nullptr);
 
-    QString URL() const { return m_url; }
-    void setURL(const QString &url) { m_url = url; }
+    QString url() const { return m_url; }
+    void setUrl(const QString &url) { m_url = url; }
 
-    // The link a click opens: `URL` without surrounding blanks, or the caption when that is
+    // The link a click opens: `url` without surrounding blanks, or the caption when that is
     // empty. Empty when there is nothing to open or the scheme is not http, https or mailto.
     QUrl linkToOpen() const;
 
     // Opens the link as a click does. True when a link was handed to the desktop.
-    bool Click();
+    bool openLink();
 
     // Whether `url` is a link the label may open.
-    static bool IsOpenableLink(const QUrl &url);
+    static bool isOpenableLink(const QUrl &url);
 
     // How a link is opened; QDesktopServices::openUrl unless replaced (tests record the link).
     static std::function<bool(const QUrl &)> &opener();

@@ -14,27 +14,27 @@ class TestAboutBox : public QObject {
 private slots:
     void pagesSwitch()
     {
-        TForm13 box;
+        AboutBox box;
         box.show();
         QVERIFY(box.frontShown());
-        QVERIFY(box.Panel3->isVisible());
-        QTest::mouseClick(box.Button1, Qt::LeftButton);
+        QVERIFY(box.findChild<QFrame *>("Panel3")->isVisible());
+        QTest::mouseClick(box.findChild<QPushButton *>("Button1"), Qt::LeftButton);
         QVERIFY(!box.frontShown());
-        QVERIFY(box.Panel2->isVisible());
-        QVERIFY(box.BitBtn2->isVisible());
-        QTest::mouseClick(box.BitBtn2, Qt::LeftButton);
+        QVERIFY(box.findChild<QFrame *>("Panel2")->isVisible());
+        QVERIFY(box.findChild<QPushButton *>("BitBtn2")->isVisible());
+        QTest::mouseClick(box.findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
         QVERIFY(box.frontShown());
-        QVERIFY(box.Panel3->isVisible());
-        QTest::mouseClick(box.BitBtn1, Qt::LeftButton);
+        QVERIFY(box.findChild<QFrame *>("Panel3")->isVisible());
+        QTest::mouseClick(box.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Accepted));
     }
 
     void opensOnTheFrontPage()
     {
-        TForm13 box;
+        AboutBox box;
         box.show();
-        box.Button1Click();
+        box.showAuthorPage();
         box.hide();
         box.show();
         QVERIFY(box.frontShown());
@@ -42,17 +42,17 @@ private slots:
 
     void form()
     {
-        TForm13 box;
+        AboutBox box;
         QCOMPARE(box.size(), QSize(572, 373));
         QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(box.BitBtn1->isDefault());
-        QCOMPARE(box.Button1->text(), QStringLiteral("..and the Author is"));
-        QCOMPARE(box.BitBtn2->text(), QStringLiteral("Tilbake  "));
-        QCOMPARE(box.Label2->text(), QStringLiteral("Fri support:"));
+        QVERIFY(box.findChild<QPushButton *>("BitBtn1")->isDefault());
+        QCOMPARE(box.findChild<QPushButton *>("Button1")->text(), QStringLiteral("..and the Author is"));
+        QCOMPARE(box.findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Tilbake  "));
+        QCOMPARE(box.findChild<QLabel *>("Label2")->text(), QStringLiteral("Fri support:"));
         // The links are ones the label opens.
-        QVERIFY(!box.UrlLabel1->linkToOpen().isEmpty());
-        QCOMPARE(box.UrlLabel2->linkToOpen().scheme(), QStringLiteral("mailto"));
-        QVERIFY(!box.Image2->pixmap().isNull());
+        QVERIFY(!box.findChild<UrlLabel *>("UrlLabel1")->linkToOpen().isEmpty());
+        QCOMPARE(box.findChild<UrlLabel *>("UrlLabel2")->linkToOpen().scheme(), QStringLiteral("mailto"));
+        QVERIFY(!box.findChild<QLabel *>("Image2")->pixmap().isNull());
     }
 
     void texts_data()
@@ -68,14 +68,14 @@ private slots:
     void texts()
     {
         QFETCH(int, code);
-        TForm13 box;
+        AboutBox box;
         ApplyAboutTexts(code, &box);
         box.show();
-        QTEST(box.Label1->text(), "label1");
-        QTEST(box.Label5->text(), "label5");
+        QTEST(box.findChild<QLabel *>("Label1")->text(), "label1");
+        QTEST(box.findChild<QLabel *>("Label5")->text(), "label5");
         QFETCH(QString, note);
-        const QList<QLabel *> firsts{box.Norsk1, box.Svensk1, box.dansk1};
-        const QList<QLabel *> seconds{box.Norsk2, box.Svensk2, box.Dansk2};
+        const QList<QLabel *> firsts{box.findChild<QLabel *>("Norsk1"), box.findChild<QLabel *>("Svensk1"), box.findChild<QLabel *>("dansk1")};
+        const QList<QLabel *> seconds{box.findChild<QLabel *>("Norsk2"), box.findChild<QLabel *>("Svensk2"), box.findChild<QLabel *>("Dansk2")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(firsts[i]->isVisible(), firsts[i]->objectName() == note);
             QCOMPARE(seconds[i]->isVisible(), i + 1 == code);
@@ -85,11 +85,11 @@ private slots:
 
     void unknownCodeChangesNothing()
     {
-        TForm13 box;
+        AboutBox box;
         ApplyAboutTexts(2, &box);
         ApplyAboutTexts(7, &box);
-        QCOMPARE(box.Label1->text(), QStringLiteral("Linjemon - Version 3.0"));
-        QVERIFY(!box.Svensk1->isHidden());
+        QCOMPARE(box.findChild<QLabel *>("Label1")->text(), QStringLiteral("Linjemon - Version 3.0"));
+        QVERIFY(!box.findChild<QLabel *>("Svensk1")->isHidden());
         QCOMPARE(AppliedLanguage(), 2);
     }
 };

@@ -18,48 +18,48 @@ class TestDatePicker : public QObject {
 private slots:
     void opensOnTheGivenDay()
     {
-        TForm2 form(nullptr, QDate(1996, 9, 17));
+        DatePicker form(nullptr, QDate(1996, 9, 17));
         form.show();
-        QCOMPARE(form.mnd->count(), 12);
-        QCOMPARE(form.mnd->itemText(0), QStringLiteral("Januar"));
-        QCOMPARE(form.mnd->itemText(11), QStringLiteral("Desember"));
-        QCOMPARE(form.mnd->currentIndex(), 8);
-        QCOMPARE(form.aar->value(), 1996);
-        QCOMPARE(form.cal1->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(form.findChild<QComboBox *>("mnd")->count(), 12);
+        QCOMPARE(form.findChild<QComboBox *>("mnd")->itemText(0), QStringLiteral("Januar"));
+        QCOMPARE(form.findChild<QComboBox *>("mnd")->itemText(11), QStringLiteral("Desember"));
+        QCOMPARE(form.findChild<QComboBox *>("mnd")->currentIndex(), 8);
+        QCOMPARE(form.findChild<QSpinBox *>("aar")->value(), 1996);
+        QCOMPARE(form.findChild<QCalendarWidget *>("cal1")->firstDayOfWeek(), Qt::Monday);
         QCOMPARE(form.date(), QDate(1996, 9, 17));
-        QCOMPARE(form.Head->text(), QStringLiteral("Velg dato"));
+        QCOMPARE(form.findChild<QLabel *>("Head")->text(), QStringLiteral("Velg dato"));
     }
 
     void yearStaysInRange_data()
     {
         QTest::addColumn<int>("typed");
         QTest::addColumn<int>("year");
-        QTest::newRow("before the first year") << 1900 << int(TForm2::kFirstYear);
-        QTest::newRow("after the last year") << 3000 << int(TForm2::kLastYear);
+        QTest::newRow("before the first year") << 1900 << int(DatePicker::kFirstYear);
+        QTest::newRow("after the last year") << 3000 << int(DatePicker::kLastYear);
         QTest::newRow("the old program's time") << 1996 << 1996;
         QTest::newRow("today's time") << 2024 << 2024;
     }
     void yearStaysInRange()
     {
         QFETCH(int, typed);
-        TForm2 form(nullptr, QDate(2000, 3, 15));
+        DatePicker form(nullptr, QDate(2000, 3, 15));
         form.show();
-        form.aar->setValue(typed);
-        QTEST(form.aar->value(), "year");
+        form.findChild<QSpinBox *>("aar")->setValue(typed);
+        QTEST(form.findChild<QSpinBox *>("aar")->value(), "year");
         QTEST(form.date().year(), "year");
     }
 
     void yearSpinStopsAtTheEnds()
     {
-        TForm2 form(nullptr, QDate(TForm2::kLastYear, 6, 1));
+        DatePicker form(nullptr, QDate(DatePicker::kLastYear, 6, 1));
         form.show();
-        form.aar->setFocus();
-        QTest::keyClick(form.aar, Qt::Key_Up);
-        QCOMPARE(form.aar->value(), TForm2::kLastYear);
-        form.aar->setValue(TForm2::kFirstYear);
-        QTest::keyClick(form.aar, Qt::Key_Down);
-        QCOMPARE(form.aar->value(), TForm2::kFirstYear);
-        QCOMPARE(form.date(), QDate(TForm2::kFirstYear, 6, 1));
+        form.findChild<QSpinBox *>("aar")->setFocus();
+        QTest::keyClick(form.findChild<QSpinBox *>("aar"), Qt::Key_Up);
+        QCOMPARE(form.findChild<QSpinBox *>("aar")->value(), DatePicker::kLastYear);
+        form.findChild<QSpinBox *>("aar")->setValue(DatePicker::kFirstYear);
+        QTest::keyClick(form.findChild<QSpinBox *>("aar"), Qt::Key_Down);
+        QCOMPARE(form.findChild<QSpinBox *>("aar")->value(), DatePicker::kFirstYear);
+        QCOMPARE(form.date(), QDate(DatePicker::kFirstYear, 6, 1));
     }
 
     void monthAndYearMoveTheCalendar_data()
@@ -78,40 +78,40 @@ private slots:
         QFETCH(QDate, start);
         QFETCH(int, monthIndex);
         QFETCH(int, year);
-        TForm2 form(nullptr, start);
+        DatePicker form(nullptr, start);
         form.show();
-        form.mnd->setFocus();
+        form.findChild<QComboBox *>("mnd")->setFocus();
         // Walk the month list with the keyboard as a user does.
-        while (form.mnd->currentIndex() > monthIndex)
-            QTest::keyClick(form.mnd, Qt::Key_Up);
-        while (form.mnd->currentIndex() < monthIndex)
-            QTest::keyClick(form.mnd, Qt::Key_Down);
-        form.aar->setValue(year);
+        while (form.findChild<QComboBox *>("mnd")->currentIndex() > monthIndex)
+            QTest::keyClick(form.findChild<QComboBox *>("mnd"), Qt::Key_Up);
+        while (form.findChild<QComboBox *>("mnd")->currentIndex() < monthIndex)
+            QTest::keyClick(form.findChild<QComboBox *>("mnd"), Qt::Key_Down);
+        form.findChild<QSpinBox *>("aar")->setValue(year);
         QTEST(form.date(), "shown");
         QFETCH(QDate, shown);
-        QCOMPARE(form.cal1->monthShown(), shown.month());
-        QCOMPARE(form.cal1->yearShown(), shown.year());
+        QCOMPARE(form.findChild<QCalendarWidget *>("cal1")->monthShown(), shown.month());
+        QCOMPARE(form.findChild<QCalendarWidget *>("cal1")->yearShown(), shown.year());
     }
 
     void calendarMovesTheListAndYear()
     {
-        TForm2 form(nullptr, QDate(1996, 12, 31));
+        DatePicker form(nullptr, QDate(1996, 12, 31));
         form.show();
-        form.cal1->setSelectedDate(QDate(1997, 1, 1));
-        QCOMPARE(form.mnd->currentIndex(), 0);
-        QCOMPARE(form.aar->value(), 1997);
+        form.findChild<QCalendarWidget *>("cal1")->setSelectedDate(QDate(1997, 1, 1));
+        QCOMPARE(form.findChild<QComboBox *>("mnd")->currentIndex(), 0);
+        QCOMPARE(form.findChild<QSpinBox *>("aar")->value(), 1997);
     }
 
     void okAndCancel()
     {
-        TForm2 ok(nullptr, QDate(1996, 9, 17));
+        DatePicker ok(nullptr, QDate(1996, 9, 17));
         ok.show();
-        QTest::mouseClick(ok.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ok.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
         QCOMPARE(ok.result(), int(QDialog::Accepted));
 
-        TForm2 cancel(nullptr, QDate(1996, 9, 17));
+        DatePicker cancel(nullptr, QDate(1996, 9, 17));
         cancel.show();
-        QTest::mouseClick(cancel.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(cancel.findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
         QCOMPARE(cancel.result(), int(QDialog::Rejected));
     }
 
@@ -127,12 +127,12 @@ private slots:
         QString header;
         QDate opened;
         QTimer::singleShot(0, [&] {
-            auto *picker = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+            auto *picker = qobject_cast<DatePicker *>(QApplication::activeModalWidget());
             QVERIFY(picker);
-            header = picker->Head->text();
+            header = picker->findChild<QLabel *>("Head")->text();
             opened = picker->date();
-            picker->cal1->setSelectedDate(QDate(1996, 9, 17));
-            QTest::mouseClick(accept ? picker->BitBtn1 : picker->BitBtn2, Qt::LeftButton);
+            picker->findChild<QCalendarWidget *>("cal1")->setSelectedDate(QDate(1996, 9, 17));
+            QTest::mouseClick(accept ? picker->findChild<QPushButton *>("BitBtn1") : picker->findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
         });
         const std::optional<QDate> date = PickDate(nullptr, QStringLiteral("Välj datum"), QDate(2001, 2, 3));
         QCOMPARE(header, QStringLiteral("Välj datum"));
@@ -145,8 +145,8 @@ private slots:
     void dayNamesFollowTheLanguage()
     {
         ApplyLanguage(2);
-        TForm2 form(nullptr, QDate(1996, 9, 17));
-        QCOMPARE(form.cal1->locale().language(), QLocale::Swedish);
+        DatePicker form(nullptr, QDate(1996, 9, 17));
+        QCOMPARE(form.findChild<QCalendarWidget *>("cal1")->locale().language(), QLocale::Swedish);
         ApplyLanguage(1);
     }
 };

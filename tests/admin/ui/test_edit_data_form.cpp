@@ -32,26 +32,28 @@ struct Answers {
     std::optional<QDate> date;
     QString file;
 
-    void install(TEndreDataForm &form)
+    void install(EditDataForm &form)
     {
-        form.boxes.ask = [this](QWidget *, const QString &caption, const QString &text) {
+        EditDataBoxes boxes;
+        boxes.ask = [this](QWidget *, const QString &caption, const QString &text) {
             shown << QStringLiteral("ask|%1|%2").arg(caption, text);
             return yes;
         };
-        form.boxes.error = [this](QWidget *, const QString &caption, const QString &text) {
+        boxes.error = [this](QWidget *, const QString &caption, const QString &text) {
             shown << QStringLiteral("error|%1|%2").arg(caption, text);
         };
-        form.boxes.inform = [this](QWidget *, const QString &caption, const QString &text) {
+        boxes.inform = [this](QWidget *, const QString &caption, const QString &text) {
             shown << QStringLiteral("inform|%1|%2").arg(caption, text);
         };
-        form.boxes.chooseFile = [this](QFileDialog *) {
+        boxes.chooseFile = [this](QFileDialog *) {
             shown << QStringLiteral("file");
             return file;
         };
-        form.boxes.pickDate = [this](QWidget *, const QString &header) {
+        boxes.pickDate = [this](QWidget *, const QString &header) {
             shown << QStringLiteral("date|") + header;
             return date;
         };
+        form.setBoxes(boxes);
     }
 };
 
@@ -62,13 +64,13 @@ QString box(const char *kind, int caption, int text)
 
 void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-void selectUser(TEndreDataForm &form, const QString &name)
+void selectUser(EditDataForm &form, const QString &name)
 {
-    form.brukere->setFocus();
-    const int index = form.brukere->findText(name);
+    form.findChild<QComboBox *>("brukere")->setFocus();
+    const int index = form.findChild<QComboBox *>("brukere")->findText(name);
     QVERIFY(index > 0);
-    while (form.brukere->currentIndex() < index)
-        QTest::keyClick(form.brukere, Qt::Key_Down);
+    while (form.findChild<QComboBox *>("brukere")->currentIndex() < index)
+        QTest::keyClick(form.findChild<QComboBox *>("brukere"), Qt::Key_Down);
 }
 
 // Picks `date` for `button` through the (answered) date picker.
@@ -100,7 +102,7 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
         dir.write(QStringLiteral("lm.isp"), kNet);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(code, &form);
@@ -108,35 +110,35 @@ private slots:
 
         // Names from the telephone log only, each once without regard to case, all-users first.
         QStringList names;
-        for (int i = 0; i < form.brukere->count(); ++i)
-            names << form.brukere->itemText(i);
+        for (int i = 0; i < form.findChild<QComboBox *>("brukere")->count(); ++i)
+            names << form.findChild<QComboBox *>("brukere")->itemText(i);
         QFETCH(QString, allUsers);
         QCOMPARE(names, (QStringList{allUsers, QStringLiteral("KARI"), QStringLiteral("OLA")}));
-        QCOMPARE(form.brukere->currentIndex(), 0);
-        QVERIFY(form.v1->isChecked());
-        for (QPushButton *b : {form.v2Tildato, form.v3Fradato, form.v4Fradato, form.v4TilDato})
+        QCOMPARE(form.findChild<QComboBox *>("brukere")->currentIndex(), 0);
+        QVERIFY(form.findChild<QRadioButton *>("v1")->isChecked());
+        for (QPushButton *b : {form.findChild<QPushButton *>("v2Tildato"), form.findChild<QPushButton *>("v3Fradato"), form.findChild<QPushButton *>("v4Fradato"), form.findChild<QPushButton *>("v4TilDato")})
             QCOMPARE(b->text(), MessageText(code, 27));
-        QCOMPARE(form.takst->currentIndex(), 0);
-        QCOMPARE(form.r1T->text(), QStringLiteral("180"));
-        QCOMPARE(form.r2T->text(), QStringLiteral("540"));
+        QCOMPARE(form.findChild<QComboBox *>("takst")->currentIndex(), 0);
+        QCOMPARE(form.findChild<QLineEdit *>("r1T")->text(), QStringLiteral("180"));
+        QCOMPARE(form.findChild<QLineEdit *>("r2T")->text(), QStringLiteral("540"));
     }
 
     void activationResetsEachShowing()
     {
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(1, &form);
         form.show();
-        pickDate(answers, form.v3Fradato, QDate(1996, 9, 15));
-        QVERIFY(form.v3->isChecked());
+        pickDate(answers, form.findChild<QPushButton *>("v3Fradato"), QDate(1996, 9, 15));
+        QVERIFY(form.findChild<QRadioButton *>("v3")->isChecked());
         form.hide();
         dir.write(QStringLiteral("lm.tlf"), kPhone);
         form.show();
-        QVERIFY(form.v1->isChecked());
-        QCOMPARE(form.v3Fradato->text(), QStringLiteral("(velg dato)"));
-        QCOMPARE(form.brukere->count(), 3);
+        QVERIFY(form.findChild<QRadioButton *>("v1")->isChecked());
+        QCOMPARE(form.findChild<QPushButton *>("v3Fradato")->text(), QStringLiteral("(velg dato)"));
+        QCOMPARE(form.findChild<QComboBox *>("brukere")->count(), 3);
     }
 
     void takstPresets_data()
@@ -152,20 +154,20 @@ private slots:
     {
         QFETCH(int, entry);
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         form.show();
-        for (QLineEdit *e : {form.r1T, form.r2T, form.r1P, form.r2P})
+        for (QLineEdit *e : {form.findChild<QLineEdit *>("r1T"), form.findChild<QLineEdit *>("r2T"), form.findChild<QLineEdit *>("r1P"), form.findChild<QLineEdit *>("r2P")})
             e->setText(QStringLiteral("1"));
-        form.takst->setFocus();
+        form.findChild<QComboBox *>("takst")->setFocus();
         // Go to the last entry and back, so every entry is reached by a user's choice.
-        QTest::keyClick(form.takst, Qt::Key_End);
-        while (form.takst->currentIndex() > entry)
-            QTest::keyClick(form.takst, Qt::Key_Up);
-        QCOMPARE(form.takst->currentIndex(), entry);
-        QTEST(form.r1T->text(), "tick1");
-        QTEST(form.r2T->text(), "tick2");
-        QCOMPARE(form.r1P->text(), QStringLiteral("70"));
-        QCOMPARE(form.r2P->text(), QStringLiteral("70"));
+        QTest::keyClick(form.findChild<QComboBox *>("takst"), Qt::Key_End);
+        while (form.findChild<QComboBox *>("takst")->currentIndex() > entry)
+            QTest::keyClick(form.findChild<QComboBox *>("takst"), Qt::Key_Up);
+        QCOMPARE(form.findChild<QComboBox *>("takst")->currentIndex(), entry);
+        QTEST(form.findChild<QLineEdit *>("r1T")->text(), "tick1");
+        QTEST(form.findChild<QLineEdit *>("r2T")->text(), "tick2");
+        QCOMPARE(form.findChild<QLineEdit *>("r1P")->text(), QStringLiteral("70"));
+        QCOMPARE(form.findChild<QLineEdit *>("r2P")->text(), QStringLiteral("70"));
     }
 
     void dateButtons_data()
@@ -182,7 +184,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, range);
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(2, &form);
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("(välj datum)"));
         QVERIFY(r->isChecked());
 
-        form.v1->setChecked(true);
+        form.findChild<QRadioButton *>("v1")->setChecked(true);
         pickDate(answers, b, QDate(1996, 9, 7));
         QCOMPARE(b->text(), QStringLiteral("19960907"));
         QVERIFY(r->isChecked());
@@ -218,7 +220,7 @@ private slots:
         QFETCH(QStringList, picked);
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(3, &form);
@@ -227,7 +229,7 @@ private slots:
             pickDate(answers, form.findChild<QPushButton *>(name), QDate(1996, 9, 15));
         click(form.findChild<QRadioButton *>(range));
         answers.shown.clear();
-        click(form.Button5);
+        click(form.findChild<QPushButton *>("Button5"));
         QCOMPARE(answers.shown, QStringList{box("error", 10, 28)});
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), kPhone);
         QVERIFY(!dir.exists(QStringLiteral("lm.tbk")));
@@ -237,17 +239,17 @@ private slots:
     {
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(1, &form);
         form.show();
-        pickDate(answers, form.v4Fradato, QDate(1996, 9, 14));
-        form.v1->setChecked(true);
-        click(form.v4TilDato); // cancelled
-        QVERIFY(form.v4->isChecked());
+        pickDate(answers, form.findChild<QPushButton *>("v4Fradato"), QDate(1996, 9, 14));
+        form.findChild<QRadioButton *>("v1")->setChecked(true);
+        click(form.findChild<QPushButton *>("v4TilDato")); // cancelled
+        QVERIFY(form.findChild<QRadioButton *>("v4")->isChecked());
         answers.shown.clear();
-        click(form.Button5);
+        click(form.findChild<QPushButton *>("Button5"));
         QCOMPARE(answers.shown, QStringList{box("error", 10, 28)});
     }
 
@@ -288,7 +290,7 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
         dir.write(QStringLiteral("lm.isp"), kNet);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(1, &form);
@@ -296,13 +298,13 @@ private slots:
         if (!user.isEmpty())
             selectUser(form, user);
         if (from.isValid())
-            pickDate(answers, range == QLatin1String("v3") ? form.v3Fradato : form.v4Fradato, from);
+            pickDate(answers, range == QLatin1String("v3") ? form.findChild<QPushButton *>("v3Fradato") : form.findChild<QPushButton *>("v4Fradato"), from);
         if (to.isValid())
-            pickDate(answers, range == QLatin1String("v2") ? form.v2Tildato : form.v4TilDato, to);
+            pickDate(answers, range == QLatin1String("v2") ? form.findChild<QPushButton *>("v2Tildato") : form.findChild<QPushButton *>("v4TilDato"), to);
         click(form.findChild<QRadioButton *>(range));
         answers.shown.clear();
 
-        click(form.Button5);
+        click(form.findChild<QPushButton *>("Button5"));
         QCOMPARE(answers.shown, (QStringList{box("ask", 1, 29), box("inform", 26, 30)}));
         QTEST(dir.read(QStringLiteral("lm.tlf")), "phoneLeft");
         QTEST(dir.read(QStringLiteral("lm.isp")), "netLeft");
@@ -320,13 +322,13 @@ private slots:
     {
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         answers.yes = false;
         ApplyEditDataTexts(1, &form);
         form.show();
-        click(form.Button5);
+        click(form.findChild<QPushButton *>("Button5"));
         QCOMPARE(answers.shown, QStringList{box("ask", 1, 29)});
         QCOMPARE(dir.entries(), QStringList{QStringLiteral("lm.tlf")});
     }
@@ -336,7 +338,7 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), kPhone);
         dir.write(QStringLiteral("lm.isp"), kNet);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(1, &form);
@@ -344,7 +346,7 @@ private slots:
         setWriteFaultHook([](const QString &path) {
             return path.endsWith(QLatin1String("lm.isp")) ? QStringLiteral("disk full") : QString();
         });
-        click(form.Button5);
+        click(form.findChild<QPushButton *>("Button5"));
         setWriteFaultHook({});
         QCOMPARE(answers.shown.size(), 2);
         QVERIFY(answers.shown.last().startsWith(QStringLiteral("error|Feilmelding|")));
@@ -370,7 +372,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, text);
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         ApplyEditDataTexts(1, &form);
@@ -378,7 +380,7 @@ private slots:
         auto *e = form.findChild<QLineEdit *>(edit);
         e->clear();
         QTest::keyClicks(e, text);
-        click(form.BitBtn1);
+        click(form.findChild<QPushButton *>("BitBtn1"));
         QCOMPARE(answers.shown, QStringList{box("error", 10, 23)});
     }
 
@@ -387,13 +389,13 @@ private slots:
         TempDataDir dir;
         TempDataDir old;
         old.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0", "19950301 0 600", "19950301 0 0", "19950302 46800 0"}));
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         answers.file = old.file(QStringLiteral("tlf.log"));
         ApplyEditDataTexts(1, &form);
         form.show();
-        click(form.BitBtn1);
+        click(form.findChild<QPushButton *>("BitBtn1"));
         QCOMPARE(answers.shown, (QStringList{QStringLiteral("file"), box("ask", 1, 24), box("inform", 26, 25)}));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), crlf({"19950301 120000 120500 180 0.70 0 (ALLE)",
                                                            "19950301 190000 191000 540 0.70 0 (ALLE)",
@@ -415,7 +417,7 @@ private slots:
         QFETCH(QString, file);
         TempDataDir dir;
         dir.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0"}));
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         answers.file = file.isEmpty() ? QString() : dir.file(file);
@@ -423,7 +425,7 @@ private slots:
         answers.yes = yes;
         ApplyEditDataTexts(1, &form);
         form.show();
-        click(form.BitBtn1);
+        click(form.findChild<QPushButton *>("BitBtn1"));
         QTEST(int(answers.shown.size()), "boxes");
         QCOMPARE(dir.entries(), QStringList{QStringLiteral("tlf.log")});
     }
@@ -433,13 +435,13 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0", "19950302 x 0"}));
         dir.write(QStringLiteral("lm.tlf"), kPhone);
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         Answers answers;
         answers.install(form);
         answers.file = dir.file(QStringLiteral("tlf.log"));
         ApplyEditDataTexts(2, &form);
         form.show();
-        click(form.BitBtn1);
+        click(form.findChild<QPushButton *>("BitBtn1"));
         QCOMPARE(answers.shown.size(), 3);
         QVERIFY(answers.shown.last().startsWith(QStringLiteral("error|Felmeddelande|Rad 2 ")));
         QVERIFY(answers.shown.last().contains(QLatin1String("19950302 x 0")));
@@ -475,17 +477,17 @@ private slots:
     {
         QFETCH(int, code);
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         ApplyEditDataTexts(code, &form);
         form.show();
         QCOMPARE(AppliedLanguage(), code);
-        QTEST(form.Panel1->text(), "header");
-        QTEST(form.Label1->text(), "label1");
-        QTEST(form.v3->text(), "v3");
-        QTEST(form.v4->text(), "v4");
-        QTEST(form.lukk->text(), "close");
-        QCOMPARE(form.Label5->text(), QStringLiteral("Pris:"));
-        QCOMPARE(form.Label8->text(), QStringLiteral("Pris:"));
+        QTEST(form.findChild<QLabel *>("Panel1")->text(), "header");
+        QTEST(form.findChild<QLabel *>("Label1")->text(), "label1");
+        QTEST(form.findChild<QRadioButton *>("v3")->text(), "v3");
+        QTEST(form.findChild<QRadioButton *>("v4")->text(), "v4");
+        QTEST(form.findChild<QPushButton *>("lukk")->text(), "close");
+        QCOMPARE(form.findChild<QLabel *>("Label5")->text(), QStringLiteral("Pris:"));
+        QCOMPARE(form.findChild<QLabel *>("Label8")->text(), QStringLiteral("Pris:"));
         QFETCH(QString, visible1);
         QFETCH(QString, visible2);
         const QStringList variants{QStringLiteral("Norsk1"), QStringLiteral("svensk1"), QStringLiteral("Dansk1"),
@@ -495,12 +497,12 @@ private slots:
             QVERIFY2(label, qPrintable(name));
             QCOMPARE(label->isVisible(), name == visible1 || name == visible2);
         }
-        QVERIFY(form.Norsk1->text().endsWith(QStringLiteral("under.") + QString(9, QLatin1Char(' '))));
-        QCOMPARE(form.Dansk2->text(), form.Norsk2->text());
+        QVERIFY(form.findChild<QLabel *>("Norsk1")->text().endsWith(QStringLiteral("under.") + QString(9, QLatin1Char(' '))));
+        QCOMPARE(form.findChild<QLabel *>("Dansk2")->text(), form.findChild<QLabel *>("Norsk2")->text());
 
         // A code outside 1..3 changes nothing.
         ApplyEditDataTexts(7, &form);
-        QTEST(form.Panel1->text(), "header");
+        QTEST(form.findChild<QLabel *>("Panel1")->text(), "header");
         QCOMPARE(AppliedLanguage(), code);
     }
 
@@ -515,11 +517,11 @@ private slots:
     {
         QFETCH(int, code);
         TempDataDir dir;
-        TEndreDataForm form(dir.path());
+        EditDataForm form(dir.path());
         ApplyEditDataTexts(code, &form);
         form.show();
-        for (QRadioButton *radio : {form.v3, form.v4}) {
-            QPushButton *gapButton = radio == form.v3 ? form.v3Fradato : form.v4Fradato;
+        for (QRadioButton *radio : {form.findChild<QRadioButton *>("v3"), form.findChild<QRadioButton *>("v4")}) {
+            QPushButton *gapButton = radio == form.findChild<QRadioButton *>("v3") ? form.findChild<QPushButton *>("v3Fradato") : form.findChild<QPushButton *>("v4Fradato");
             QStyleOptionButton opt;
             opt.initFrom(radio);
             opt.text = radio->text();
@@ -536,11 +538,11 @@ private slots:
             QVERIFY2(gapButton->geometry().right() <= tail, qPrintable(radio->objectName()));
             QVERIFY(gapButton->geometry().right() < radio->width());
         }
-        const int captionEnd = form.v4->fontMetrics().horizontalAdvance(form.v4->text());
-        QVERIFY(form.v4TilDato->geometry().left() >= captionEnd);
-        QVERIFY(form.v4TilDato->geometry().right() < form.v4->width());
-        QVERIFY(form.v2Tildato->geometry().left() >= form.v2->fontMetrics().horizontalAdvance(form.v2->text()));
-        QVERIFY(form.v2Tildato->geometry().right() < form.v2->width());
+        const int captionEnd = form.findChild<QRadioButton *>("v4")->fontMetrics().horizontalAdvance(form.findChild<QRadioButton *>("v4")->text());
+        QVERIFY(form.findChild<QPushButton *>("v4TilDato")->geometry().left() >= captionEnd);
+        QVERIFY(form.findChild<QPushButton *>("v4TilDato")->geometry().right() < form.findChild<QRadioButton *>("v4")->width());
+        QVERIFY(form.findChild<QPushButton *>("v2Tildato")->geometry().left() >= form.findChild<QRadioButton *>("v2")->fontMetrics().horizontalAdvance(form.findChild<QRadioButton *>("v2")->text()));
+        QVERIFY(form.findChild<QPushButton *>("v2Tildato")->geometry().right() < form.findChild<QRadioButton *>("v2")->width());
     }
 };
 

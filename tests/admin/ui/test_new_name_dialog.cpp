@@ -1,4 +1,4 @@
-// TForm9: the name of a new tariff group or provider.
+// NewNameDialog: the name of a new tariff group or provider.
 
 #include "admin/ui/new_name_dialog.h"
 
@@ -16,30 +16,30 @@ class TestNewNameDialog : public QObject {
 private slots:
     void okWithoutNameStaysOpen()
     {
-        TForm9 dialog;
+        NewNameDialog dialog;
         dialog.show();
-        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
     }
 
     void okWithNameCloses()
     {
-        TForm9 dialog;
+        NewNameDialog dialog;
         dialog.show();
-        QTest::keyClicks(dialog.Edit1, QStringLiteral("Helgetakst"));
-        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("Edit1"), QStringLiteral("Helgetakst"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Helgetakst"));
+        QCOMPARE(dialog.findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("Helgetakst"));
     }
 
     void enterIsOk()
     {
-        TForm9 dialog;
+        NewNameDialog dialog;
         dialog.show();
-        QTest::keyClicks(dialog.Edit1, QStringLiteral("Natt"));
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("Edit1"), QStringLiteral("Natt"));
+        QTest::keyClick(dialog.findChild<QLineEdit *>("Edit1"), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
@@ -52,27 +52,27 @@ private slots:
     void cancelEmptiesTheName()
     {
         QFETCH(bool, escape);
-        TForm9 dialog;
+        NewNameDialog dialog;
         dialog.show();
-        QTest::keyClicks(dialog.Edit1, QStringLiteral("Halvveis"));
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("Edit1"), QStringLiteral("Halvveis"));
         if (escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
-            QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(dialog.Edit1->text().isEmpty());
+        QVERIFY(dialog.findChild<QLineEdit *>("Edit1")->text().isEmpty());
     }
 
     void askNewNameSetsTheTextsAndReturnsTheName()
     {
         QString header, label;
         QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TForm9 *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<NewNameDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            header = dialog->Panel1->text();
-            label = dialog->Label1->text();
-            dialog->Edit1->setText(QStringLiteral("SN Privat"));
-            dialog->BitBtn1Click();
+            header = dialog->findChild<QLabel *>("Panel1")->text();
+            label = dialog->findChild<QLabel *>("Label1")->text();
+            dialog->findChild<QLineEdit *>("Edit1")->setText(QStringLiteral("SN Privat"));
+            dialog->onOkClicked();
         });
         const QString name = AskNewName(nullptr, QStringLiteral("Ny internetleverandør"),
                                         QStringLiteral("Navn (f.eks \"SN Privat\"):"));

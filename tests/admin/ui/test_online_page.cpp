@@ -34,19 +34,19 @@ QStringList entries(const QComboBox *c)
 
 struct Dialog {
     TempDataDir dir;
-    std::unique_ptr<TForm8> form;
+    std::unique_ptr<SetupDialog> form;
     int listed = 0;
     explicit Dialog(const QByteArray &ini)
     {
         dir.write(QStringLiteral("lm.ini"), ini);
         ApplyLanguage(1);
-        form = std::make_unique<TForm8>(dir.path(), 1);
-        form->warn = [](const QString &, const QString &) {};
-        form->askYesNo = [](const QString &, const QString &, bool) { return true; };
-        form->Tilkobling->page->listCandidates = [this] {
+        form = std::make_unique<SetupDialog>(dir.path(), 1);
+        form->hooks().warn = [](const QString &, const QString &) {};
+        form->hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
+        form->onlinePage()->setListCandidates([this] {
             ++listed;
             return OnlineCandidates{{"eth0", "wwan0"}, {"Hjemme", "Mobilt bredband"}, {"bash", "pppd"}};
-        };
+        });
         form->show();
     }
     OnlineSettings stored() const
@@ -69,20 +69,20 @@ private slots:
     void showsWhatIsStoredAndOffersWhatIsPresent()
     {
         Dialog d(kIni);
-        OnlineTab *page = d.form->Tilkobling->page;
-        QCOMPARE(page->interfaces[0]->currentText(), QStringLiteral("ppp*"));
-        QCOMPARE(page->networks[1]->currentText(), QStringLiteral("Mobilt bredband"));
-        QCOMPARE(page->programs[3]->currentText(), QStringLiteral("pppd"));
-        QVERIFY(page->metered->isChecked());
+        OnlineTab *page = d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page();
+        QCOMPARE(page->findChild<QComboBox *>("tilGrensesnitt1")->currentText(), QStringLiteral("ppp*"));
+        QCOMPARE(page->findChild<QComboBox *>("tilNettverk2")->currentText(), QStringLiteral("Mobilt bredband"));
+        QCOMPARE(page->findChild<QComboBox *>("tilProgram4")->currentText(), QStringLiteral("pppd"));
+        QVERIFY(page->findChild<QCheckBox *>("tilMaalt")->isChecked());
         QCOMPARE(d.listed, 0);   // nothing is looked for until the page is shown
-        QTimer::singleShot(0, d.form->Tilkobling, [&] { d.form->Tilkobling->okButton->click(); });
-        d.form->tilkoblingKnapp->click();
+        QTimer::singleShot(0, d.form->findChild<OnlineDialog *>("TilkoblingDialog"), [&] { d.form->findChild<OnlineDialog *>("TilkoblingDialog")->findChild<QPushButton *>("BitBtn2")->click(); });
+        d.form->findChild<QPushButton *>("tilkoblingKnapp")->click();
         QCOMPARE(d.listed, 1);
-        QCOMPARE(entries(page->networks[0]), QStringList({"Hjemme", "Mobilt bredband"}));
-        QCOMPARE(entries(page->programs[3]), QStringList({"bash", "pppd"}));
+        QCOMPARE(entries(page->findChild<QComboBox *>("tilNettverk1")), QStringList({"Hjemme", "Mobilt bredband"}));
+        QCOMPARE(entries(page->findChild<QComboBox *>("tilProgram4")), QStringList({"bash", "pppd"}));
         // The lists leave what each field held.
-        QCOMPARE(page->interfaces[0]->currentText(), QStringLiteral("ppp*"));
-        QCOMPARE(page->interfaces[1]->currentText(), QString());
+        QCOMPARE(page->findChild<QComboBox *>("tilGrensesnitt1")->currentText(), QStringLiteral("ppp*"));
+        QCOMPARE(page->findChild<QComboBox *>("tilGrensesnitt2")->currentText(), QString());
     }
 
     // What the page holds when the dialog is saved, after an OK or a cancel of the page.
@@ -96,16 +96,16 @@ private slots:
     {
         QFETCH(bool, pageAccepted);
         Dialog d(kIni);
-        OnlineDialog *dialog = d.form->Tilkobling;
+        OnlineDialog *dialog = d.form->findChild<OnlineDialog *>("TilkoblingDialog");
         QTimer::singleShot(0, dialog, [&] {
-            dialog->page->interfaces[1]->setCurrentIndex(1);                 // picked: wwan0
-            dialog->page->programs[3]->setEditText(QStringLiteral("  wvdial "));   // typed
-            dialog->page->metered->setChecked(false);
-            (pageAccepted ? dialog->okButton : dialog->cancelButton)->click();
+            dialog->page()->findChild<QComboBox *>("tilGrensesnitt2")->setCurrentIndex(1);                 // picked: wwan0
+            dialog->page()->findChild<QComboBox *>("tilProgram4")->setEditText(QStringLiteral("  wvdial "));   // typed
+            dialog->page()->findChild<QCheckBox *>("tilMaalt")->setChecked(false);
+            dialog->findChild<QPushButton *>(pageAccepted ? "BitBtn2" : "BitBtn1")->click();
         });
-        d.form->tilkoblingKnapp->click();
-        d.form->BitBtn2Click();
-        QVERIFY(d.form->SetupSaved);
+        d.form->findChild<QPushButton *>("tilkoblingKnapp")->click();
+        d.form->onSaveClicked();
+        QVERIFY(d.form->saved());
         OnlineSettings expected;
         expected.interfaces = {QStringLiteral("ppp*"), pageAccepted ? QStringLiteral("wwan0") : QString()};
         expected.networks[1] = QStringLiteral("Mobilt bredband");
@@ -133,12 +133,12 @@ private slots:
         QFETCH(QString, heading);
         Dialog d(kIni);
         ApplySetupTexts(code, d.form.get());
-        QCOMPARE(d.form->tilkoblingKnapp->text(), button);
-        QCOMPARE(d.form->Tilkobling->page->Heading->text(), heading);
-        QCOMPARE(d.form->Tilkobling->windowTitle(), OnlineTabText(code, OnlineText::Tab));
+        QCOMPARE(d.form->findChild<QPushButton *>("tilkoblingKnapp")->text(), button);
+        QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page()->findChild<QLabel *>("Label40")->text(), heading);
+        QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->windowTitle(), OnlineTabText(code, OnlineText::Tab));
         // Every text of the page fits its place.
-        OnlineTab *page = d.form->Tilkobling->page;
-        for (QWidget *w : std::initializer_list<QWidget *>{page->metered, d.form->tilkoblingKnapp})
+        OnlineTab *page = d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page();
+        for (QWidget *w : std::initializer_list<QWidget *>{page->findChild<QCheckBox *>("tilMaalt"), d.form->findChild<QPushButton *>("tilkoblingKnapp")})
             QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
         ApplySetupTexts(1, d.form.get());
     }

@@ -18,7 +18,7 @@ namespace {
 // A dialog whose autostart entry is a flag of the test.
 struct Harness {
     TempDataDir dir;
-    std::unique_ptr<TForm8> form;
+    std::unique_ptr<SetupDialog> form;
     bool entry = false;
     QString failure;          // what writing the entry answers
     QStringList calls;        // "on" / "off"
@@ -28,11 +28,11 @@ struct Harness {
         : entry(entryBefore)
     {
         ApplyLanguage(1);
-        form = std::make_unique<TForm8>(dir.path(), 1);
-        form->warn = [this](const QString &, const QString &text) { warned << text; };
-        form->askYesNo = [](const QString &, const QString &, bool) { return true; };
-        form->autostartOn = [this] { return entry; };
-        form->setAutostart = [this](bool on) {
+        form = std::make_unique<SetupDialog>(dir.path(), 1);
+        form->hooks().warn = [this](const QString &, const QString &text) { warned << text; };
+        form->hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
+        form->hooks().autostartOn = [this] { return entry; };
+        form->hooks().setAutostart = [this](bool on) {
             calls << (on ? QStringLiteral("on") : QStringLiteral("off"));
             if (failure.isEmpty())
                 entry = on;
@@ -69,12 +69,12 @@ private slots:
         Harness h(entryBefore);
         QFETCH(QString, failure);
         h.failure = failure;
-        QCOMPARE(h.form->autostartBox->isChecked(), entryBefore);
-        QCOMPARE(h.form->autostartBox->text(), AutostartBoxText(1));
+        QCOMPARE(h.form->findChild<QCheckBox *>("autostartBox")->isChecked(), entryBefore);
+        QCOMPARE(h.form->findChild<QCheckBox *>("autostartBox")->text(), AutostartBoxText(1));
         if (click)
-            QTest::mouseClick(h.form->autostartBox, Qt::LeftButton, {}, QPoint(8, h.form->autostartBox->height() / 2));
-        QCOMPARE(h.form->autostartBox->isChecked(), entryBefore != click);
-        (save ? h.form->BitBtn2 : h.form->BitBtn1)->click();
+            QTest::mouseClick(h.form->findChild<QCheckBox *>("autostartBox"), Qt::LeftButton, {}, QPoint(8, h.form->findChild<QCheckBox *>("autostartBox")->height() / 2));
+        QCOMPARE(h.form->findChild<QCheckBox *>("autostartBox")->isChecked(), entryBefore != click);
+        (save ? h.form->findChild<QPushButton *>("BitBtn2") : h.form->findChild<QPushButton *>("BitBtn1"))->click();
         QTEST(h.calls, "calls");
         QFETCH(bool, warned);
         QCOMPARE(h.warned.size(), warned ? 1 : 0);
@@ -87,9 +87,9 @@ private slots:
     void nothingInLmIni()
     {
         Harness ticked(false), untouched(false);
-        ticked.form->autostartBox->setChecked(true);
-        ticked.form->BitBtn2->click();
-        untouched.form->BitBtn2->click();
+        ticked.form->findChild<QCheckBox *>("autostartBox")->setChecked(true);
+        ticked.form->findChild<QPushButton *>("BitBtn2")->click();
+        untouched.form->findChild<QPushButton *>("BitBtn2")->click();
         QCOMPARE(ticked.calls, QStringList{"on"});
         QVERIFY(!ticked.dir.read(QStringLiteral("lm.ini")).isEmpty());
         QCOMPARE(ticked.dir.read(QStringLiteral("lm.ini")), untouched.dir.read(QStringLiteral("lm.ini")));
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, code);
         Harness h(false);
         ApplySetupTexts(code, h.form.get());
-        QCOMPARE(h.form->autostartBox->text(), AutostartBoxText(code));
+        QCOMPARE(h.form->findChild<QCheckBox *>("autostartBox")->text(), AutostartBoxText(code));
         ApplyLanguage(1);
     }
 };

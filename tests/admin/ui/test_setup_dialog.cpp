@@ -1,4 +1,4 @@
-// The setup dialog TForm8, driven on a real lm.ini in a temporary directory.
+// The setup dialog, driven on a real lm.ini in a temporary directory.
 
 #include "storage/data_dir.h"
 #include "texts/messages.h"
@@ -60,11 +60,11 @@ const QByteArray kSample = crlf({
 // A dialog on a data directory, with every hook answered by the test.
 struct Harness {
     TempDataDir dir;
-    std::unique_ptr<TForm8> form;
+    std::unique_ptr<SetupDialog> form;
     QStringList warned;          // "caption|text"
     QStringList asked;           // "caption|text|yesDefault"
     bool answer = true;
-    QStringList newNames;        // answers of TForm9, in order
+    QStringList newNames;        // answers of NewNameDialog, in order
     QStringList userNames;       // answers of TForm4, in order
     QStringList userPrompts;     // "header|label|name" asked of TForm4
     QString pickedTitle;
@@ -77,31 +77,31 @@ struct Harness {
         if (!ini.isNull())
             dir.write(QStringLiteral("lm.ini"), ini);
         ApplyLanguage(1);
-        form = std::make_unique<TForm8>(dir.path(), 1);
+        form = std::make_unique<SetupDialog>(dir.path(), 1);
         hook(*form);
         if (show)
             form->show();
     }
 
-    void hook(TForm8 &f)
+    void hook(SetupDialog &f)
     {
-        f.warn = [this](const QString &c, const QString &t) { warned.append(c + QLatin1Char('|') + t); };
-        f.askYesNo = [this](const QString &c, const QString &t, bool yes) {
+        f.hooks().warn = [this](const QString &c, const QString &t) { warned.append(c + QLatin1Char('|') + t); };
+        f.hooks().askYesNo = [this](const QString &c, const QString &t, bool yes) {
             asked.append(c + QLatin1Char('|') + t + QLatin1Char('|') + (yes ? u'Y' : u'N'));
             return answer;
         };
-        f.askNewName = [this](const QString &, const QString &) {
+        f.hooks().askNewName = [this](const QString &, const QString &) {
             return newNames.isEmpty() ? QString() : newNames.takeFirst();
         };
-        f.askUserName = [this](const QString &h, const QString &l, const QString &n) {
+        f.hooks().askUserName = [this](const QString &h, const QString &l, const QString &n) {
             userPrompts.append(h + QLatin1Char('|') + l + QLatin1Char('|') + n);
             return userNames.isEmpty() ? QString() : userNames.takeFirst();
         };
-        f.pickProgramTitle = [this](int) { return pickedTitle; };
-        f.chooseWavFile = [this](const QString &) { return chosenFile; };
-        f.checkWavFile = [](const QString &path) { return WavFileProblem(path); };
-        f.playSoundTest = [this](int beeps, int plays, const QString &) { soundTests.append({beeps, plays}); };
-        f.applyMainTexts = [this](int code) { mainTexts.append(code); };
+        f.hooks().pickProgramTitle = [this](int) { return pickedTitle; };
+        f.hooks().chooseWavFile = [this](const QString &) { return chosenFile; };
+        f.hooks().checkWavFile = [](const QString &path) { return WavFileProblem(path); };
+        f.hooks().playSoundTest = [this](int beeps, int plays, const QString &) { soundTests.append({beeps, plays}); };
+        f.hooks().applyMainTexts = [this](int code) { mainTexts.append(code); };
     }
 
     QByteArray file() const { return dir.read(QStringLiteral("lm.ini")); }
@@ -129,21 +129,30 @@ struct Harness {
     QStringList users() const
     {
         QStringList out;
-        for (int i = 0; i < form->brukAlle->count(); ++i)
-            out.append(form->brukAlle->item(i)->text());
+        for (int i = 0; i < form->findChild<QListWidget *>("brukAlle")->count(); ++i)
+            out.append(form->findChild<QListWidget *>("brukAlle")->item(i)->text());
         return out;
     }
     // The user picks entry `index` of a tariff list: the combo is entered, then changed.
     void pick(QComboBox *combo, int index)
     {
-        if (combo == form->tlfNavn)
-            form->tlfNavnEnter();
+        if (combo == form->findChild<QComboBox *>("tlfNavn"))
+            form->onPhoneGroupEntered();
         else
-            form->betNavnEnter();
+            form->onProviderEntered();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
 };
+
+// The four window title fields, tittel1 .. tittel4.
+std::array<QLineEdit *, 4> titles(const SetupDialog &f)
+{
+    std::array<QLineEdit *, 4> fields{};
+    for (int i = 0; i < 4; ++i)
+        fields[i] = f.findChild<QLineEdit *>(QStringLiteral("tittel%1").arg(i + 1));
+    return fields;
+}
 
 QByteArray WavBytes()
 {
@@ -161,35 +170,35 @@ private slots:
     void namesAndDesign()
     {
         Harness h(QByteArray(), false);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         QCOMPARE(f.size(), QSize(568, 379));
         QCOMPARE(f.windowTitle(), QStringLiteral("Linjemon - Version 3.0"));
-        QCOMPARE(f.PageControl1->count(), 7);
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->count(), 7);
         const QStringList sheets = {"Tjeneste", "Telefon", "Betaling", "Alarm", "Brukere", "Forsinkelse", "TabSheet1"};
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(f.PageControl1->widget(i)->objectName(), sheets[i]);
+            QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->widget(i)->objectName(), sheets[i]);
         for (const char *name : {"tlfFra1", "tlfSondag4", "betFri3", "betSondag4", "alLydWavVelgfil", "brukAlle",
                                  "forsBetBryter", "dansk", "Panel14", "Norsk3", "Dansk3b", "Label23"})
             QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
-        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("tlfFra2")), f.tlfRows[1].from);
-        QCOMPARE(f.tlfRows[0].from->maxLength(), 4);
-        QCOMPARE(f.betRows[0].tick->maxLength(), 4);
-        QCOMPARE(f.alForstLengde->maximum(), 999);
-        QCOMPARE(f.alLydBeepLengde->maximum(), 99);
-        QCOMPARE(f.alForstLengde->minimum(), 1);
-        QCOMPARE(f.forsTlfBryter->minimum(), -60);
-        QCOMPARE(f.forsTlfBryter->maximum(), 60);
-        QCOMPARE(f.forsTlfBryter->singleStep(), 10);
-        QCOMPARE(f.forsTlfBryter->tickInterval(), 10);
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("tlfFra2"))->parentWidget(), f.findChild<QWidget *>("Telefon"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->maxLength(), 4);
+        QCOMPARE(f.findChild<QLineEdit *>("betSek1")->maxLength(), 4);
+        QCOMPARE(f.findChild<QSpinBox *>("alForstLengde")->maximum(), 999);
+        QCOMPARE(f.findChild<QSpinBox *>("alLydBeepLengde")->maximum(), 99);
+        QCOMPARE(f.findChild<QSpinBox *>("alForstLengde")->minimum(), 1);
+        QCOMPARE(f.findChild<QSlider *>("forsTlfBryter")->minimum(), -60);
+        QCOMPARE(f.findChild<QSlider *>("forsTlfBryter")->maximum(), 60);
+        QCOMPARE(f.findChild<QSlider *>("forsTlfBryter")->singleStep(), 10);
+        QCOMPARE(f.findChild<QSlider *>("forsTlfBryter")->tickInterval(), 10);
         const QList<int> tlf2 = {50, 50, 100, 100, 70, 70, 70};
         for (int i = 0; i < tlf2.size(); ++i)
-            QCOMPARE(f.tlfHead2->sectionSize(i), tlf2[i]);
+            QCOMPARE(f.findChild<QHeaderView *>("tlfHead2")->sectionSize(i), tlf2[i]);
         const QList<int> bet1 = {80, 160, 90, 181};
         for (int i = 0; i < bet1.size(); ++i)
-            QCOMPARE(f.betHead1->sectionSize(i), bet1[i]);
-        QVERIFY(!f.tlfHead1->sectionsClickable());
-        QCOMPARE(f.betHead2->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("antall minutter"));
-        QVERIFY(f.BitBtn2->isDefault());
+            QCOMPARE(f.findChild<QHeaderView *>("betHead1")->sectionSize(i), bet1[i]);
+        QVERIFY(!f.findChild<QHeaderView *>("tlfHead1")->sectionsClickable());
+        QCOMPARE(f.findChild<QHeaderView *>("betHead2")->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("antall minutter"));
+        QVERIFY(f.findChild<QPushButton *>("BitBtn2")->isDefault());
     }
 
     // A fresh file: no titles, only the register-new entry and nothing selected, the designed
@@ -197,73 +206,73 @@ private slots:
     void freshFileGivesTheDefaults()
     {
         Harness h;
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         QVERIFY(h.warned.isEmpty());
-        for (QLineEdit *t : f.tittel())
+        for (QLineEdit *t : titles(f))
             QVERIFY(t->text().isEmpty());
-        QCOMPARE(h.comboEntries(f.tlfNavn), QStringList{"(Registrer ny)"});
-        QCOMPARE(h.comboEntries(f.betNavn), QStringList{"(Registrer ny)"});
-        QCOMPARE(f.tlfNavn->currentIndex(), -1);
-        QCOMPARE(f.betNavn->currentIndex(), -1);
-        QVERIFY(f.betNei->isChecked());
-        QVERIFY(!f.betNavn->isEnabled());
-        QVERIFY(!f.betRows[0].from->isEnabled());
-        QVERIFY(f.alLydIngen->isChecked());
-        QVERIFY(f.brukIngen->isChecked());
-        QVERIFY(!f.brukAlle->isEnabled());
-        QVERIFY(f.norsk->isChecked());
-        for (QSpinBox *s : {f.alForstLengde, f.alEtterLengde, f.alLydBeepLengde, f.alLydWavLengde, f.alBoksLengde})
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList{"(Registrer ny)"});
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("betNavn")), QStringList{"(Registrer ny)"});
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), -1);
+        QCOMPARE(f.findChild<QComboBox *>("betNavn")->currentIndex(), -1);
+        QVERIFY(f.findChild<QRadioButton *>("betNei")->isChecked());
+        QVERIFY(!f.findChild<QComboBox *>("betNavn")->isEnabled());
+        QVERIFY(!f.findChild<QLineEdit *>("betFra1")->isEnabled());
+        QVERIFY(f.findChild<QRadioButton *>("alLydIngen")->isChecked());
+        QVERIFY(f.findChild<QRadioButton *>("brukIngen")->isChecked());
+        QVERIFY(!f.findChild<QListWidget *>("brukAlle")->isEnabled());
+        QVERIFY(f.findChild<QRadioButton *>("norsk")->isChecked());
+        for (QSpinBox *s : {f.findChild<QSpinBox *>("alForstLengde"), f.findChild<QSpinBox *>("alEtterLengde"), f.findChild<QSpinBox *>("alLydBeepLengde"), f.findChild<QSpinBox *>("alLydWavLengde"), f.findChild<QSpinBox *>("alBoksLengde")})
             QCOMPARE(s->value(), 1);
-        QCOMPARE(f.forsTlfBryter->value(), 0);
-        QCOMPARE(f.forsTlfSekund->text(), QStringLiteral("0 sek"));
-        QCOMPARE(f.forsBetSekund->text(), QStringLiteral("0 sek"));
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Velg WAV-fil"));
-        QCOMPARE(f.tlfStart->text(), QStringLiteral("0"));
-        QCOMPARE(f.PageControl1->currentIndex(), 0);
+        QCOMPARE(f.findChild<QSlider *>("forsTlfBryter")->value(), 0);
+        QCOMPARE(f.findChild<QLabel *>("forsTlfSekund")->text(), QStringLiteral("0 sek"));
+        QCOMPARE(f.findChild<QLabel *>("forsBetSekund")->text(), QStringLiteral("0 sek"));
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("Velg WAV-fil"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("0"));
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 0);
     }
 
     void loadsEveryControl()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        QCOMPARE(f.tittel1->text(), QStringLiteral("Oppringt nettverk"));
-        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Kommunetakst", "Helg", "Riks", "(Registrer ny)"}));
+        SetupDialog &f = *h.form;
+        QCOMPARE(f.findChild<QLineEdit *>("tittel1")->text(), QStringLiteral("Oppringt nettverk"));
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Kommunetakst", "Helg", "Riks", "(Registrer ny)"}));
         // TELE/Aktiv in other letter case selects the group.
-        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Kommunetakst"));
-        QCOMPARE(f.tlfStart->text(), QStringLiteral("0,45"));
-        QCOMPARE(f.tlfRows[1].from->text(), QStringLiteral("1700"));
-        QCOMPARE(f.tlfRows[1].tick->text(), QStringLiteral("120"));
-        QVERIFY(f.tlfRows[0].weekdays->isChecked() && !f.tlfRows[0].saturday->isChecked()
-                && f.tlfRows[1].sunday->isChecked());
-        QCOMPARE(f.betNavn->currentText(), QStringLiteral("SN Privat"));
-        QCOMPARE(f.betFriTot->text(), QStringLiteral("300"));
-        QCOMPARE(f.betRows[0].freeMinutes->text(), QStringLiteral("30"));
-        QVERIFY(f.betRows[0].weekdays->isChecked() && f.betRows[0].sunday->isChecked());
-        QVERIFY(f.betJa->isChecked());
-        QVERIFY(f.betRows[0].from->isEnabled());
-        QVERIFY(f.alForst->isChecked());
-        QCOMPARE(f.alForstLengde->value(), 60);
-        QVERIFY(f.alLydBeep->isChecked());
-        QVERIFY(f.alLydBeepLengde->isEnabled());
-        QVERIFY(!f.alEtterLengde->isEnabled());
-        QCOMPARE(f.alBoksLengde->value(), 5);
-        QVERIFY(f.brukLogin->isChecked());
-        QVERIFY(f.brukNy->isEnabled());
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Kommunetakst"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("0,45"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra2")->text(), QStringLiteral("1700"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfSek2")->text(), QStringLiteral("120"));
+        QVERIFY(f.findChild<QCheckBox *>("tlfHverdag1")->isChecked() && !f.findChild<QCheckBox *>("tlfLordag1")->isChecked()
+                && f.findChild<QCheckBox *>("tlfSondag2")->isChecked());
+        QCOMPARE(f.findChild<QComboBox *>("betNavn")->currentText(), QStringLiteral("SN Privat"));
+        QCOMPARE(f.findChild<QLineEdit *>("betFriTot")->text(), QStringLiteral("300"));
+        QCOMPARE(f.findChild<QLineEdit *>("betFri1")->text(), QStringLiteral("30"));
+        QVERIFY(f.findChild<QCheckBox *>("betHverdag1")->isChecked() && f.findChild<QCheckBox *>("betSondag1")->isChecked());
+        QVERIFY(f.findChild<QRadioButton *>("betJa")->isChecked());
+        QVERIFY(f.findChild<QLineEdit *>("betFra1")->isEnabled());
+        QVERIFY(f.findChild<QCheckBox *>("alForst")->isChecked());
+        QCOMPARE(f.findChild<QSpinBox *>("alForstLengde")->value(), 60);
+        QVERIFY(f.findChild<QRadioButton *>("alLydBeep")->isChecked());
+        QVERIFY(f.findChild<QSpinBox *>("alLydBeepLengde")->isEnabled());
+        QVERIFY(!f.findChild<QSpinBox *>("alEtterLengde")->isEnabled());
+        QCOMPARE(f.findChild<QSpinBox *>("alBoksLengde")->value(), 5);
+        QVERIFY(f.findChild<QRadioButton *>("brukLogin")->isChecked());
+        QVERIFY(f.findChild<QPushButton *>("brukNy")->isEnabled());
         QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
     }
 
     void saveWritesTheListedNameAndEveryKey()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(f.forsBetBryter, Qt::Key_Left);
-        QCOMPARE(f.forsBetBryter->value(), -60);
-        QCOMPARE(f.forsBetSekund->text(), QStringLiteral("-60 sek"));
-        f.tittel2->setText(QStringLiteral("Modem"));
-        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+            QTest::keyClick(f.findChild<QSlider *>("forsBetBryter"), Qt::Key_Left);
+        QCOMPARE(f.findChild<QSlider *>("forsBetBryter")->value(), -60);
+        QCOMPARE(f.findChild<QLabel *>("forsBetSekund")->text(), QStringLiteral("-60 sek"));
+        f.findChild<QLineEdit *>("tittel2")->setText(QStringLiteral("Modem"));
+        QTest::mouseClick(f.findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
         QVERIFY(h.warned.isEmpty());
-        QVERIFY(f.SetupSaved);
+        QVERIFY(f.saved());
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(h.file(),
@@ -289,20 +298,20 @@ private slots:
     void saveWithAnInvalidRowStaysOpen()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        f.tlfRows[1].price->setText(QStringLiteral("0,2,2"));
-        f.BitBtn2Click();
+        SetupDialog &f = *h.form;
+        f.findChild<QLineEdit *>("tlfPris2")->setText(QStringLiteral("0,2,2"));
+        f.onSaveClicked();
         QVERIFY(f.isVisible());
-        QVERIFY(!f.SetupSaved);
+        QVERIFY(!f.saved());
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
-        QVERIFY(TForm8::IsMarkedBad(f.tlfRows[1].price));
-        QVERIFY(!TForm8::IsMarkedBad(f.tlfRows[0].price));
+        QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfPris2")));
+        QVERIFY(!SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfPris1")));
         // The rows were written all the same; a cancel undoes that through the snapshot.
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid2")), QStringLiteral("1700/0800/120/0,2,2/1/1/1"));
-        f.tlfRows[1].price->setText(QStringLiteral("0,22"));
-        f.BitBtn2Click();
-        QVERIFY(f.SetupSaved);
-        QVERIFY(!TForm8::IsMarkedBad(f.tlfRows[1].price));
+        f.findChild<QLineEdit *>("tlfPris2")->setText(QStringLiteral("0,22"));
+        f.onSaveClicked();
+        QVERIFY(f.saved());
+        QVERIFY(!SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfPris2")));
     }
 
     // A tick that is not a whole number of seconds is refused like any other bad number: the
@@ -322,18 +331,18 @@ private slots:
         QFETCH(bool, provider);
         QFETCH(QString, tick);
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        QLineEdit *field = (provider ? f.betRows : f.tlfRows)[0].tick;
+        SetupDialog &f = *h.form;
+        QLineEdit *field = f.findChild<QLineEdit *>(provider ? "betSek1" : "tlfSek1");
         field->setText(tick);
-        f.BitBtn2Click();
-        QVERIFY(!f.SetupSaved);
+        f.onSaveClicked();
+        QVERIFY(!f.saved());
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
-        QVERIFY(TForm8::IsMarkedBad(field));
+        QVERIFY(SetupDialog::isMarkedBad(field));
         QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::red));
         field->setText(QStringLiteral("60"));
-        f.BitBtn2Click();
-        QVERIFY(f.SetupSaved);
-        QVERIFY(!TForm8::IsMarkedBad(field));
+        f.onSaveClicked();
+        QVERIFY(f.saved());
+        QVERIFY(!SetupDialog::isMarkedBad(field));
     }
 
     // Leaving the Telefon tab with 24:60 warns, paints the field red, keeps the tab, and the
@@ -341,70 +350,70 @@ private slots:
     void leavingTelefonWithAnInvalidTime()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        f.PageControl1->setCurrentIndex(1);
-        f.tlfRows[0].from->clear();
-        QTest::keyClicks(f.tlfRows[0].from, QStringLiteral("2460"));
-        f.PageControl1->setCurrentIndex(2);
-        QCOMPARE(f.PageControl1->currentIndex(), 1);
+        SetupDialog &f = *h.form;
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+        f.findChild<QLineEdit *>("tlfFra1")->clear();
+        QTest::keyClicks(f.findChild<QLineEdit *>("tlfFra1"), QStringLiteral("2460"));
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 1);
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 20)});
-        QVERIFY(TForm8::IsMarkedBad(f.tlfRows[0].from));
-        QCOMPARE(f.tlfRows[0].from->palette().color(QPalette::Text), QColor(Qt::red));
+        QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfFra1")));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("2460/1700/60/0,22/1/0/0"));
 
-        f.tlfRows[0].from->setText(QStringLiteral("2400"));
-        f.PageControl1->setCurrentIndex(2);
-        QCOMPARE(f.PageControl1->currentIndex(), 2);
-        QCOMPARE(f.tlfRows[0].from->palette().color(QPalette::Text), QColor(Qt::black));
+        f.findChild<QLineEdit *>("tlfFra1")->setText(QStringLiteral("2400"));
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
     void blankInAStartCostIsRefused()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        f.PageControl1->setCurrentIndex(2);
-        f.betStart->setText(QStringLiteral("1 50"));
-        f.PageControl1->setCurrentIndex(3);
-        QCOMPARE(f.PageControl1->currentIndex(), 2);
+        SetupDialog &f = *h.form;
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+        f.findChild<QLineEdit *>("betStart")->setText(QStringLiteral("1 50"));
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(3);
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice::BlankInCost)});
-        QVERIFY(TForm8::IsMarkedBad(f.betStart));
-        f.BitBtn2Click();
-        QVERIFY(!f.SetupSaved);
+        QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("betStart")));
+        f.onSaveClicked();
+        QVERIFY(!f.saved());
     }
 
     void registeringANewGroupCopiesTheRows()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        f.tlfRows[0].tick->setText(QStringLiteral("30"));
+        SetupDialog &f = *h.form;
+        f.findChild<QLineEdit *>("tlfSek1")->setText(QStringLiteral("30"));
         h.newNames = {QStringLiteral("Natt")};
-        h.pick(f.tlfNavn, 3);
-        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
-        QCOMPARE(f.tlfNavn->currentIndex(), 3);
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 3);
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt"}));
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Natt"));
         QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Start")), QStringLiteral("0,45"));
         QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
         // Entering the combo stored the rows under the group selected before as well.
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
-        QVERIFY(f.tlfSlett->isEnabled());
-        QVERIFY(f.tlfRows[0].from->isEnabled());
+        QVERIFY(f.findChild<QPushButton *>("tlfSlett")->isEnabled());
+        QVERIFY(f.findChild<QLineEdit *>("tlfFra1")->isEnabled());
     }
 
     void cancellingTheRegistrationRestoresTheSelection()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        h.pick(f.tlfNavn, 1);
-        QCOMPARE(f.tlfStart->text(), QStringLiteral("0"));
-        f.tlfStart->setText(QStringLiteral("9"));
-        h.pick(f.tlfNavn, 3);   // the register-new entry; the dialog is cancelled
-        QCOMPARE(f.tlfNavn->currentIndex(), 1);
-        QCOMPARE(f.tlfNavn->count(), 4);
+        SetupDialog &f = *h.form;
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
+        QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("0"));
+        f.findChild<QLineEdit *>("tlfStart")->setText(QStringLiteral("9"));
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);   // the register-new entry; the dialog is cancelled
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 1);
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
         // The rows are those of Helg again, as stored when the combo was entered.
-        QCOMPARE(f.tlfStart->text(), QStringLiteral("9"));
-        QCOMPARE(f.tlfRows[0].from->text(), QStringLiteral("0000"));
-        QVERIFY(f.tlfSlett->isEnabled());
+        QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("9"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->text(), QStringLiteral("0000"));
+        QVERIFY(f.findChild<QPushButton *>("tlfSlett")->isEnabled());
     }
 
     void aNameThatExistsIsRefused_data()
@@ -420,13 +429,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, notice);
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         const QByteArray before = h.file();
         h.newNames = {name};
-        h.pick(f.tlfNavn, 3);
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);
         QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice(notice))});
-        QCOMPARE(f.tlfNavn->count(), 4);
-        QCOMPARE(f.tlfNavn->currentIndex(), 0);
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 0);
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks"}));
         Q_UNUSED(before);
     }
@@ -434,10 +443,10 @@ private slots:
     void registeringAProvider()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         h.newNames = {QStringLiteral("Nettbedrift")};
-        h.pick(f.betNavn, 1);
-        QCOMPARE(f.betNavn->currentText(), QStringLiteral("Nettbedrift"));
+        h.pick(f.findChild<QComboBox *>("betNavn"), 1);
+        QCOMPARE(f.findChild<QComboBox *>("betNavn")->currentText(), QStringLiteral("Nettbedrift"));
         QCOMPARE(h.keys(QStringLiteral("LEVERANDOR")), (QStringList{"SN Privat", "Nettbedrift"}));
         QCOMPARE(h.read(QStringLiteral("Nettbedrift"), QStringLiteral("Fritot")), QStringLiteral("300"));
         QCOMPARE(h.read(QStringLiteral("INTERNET"), QStringLiteral("Aktiv")), QStringLiteral("Nettbedrift"));
@@ -446,36 +455,36 @@ private slots:
     void deletingGroups()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         // No: nothing happens.
         h.answer = false;
-        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
-        QCOMPARE(f.tlfNavn->count(), 4);
+        QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
         QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 11) + QStringLiteral("|N")});
 
         // The first group: the new first entry is selected.
         h.answer = true;
-        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Helg", "Riks", "(Registrer ny)"}));
-        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Helg"));
-        QCOMPARE(f.tlfRows[0].from->text(), QStringLiteral("0000"));
+        QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Helg", "Riks", "(Registrer ny)"}));
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Helg"));
+        QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->text(), QStringLiteral("0000"));
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Helg", "Riks"}));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Start")), QStringLiteral("<none>"));
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Helg"));
 
         // A later group: the one before it is selected.
-        h.pick(f.tlfNavn, 1);
-        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.tlfNavn), (QStringList{"Helg", "(Registrer ny)"}));
-        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Helg"));
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
+        QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Helg", "(Registrer ny)"}));
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Helg"));
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), QStringList{"Helg"});
 
         // The last one: only the register-new entry is left, selected, and the rows are off.
-        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.tlfNavn), QStringList{"(Registrer ny)"});
-        QCOMPARE(f.tlfNavn->currentIndex(), 0);
-        QVERIFY(!f.tlfSlett->isEnabled());
-        QVERIFY(!f.tlfRows[0].from->isEnabled());
+        QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList{"(Registrer ny)"});
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 0);
+        QVERIFY(!f.findChild<QPushButton *>("tlfSlett")->isEnabled());
+        QVERIFY(!f.findChild<QLineEdit *>("tlfFra1")->isEnabled());
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("(Registrer ny)"));
     }
 
@@ -484,86 +493,86 @@ private slots:
         QByteArray ini = kSample;
         ini.replace("Riks=\r\n", "Riks=\r\nFjern=\r\n");
         Harness h(ini);
-        TForm8 &f = *h.form;
-        h.pick(f.tlfNavn, 1);
-        QTest::mouseClick(f.tlfSlett, Qt::LeftButton);
-        QCOMPARE(f.tlfNavn->currentText(), QStringLiteral("Kommunetakst"));
+        SetupDialog &f = *h.form;
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
+        QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Kommunetakst"));
         QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Riks", "Fjern"}));
     }
 
     void payingForInternet()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        QTest::mouseClick(f.betNei, Qt::LeftButton);
-        QVERIFY(!f.betNavn->isEnabled());
-        for (QWidget *w : std::initializer_list<QWidget *>{f.betRows[0].from, f.betRows[3].freeMinutes,
-                                                         f.betRows[1].sunday, f.betSlett, f.betStart, f.betLabel1})
+        SetupDialog &f = *h.form;
+        QTest::mouseClick(f.findChild<QRadioButton *>("betNei"), Qt::LeftButton);
+        QVERIFY(!f.findChild<QComboBox *>("betNavn")->isEnabled());
+        for (QWidget *w : std::initializer_list<QWidget *>{f.findChild<QLineEdit *>("betFra1"), f.findChild<QLineEdit *>("betFri4"),
+                                                         f.findChild<QCheckBox *>("betSondag2"), f.findChild<QPushButton *>("betSlett"), f.findChild<QLineEdit *>("betStart"), f.findChild<QLabel *>("betLabel1")})
             QVERIFY(!w->isEnabled());
-        QTest::mouseClick(f.betJa, Qt::LeftButton);
-        QVERIFY(f.betNavn->isEnabled());
-        QVERIFY(f.betRows[0].from->isEnabled() && f.betSlett->isEnabled());
+        QTest::mouseClick(f.findChild<QRadioButton *>("betJa"), Qt::LeftButton);
+        QVERIFY(f.findChild<QComboBox *>("betNavn")->isEnabled());
+        QVERIFY(f.findChild<QLineEdit *>("betFra1")->isEnabled() && f.findChild<QPushButton *>("betSlett")->isEnabled());
     }
 
     void alarmControls()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        QTest::mouseClick(f.alForst, Qt::LeftButton);
-        QVERIFY(!f.alForst->isChecked());
-        QVERIFY(f.alForst->isEnabled());
+        SetupDialog &f = *h.form;
+        QTest::mouseClick(f.findChild<QCheckBox *>("alForst"), Qt::LeftButton);
+        QVERIFY(!f.findChild<QCheckBox *>("alForst")->isChecked());
+        QVERIFY(f.findChild<QCheckBox *>("alForst")->isEnabled());
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 f.alForstLengde, f.alForstLabel, f.alLydBeep, f.alEtter, f.alLydWav, f.alLydIngen, f.alBoks,
-                 f.alEtterLengde, f.alEtterLabel, f.alLydBeepLengde, f.alLydLabel1, f.alLydWavLengde, f.alLydLabel2,
-                 f.alLydWavVelgfil, f.alLydTest, f.alBoksLengde, f.alBoksLabel})
+                 f.findChild<QSpinBox *>("alForstLengde"), f.findChild<QLabel *>("alForstLabel"), f.findChild<QRadioButton *>("alLydBeep"), f.findChild<QCheckBox *>("alEtter"), f.findChild<QRadioButton *>("alLydWav"), f.findChild<QRadioButton *>("alLydIngen"), f.findChild<QCheckBox *>("alBoks"),
+                 f.findChild<QSpinBox *>("alEtterLengde"), f.findChild<QLabel *>("alEtterLabel"), f.findChild<QSpinBox *>("alLydBeepLengde"), f.findChild<QLabel *>("alLydLabel1"), f.findChild<QSpinBox *>("alLydWavLengde"), f.findChild<QLabel *>("alLydLabel2"),
+                 f.findChild<QPushButton *>("alLydWavVelgfil"), f.findChild<QPushButton *>("alLydTest"), f.findChild<QSpinBox *>("alBoksLengde"), f.findChild<QLabel *>("alBoksLabel")})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-        QTest::mouseClick(f.alForst, Qt::LeftButton);
-        QVERIFY(f.alEtter->isEnabled() && !f.alEtterLengde->isEnabled());
-        QVERIFY(f.alLydBeepLengde->isEnabled() && !f.alLydWavLengde->isEnabled() && !f.alLydWavVelgfil->isEnabled());
-        QVERIFY(f.alLydTest->isEnabled());
-        QVERIFY(f.alBoksLengde->isEnabled());
-        f.alLydIngen->click();
-        QVERIFY(!f.alLydTest->isEnabled() && !f.alLydBeepLengde->isEnabled());
-        f.alLydWav->click();
-        QVERIFY(f.alLydWavLengde->isEnabled() && f.alLydWavVelgfil->isEnabled() && f.alLydTest->isEnabled());
-        f.alEtter->click();
-        QVERIFY(f.alEtterLengde->isEnabled() && f.alEtterLabel->isEnabled());
+        QTest::mouseClick(f.findChild<QCheckBox *>("alForst"), Qt::LeftButton);
+        QVERIFY(f.findChild<QCheckBox *>("alEtter")->isEnabled() && !f.findChild<QSpinBox *>("alEtterLengde")->isEnabled());
+        QVERIFY(f.findChild<QSpinBox *>("alLydBeepLengde")->isEnabled() && !f.findChild<QSpinBox *>("alLydWavLengde")->isEnabled() && !f.findChild<QPushButton *>("alLydWavVelgfil")->isEnabled());
+        QVERIFY(f.findChild<QPushButton *>("alLydTest")->isEnabled());
+        QVERIFY(f.findChild<QSpinBox *>("alBoksLengde")->isEnabled());
+        f.findChild<QRadioButton *>("alLydIngen")->click();
+        QVERIFY(!f.findChild<QPushButton *>("alLydTest")->isEnabled() && !f.findChild<QSpinBox *>("alLydBeepLengde")->isEnabled());
+        f.findChild<QRadioButton *>("alLydWav")->click();
+        QVERIFY(f.findChild<QSpinBox *>("alLydWavLengde")->isEnabled() && f.findChild<QPushButton *>("alLydWavVelgfil")->isEnabled() && f.findChild<QPushButton *>("alLydTest")->isEnabled());
+        f.findChild<QCheckBox *>("alEtter")->click();
+        QVERIFY(f.findChild<QSpinBox *>("alEtterLengde")->isEnabled() && f.findChild<QLabel *>("alEtterLabel")->isEnabled());
     }
 
     void soundTestUsesWhatIsOnScreen()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        f.alLydBeepLengde->setValue(7);
-        QTest::mouseClick(f.alLydTest, Qt::LeftButton);
-        f.alLydWav->click();
-        f.alLydWavLengde->setValue(2);
-        QTest::mouseClick(f.alLydTest, Qt::LeftButton);
+        SetupDialog &f = *h.form;
+        f.findChild<QSpinBox *>("alLydBeepLengde")->setValue(7);
+        QTest::mouseClick(f.findChild<QPushButton *>("alLydTest"), Qt::LeftButton);
+        f.findChild<QRadioButton *>("alLydWav")->click();
+        f.findChild<QSpinBox *>("alLydWavLengde")->setValue(2);
+        QTest::mouseClick(f.findChild<QPushButton *>("alLydTest"), Qt::LeftButton);
         QCOMPARE(h.soundTests, (QList<QList<int>>{{7, 0}, {0, 2}}));
     }
 
     void choosingTheWavFile()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
         h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
-        f.alLydWavVelgfilClick();
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        f.onChooseWavFileClicked();
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("PIP.WAV"));
         QCOMPARE(f.wavFile(), h.chosenFile);
         // Cancelled: the caption stays.
         h.chosenFile.clear();
-        f.alLydWavVelgfilClick();
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        f.onChooseWavFileClicked();
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("PIP.WAV"));
         // A file that cannot be played is refused with a message; the chosen file stays.
         h.dir.write(QStringLiteral("tekst.wav"), "hello");
         h.chosenFile = h.dir.file(QStringLiteral("tekst.wav"));
-        f.alLydWavVelgfilClick();
+        f.onChooseWavFileClicked();
         QCOMPARE(h.warned.size(), 1);
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("PIP.WAV"));
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("PIP.WAV"));
         QCOMPARE(f.wavFile(), h.dir.file(QStringLiteral("PIP.WAV")));
 
-        f.BitBtn2Click();
+        f.onSaveClicked();
         QCOMPARE(h.read(QStringLiteral("ALARM"), QStringLiteral("WavFilCaption")), QStringLiteral("PIP.WAV"));
         QCOMPARE(h.read(QStringLiteral("ALARM"), QStringLiteral("WavFil")), h.dir.file(QStringLiteral("PIP.WAV")));
     }
@@ -577,17 +586,17 @@ private slots:
         ini.replace("WavFil=\r\n", "WavFil=/finnes/ikke/pip.wav\r\n");
         ini.replace("WavFilCaption=Velg WAV-fil", "WavFilCaption=pip.wav");
         Harness h(ini);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         QCOMPARE(h.warned.size(), 1);
         QVERIFY(h.warned[0].contains(QStringLiteral("ALARM/Lengde-2")));
         QVERIFY(h.warned[0].contains(QStringLiteral("FORSINKELSE/Internet")));
         QVERIFY(h.warned[0].contains(QStringLiteral("/finnes/ikke/pip.wav")));
-        QCOMPARE(f.alEtterLengde->value(), 1);
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Velg WAV-fil"));
+        QCOMPARE(f.findChild<QSpinBox *>("alEtterLengde")->value(), 1);
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("Velg WAV-fil"));
         QVERIFY(f.wavFile().isEmpty());
         // Everything after the bad keys was loaded.
         QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
-        QVERIFY(f.alBoks->isChecked());
+        QVERIFY(f.findChild<QCheckBox *>("alBoks")->isChecked());
     }
 
     void users()
@@ -595,38 +604,38 @@ private slots:
         QByteArray ini = kSample;
         ini.replace("2=KARI", "2=KARI\r\n" + toCp1252(QStringLiteral("3=BJØRN\r\n4=MÄRTA"))).replace("Antall=2", "Antall=4");
         Harness h(ini);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         h.userNames = {QStringLiteral("bjørn"), QStringLiteral("märta"), QStringLiteral("  "), QStringLiteral("PER")};
         for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(f.brukNy, Qt::LeftButton);
+            QTest::mouseClick(f.findChild<QPushButton *>("brukNy"), Qt::LeftButton);
         QCOMPARE(h.users(), (QStringList{"OLA", "KARI", "BJØRN", "MÄRTA", "PER"}));
         QCOMPARE(h.userPrompts.first(), QStringLiteral("Ny bruker|Brukernavn:|"));
 
         // Renaming OLA onto an existing name moves OLA to the end.
-        f.brukAlle->setCurrentRow(0);
+        f.findChild<QListWidget *>("brukAlle")->setCurrentRow(0);
         h.userNames = {QStringLiteral("kari")};
-        QTest::mouseClick(f.brukEndre, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton *>("brukEndre"), Qt::LeftButton);
         QCOMPARE(h.userPrompts.last(), QStringLiteral("Endre bruker|Brukernavn:|OLA"));
         QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "PER", "OLA"}));
 
-        f.brukAlle->setCurrentRow(3);
+        f.findChild<QListWidget *>("brukAlle")->setCurrentRow(3);
         h.userNames = {QStringLiteral("PETTER")};
-        QTest::mouseClick(f.brukEndre, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton *>("brukEndre"), Qt::LeftButton);
         QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "OLA", "PETTER"}));
 
-        f.brukAlle->setCurrentRow(1);
-        QTest::mouseClick(f.brukSlett, Qt::LeftButton);
+        f.findChild<QListWidget *>("brukAlle")->setCurrentRow(1);
+        QTest::mouseClick(f.findChild<QPushButton *>("brukSlett"), Qt::LeftButton);
         QCOMPARE(h.asked.last(), QStringLiteral("Advarsel!|") + MessageText(1, 18) + QStringLiteral("|Y"));
         QCOMPARE(h.users(), (QStringList{"KARI", "MÄRTA", "OLA", "PETTER"}));
 
         // The list reaches the file only with the save.
         QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("Antall")), QStringLiteral("4"));
-        f.BitBtn2Click();
+        f.onSaveClicked();
         QCOMPARE(h.keys(QStringLiteral("BRUKERE")), (QStringList{"Antall", "1", "2", "3", "4", "Login"}));
         QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("4")), QStringLiteral("PETTER"));
 
-        f.brukIngen->click();
-        QVERIFY(!f.brukAlle->isEnabled() && !f.brukNy->isEnabled() && !f.brukLabel1->isEnabled());
+        f.findChild<QRadioButton *>("brukIngen")->click();
+        QVERIFY(!f.findChild<QListWidget *>("brukAlle")->isEnabled() && !f.findChild<QPushButton *>("brukNy")->isEnabled() && !f.findChild<QLabel *>("brukLabel1")->isEnabled());
     }
 
     void programPicker_data()
@@ -641,53 +650,55 @@ private slots:
     {
         QFETCH(int, row);
         Harness h(kSample);
-        TForm8 &f = *h.form;
-        const std::array<QPushButton *, 4> buttons = {f.Button2, f.Button3, f.Button4, f.Button5};
+        SetupDialog &f = *h.form;
+        const std::array<QPushButton *, 4> buttons = {
+            f.findChild<QPushButton *>("Button2"), f.findChild<QPushButton *>("Button3"),
+            f.findChild<QPushButton *>("Button4"), f.findChild<QPushButton *>("Button5")};
         h.pickedTitle = QStringLiteral("Nettleser - modem");
         QTest::mouseClick(buttons[row], Qt::LeftButton);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(f.tittel()[i]->text() == h.pickedTitle, i == row);
+            QCOMPARE(titles(f)[i]->text() == h.pickedTitle, i == row);
         // Nothing picked leaves the title.
         h.pickedTitle.clear();
         QTest::mouseClick(buttons[row], Qt::LeftButton);
-        QCOMPARE(f.tittel()[row]->text(), QStringLiteral("Nettleser - modem"));
+        QCOMPARE(titles(f)[row]->text(), QStringLiteral("Nettleser - modem"));
     }
 
     void swedishAtOnce()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
         h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
-        f.alLydWavVelgfilClick();
-        f.svensk->click();
+        f.onChooseWavFileClicked();
+        f.findChild<QRadioButton *>("svensk")->click();
         QCOMPARE(f.languageCode(), 2);
         QCOMPARE(h.mainTexts, QList<int>{2});
         QCOMPARE(AppliedLanguage(), 2);
-        QCOMPARE(f.Panel1->text(), QStringLiteral("Linjemon - Inställningar"));
-        QCOMPARE(f.BitBtn2->text(), QStringLiteral("Spara inställningar"));
-        QCOMPARE(f.PageControl1->tabText(4), QStringLiteral("Användare"));
-        QCOMPARE(f.PageControl1->tabText(1), QStringLiteral("Telefon"));
-        QCOMPARE(f.tiLab3->text(), QStringLiteral("Titel 3:"));
-        QCOMPARE(f.norsk->text(), QStringLiteral("Norska"));
-        QCOMPARE(f.dansk->text(), QStringLiteral("Dansk"));
-        QCOMPARE(f.alLydWavVelgfil->text(), QStringLiteral("Välj WAV-fil"));
+        QCOMPARE(f.findChild<QLabel *>("Panel1")->text(), QStringLiteral("Linjemon - Inställningar"));
+        QCOMPARE(f.findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Spara inställningar"));
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->tabText(4), QStringLiteral("Användare"));
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->tabText(1), QStringLiteral("Telefon"));
+        QCOMPARE(f.findChild<QLabel *>("tiLab3")->text(), QStringLiteral("Titel 3:"));
+        QCOMPARE(f.findChild<QRadioButton *>("norsk")->text(), QStringLiteral("Norska"));
+        QCOMPARE(f.findChild<QRadioButton *>("dansk")->text(), QStringLiteral("Dansk"));
+        QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("Välj WAV-fil"));
         QCOMPARE(f.wavFile(), h.chosenFile);
-        QCOMPARE(f.alLydWavFilopenTitle, QStringLiteral("Välj ljudfil till alarm"));
-        QCOMPARE(f.tlfNavn->itemText(f.tlfNavn->count() - 1), QStringLiteral("(Registrera ny)"));
-        QVERIFY(!f.Svensk1->isHidden() && f.Norsk1->isHidden() && f.dansk1->isHidden());
-        QVERIFY(!f.Svensk3b->isHidden() && f.norsk3b->isHidden());
-        QCOMPARE(f.tlfHead2->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Från"));
+        QCOMPARE(f.wavDialogTitle(), QStringLiteral("Välj ljudfil till alarm"));
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->itemText(f.findChild<QComboBox *>("tlfNavn")->count() - 1), QStringLiteral("(Registrera ny)"));
+        QVERIFY(!f.findChild<QLabel *>("Svensk1")->isHidden() && f.findChild<QLabel *>("Norsk1")->isHidden() && f.findChild<QLabel *>("dansk1")->isHidden());
+        QVERIFY(!f.findChild<QLabel *>("Svensk3b")->isHidden() && f.findChild<QLabel *>("norsk3b")->isHidden());
+        QCOMPARE(f.findChild<QHeaderView *>("tlfHead2")->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Från"));
 
         // Danish, then back to Norwegian.
-        f.dansk->click();
-        QCOMPARE(f.brukEndre->text(), QStringLiteral("Omdøb"));
-        QVERIFY(!f.Dansk2->isHidden() && f.Svensk2->isHidden());
-        f.norsk->click();
-        QCOMPARE(f.norsk->text(), QStringLiteral("Norsk"));
-        QCOMPARE(f.svensk->text(), QStringLiteral("Svensk"));
-        QCOMPARE(f.tlfNavn->itemText(f.tlfNavn->count() - 1), QStringLiteral("(Registrer ny)"));
-        QVERIFY(!f.Norsk1->isHidden() && f.dansk1->isHidden());
+        f.findChild<QRadioButton *>("dansk")->click();
+        QCOMPARE(f.findChild<QPushButton *>("brukEndre")->text(), QStringLiteral("Omdøb"));
+        QVERIFY(!f.findChild<QWidget *>("Dansk2")->isHidden() && f.findChild<QWidget *>("Svensk2")->isHidden());
+        f.findChild<QRadioButton *>("norsk")->click();
+        QCOMPARE(f.findChild<QRadioButton *>("norsk")->text(), QStringLiteral("Norsk"));
+        QCOMPARE(f.findChild<QRadioButton *>("svensk")->text(), QStringLiteral("Svensk"));
+        QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->itemText(f.findChild<QComboBox *>("tlfNavn")->count() - 1), QStringLiteral("(Registrer ny)"));
+        QVERIFY(!f.findChild<QLabel *>("Norsk1")->isHidden() && f.findChild<QLabel *>("dansk1")->isHidden());
 
         // Nothing was stored: the language reaches the file with the save.
         QCOMPARE(h.read(QStringLiteral("LAND"), QStringLiteral("Valg")), QStringLiteral("1"));
@@ -702,21 +713,21 @@ private slots:
         ApplyLanguage(1);
         QStringList asked;
         bool sawSwedish = false;
-        const SetupRunResult result = RunSetupDialog(dir.path(), nullptr, {}, [&](TForm8 &f) {
-            f.warn = [](const QString &, const QString &) {};
-            f.askYesNo = [&](const QString &c, const QString &t, bool) {
+        const SetupRunResult result = RunSetupDialog(dir.path(), nullptr, {}, [&](SetupDialog &f) {
+            f.hooks().warn = [](const QString &, const QString &) {};
+            f.hooks().askYesNo = [&](const QString &c, const QString &t, bool) {
                 asked.append(c + QLatin1Char('|') + t);
                 return true;
             };
-            f.askNewName = [](const QString &, const QString &) { return QStringLiteral("Ekstra"); };
+            f.hooks().askNewName = [](const QString &, const QString &) { return QStringLiteral("Ekstra"); };
             QTimer::singleShot(0, &f, [&f, &sawSwedish, &dir] {
                 QVERIFY(dir.exists(QStringLiteral("temp.ini")));
-                f.svensk->click();
-                sawSwedish = f.Panel1->text() == u"Linjemon - Inställningar" && AppliedLanguage() == 2;
-                f.tlfNavnEnter();
-                f.tlfNavn->setCurrentIndex(3);
-                f.tlfNavnChange();
-                f.BitBtn1Click();
+                f.findChild<QRadioButton *>("svensk")->click();
+                sawSwedish = f.findChild<QLabel *>("Panel1")->text() == u"Linjemon - Inställningar" && AppliedLanguage() == 2;
+                f.onPhoneGroupEntered();
+                f.findChild<QComboBox *>("tlfNavn")->setCurrentIndex(3);
+                f.onPhoneGroupChosen();
+                f.onCancelClicked();
             });
         });
         QVERIFY(sawSwedish);
@@ -743,11 +754,11 @@ private slots:
                 ++reloads;
                 return 3;
             },
-            [](TForm8 &f) {
-                f.warn = [](const QString &, const QString &) {};
+            [](SetupDialog &f) {
+                f.hooks().warn = [](const QString &, const QString &) {};
                 QTimer::singleShot(0, &f, [&f] {
-                    f.dansk->click();
-                    f.BitBtn2Click();
+                    f.findChild<QRadioButton *>("dansk")->click();
+                    f.onSaveClicked();
                 });
             });
         QVERIFY(result.saved);
@@ -783,13 +794,13 @@ private slots:
         QString told;
         if (atOpening) {
             bool shown = false;
-            const SetupRunResult result = RunSetupDialog(h.dir.path(), nullptr, {}, [&](TForm8 &) { shown = true; });
+            const SetupRunResult result = RunSetupDialog(h.dir.path(), nullptr, {}, [&](SetupDialog &) { shown = true; });
             QVERIFY(!shown);
             QVERIFY(!result.saved);
             told = result.error;
         } else {
-            QTest::mouseClick(h.form->BitBtn2, Qt::LeftButton);
-            QVERIFY(!h.form->SetupSaved);
+            QTest::mouseClick(h.form->findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
+            QVERIFY(!h.form->saved());
             QCOMPARE(h.warned.size(), 1);
             QVERIFY(h.warned.first().startsWith(Message(10) + QLatin1Char('|')));
             told = h.warned.first();
@@ -802,17 +813,17 @@ private slots:
     void cancelAnsweredNoStays()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         h.answer = false;
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
         QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 19) + QStringLiteral("|N")});
         h.answer = true;
-        f.PageControl1->setCurrentIndex(4);
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(4);
+        QTest::mouseClick(f.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
         QVERIFY(!f.isVisible());
-        QVERIFY(!f.SetupSaved);
-        QCOMPARE(f.PageControl1->currentIndex(), 0);
+        QVERIFY(!f.saved());
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 0);
     }
 
     // Wired to the main window, the sound test starts the alarm's own beep timer and player,
@@ -820,7 +831,7 @@ private slots:
     void soundTestAndTextsThroughTheMainWindow()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         FakeWindowSystem windows;
         FakeTrayIcon tray;
         FakeBeeper beeper;
@@ -837,18 +848,18 @@ private slots:
         main.Timer3->stop();
         ConnectSetupToMainWindow(f, main);
 
-        f.alLydBeepLengde->setValue(3);
-        f.alLydTestClick();
+        f.findChild<QSpinBox *>("alLydBeepLengde")->setValue(3);
+        f.onSoundTestClicked();
         QVERIFY(main.AlarmBeep->isActive());
         QCOMPARE(main.alarmSound().countdown(), 3);
         main.AlarmBeep->stop();
 
         h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
         h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
-        f.alLydWav->click();
-        f.alLydWavVelgfilClick();
-        f.alLydWavLengde->setValue(2);
-        f.alLydTestClick();
+        f.findChild<QRadioButton *>("alLydWav")->click();
+        f.onChooseWavFileClicked();
+        f.findChild<QSpinBox *>("alLydWavLengde")->setValue(2);
+        f.onSoundTestClicked();
         QCOMPARE(player.path, h.chosenFile);
         QCOMPARE(player.plays, 1);
         player.endPlay();
@@ -856,7 +867,7 @@ private slots:
         player.endPlay();
         QCOMPARE(player.plays, 2);
 
-        f.svensk->click();
+        f.findChild<QRadioButton *>("svensk")->click();
         QCOMPARE(main.Statistikk1->text(), QStringLiteral("&Öppna"));
         ApplyLanguage(1);
     }
@@ -864,32 +875,32 @@ private slots:
     void enteringTheComboByFocus()
     {
         Harness h(kSample);
-        TForm8 &f = *h.form;
+        SetupDialog &f = *h.form;
         const QByteArray before = h.file();
         // Focus coming back when a message box closes is not an entering.
         QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(f.tlfNavn, &back);
+        QApplication::sendEvent(f.findChild<QComboBox *>("tlfNavn"), &back);
         QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
-        QApplication::sendEvent(f.tlfNavn, &popup);
+        QApplication::sendEvent(f.findChild<QComboBox *>("tlfNavn"), &popup);
         QCOMPARE(h.file(), before);
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(f.tlfNavn, &tab);
+        QApplication::sendEvent(f.findChild<QComboBox *>("tlfNavn"), &tab);
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Kommunetakst"));
-        QCOMPARE(f.PrevPhoneIndex, 0);
+        QCOMPARE(f.previousPhoneIndex(), 0);
     }
 
     // With no group selected nothing is stored under an empty name.
     void noSelectionStoresNoNamelessGroup()
     {
         Harness h;
-        TForm8 &f = *h.form;
-        f.PageControl1->setCurrentIndex(1);
-        f.PageControl1->setCurrentIndex(0);
-        QCOMPARE(f.PageControl1->currentIndex(), 0);
+        SetupDialog &f = *h.form;
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+        f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(0);
+        QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 0);
         QVERIFY(h.keys(QStringLiteral("TAKSTER")).isEmpty());
         QVERIFY(!h.file().contains("[]"));
         // "Slett post" has nothing to delete.
-        f.tlfSlettClick();
+        f.onDeletePhoneGroupClicked();
         QVERIFY(h.asked.isEmpty());
     }
 };

@@ -56,14 +56,14 @@ void TestSetupKeepsBudget::saveLeavesTheBudget()
     const QList<QByteArray> before = section(splitLines(ini), "[BUDSJETT]");
     QCOMPARE(before.size(), 4);
     ApplyLanguage(1);
-    TForm8 form(dir.path(), 1);
+    SetupDialog form(dir.path(), 1);
     QStringList warned;
-    form.warn = [&](const QString &, const QString &t) { warned << t; };
-    form.askYesNo = [](const QString &, const QString &, bool) { return true; };
-    form.applyMainTexts = [](int) {};
+    form.hooks().warn = [&](const QString &, const QString &t) { warned << t; };
+    form.hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
+    form.hooks().applyMainTexts = [](int) {};
     form.show();
-    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
-    QVERIFY2(form.SetupSaved, qPrintable(warned.join(u'\n')));
+    QTest::mouseClick(form.findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
+    QVERIFY2(form.saved(), qPrintable(warned.join(u'\n')));
     QCOMPARE(section(readLines(SettingsPath(dir.path())), "[BUDSJETT]"), before);
 }
 

@@ -58,21 +58,21 @@ Run runDialog(Ending ending, int k)
     setWriteFaultHook([&run, k](const QString &) {
         return run.writes++ == k ? QStringLiteral("No space left on device") : QString();
     });
-    run.result = RunSetupDialog(dir.path(), nullptr, {}, [&](TForm8 &f) {
-        f.warn = [&run](const QString &, const QString &) { ++run.warned; };
-        f.askYesNo = [](const QString &, const QString &, bool) { return true; };
+    run.result = RunSetupDialog(dir.path(), nullptr, {}, [&](SetupDialog &f) {
+        f.hooks().warn = [&run](const QString &, const QString &) { ++run.warned; };
+        f.hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
         QTimer::singleShot(0, &f, [&f, ending] {
-            f.dansk->click();
-            f.tlfNavnEnter();
-            f.tlfNavn->setCurrentIndex(1);
-            f.tlfNavnChange();
+            f.findChild<QRadioButton *>("dansk")->click();
+            f.onPhoneGroupEntered();
+            f.findChild<QComboBox *>("tlfNavn")->setCurrentIndex(1);
+            f.onPhoneGroupChosen();
             if (ending == Ending::Cancel) {
-                f.BitBtn1Click();
+                f.onCancelClicked();
                 return;
             }
-            f.BitBtn2Click();
+            f.onSaveClicked();
             if (f.isVisible())
-                f.BitBtn2Click();
+                f.onSaveClicked();
             if (f.isVisible())
                 f.reject();
         });

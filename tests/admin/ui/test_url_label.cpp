@@ -14,7 +14,7 @@ private slots:
     void init()
     {
         m_opened.clear();
-        TUrlLabel::opener() = [this](const QUrl &url) {
+        UrlLabel::opener() = [this](const QUrl &url) {
             m_opened.append(url);
             return true;
         };
@@ -49,8 +49,8 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, caption);
         QFETCH(QString, opened);
-        TUrlLabel label(caption, url);
-        const bool handed = label.Click();
+        UrlLabel label(caption, url);
+        const bool handed = label.openLink();
         QCOMPARE(handed, !opened.isEmpty());
         if (opened.isEmpty()) {
             QVERIFY(m_opened.isEmpty());
@@ -62,7 +62,7 @@ private slots:
 
     void leftClickOpens()
     {
-        TUrlLabel label(QStringLiteral("linjemon@example.org"), QStringLiteral("mailto:linjemon@example.org"));
+        UrlLabel label(QStringLiteral("linjemon@example.org"), QStringLiteral("mailto:linjemon@example.org"));
         label.resize(200, 20);
         label.show();
         QTest::mouseClick(&label, Qt::RightButton);
@@ -74,9 +74,9 @@ private slots:
 
     void urlIsAProperty()
     {
-        TUrlLabel label;
+        UrlLabel label;
         QVERIFY(label.setProperty("URL", QStringLiteral("https://example.org/")));
-        QCOMPARE(label.URL(), QStringLiteral("https://example.org/"));
+        QCOMPARE(label.url(), QStringLiteral("https://example.org/"));
     }
 };
 

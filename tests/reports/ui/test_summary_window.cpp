@@ -482,14 +482,14 @@ private slots:
         auto form = rig.open(1);
         bool shown = false;
         FakeMessageBoxes boxes;
-        ConnectSummaryButtons(*form, boxes, [&](TForm8 &dialog) {
-            dialog.askYesNo = [](const QString &, const QString &, bool) { return true; };
-            dialog.warn = [](const QString &, const QString &) {};
+        ConnectSummaryButtons(*form, boxes, [&](SetupDialog &dialog) {
+            dialog.hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
+            dialog.hooks().warn = [](const QString &, const QString &) {};
             QTimer::singleShot(0, &dialog, [&] {
                 shown = true;
                 // The dialog works on lm.ini while it is open.
                 rig.dir.write(QStringLiteral("lm.ini"), "[LAND]\r\nValg=3\r\n\r\n");
-                dialog.BitBtn1Click();
+                dialog.onCancelClicked();
                 if (dialog.isVisible())
                     dialog.reject();
             });
