@@ -7,6 +7,8 @@
 #include "admin/ui/new_name_dialog.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/alarm.h"
+#include "monitor/recorder.h"
+#include "monitor/ui/alarm_sounds.h"
 #include "monitor/ui/main_texts.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/new_user_dialog.h"
@@ -58,7 +60,7 @@ void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
     MessageBoxes *shown = &boxes;
     form.hooks().askUserName = [f, shown](const QString &header, const QString &label, const QString &name) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        TForm4 dialog(shown, f);
+        NewUserDialog dialog(shown, f);
         dialog.Panel1->setText(header);
         dialog.Label1->setText(label);
         dialog.Edit1->setText(name);
@@ -69,7 +71,7 @@ void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
     form.hooks().pickProgramTitle = [f](int code) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         X11WindowSystem windows;
-        TForm10 picker(&windows, f);
+        ProgramPicker picker(&windows, f);
         ApplyPickerTexts(code, &picker);
         QApplication::restoreOverrideCursor();
         picker.exec();
@@ -79,7 +81,7 @@ void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
 
 // "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
 // main window's texts re-applied as the language buttons change it.
-SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, TForm1 *mainWindow,
+SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, MainWindow *mainWindow,
                             const std::function<void(SetupDialog &)> &prepare)
 {
     const SummaryServices &services = form->services();
@@ -100,7 +102,7 @@ SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, TForm1 *mainWind
 }
 
 // The summary window of the tray, on the main window's data and Monitor.
-void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
+void openSummaryWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock)
 {
     SummaryServices services;
     services.clock = clock;
@@ -114,14 +116,14 @@ void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
             QTextStream(stderr) << "linjemon: lm.ini: " << load.saved.error << '\n';
         return main->monitor().settings().language;
     };
-    services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->form7()); };
+    services.applyMainTexts = [main](int code) { ApplyMainTexts(code, main, main->userChoice()); };
     services.refreshOffThread = true;
 
     const int code = main->monitor().settings().language;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TForm12 form(main->monitor().dataDir(), code, services);
     ConnectSummaryButtons(form, *boxes, {}, main);
-    ApplyMainTexts(code, main, main->form7());
+    ApplyMainTexts(code, main, main->userChoice());
     ApplySummaryTexts(code, &form);
     form.Timer2->start();
     QApplication::restoreOverrideCursor();
@@ -142,12 +144,12 @@ OnlineCandidates PresentOnlineCandidates()
     return present;
 }
 
-void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock)
+void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &clock)
 {
-    TForm1 *main = &form1;
+    MainWindow *main = &window;
     MessageBoxes *shown = &boxes;
     const Clock now = OrSystemClock(clock);
-    form1.openSummary = [main, shown, now](std::function<void()> closed) {
+    window.openSummary = [main, shown, now](std::function<void()> closed) {
         // Whatever happens in the window, the tray may open it again afterwards.
         struct Closed {
             std::function<void()> done;
@@ -162,7 +164,7 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 }
 
 void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(SetupDialog &)> &prepareSetup,
-                           TForm1 *mainWindow)
+                           MainWindow *mainWindow)
 {
     MessageBoxes *shown = &boxes;
     TForm12 *window = &form;
@@ -205,27 +207,13 @@ void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes)
     form.hooks().applyMainTexts = [](int code) { ApplyLanguage(code); };
 }
 
-void ConnectSetupToMainWindow(SetupDialog &form, TForm1 &mainWindow)
+void ConnectSetupToMainWindow(SetupDialog &form, MainWindow &mainWindow)
 {
-    TForm1 *w = &mainWindow;
-    // The test takes over the alarm's countdown; the sound of the other kind stops, so that it
-    // does not count the test's beeps or plays down.
+    MainWindow *w = &mainWindow;
     form.hooks().playSoundTest = [w](int beeps, int plays, const QString &file) {
-        if (beeps > 0) {
-            if (w->alLydWavSpill)
-                w->alLydWavSpill->stop();
-            w->alarmSound().startBeeps(beeps);
-            w->AlarmBeep->start();
-        } else if (w->alLydWavSpill && !file.isEmpty()) {
-            w->AlarmBeep->stop();
-            w->alLydWavSpill->stop();
-            if (w->alarmSound().startPlays(plays)) {
-                w->alLydWavSpill->setFile(file);
-                w->alLydWavSpill->play();
-            }
-        }
+        w->alarmSounds().playTest(beeps, plays, file);
     };
-    form.hooks().applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->form7()); };
+    form.hooks().applyMainTexts = [w](int code) { ApplyMainTexts(code, w, w->userChoice()); };
 }
 
 // ---- the monthly budget ----------------------------------------------------------------------
@@ -236,15 +224,17 @@ namespace {
 // (the open Segments' lines grow the figures), at a Session's end and at a new day.
 class BudgetWarner : public QObject {
 public:
-    BudgetWarner(TForm1 *main, Clock clock)
-        : QObject(main), m_main(main), m_clock(std::move(clock)), m_watch(main->monitor().dataDir())
+    BudgetWarner(Recorder *recorder, TrayIcon *tray, Clock clock)
+        : QObject(recorder), m_recorder(recorder), m_tray(tray), m_clock(std::move(clock)),
+          m_watch(recorder->monitor().dataDir())
     {
     }
     void tick();
 
 private:
     void tell(const BudgetWatch::Check &check);
-    TForm1 *m_main;
+    Recorder *m_recorder;
+    TrayIcon *m_tray;
     Clock m_clock;
     BudgetWatch m_watch;
     QDateTime m_last;
@@ -255,7 +245,7 @@ private:
 void BudgetWarner::tick()
 {
     const QDateTime now = m_clock();
-    const Monitor &monitor = m_main->monitor();
+    const Monitor &monitor = m_recorder->monitor();
     const bool online = monitor.online();
     const bool due = !m_last.isValid() || m_last.date() != now.date() || (m_wasOnline && !online) ||
                      (online && qAbs(m_last.secsTo(now)) >= 60);
@@ -268,8 +258,8 @@ void BudgetWarner::tick()
 
 void BudgetWarner::tell(const BudgetWatch::Check &check)
 {
-    const int language = m_main->monitor().settings().language;
-    TrayIcon *tray = m_main->TrayIcon1;
+    const int language = m_recorder->monitor().settings().language;
+    TrayIcon *tray = m_tray;
     QTextStream err(stderr);
     for (const BudgetWarning &w : check.warnings) {
         const QString text = BudgetWarningText(w, language);
@@ -280,11 +270,11 @@ void BudgetWarner::tell(const BudgetWatch::Check &check)
     }
     // lm.bud is written again at the next check; its failure is told once.
     if (!check.saved.ok && !m_failureTold)
-        err << "linjemon: " << BudgetWarningsPath(m_main->monitor().dataDir()) << ": " << check.saved.error << '\n';
+        err << "linjemon: " << BudgetWarningsPath(m_recorder->monitor().dataDir()) << ": " << check.saved.error << '\n';
     m_failureTold = !check.saved.ok;
 }
 
-void openBudgetWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock,
+void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
                       const std::function<void(TBudsjettForm &)> &prepare)
 {
     const Monitor &monitor = main->monitor();
@@ -301,22 +291,27 @@ void openBudgetWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock,
 
 } // namespace
 
-void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
+void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &clock)
+{
+    auto *warner = new BudgetWarner(&recorder, tray, OrSystemClock(clock));
+    // After the Recorder's own handler: the Monitor has ticked.
+    QObject::connect(recorder.tickTimer(), &QTimer::timeout, warner, &BudgetWarner::tick);
+}
+
+void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
                    const std::function<void(TBudsjettForm &)> &prepare)
 {
-    TForm1 *main = &form1;
+    MainWindow *main = &window;
     MessageBoxes *shown = &boxes;
     const Clock now = OrSystemClock(clock);
-    auto *warner = new BudgetWarner(main, now);
-    // After the main window's own handler: the Monitor has ticked.
-    QObject::connect(form1.Timer3, &QTimer::timeout, warner, &BudgetWarner::tick);
+    ConnectBudgetWarnings(window.recorder(), window.trayIcon(), now);
     auto menuText = [main] {
-        main->Budsjett1->setText(BudgetWordText(main->monitor().settings().language, BudgetWord::MenuItem));
+        main->budgetAction()->setText(BudgetWordText(main->monitor().settings().language, BudgetWord::MenuItem));
     };
     menuText();
-    QObject::connect(form1.PopupMenu1, &QMenu::aboutToShow, main, menuText);
+    QObject::connect(window.trayMenu(), &QMenu::aboutToShow, main, menuText);
     auto open = std::make_shared<bool>(false);
-    QObject::connect(form1.Budsjett1, &QAction::triggered, main, [main, shown, now, prepare, open] {
+    QObject::connect(window.budgetAction(), &QAction::triggered, main, [main, shown, now, prepare, open] {
         if (*open)
             return;
         *open = true;

@@ -13,15 +13,17 @@ namespace linjemon {
 
 class MessageBoxes;
 class TBudsjettForm;
-class TForm1;
-class TForm12;
+class MainWindow;
+class Recorder;
 class SetupDialog;
+class TForm12;
+class TrayIcon;
 
 // Makes the tray's "&Åpne", click and double-click open the summary window on the main
 // window's data, with the open Segments of its Monitor, the buttons of ConnectSummaryButtons,
 // and `boxes` (which must outlive `form1`). `clock` gives the present moment; the system
 // clock when empty.
-void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock);
+void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &clock);
 
 // Sets what the summary window's buttons open: the date picker for the period buttons, the data
 // maintenance dialog, the about box, and the setup sequence around a setup dialog with
@@ -29,10 +31,10 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 // when `mainWindow` is given (the tray's summary window always has one), and then
 // `prepareSetup` (where a test answers the dialog) before it is shown.
 void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
-                           const std::function<void(SetupDialog &)> &prepareSetup = {}, TForm1 *mainWindow = nullptr);
+                           const std::function<void(SetupDialog &)> &prepareSetup = {}, MainWindow *mainWindow = nullptr);
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
-// NewNameDialog, the user-name dialog TForm4, the program picker TForm10 over the X11 window list, the
+// NewNameDialog, the user-name dialog NewUserDialog, the program picker ProgramPicker over the X11 window list, the
 // WAV file dialog, the WAV header check, and the lists of the Tilkobling tab
 // (PresentOnlineCandidates). The sound test is the main window's
 // (ConnectSetupToMainWindow): it shares the alarm's countdown, so a dialog without a main window
@@ -46,7 +48,13 @@ OnlineCandidates PresentOnlineCandidates();
 // Makes the sound test use the main window's beep timer and WAV player (they go on after the
 // dialog has closed, as an alarm's do), and the language buttons re-apply the main window's
 // texts at once.
-void ConnectSetupToMainWindow(SetupDialog &form, TForm1 &mainWindow);
+void ConnectSetupToMainWindow(SetupDialog &form, MainWindow &mainWindow);
+
+// The budget warnings of a Recorder, with or without a main window: the budget is checked at
+// the first tick, every minute of a Session and at its end. A threshold newly reached is shown
+// as a message of `tray`, or on stderr when there is none or no tray host. `clock` gives the
+// present moment; the system clock when empty.
+void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &clock);
 
 // The monthly budget in the tray program: the tray menu's "&Budsjett" opens the budget window
 // (the main window's data and open Segments, `boxes` for its warnings; `prepare`, when given,
@@ -54,7 +62,7 @@ void ConnectSetupToMainWindow(SetupDialog &form, TForm1 &mainWindow);
 // checked at the first tick, every minute of a Session and at its end. A threshold newly
 // reached is shown as a tray message, or on stderr when there is no tray host. `clock` gives
 // the present moment; the system clock when empty.
-void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
+void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
                    const std::function<void(TBudsjettForm &)> &prepare = {});
 
 } // namespace linjemon

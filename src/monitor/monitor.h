@@ -1,11 +1,10 @@
 #pragma once
 // The Monitor: the state of the Session in progress and what happens at each tick.
 //
-// The main window asks the window system once a second whether a watched window exists and
-// hands the answer to `tick` together with the present moment. The Monitor opens and closes
-// Segments, splits them at band changes and writes the record lines; it answers with what the
-// window has to do (show the user choice, start or stop the flush timer, sound an alarm, tell
-// the user that the logs cannot be written).
+// The Recorder asks once a second whether the line is up and hands the answer to `tick`
+// together with the present moment. The Monitor opens and closes Segments, splits them at band
+// changes and writes the record lines; it answers with what is to be done (ask for the user,
+// start or stop the flush timer, sound an alarm, tell the user that the logs cannot be written).
 //
 // A line that cannot be written is never dropped: it is held and written again at every tick
 // until it goes in, and its end time stays the moment its Segment ended. Meanwhile it is kept
@@ -115,7 +114,7 @@ public:
     // any held lines of the track. A flush that fails is tried again at every tick.
     WriteNotice flush(const QDateTime &now);
 
-    // The main window closes: the open Segments are committed and the Session ends.
+    // The program ends: the open Segments are committed and the Session ends.
     CloseReport close(const QDateTime &now);
 
     // The alarm box has closed (or there was none): the next alarm may be armed.

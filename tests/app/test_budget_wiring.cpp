@@ -47,10 +47,10 @@ struct Program {
         s.wavPlayer = &player;
         s.boxes = &boxes;
         s.clock = clock.clock();
-        main = std::make_unique<TForm1>(dir.path(), s);
+        main = std::make_unique<MainWindow>(dir.path(), s);
         ConnectBudget(*main, boxes, s.clock, prepare);
-        (void)main->FormCreate();
-        main->Timer3->stop();
+        (void)main->recorder().start();
+        main->recorder().tickTimer()->stop();
     }
 
     // The Monitor's timer, once a second: the main window's handler, then the budget's.
@@ -58,7 +58,7 @@ struct Program {
     {
         for (int i = 0; i < seconds; ++i) {
             clock.now = clock.now.addSecs(1);
-            QMetaObject::invokeMethod(main->Timer3, "timeout");
+            QMetaObject::invokeMethod(main->recorder().tickTimer(), "timeout");
         }
     }
 
@@ -69,7 +69,7 @@ struct Program {
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
     FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 } // namespace
@@ -128,13 +128,13 @@ void TestBudgetWiring::menuOpensTheWindowOnTheSession()
         used << form.brukt[1]->text() << form.budsjettFelt[1]->text();
         QTimer::singleShot(0, &form, &QDialog::accept);
     });
-    QMetaObject::invokeMethod(p.main->PopupMenu1, "aboutToShow"); // the menu takes the language as it opens
-    QCOMPARE(p.main->Budsjett1->text(), QStringLiteral("&Budget"));
-    QVERIFY(p.main->PopupMenu1->actions().indexOf(p.main->Budsjett1) == 1);
+    QMetaObject::invokeMethod(p.main->trayMenu(), "aboutToShow"); // the menu takes the language as it opens
+    QCOMPARE(p.main->budgetAction()->text(), QStringLiteral("&Budget"));
+    QVERIFY(p.main->trayMenu()->actions().indexOf(p.main->budgetAction()) == 1);
     p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
     p.tick(90);
     // The window counts the open Segment: 90 s is 2 minutes begun and the start.
-    p.main->Budsjett1->trigger();
+    p.main->budgetAction()->trigger();
     QCOMPARE(used, (QStringList{QStringLiteral("2,50"), QStringLiteral("3")}));
 }
 

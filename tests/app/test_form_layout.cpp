@@ -147,14 +147,14 @@ QStringList smallDialogFaults(int code)
     FakeWindowSystem windows;
     QStringList faults;
     {
-        TForm7 form;
+        UserChoiceDialog form;
         ApplyMainTexts(code, nullptr, &form);
         form.PrepareUserChoice({QStringLiteral("OLA"), QStringLiteral("KARI")});
         faults += shownFaults(&form, QStringLiteral("TForm7"));
         form.Timer1->stop();
     }
     {
-        TForm4 form(&boxes);
+        NewUserDialog form(&boxes);
         form.Panel1->setText(MessageText(code, 22));
         form.Label1->setText(MessageText(code, 38));
         faults += shownFaults(&form, QStringLiteral("TForm4"));
@@ -166,7 +166,7 @@ QStringList smallDialogFaults(int code)
         faults += shownFaults(&form, QStringLiteral("TForm9"));
     }
     {
-        TForm10 form(&windows);
+        ProgramPicker form(&windows);
         ApplyPickerTexts(code, &form);
         faults += shownFaults(&form, QStringLiteral("TForm10"));
     }
@@ -176,7 +176,7 @@ QStringList smallDialogFaults(int code)
         faults += shownFaults(&form, QStringLiteral("TForm2"));
     }
     {
-        TForm3 form;
+        AlarmBox form;
         form.Label1->setText(MessageText(code, 39));
         form.Label2->setText(DurationText(3 * 3600 + 59 * 60, code));
         faults += shownFaults(&form, QStringLiteral("TForm3"));

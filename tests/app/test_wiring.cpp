@@ -57,10 +57,10 @@ struct Program {
         s.wavPlayer = &player;
         s.boxes = &boxes;
         s.clock = clock.clock();
-        main = std::make_unique<TForm1>(dir.path(), s);
-        const StartupReport report = main->FormCreate();
+        main = std::make_unique<MainWindow>(dir.path(), s);
+        const StartupReport report = main->recorder().start();
         QVERIFY(report.load.saved.ok);
-        main->Timer3->stop();
+        main->recorder().tickTimer()->stop();
         ConnectSummaryWindow(*main, boxes, s.clock);
     }
 
@@ -71,14 +71,14 @@ struct Program {
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
     FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
 
     // The Monitor's ticks, one a second.
     void tick(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
             clock.now = clock.now.addSecs(1);
-            main->Timer3Timer();
+            main->recorder().onConnectionTick();
         }
     }
 };
@@ -108,7 +108,7 @@ private slots:
                 QVERIFY(dialog);
                 dialogSeen = true;
                 dialog->findChild<QRadioButton *>("svensk")->click();
-                menuWhileSwedish = p.main->Statistikk1->text();
+                menuWhileSwedish = p.main->openAction()->text();
                 dialog->onCancelClicked();
                 if (dialog->isVisible())
                     dialog->reject();
@@ -116,13 +116,13 @@ private slots:
             summary->BitBtn2Click();
             summary->lukkClick();
         });
-        p.main->Statistikk1Click();
+        p.main->onOpenSummary();
         QVERIFY(dialogSeen);
         QCOMPARE(menuWhileSwedish, QStringLiteral("&Öppna"));
         // Asked in the language chosen at that moment.
         QCOMPARE(p.boxes.asked, QStringList{MessageText(2, 1) + QLatin1Char('|') + MessageText(2, 19)});
         QCOMPARE(p.boxes.presets, QList<MessageBoxes::Default>{MessageBoxes::Default::No});
-        QCOMPARE(p.main->Statistikk1->text(), QStringLiteral("&Åpne"));
+        QCOMPARE(p.main->openAction()->text(), QStringLiteral("&Åpne"));
         QCOMPARE(AppliedLanguage(), 1);
         QVERIFY(!p.main->summaryOpen());
     }
@@ -144,11 +144,11 @@ private slots:
         Program p(kBeepAlarm);
         p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
         p.tick(1);
-        p.main->form7()->close();
+        p.main->userChoice()->close();
         p.tick(60);
-        QVERIFY(p.main->AlarmBeep->isActive());
-        p.main->AlarmBeepTimer();
-        QCOMPARE(p.main->alarmSound().countdown(), 4);
+        QVERIFY(p.main->alarmSounds().beepTimer()->isActive());
+        p.main->alarmSounds().onAlarmBeep();
+        QCOMPARE(p.main->alarmSounds().sound().countdown(), 4);
 
         const QString wavFile = p.dir.file(QStringLiteral("PIP.WAV"));
         bool tested = false;
@@ -175,17 +175,17 @@ private slots:
             summary->BitBtn2Click();
             summary->lukkClick();
         });
-        p.main->Statistikk1Click();
+        p.main->onOpenSummary();
         QVERIFY(tested);
-        QCOMPARE(p.main->alarmSound().countdown(), count);
-        QCOMPARE(p.main->AlarmBeep->isActive(), !wav);
+        QCOMPARE(p.main->alarmSounds().sound().countdown(), count);
+        QCOMPARE(p.main->alarmSounds().beepTimer()->isActive(), !wav);
         QCOMPARE(p.player.plays, wav ? 1 : 0);
         QCOMPARE(p.player.path, wav ? wavFile : QString());
         // The countdown goes on in the main window after the dialog has closed.
         if (!wav) {
-            p.main->AlarmBeepTimer();
-            p.main->AlarmBeepTimer();
-            QVERIFY(!p.main->AlarmBeep->isActive());
+            p.main->alarmSounds().onAlarmBeep();
+            p.main->alarmSounds().onAlarmBeep();
+            QVERIFY(!p.main->alarmSounds().beepTimer()->isActive());
             QCOMPARE(p.beeper.beeps, 3);
         }
     }

@@ -27,9 +27,9 @@ struct SetupHooks {
     std::function<void(const QString &caption, const QString &text)> warn;
     // NewNameDialog: the name of a new group or provider, empty when cancelled.
     std::function<QString(const QString &header, const QString &label)> askNewName;
-    // The user-name dialog: a user name (new or changed), empty when cancelled.
+    // NewUserDialog: a user name (new or changed), empty when cancelled.
     std::function<QString(const QString &header, const QString &label, const QString &name)> askUserName;
-    // TForm10: the title picked from the open windows, empty when none.
+    // ProgramPicker: the title picked from the open windows, empty when none.
     std::function<QString(int code)> pickProgramTitle;
     // The WAV file dialog: the file chosen, empty when cancelled.
     std::function<QString(const QString &title)> chooseWavFile;

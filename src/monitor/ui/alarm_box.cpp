@@ -9,7 +9,7 @@
 
 namespace linjemon {
 
-TForm3::TForm3(QWidget *parent) : QDialog(parent)
+AlarmBox::AlarmBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Linjemon - Alarm"));
@@ -48,11 +48,11 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(5000);
-    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm3::Timer2Timer);
+    connect(Timer1, &QTimer::timeout, this, &AlarmBox::onFirstSecond);
+    connect(Timer2, &QTimer::timeout, this, &AlarmBox::onBoxTimeEnded);
 }
 
-void TForm3::showEvent(QShowEvent *event)
+void AlarmBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!Timer2->isActive())
@@ -60,18 +60,18 @@ void TForm3::showEvent(QShowEvent *event)
 }
 
 // The box has no buttons; it is not closed by a key either.
-void TForm3::keyPressEvent(QKeyEvent *event)
+void AlarmBox::keyPressEvent(QKeyEvent *event)
 {
     event->ignore();
 }
 
-void TForm3::Timer1Timer()
+void AlarmBox::onFirstSecond()
 {
     Timer2->start();
     Timer1->stop();
 }
 
-void TForm3::Timer2Timer()
+void AlarmBox::onBoxTimeEnded()
 {
     Timer2->stop();
     accept();

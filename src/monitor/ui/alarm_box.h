@@ -1,5 +1,5 @@
 #pragma once
-// TForm3: the alarm box, a frameless window on top that tells how long the user has been
+// AlarmBox: the alarm box, a frameless window on top that tells how long the user has been
 // online and closes by itself after the box seconds (and one more).
 
 #include <QDialog>
@@ -10,10 +10,10 @@ class QTimer;
 
 namespace linjemon {
 
-class TForm3 : public QDialog {
+class AlarmBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit AlarmBox(QWidget *parent = nullptr);
 
     QFrame *Panel1;
     QLabel *Panel2;
@@ -22,8 +22,8 @@ public:
     QTimer *Timer1;
     QTimer *Timer2;
 
-    void Timer1Timer();
-    void Timer2Timer();
+    void onFirstSecond();
+    void onBoxTimeEnded();
 
 protected:
     void showEvent(QShowEvent *event) override;

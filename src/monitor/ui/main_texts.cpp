@@ -11,13 +11,13 @@
 
 namespace linjemon {
 
-void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil)
+void ApplyMainTexts(int code, MainWindow *form1, UserChoiceDialog *form7, QWidget *lesDatFil)
 {
     if (!IsLanguageCode(code))
         return;
     ApplyLanguage(code);
     if (form1)
-        form1->Statistikk1->setText(OpenMenuText(code));
+        form1->openAction()->setText(OpenMenuText(code));
     if (lesDatFil) {
         if (auto *label = lesDatFil->findChild<QLabel *>(QStringLiteral("Label1")))
             label->setText(ReadingDataFileText(code));
@@ -33,7 +33,7 @@ void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil)
     }
 }
 
-void ApplyPickerTexts(int code, TForm10 *form10)
+void ApplyPickerTexts(int code, ProgramPicker *form10)
 {
     if (!IsLanguageCode(code) || !form10)
         return;

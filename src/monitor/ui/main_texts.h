@@ -9,16 +9,16 @@ class QWidget;
 
 namespace linjemon {
 
-class TForm1;
-class TForm7;
-class TForm10;
+class MainWindow;
+class UserChoiceDialog;
+class ProgramPicker;
 
 // The message table, then the tray menu of `form1`, the user-choice window `form7` and the
 // reading-progress window `lesDatFil` (its `Label1`), each when given. A code other than
 // 1, 2 or 3 changes nothing.
-void ApplyMainTexts(int code, TForm1 *form1, TForm7 *form7, QWidget *lesDatFil = nullptr);
+void ApplyMainTexts(int code, MainWindow *form1, UserChoiceDialog *form7, QWidget *lesDatFil = nullptr);
 
 // The message table, then the texts of the program picker and its explanation label.
-void ApplyPickerTexts(int code, TForm10 *form10);
+void ApplyPickerTexts(int code, ProgramPicker *form10);
 
 } // namespace linjemon

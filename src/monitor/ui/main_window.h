@@ -1,12 +1,11 @@
 #pragma once
-// TForm1: the hidden main window. It holds the tray icon and its menu, and the timers that
-// drive the Monitor, the tray animation, the pending-record flush and the alarm beeps.
+// MainWindow: the hidden main window. It shows what the Recorder tells: the tray icon and its
+// animation, the menu, the alarm box and sound, and the user choice at each connection.
 
-#include "monitor/alarm.h"
-#include "monitor/monitor.h"
+#include "monitor/recorder.h"
+#include "monitor/ui/alarm_sounds.h"
 #include "platform/clock.h"
 
-#include <QDateTime>
 #include <QIcon>
 #include <QPointer>
 #include <QWidget>
@@ -22,12 +21,12 @@ class QTimer;
 
 namespace linjemon {
 
+class AlarmBox;
 class Beeper;
 class MessageBoxes;
 class OnlineProbe;
-class TForm3;
-class TForm7;
 class TrayIcon;
+class UserChoiceDialog;
 class WavPlayer;
 class WindowSystem;
 
@@ -42,55 +41,36 @@ struct MainWindowServices {
     WavPlayer *wavPlayer = nullptr;
     MessageBoxes *boxes = nullptr;
     Clock clock;   // the present moment; the system clock when empty
-    // No display: no window is shown. The user choice is not asked (a Session goes to the
-    // list's first entry, as when nobody answers), the alarm box is left out, its sound plays.
-    bool headless = false;
 };
 
-class TForm1 : public QWidget {
+// Whether the line is up, as `services` tell it: the online probe, or the window titles alone.
+Recorder::ConnectionCheck ConnectionCheckOf(const MainWindowServices &services);
+
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm1(const QString &dataDir, const MainWindowServices &services, QWidget *parent = nullptr);
-    ~TForm1() override;
+    // Makes the Recorder of `dataDir`, which ticks once it is started.
+    MainWindow(const QString &dataDir, const MainWindowServices &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    // Components, named as the program knows them.
-    TrayIcon *TrayIcon1;
-    QMenu *PopupMenu1;
-    QAction *Statistikk1;
-    QAction *Budsjett1;   // the budget window; what it opens is set by the wiring
-    QAction *sk1;
-    QAction *Avslutt1;
-    QTimer *Timer1;   // tray animation, 500/200 ms while connected
-    QTimer *Timer2;   // pending-record flush, 30 s while online
-    QTimer *Timer3;   // the Monitor tick, 1 s
-    QTimer *AlarmBeep;
-    QComboBox *brukere;
-    WavPlayer *alLydWavSpill;
-
-    // The start-up: settings, merge of pending records, backups; then the Monitor ticks.
-    StartupReport FormCreate();
-    // The tray program's start-up: as FormCreate, but the icon shows before the start-up
-    // backups are made, off the user-interface thread. Returns the report without the backups;
-    // `done` has the whole report once they are made.
-    StartupReport FormCreateBackupsLater(std::function<void(const StartupReport &)> done);
-
-    void Timer3Timer();
-    void Timer1Timer();
-    void Timer2Timer();
-    void AlarmBeepTimer();
-    void alLydWavSpillNotify();
-    void Statistikk1Click();
-    void Avslutt1Click();
-    // Writes the open Segments and says on stderr what could not be written; safe to call more
-    // than once.
-    void FormCloseQuery();
-
-    Monitor &monitor() { return m_monitor; }
-    TForm7 *form7() const { return m_form7.get(); }
-    TForm3 *alarmBox() const;
-    AlarmSound &alarmSound() { return m_sound; }
+    Recorder &recorder() { return *m_recorder; }
+    Monitor &monitor() { return m_recorder->monitor(); }
+    TrayIcon *trayIcon() const { return m_tray; }
+    QMenu *trayMenu() const { return m_menu; }
+    QAction *openAction() const { return m_openAction; }
+    QAction *budgetAction() const { return m_budgetAction; }   // what it opens is set by the wiring
+    QAction *menuSeparator() const { return m_separator; }
+    QAction *quitAction() const { return m_quitAction; }
+    QTimer *iconTimer() const { return m_animation; }   // tray animation, 500/200 ms while connected
+    AlarmSounds &alarmSounds() { return *m_sounds; }
+    UserChoiceDialog *userChoice() const { return m_userChoice.get(); }
+    AlarmBox *alarmBox() const;
     int iconFrame() const { return m_iconFrame; }
     bool summaryOpen() const { return m_summaryOpen; }
+
+    void onIconAnimation();
+    void onOpenSummary();
+    void onQuit();
 
     // Opens the summary window. It is handed a function to call when that window has closed;
     // until then a click on the tray does nothing more.
@@ -107,17 +87,27 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool probeConnected();
-    void showStarted(); // the user list, the menu in the language, the icon
-    void startAlarm(const AlarmFire &fire);
-    void tellWriteNotice(const WriteNotice &notice);
-    QDateTime now() const;
+    void buildMenu();
+    void connectRecorder();
+    void onStarted(); // the user list, the menu in the language, the icon
+    void onConnectionChecked(bool connected);
+    void onSessionStarted();
+    void onAlarmFired(const AlarmFire &fire);
+    void onWriteNotice(const QString &text, bool failed);
 
     MainWindowServices m_services;
-    Monitor m_monitor;
-    std::unique_ptr<TForm7> m_form7;
+    Recorder *m_recorder;
+    TrayIcon *m_tray;
+    QMenu *m_menu = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_budgetAction = nullptr;
+    QAction *m_separator = nullptr;
+    QAction *m_quitAction = nullptr;
+    QTimer *m_animation;
+    QComboBox *m_users;
+    AlarmSounds *m_sounds;
+    std::unique_ptr<UserChoiceDialog> m_userChoice;
     QPointer<QWidget> m_alarmBox;
-    AlarmSound m_sound;
     std::array<QIcon, 14> m_pictures;
     int m_iconFrame = 1;
     bool m_summaryOpen = false;

@@ -15,7 +15,7 @@
 
 namespace linjemon {
 
-TForm4::TForm4(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(boxes)
+NewUserDialog::NewUserDialog(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -54,11 +54,11 @@ TForm4::TForm4(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(
             Edit1->setCursorPosition(pos);
         }
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &NewUserDialog::onOk);
+    connect(BitBtn2, &QPushButton::clicked, this, &NewUserDialog::onCancel);
 }
 
-void TForm4::BitBtn1Click()
+void NewUserDialog::onOk()
 {
     const QString name = Edit1->text();
     if (name.isEmpty())
@@ -71,13 +71,13 @@ void TForm4::BitBtn1Click()
     accept();
 }
 
-void TForm4::BitBtn2Click()
+void NewUserDialog::onCancel()
 {
     reject();
 }
 
 // Closing the dialog any other way (Escape, the close box) cancels as "Avbryt" does.
-void TForm4::reject()
+void NewUserDialog::reject()
 {
     Edit1->clear();
     QDialog::reject();

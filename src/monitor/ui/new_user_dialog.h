@@ -1,5 +1,5 @@
 #pragma once
-// TForm4: enter a user's name (new user or rename), opened by the setup dialog.
+// NewUserDialog: enter a user's name (new user or rename), opened by the setup dialog.
 
 #include <QDialog>
 
@@ -11,10 +11,10 @@ namespace linjemon {
 
 class MessageBoxes;
 
-class TForm4 : public QDialog {
+class NewUserDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(MessageBoxes *boxes, QWidget *parent = nullptr);
+    explicit NewUserDialog(MessageBoxes *boxes, QWidget *parent = nullptr);
 
     QLabel *Panel1;
     QLabel *Label1;
@@ -23,8 +23,8 @@ public:
     QPushButton *BitBtn2;
     QLabel *Panel2;
 
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void onOk();
+    void onCancel();
     void reject() override;
 
 private:

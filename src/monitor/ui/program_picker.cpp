@@ -23,7 +23,7 @@ QLabel *variantLabel(const QString &name, const QString &text, QWidget *parent)
 
 } // namespace
 
-const QStringList &TForm10::SkipWords()
+const QStringList &ProgramPicker::SkipWords()
 {
     // The program's own name as its windows and its settings write it, and the usual hidden
     // helper windows.
@@ -33,7 +33,7 @@ const QStringList &TForm10::SkipWords()
     return words;
 }
 
-TForm10::TForm10(WindowSystem *windows, QWidget *parent) : QDialog(parent), wl(windows)
+ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent) : QDialog(parent), wl(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(QStringLiteral("Finn tittel"));
@@ -94,28 +94,28 @@ TForm10::TForm10(WindowSystem *windows, QWidget *parent) : QDialog(parent), wl(w
     buttons->addWidget(BitBtn1);
     layout->addLayout(buttons);
 
-    connect(Oppdater, &QPushButton::clicked, this, &TForm10::OppdaterClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm10::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
-    connect(lb, &QListWidget::itemDoubleClicked, this, &TForm10::BitBtn2Click);
+    connect(Oppdater, &QPushButton::clicked, this, &ProgramPicker::onRefresh);
+    connect(BitBtn2, &QPushButton::clicked, this, &ProgramPicker::onChoose);
+    connect(BitBtn1, &QPushButton::clicked, this, &ProgramPicker::onCancel);
+    connect(lb, &QListWidget::itemDoubleClicked, this, &ProgramPicker::onChoose);
 }
 
-bool TForm10::event(QEvent *e)
+bool ProgramPicker::event(QEvent *e)
 {
     // Each time the window becomes active (so also when it is first shown) the list is read
     // anew.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
-        OppdaterClick();
+        onRefresh();
     return QDialog::event(e);
 }
 
-QString TForm10::chosenTitle() const
+QString ProgramPicker::chosenTitle() const
 {
     const QListWidgetItem *item = lb->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
-void TForm10::OppdaterClick()
+void ProgramPicker::onRefresh()
 {
     lb->clear();
     wl.refresh();
@@ -128,13 +128,13 @@ void TForm10::OppdaterClick()
     }
 }
 
-void TForm10::BitBtn2Click()
+void ProgramPicker::onChoose()
 {
     if (!chosenTitle().isEmpty() || (lb->currentItem() && lb->currentItem()->isSelected()))
         accept();
 }
 
-void TForm10::BitBtn1Click()
+void ProgramPicker::onCancel()
 {
     lb->clear();
     reject();

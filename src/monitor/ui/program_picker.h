@@ -1,5 +1,5 @@
 #pragma once
-// TForm10: lists the titles of the windows open right now, so that the user can pick the
+// ProgramPicker: lists the titles of the windows open right now, so that the user can pick the
 // window that means "online" instead of typing its title.
 
 #include "platform/window_list.h"
@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace linjemon {
 
-class TForm10 : public QDialog {
+class ProgramPicker : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm10(WindowSystem *windows, QWidget *parent = nullptr);
+    explicit ProgramPicker(WindowSystem *windows, QWidget *parent = nullptr);
 
     QLabel *Panel1;
     QLabel *Norsk1;
@@ -31,9 +31,9 @@ public:
     // The title chosen: the selected entry of `lb`, or empty.
     QString chosenTitle() const;
 
-    void OppdaterClick();
-    void BitBtn2Click();
-    void BitBtn1Click();
+    void onRefresh();
+    void onChoose();
+    void onCancel();
 
     // Titles holding one of these (case-sensitively, anywhere) are not offered.
     static const QStringList &SkipWords();

@@ -13,7 +13,7 @@
 
 namespace linjemon {
 
-TForm7::TForm7(QWidget *parent) : QDialog(parent)
+UserChoiceDialog::UserChoiceDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -70,11 +70,11 @@ TForm7::TForm7(QWidget *parent) : QDialog(parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
+    connect(Timer1, &QTimer::timeout, this, &UserChoiceDialog::onAnnouncementEnded);
+    connect(BitBtn1, &QPushButton::clicked, this, &UserChoiceDialog::onOk);
 }
 
-void TForm7::PrepareUserChoice(const QStringList &names)
+void UserChoiceDialog::PrepareUserChoice(const QStringList &names)
 {
     if (!names.isEmpty()) {
         Brukere->clear();
@@ -92,17 +92,17 @@ void TForm7::PrepareUserChoice(const QStringList &names)
     }
 }
 
-bool TForm7::usersOffered() const { return BitBtn1->isEnabled(); }
-QString TForm7::selectedUser() const { return Brukere->currentText(); }
+bool UserChoiceDialog::usersOffered() const { return BitBtn1->isEnabled(); }
+QString UserChoiceDialog::selectedUser() const { return Brukere->currentText(); }
 
-void TForm7::Timer1Timer()
+void UserChoiceDialog::onAnnouncementEnded()
 {
     Timer1->stop();
     if (!BitBtn1->isEnabled())
         close();
 }
 
-void TForm7::BitBtn1Click()
+void UserChoiceDialog::onOk()
 {
     Timer1->stop();
     close();

@@ -1,5 +1,5 @@
 #pragma once
-// TForm7: who is online, asked at each connection (or the connection announced for 3 s).
+// UserChoiceDialog: who is online, asked at each connection (or the connection announced for 3 s).
 
 #include <QDialog>
 
@@ -10,10 +10,10 @@ class QTimer;
 
 namespace linjemon {
 
-class TForm7 : public QDialog {
+class UserChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget *parent = nullptr);
+    explicit UserChoiceDialog(QWidget *parent = nullptr);
 
     QLabel *Panel1;
     QLabel *Label1;
@@ -31,8 +31,8 @@ public:
     bool usersOffered() const;
     QString selectedUser() const;
 
-    void Timer1Timer();
-    void BitBtn1Click();
+    void onAnnouncementEnded();
+    void onOk();
 };
 
 } // namespace linjemon

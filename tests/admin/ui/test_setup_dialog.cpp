@@ -65,8 +65,8 @@ struct Harness {
     QStringList asked;           // "caption|text|yesDefault"
     bool answer = true;
     QStringList newNames;        // answers of NewNameDialog, in order
-    QStringList userNames;       // answers of TForm4, in order
-    QStringList userPrompts;     // "header|label|name" asked of TForm4
+    QStringList userNames;       // answers of NewUserDialog, in order
+    QStringList userPrompts;     // "header|label|name" asked of NewUserDialog
     QString pickedTitle;
     QString chosenFile;
     QList<QList<int>> soundTests;
@@ -844,15 +844,15 @@ private slots:
         s.wavPlayer = &player;
         s.boxes = &boxes;
         s.clock = [] { return QDateTime(QDate(1996, 9, 17), QTime(12, 0)); };
-        TForm1 main(h.dir.path(), s);
-        main.Timer3->stop();
+        MainWindow main(h.dir.path(), s);
+        main.recorder().tickTimer()->stop();
         ConnectSetupToMainWindow(f, main);
 
         f.findChild<QSpinBox *>("alLydBeepLengde")->setValue(3);
         f.onSoundTestClicked();
-        QVERIFY(main.AlarmBeep->isActive());
-        QCOMPARE(main.alarmSound().countdown(), 3);
-        main.AlarmBeep->stop();
+        QVERIFY(main.alarmSounds().beepTimer()->isActive());
+        QCOMPARE(main.alarmSounds().sound().countdown(), 3);
+        main.alarmSounds().beepTimer()->stop();
 
         h.dir.write(QStringLiteral("PIP.WAV"), WavBytes());
         h.chosenFile = h.dir.file(QStringLiteral("PIP.WAV"));
@@ -868,7 +868,7 @@ private slots:
         QCOMPARE(player.plays, 2);
 
         f.findChild<QRadioButton *>("svensk")->click();
-        QCOMPARE(main.Statistikk1->text(), QStringLiteral("&Öppna"));
+        QCOMPARE(main.openAction()->text(), QStringLiteral("&Öppna"));
         ApplyLanguage(1);
     }
 

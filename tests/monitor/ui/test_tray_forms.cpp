@@ -51,10 +51,10 @@ struct Rig {
         s.wavPlayer = &player;
         s.boxes = &boxes;
         s.clock = [this] { return clock; };
-        form = std::make_unique<TForm1>(dir.path() + "/", s);
-        form->FormCreate();
+        form = std::make_unique<MainWindow>(dir.path() + "/", s);
+        form->recorder().start();
         // The test drives the ticks itself.
-        form->Timer3->stop();
+        form->recorder().tickTimer()->stop();
     }
     ~Rig()
     {
@@ -65,7 +65,7 @@ struct Rig {
     {
         for (int i = 0; i < seconds; ++i) {
             clock = clock.addSecs(1);
-            form->Timer3Timer();
+            form->recorder().onConnectionTick();
         }
     }
     QList<QByteArray> log(const char *name) const { return readLines(dir.path() + "/" + name); }
@@ -77,7 +77,7 @@ struct Rig {
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
     QDateTime clock{QDate(2024, 6, 11), QTime(12, 0, 0)};
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -88,16 +88,16 @@ private slots:
     void mainWindowComponents()
     {
         Rig rig;
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         QVERIFY(!f.isVisible());
-        QCOMPARE(f.Timer3->interval(), 1000);
-        QCOMPARE(f.Timer2->interval(), 30000);
-        QCOMPARE(f.AlarmBeep->interval(), 1000);
-        QCOMPARE(f.Timer1->interval(), 200);
-        QCOMPARE(f.Statistikk1->text(), QStringLiteral("&Åpne"));
-        QCOMPARE(f.Avslutt1->text(), QStringLiteral("&Avslutt"));
-        QVERIFY(f.sk1->isSeparator());
-        QCOMPARE(rig.tray.menu, f.PopupMenu1);
+        QCOMPARE(f.recorder().tickTimer()->interval(), 1000);
+        QCOMPARE(f.recorder().flushTimer()->interval(), 30000);
+        QCOMPARE(f.alarmSounds().beepTimer()->interval(), 1000);
+        QCOMPARE(f.iconTimer()->interval(), 200);
+        QCOMPARE(f.openAction()->text(), QStringLiteral("&Åpne"));
+        QCOMPARE(f.quitAction()->text(), QStringLiteral("&Avslutt"));
+        QVERIFY(f.menuSeparator()->isSeparator());
+        QCOMPARE(rig.tray.menu, f.trayMenu());
         QVERIFY(rig.tray.shown);
         QVERIFY(rig.tray.toolTip.startsWith(QStringLiteral("Linjemon")));
         QVERIFY(rig.tray.toolTip.size() <= 62);
@@ -131,14 +131,14 @@ private slots:
         s.windows = &windows;
         s.tray = &tray;
         s.clock = [] { return QDateTime(QDate(2024, 6, 11), QTime(12, 0, 0)); };
-        TForm1 form(dir.path() + "/", s);
+        MainWindow form(dir.path() + "/", s);
         if (fault)
             setWriteFaultHook([](const QString &path) {
                 return path.endsWith(QStringLiteral("lm.tb")) ? QStringLiteral("disk full") : QString();
             });
         std::optional<StartupReport> whole;
-        const StartupReport first = form.FormCreateBackupsLater([&](const StartupReport &r) { whole = r; });
-        form.Timer3->stop();
+        const StartupReport first = form.recorder().startBackupsLater([&](const StartupReport &r) { whole = r; });
+        form.recorder().tickTimer()->stop();
         QVERIFY(tray.shown);
         QVERIFY(!first.notice.failed);
         QVERIFY(!whole); // told through the event loop
@@ -162,51 +162,51 @@ private slots:
         QFETCH(QByteArray, code);
         QFETCH(QString, open);
         Rig rig("[LAND]\r\nValg=" + code + "\r\n");
-        QCOMPARE(rig.form->Statistikk1->text(), open);
-        QCOMPARE(rig.form->Avslutt1->text(), QStringLiteral("&Avslutt"));
+        QCOMPARE(rig.form->openAction()->text(), open);
+        QCOMPARE(rig.form->quitAction()->text(), QStringLiteral("&Avslutt"));
     }
 
     void sessionThroughTheWindow()
     {
         Rig rig;
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.tick();
         QVERIFY(!f.monitor().online());
-        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(!f.iconTimer()->isActive());
 
         rig.windows.setTitles({QStringLiteral("xterm"), kTitle});
         rig.tick();
         QVERIFY(f.monitor().online());
-        QVERIFY(f.Timer1->isActive());
-        QVERIFY(f.Timer2->isActive());
-        QCOMPARE(f.Timer2->interval(), 30000);
-        QVERIFY(f.form7()->isVisible());
-        QVERIFY(f.form7()->Timer1->isActive());
-        QVERIFY(!f.form7()->BitBtn1->isEnabled());
-        QVERIFY(f.form7()->IngenBruker->isVisibleTo(f.form7()));
+        QVERIFY(f.iconTimer()->isActive());
+        QVERIFY(f.recorder().flushTimer()->isActive());
+        QCOMPARE(f.recorder().flushTimer()->interval(), 30000);
+        QVERIFY(f.userChoice()->isVisible());
+        QVERIFY(f.userChoice()->Timer1->isActive());
+        QVERIFY(!f.userChoice()->BitBtn1->isEnabled());
+        QVERIFY(f.userChoice()->IngenBruker->isVisibleTo(f.userChoice()));
 
         // The first flush, when Timer2 fires, writes the open Segment.
         rig.tick(29);
-        f.Timer2Timer();
+        f.recorder().onFlushTimer();
         QCOMPARE(rig.log("lm.txx"), QList<QByteArray>{"20240611 120002 120031 60 0,22 0,75 (ALLE)"});
 
         // A title that differs by a trailing space is not the watched one.
         rig.windows.setTitles({kTitle + QLatin1Char(' ')});
         rig.tick();
         QVERIFY(!f.monitor().online());
-        QVERIFY(!f.Timer1->isActive());
-        QVERIFY(!f.Timer2->isActive());
+        QVERIFY(!f.iconTimer()->isActive());
+        QVERIFY(!f.recorder().flushTimer()->isActive());
         QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120002 120032 60 0,22 0,75 (ALLE)"});
-        f.form7()->close();
+        f.userChoice()->close();
     }
 
     void usersOfferedAtConnection()
     {
         Rig rig("[BRUKERE]\r\nLogin=2\r\nAntall=2\r\n1=BRUKER1\r\n2=BRUKER2\r\n");
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick();
-        TForm7 *w = f.form7();
+        UserChoiceDialog *w = f.userChoice();
         QCOMPARE(w->Brukere->count(), 3);
         QCOMPARE(w->Brukere->itemText(0), QStringLiteral("(GJEST)"));
         QCOMPARE(w->Brukere->itemText(1), QStringLiteral("BRUKER1"));
@@ -225,7 +225,7 @@ private slots:
 
     void userWindowClosesByItselfWithoutUsers()
     {
-        TForm7 w;
+        UserChoiceDialog w;
         w.PrepareUserChoice({});
         QElapsedTimer clock;
         clock.start();
@@ -239,7 +239,7 @@ private slots:
 
     void userWindowWaitsForOkWithUsers()
     {
-        TForm7 w;
+        UserChoiceDialog w;
         w.PrepareUserChoice({QStringLiteral("KARI")});
         w.Timer1->start();
         w.show();
@@ -253,31 +253,31 @@ private slots:
     void reconnectWhileUserWindowOpenKeepsIt()
     {
         Rig rig("[BRUKERE]\r\nLogin=2\r\nAntall=1\r\n1=KARI\r\n");
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick();
-        f.form7()->Brukere->setCurrentIndex(1);
+        f.userChoice()->Brukere->setCurrentIndex(1);
         rig.windows.setTitles({});
         rig.tick(2);
         rig.windows.setTitles({kTitle});
         rig.tick();
         QVERIFY(f.monitor().online());
         // Still open, with the choice the user was making; it counts for the new Session.
-        QVERIFY(f.form7()->isVisible());
-        QCOMPARE(f.form7()->selectedUser(), QStringLiteral("KARI"));
+        QVERIFY(f.userChoice()->isVisible());
+        QCOMPARE(f.userChoice()->selectedUser(), QStringLiteral("KARI"));
         rig.windows.setTitles({});
         rig.tick();
         const QList<QByteArray> lines = rig.log("lm.tlf");
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[1].endsWith(" KARI"));
-        f.form7()->close();
+        f.userChoice()->close();
     }
 
     void newUserDialogRefusesAllUsersName()
     {
         FakeMessageBoxes boxes;
         ApplyLanguage(1);
-        TForm4 d(&boxes);
+        NewUserDialog d(&boxes);
         d.show();
         QTest::keyClicks(d.Edit1, QStringLiteral("(alle)"));
         QCOMPARE(d.Edit1->text(), QStringLiteral("(ALLE)"));
@@ -305,12 +305,12 @@ private slots:
     void newUserDialogCancelEmptiesName()
     {
         FakeMessageBoxes boxes;
-        TForm4 d(&boxes);
+        NewUserDialog d(&boxes);
         d.Edit1->setText(QStringLiteral("OLA"));
         d.show();
         QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
         QVERIFY(d.Edit1->text().isEmpty());
-        TForm4 e(&boxes);
+        NewUserDialog e(&boxes);
         e.Edit1->setText(QStringLiteral("OLA"));
         e.show();
         QTest::keyClick(&e, Qt::Key_Escape);
@@ -319,7 +319,7 @@ private slots:
 
     void alarmBoxClosesAfterBoxSecondsPlusOne()
     {
-        TForm3 box;
+        AlarmBox box;
         box.Timer2->setInterval(1000);
         QElapsedTimer clock;
         clock.start();
@@ -335,10 +335,10 @@ private slots:
     {
         Rig rig("[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVarsel-2=1\r\nLengde-2=1\r\nVisuell=1\r\n"
                 "VisuellLengde=1\r\nLydvalg=2\r\nBeep=3\r\n");
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick();
-        f.form7()->close();
+        f.userChoice()->close();
         rig.tick(59);
         QVERIFY(!f.alarmBox());
         rig.tick(); // 60 s after the Session start
@@ -346,13 +346,13 @@ private slots:
         QCOMPARE(f.alarmBox()->Label2->text(), QStringLiteral("1 minutt"));
         QCOMPARE(f.alarmBox()->Label1->text(), QStringLiteral("Du har nå vært logget på i"));
         QCOMPARE(f.alarmBox()->Timer2->interval(), 1000);
-        QVERIFY(f.AlarmBeep->isActive());
+        QVERIFY(f.alarmSounds().beepTimer()->isActive());
         QVERIFY(!f.monitor().alarm().armed);
         // The beeps: three, then the timer stops.
         for (int i = 0; i < 3; ++i)
-            f.AlarmBeepTimer();
+            f.alarmSounds().onAlarmBeep();
         QCOMPARE(rig.beeper.beeps, 3);
-        QVERIFY(!f.AlarmBeep->isActive());
+        QVERIFY(!f.alarmSounds().beepTimer()->isActive());
         // When the box has closed, the repeat is armed.
         QTRY_VERIFY_WITH_TIMEOUT(!f.alarmBox(), 4000);
         QVERIFY(f.monitor().alarm().armed);
@@ -361,7 +361,7 @@ private slots:
     void wavAlarmPlaysCountTimesAndErrorSilences()
     {
         Rig rig("[ALARM]\r\nVarsel-1=1\r\nLengde-1=1\r\nVisuell=0\r\nLydvalg=3\r\nWav=2\r\nWavFil=/x/alarm.wav\r\n");
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick(61);
         QCOMPARE(rig.player.path, QStringLiteral("/x/alarm.wav"));
@@ -375,21 +375,21 @@ private slots:
         // A player that fails: the alarm is silent and nothing is retried.
         FakeWavPlayer &p = rig.player;
         p.broken = true;
-        f.alarmSound().startPlays(3);
+        f.alarmSounds().sound().startPlays(3);
         p.play();
-        QCOMPARE(f.alarmSound().countdown(), 0);
-        f.form7()->close();
+        QCOMPARE(f.alarmSounds().sound().countdown(), 0);
+        f.userChoice()->close();
     }
 
     void trayAnimationRhythm()
     {
         Rig rig;
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         QCOMPARE(f.iconFrame(), 1);
         QList<int> intervals;
         for (int i = 0; i < 14; ++i) {
-            f.Timer1Timer();
-            intervals.append(f.Timer1->interval());
+            f.onIconAnimation();
+            intervals.append(f.iconTimer()->interval());
         }
         // ICON_1 stays 500 ms, ICON_2 .. ICON_13 200 ms each: one cycle lasts 2900 ms.
         QCOMPARE(intervals, (QList<int>{500, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 500}));
@@ -400,12 +400,12 @@ private slots:
     void exitQuestionWhileOnline()
     {
         Rig rig("[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot=300\r\nStart=0\r\nTid1=0000/2359/60/0,25/0/1/1/1\r\n");
-        TForm1 &f = *rig.form;
-        QSignalSpy exit(&f, &TForm1::exitRequested);
+        MainWindow &f = *rig.form;
+        QSignalSpy exit(&f, &MainWindow::exitRequested);
         rig.windows.setTitles({kTitle});
         rig.tick(10);
         rig.boxes.answer = false;
-        f.Avslutt1->trigger();
+        f.quitAction()->trigger();
         QCOMPARE(rig.boxes.asked, QStringList{QStringLiteral(
                                        "Advarsel!|Du er koblet opp mot nettet, ønsker du likevel å avslutte?")});
         QCOMPARE(exit.count(), 0);
@@ -413,20 +413,20 @@ private slots:
         QVERIFY(rig.log("lm.tlf").isEmpty());
 
         rig.boxes.answer = true;
-        f.Avslutt1->trigger();
+        f.quitAction()->trigger();
         QCOMPARE(exit.count(), 1);
         QVERIFY(!f.monitor().online());
         QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120010 60 0,22 0,75 (ALLE)"});
         QCOMPARE(rig.log("lm.isp"), QList<QByteArray>{"20240611 120001 120010 60 0,25 0 300 (ALLE)"});
-        f.form7()->close();
+        f.userChoice()->close();
     }
 
     void exitWhileIdleAsksNothing()
     {
         Rig rig;
-        QSignalSpy exit(rig.form.get(), &TForm1::exitRequested);
+        QSignalSpy exit(rig.form.get(), &MainWindow::exitRequested);
         rig.tick(3);
-        rig.form->Avslutt1->trigger();
+        rig.form->quitAction()->trigger();
         QVERIFY(rig.boxes.asked.isEmpty());
         QCOMPARE(exit.count(), 1);
         QVERIFY(rig.log("lm.tlf").isEmpty());
@@ -435,7 +435,7 @@ private slots:
     void writeFailureToldOnceThroughTray()
     {
         Rig rig;
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick(5);
         const QString log = rig.dir.path() + "/lm.tlf";
@@ -448,13 +448,13 @@ private slots:
         rig.tick();
         QCOMPARE(rig.tray.messages.size(), 2);
         QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120006 60 0,22 0,75 (ALLE)"});
-        f.form7()->close();
+        f.userChoice()->close();
     }
 
     void summaryOpensOnceAtATime()
     {
         Rig rig;
-        TForm1 &f = *rig.form;
+        MainWindow &f = *rig.form;
         int opened = 0;
         std::function<void()> closeIt;
         f.openSummary = [&](std::function<void()> closed) {
@@ -463,7 +463,7 @@ private slots:
         };
         emit rig.tray.clicked();
         emit rig.tray.doubleClicked();
-        f.Statistikk1->trigger();
+        f.openAction()->trigger();
         QCOMPARE(opened, 1);
         QVERIFY(f.summaryOpen());
         closeIt();
@@ -481,7 +481,7 @@ private slots:
                            QStringLiteral("Finn tittel"), QStringLiteral("Controle"), QStringLiteral("ole"),
                            QStringLiteral("MinOleTing"), QStringLiteral("LINJEMON"),
                            QStringLiteral("xterm"), QStringLiteral("xterm")});
-        TForm10 picker(&windows);
+        ProgramPicker picker(&windows);
         ApplyPickerTexts(1, &picker);
         picker.show();
         QStringList shown;
@@ -504,7 +504,7 @@ private slots:
     {
         FakeWindowSystem windows;
         windows.setTitles({QStringLiteral("a"), QStringLiteral("b")});
-        TForm10 picker(&windows);
+        ProgramPicker picker(&windows);
         picker.show();
         picker.lb->setCurrentRow(1);
         QTest::mouseClick(picker.BitBtn1, Qt::LeftButton);
@@ -535,7 +535,7 @@ private slots:
         QFETCH(QString, oppdater);
         QFETCH(QString, visible);
         FakeWindowSystem windows;
-        TForm10 picker(&windows);
+        ProgramPicker picker(&windows);
         ApplyPickerTexts(code, &picker);
         QCOMPARE(picker.Label2->text(), label2);
         QCOMPARE(picker.Panel1->text(), panel1);
@@ -575,15 +575,15 @@ private slots:
         QWidget lesDatFil;
         auto *l = new QLabel(&lesDatFil);
         l->setObjectName(QStringLiteral("Label1"));
-        ApplyMainTexts(code, rig.form.get(), rig.form->form7(), &lesDatFil);
-        QCOMPARE(rig.form->Statistikk1->text(), open);
-        QCOMPARE(rig.form->form7()->Panel1->text(), header);
-        QCOMPARE(rig.form->form7()->IngenBruker->text(), notice);
-        QCOMPARE(rig.form->form7()->Label1->text(), label);
+        ApplyMainTexts(code, rig.form.get(), rig.form->userChoice(), &lesDatFil);
+        QCOMPARE(rig.form->openAction()->text(), open);
+        QCOMPARE(rig.form->userChoice()->Panel1->text(), header);
+        QCOMPARE(rig.form->userChoice()->IngenBruker->text(), notice);
+        QCOMPARE(rig.form->userChoice()->Label1->text(), label);
         QCOMPARE(l->text(), reading);
         QCOMPARE(Message(0), MessageText(code, 0));
-        ApplyMainTexts(0, rig.form.get(), rig.form->form7(), &lesDatFil);
-        QCOMPARE(rig.form->Statistikk1->text(), open);
+        ApplyMainTexts(0, rig.form.get(), rig.form->userChoice(), &lesDatFil);
+        QCOMPARE(rig.form->openAction()->text(), open);
     }
 };
 

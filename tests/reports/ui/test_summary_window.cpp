@@ -523,15 +523,15 @@ private slots:
         s.wavPlayer = &player;
         s.boxes = &boxes;
         s.clock = [] { return kNow; };
-        TForm1 form1(dir.path(), s);
-        form1.FormCreate();
-        form1.Timer3->stop();
+        MainWindow form1(dir.path(), s);
+        form1.recorder().start();
+        form1.recorder().tickTimer()->stop();
         ConnectSummaryWindow(form1, boxes, s.clock);
 
         int windowsWhileOpen = -1;
         QString headline;
         QTimer::singleShot(50, &form1, [&] {
-            form1.Statistikk1Click(); // ignored: the window is open
+            form1.onOpenSummary(); // ignored: the window is open
             const auto summaries = QApplication::topLevelWidgets();
             windowsWhileOpen = 0;
             for (QWidget *w : summaries) {
@@ -542,7 +542,7 @@ private slots:
                 }
             }
         });
-        form1.Statistikk1Click();
+        form1.onOpenSummary();
         QCOMPARE(windowsWhileOpen, 1);
         QCOMPARE(headline, QStringLiteral("Sammendrag - tirsdag 17.september"));
         QVERIFY(!form1.summaryOpen());
@@ -555,7 +555,7 @@ private slots:
                     f->lukkClick();
                 }
         });
-        form1.Statistikk1Click();
+        form1.onOpenSummary();
         QVERIFY(reopened);
     }
 };

@@ -1,0 +1,76 @@
+#pragma once
+// The Recorder: the recording loop of the tray program, with or without a display.
+//
+// Once a second it asks whether the line is up, ticks the Monitor and tells what happened;
+// while online it writes the open Segments to the pending files every 30 s. It runs the
+// start-up (settings, merge of pending records, backups) and the shut-down. It shows nothing:
+// the main window, when there is one, follows its signals.
+
+#include "monitor/alarm.h"
+#include "monitor/monitor.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace linjemon {
+
+class Recorder : public QObject {
+    Q_OBJECT
+public:
+    // Whether the line is up, asked with the watched titles and sources of the settings.
+    using ConnectionCheck = std::function<bool(const Settings &)>;
+    // The present moment.
+    using Now = std::function<QDateTime()>;
+
+    Recorder(const QString &dataDir, ConnectionCheck connected, Now now, QObject *parent = nullptr);
+
+    Monitor &monitor() { return m_monitor; }
+    const Monitor &monitor() const { return m_monitor; }
+    QTimer *tickTimer() const { return m_tick; }    // the Monitor tick, 1 s
+    QTimer *flushTimer() const { return m_flush; }  // the pending-record flush, 30 s while online
+
+    // The start-up: settings, merge of pending records, backups; then the Monitor ticks.
+    StartupReport start();
+    // The tray program's start-up: as `start`, but `started` is told before the start-up
+    // backups are made, off this thread. Returns the report without the backups; `done` has
+    // the whole report once they are made.
+    StartupReport startBackupsLater(std::function<void(const StartupReport &)> done);
+
+    void onConnectionTick();
+    void onFlushTimer();
+    // Writes the open Segments and says on stderr what could not be written; safe to call more
+    // than once.
+    void finish();
+
+signals:
+    // The settings are read: the user list and the language are known.
+    void started();
+    // The line was checked at a tick (before the Monitor ticked).
+    void connectionChecked(bool connected);
+    // A Session began: a user is to be chosen for its lines.
+    void sessionStarted();
+    void alarmFired(const AlarmFire &fire);
+    // A change in the writing of the logs, in the language of the settings; also on stderr.
+    void writeNotice(const QString &text, bool failed);
+    // The open Segments are written: the Session is over.
+    void finished();
+
+private:
+    void tell(const WriteNotice &notice);
+    void prepareUnaskedChoice();
+
+    Monitor m_monitor;
+    ConnectionCheck m_connected;
+    Now m_now;
+    QTimer *m_tick;
+    QTimer *m_flush;
+    // The user of the lines when nobody is asked (no display): the first entry of the list the
+    // user choice would offer, as when nobody answers. A user choice window replaces it.
+    UserChoice m_unasked{true, QString()};
+};
+
+} // namespace linjemon
