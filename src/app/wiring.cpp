@@ -79,7 +79,7 @@ void installUserAndProgramDialogs(TForm8 &form, MessageBoxes &boxes)
 
 // "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
 // main window's texts re-applied as the language buttons change it.
-SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, TForm1 *mainWindow,
+SummarySetupResult runSetup(SummaryWindow *form, MessageBoxes *boxes, TForm1 *mainWindow,
                             const std::function<void(TForm8 &)> &prepare)
 {
     const SummaryServices &services = form->services();
@@ -119,11 +119,11 @@ void openSummaryWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock)
 
     const int code = main->monitor().settings().language;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm12 form(main->monitor().dataDir(), code, services);
+    SummaryWindow form(main->monitor().dataDir(), code, services);
     ConnectSummaryButtons(form, *boxes, {}, main);
     ApplyMainTexts(code, main, main->form7());
     ApplySummaryTexts(code, &form);
-    form.Timer2->start();
+    form.fillUserListSoon();
     QApplication::restoreOverrideCursor();
     form.exec();
 }
@@ -161,15 +161,15 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
     };
 }
 
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup,
+void ConnectSummaryButtons(SummaryWindow &form, MessageBoxes &boxes, const std::function<void(TForm8 &)> &prepareSetup,
                            TForm1 *mainWindow)
 {
     MessageBoxes *shown = &boxes;
-    TForm12 *window = &form;
-    form.pickDate = [window](QWidget *parent, const QString &header) {
+    SummaryWindow *window = &form;
+    form.setDatePicker([window](QWidget *parent, const QString &header) {
         return PickDate(parent, header, window->now().date());
-    };
-    form.openEditData = [shown](TForm12 *summary) {
+    });
+    form.setEditDataOpener([shown](SummaryWindow *summary) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TEndreDataForm dialog(summary->dataDir(), summary);
         dialog.boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
@@ -181,11 +181,11 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::functi
         ApplyEditDataTexts(summary->languageCode(), &dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();
-    };
-    form.openAbout = [](TForm12 *summary) { ShowAboutBox(summary, summary->languageCode()); };
-    form.runSetup = [shown, prepareSetup, mainWindow](TForm12 *summary) {
+    });
+    form.setAboutOpener([](SummaryWindow *summary) { ShowAboutBox(summary, summary->languageCode()); });
+    form.setSetupRunner([shown, prepareSetup, mainWindow](SummaryWindow *summary) {
         return runSetup(summary, shown, mainWindow, prepareSetup);
-    };
+    });
 }
 
 void InstallSetupDefaults(TForm8 &form, MessageBoxes &boxes)
@@ -284,15 +284,15 @@ void BudgetWarner::tell(const BudgetWatch::Check &check)
 }
 
 void openBudgetWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock,
-                      const std::function<void(TBudsjettForm &)> &prepare)
+                      const std::function<void(BudgetWindow &)> &prepare)
 {
     const Monitor &monitor = main->monitor();
-    TBudsjettForm form(monitor.dataDir(), monitor.settings().language, [main, clock] {
+    BudgetWindow form(monitor.dataDir(), monitor.settings().language, [main, clock] {
         const QDateTime now = clock();
         const Monitor &m = main->monitor();
         return ComputeBudget(m.dataDir(), now.date(), m.openPhoneLine(now), m.openNetLine(now));
     });
-    form.warn = [&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); };
+    form.setWarn([&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); });
     if (prepare)
         prepare(form);
     form.exec();
@@ -301,7 +301,7 @@ void openBudgetWindow(TForm1 *main, MessageBoxes *boxes, const Clock &clock,
 } // namespace
 
 void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
-                   const std::function<void(TBudsjettForm &)> &prepare)
+                   const std::function<void(BudgetWindow &)> &prepare)
 {
     TForm1 *main = &form1;
     MessageBoxes *shown = &boxes;

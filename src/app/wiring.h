@@ -12,10 +12,10 @@
 namespace linjemon {
 
 class MessageBoxes;
-class TBudsjettForm;
+class BudgetWindow;
 class TForm1;
 class TForm8;
-class TForm12;
+class SummaryWindow;
 
 // Makes the tray's "&Åpne", click and double-click open the summary window on the main
 // window's data, with the open Segments of its Monitor, the buttons of ConnectSummaryButtons,
@@ -28,7 +28,7 @@ void ConnectSummaryWindow(TForm1 &form1, MessageBoxes &boxes, const Clock &clock
 // InstallSetupDefaults, the language hook of the window's services, ConnectSetupToMainWindow
 // when `mainWindow` is given (the tray's summary window always has one), and then
 // `prepareSetup` (where a test answers the dialog) before it is shown.
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
+void ConnectSummaryButtons(SummaryWindow &form, MessageBoxes &boxes,
                            const std::function<void(TForm8 &)> &prepareSetup = {}, TForm1 *mainWindow = nullptr);
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
@@ -55,6 +55,6 @@ void ConnectSetupToMainWindow(TForm8 &form, TForm1 &mainWindow);
 // reached is shown as a tray message, or on stderr when there is no tray host. `clock` gives
 // the present moment; the system clock when empty.
 void ConnectBudget(TForm1 &form1, MessageBoxes &boxes, const Clock &clock,
-                   const std::function<void(TBudsjettForm &)> &prepare = {});
+                   const std::function<void(BudgetWindow &)> &prepare = {});
 
 } // namespace linjemon
