@@ -81,7 +81,7 @@ void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
 
 // "Oppsett" of the summary window: the setup sequence around a dialog with the real hooks, the
 // main window's texts re-applied as the language buttons change it.
-SummarySetupResult runSetup(TForm12 *form, MessageBoxes *boxes, MainWindow *mainWindow,
+SummarySetupResult runSetup(SummaryWindow *form, MessageBoxes *boxes, MainWindow *mainWindow,
                             const std::function<void(SetupDialog &)> &prepare)
 {
     const SummaryServices &services = form->services();
@@ -121,11 +121,11 @@ void openSummaryWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock
 
     const int code = main->monitor().settings().language;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForm12 form(main->monitor().dataDir(), code, services);
+    SummaryWindow form(main->monitor().dataDir(), code, services);
     ConnectSummaryButtons(form, *boxes, {}, main);
     ApplyMainTexts(code, main, main->userChoice());
     ApplySummaryTexts(code, &form);
-    form.Timer2->start();
+    form.fillUserListSoon();
     QApplication::restoreOverrideCursor();
     form.exec();
 }
@@ -163,15 +163,15 @@ void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &
     };
 }
 
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::function<void(SetupDialog &)> &prepareSetup,
+void ConnectSummaryButtons(SummaryWindow &form, MessageBoxes &boxes, const std::function<void(SetupDialog &)> &prepareSetup,
                            MainWindow *mainWindow)
 {
     MessageBoxes *shown = &boxes;
-    TForm12 *window = &form;
-    form.pickDate = [window](QWidget *parent, const QString &header) {
+    SummaryWindow *window = &form;
+    form.setDatePicker([window](QWidget *parent, const QString &header) {
         return PickDate(parent, header, window->now().date());
-    };
-    form.openEditData = [shown](TForm12 *summary) {
+    });
+    form.setEditDataOpener([shown](SummaryWindow *summary) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         EditDataForm dialog(summary->dataDir(), summary);
         EditDataBoxes boxes = EditDataBoxes::standard(*shown, [summary] { return summary->now(); });
@@ -184,11 +184,11 @@ void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes, const std::functi
         ApplyEditDataTexts(summary->languageCode(), &dialog);
         QApplication::restoreOverrideCursor();
         dialog.exec();
-    };
-    form.openAbout = [](TForm12 *summary) { ShowAboutBox(summary, summary->languageCode()); };
-    form.runSetup = [shown, prepareSetup, mainWindow](TForm12 *summary) {
+    });
+    form.setAboutOpener([](SummaryWindow *summary) { ShowAboutBox(summary, summary->languageCode()); });
+    form.setSetupRunner([shown, prepareSetup, mainWindow](SummaryWindow *summary) {
         return runSetup(summary, shown, mainWindow, prepareSetup);
-    };
+    });
 }
 
 void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes)
@@ -275,15 +275,15 @@ void BudgetWarner::tell(const BudgetWatch::Check &check)
 }
 
 void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
-                      const std::function<void(TBudsjettForm &)> &prepare)
+                      const std::function<void(BudgetWindow &)> &prepare)
 {
     const Monitor &monitor = main->monitor();
-    TBudsjettForm form(monitor.dataDir(), monitor.settings().language, [main, clock] {
+    BudgetWindow form(monitor.dataDir(), monitor.settings().language, [main, clock] {
         const QDateTime now = clock();
         const Monitor &m = main->monitor();
         return ComputeBudget(m.dataDir(), now.date(), m.openPhoneLine(now), m.openNetLine(now));
     });
-    form.warn = [&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); };
+    form.setWarn([&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); });
     if (prepare)
         prepare(form);
     form.exec();
@@ -299,7 +299,7 @@ void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &cloc
 }
 
 void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
-                   const std::function<void(TBudsjettForm &)> &prepare)
+                   const std::function<void(BudgetWindow &)> &prepare)
 {
     MainWindow *main = &window;
     MessageBoxes *shown = &boxes;

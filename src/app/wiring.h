@@ -12,11 +12,11 @@
 namespace linjemon {
 
 class MessageBoxes;
-class TBudsjettForm;
+class BudgetWindow;
 class MainWindow;
 class Recorder;
 class SetupDialog;
-class TForm12;
+class SummaryWindow;
 class TrayIcon;
 
 // Makes the tray's "&Åpne", click and double-click open the summary window on the main
@@ -30,7 +30,7 @@ void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &
 // InstallSetupDefaults, the language hook of the window's services, ConnectSetupToMainWindow
 // when `mainWindow` is given (the tray's summary window always has one), and then
 // `prepareSetup` (where a test answers the dialog) before it is shown.
-void ConnectSummaryButtons(TForm12 &form, MessageBoxes &boxes,
+void ConnectSummaryButtons(SummaryWindow &form, MessageBoxes &boxes,
                            const std::function<void(SetupDialog &)> &prepareSetup = {}, MainWindow *mainWindow = nullptr);
 
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
@@ -63,6 +63,6 @@ void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &cloc
 // reached is shown as a tray message, or on stderr when there is no tray host. `clock` gives
 // the present moment; the system clock when empty.
 void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
-                   const std::function<void(TBudsjettForm &)> &prepare = {});
+                   const std::function<void(BudgetWindow &)> &prepare = {});
 
 } // namespace linjemon

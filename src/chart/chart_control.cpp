@@ -72,7 +72,7 @@ QSize TextSize(const QFontMetrics &fm, const QString &text)
 
 } // namespace
 
-TRChart::TRChart(QWidget *parent) : QWidget(parent)
+ChartControl::ChartControl(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,43 +87,43 @@ TRChart::TRChart(QWidget *parent) : QWidget(parent)
 // ---------------------------------------------------------------------------------------------
 // Properties
 
-void TRChart::setLRim(int v) { m_scale.lRim = v; repaintAll(); }
-void TRChart::setRRim(int v) { m_scale.rRim = v; repaintAll(); }
-void TRChart::setTRim(int v) { m_scale.tRim = v; repaintAll(); }
-void TRChart::setBRim(int v) { m_scale.bRim = v; repaintAll(); }
+void ChartControl::setLRim(int v) { m_scale.lRim = v; repaintAll(); }
+void ChartControl::setRRim(int v) { m_scale.rRim = v; repaintAll(); }
+void ChartControl::setTRim(int v) { m_scale.tRim = v; repaintAll(); }
+void ChartControl::setBRim(int v) { m_scale.bRim = v; repaintAll(); }
 
-void TRChart::setRangeLoX(double v) { if (m_scale.x.setLo(v)) repaintAll(); }
-void TRChart::setRangeHiX(double v) { if (m_scale.x.setHi(v)) repaintAll(); }
-void TRChart::setRangeLoY(double v) { if (m_scale.y.setLo(v)) repaintAll(); }
-void TRChart::setRangeHiY(double v) { if (m_scale.y.setHi(v)) repaintAll(); }
+void ChartControl::setRangeLoX(double v) { if (m_scale.x.setLo(v)) repaintAll(); }
+void ChartControl::setRangeHiX(double v) { if (m_scale.x.setHi(v)) repaintAll(); }
+void ChartControl::setRangeLoY(double v) { if (m_scale.y.setLo(v)) repaintAll(); }
+void ChartControl::setRangeHiY(double v) { if (m_scale.y.setHi(v)) repaintAll(); }
 
-void TRChart::setLogScaleX(bool on) { m_scale.x.log = on; repaintAll(); }
-void TRChart::setLogScaleY(bool on) { m_scale.y.log = on; repaintAll(); }
+void ChartControl::setLogScaleX(bool on) { m_scale.x.log = on; repaintAll(); }
+void ChartControl::setLogScaleY(bool on) { m_scale.y.log = on; repaintAll(); }
 
-void TRChart::setMinTickX(int v) { m_minTickX = ClampMinTick(v); repaintAll(); }
-void TRChart::setMinTickY(int v) { m_minTickY = ClampMinTick(v); repaintAll(); }
-void TRChart::setDecPlaceX(int v) { m_decPlaceX = ClampDecPlace(v); repaintAll(); }
-void TRChart::setDecPlaceY(int v) { m_decPlaceY = ClampDecPlace(v); repaintAll(); }
+void ChartControl::setMinTickX(int v) { m_minTickX = ClampMinTick(v); repaintAll(); }
+void ChartControl::setMinTickY(int v) { m_minTickY = ClampMinTick(v); repaintAll(); }
+void ChartControl::setDecPlaceX(int v) { m_decPlaceX = ClampDecPlace(v); repaintAll(); }
+void ChartControl::setDecPlaceY(int v) { m_decPlaceY = ClampDecPlace(v); repaintAll(); }
 
-void TRChart::setXLabelType(FigType t) { m_xLabelType = t; repaintAll(); }
-void TRChart::setYLabelType(FigType t) { m_yLabelType = t; repaintAll(); }
-void TRChart::setDTXFormat(const TDTLabel &f) { m_dtx = f; repaintAll(); }
-void TRChart::setDTYFormat(const TDTLabel &f) { m_dty = f; repaintAll(); }
+void ChartControl::setXLabelType(FigType t) { m_xLabelType = t; repaintAll(); }
+void ChartControl::setYLabelType(FigType t) { m_yLabelType = t; repaintAll(); }
+void ChartControl::setDTXFormat(const TDTLabel &f) { m_dtx = f; repaintAll(); }
+void ChartControl::setDTYFormat(const TDTLabel &f) { m_dty = f; repaintAll(); }
 
-void TRChart::setScaleColor(const QColor &c) { m_scaleColor = c; repaintAll(); }
-void TRChart::setChartColor(const QColor &c) { m_chartColor = c; repaintAll(); }
-void TRChart::setWindColor(const QColor &c) { m_windColor = c; repaintAll(); }
-void TRChart::setGridColor(const QColor &c) { m_gridColor = c; repaintAll(); }
+void ChartControl::setScaleColor(const QColor &c) { m_scaleColor = c; repaintAll(); }
+void ChartControl::setChartColor(const QColor &c) { m_chartColor = c; repaintAll(); }
+void ChartControl::setWindColor(const QColor &c) { m_windColor = c; repaintAll(); }
+void ChartControl::setGridColor(const QColor &c) { m_gridColor = c; repaintAll(); }
 
-void TRChart::setGridStyle(GridStyleType s) { m_gridStyle = s; repaintAll(); }
-void TRChart::setGridDx(double v) { m_gridDx = v; repaintAll(); }
-void TRChart::setGridDy(double v) { m_gridDy = v; repaintAll(); }
+void ChartControl::setGridStyle(GridStyleType s) { m_gridStyle = s; repaintAll(); }
+void ChartControl::setGridDx(double v) { m_gridDx = v; repaintAll(); }
+void ChartControl::setGridDy(double v) { m_gridDy = v; repaintAll(); }
 
-void TRChart::setCaption(const QString &text) { m_caption = text; repaintAll(); }
-void TRChart::setIdAbscissa(const QString &text) { m_idAbscissa = text.left(50); repaintAll(); }
-void TRChart::setIdOrdinate(const QString &text) { m_idOrdinate = text.left(50); repaintAll(); }
+void ChartControl::setCaption(const QString &text) { m_caption = text; repaintAll(); }
+void ChartControl::setIdAbscissa(const QString &text) { m_idAbscissa = text.left(50); repaintAll(); }
+void ChartControl::setIdOrdinate(const QString &text) { m_idOrdinate = text.left(50); repaintAll(); }
 
-void TRChart::setMouseAction(MouseActMode mode)
+void ChartControl::setMouseAction(MouseActMode mode)
 {
     m_mouseAction = mode;
     resetMouseStates();
@@ -134,14 +134,14 @@ void TRChart::setMouseAction(MouseActMode mode)
 // ---------------------------------------------------------------------------------------------
 // Items
 
-void TRChart::ClearItems()
+void ChartControl::ClearItems()
 {
     m_items.clear();
     if (!m_plot.isNull())
         m_plot.fill(m_chartColor);
 }
 
-ChartItem &TRChart::addItem(ChartItem::Kind kind, double x, double y)
+ChartItem &ChartControl::addItem(ChartItem::Kind kind, double x, double y)
 {
     ChartItem item;
     item.kind = kind;
@@ -153,7 +153,7 @@ ChartItem &TRChart::addItem(ChartItem::Kind kind, double x, double y)
     return m_items.last();
 }
 
-void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
+void ChartControl::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
 {
     ChartItem &item = addItem(ChartItem::Bar, x1, y1);
     item.x2 = x2;
@@ -162,22 +162,22 @@ void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int 
     item.angle = std::clamp(angle, 0, 180);
 }
 
-void TRChart::AddMark(double x, double y, quint8 style)
+void ChartControl::AddMark(double x, double y, quint8 style)
 {
     addItem(ChartItem::Mark, x, y).style = style;
 }
 
-void TRChart::AddMoveTo(double x, double y)
+void ChartControl::AddMoveTo(double x, double y)
 {
     addItem(ChartItem::MoveTo, x, y);
 }
 
-void TRChart::AddLineTo(double x, double y)
+void ChartControl::AddLineTo(double x, double y)
 {
     addItem(ChartItem::LineTo, x, y);
 }
 
-void TRChart::AddText(double x, double y, int size, const QString &text)
+void ChartControl::AddText(double x, double y, int size, const QString &text)
 {
     ChartItem &item = addItem(ChartItem::Text, x, y);
     item.size = size;
@@ -187,7 +187,7 @@ void TRChart::AddText(double x, double y, int size, const QString &text)
 // ---------------------------------------------------------------------------------------------
 // Drawing calls
 
-void TRChart::ShowItems()
+void ChartControl::ShowItems()
 {
     if (m_whole.size() != size()) {
         repaintAll();
@@ -202,14 +202,14 @@ void TRChart::ShowItems()
     update(QRect(m_scale.lRim, m_scale.tRim, m_plot.width(), m_plot.height()));
 }
 
-void TRChart::SetRange(double loX, double loY, double hiX, double hiY)
+void ChartControl::SetRange(double loX, double loY, double hiX, double hiY)
 {
     m_scale.x.setPair(loX, hiX);
     m_scale.y.setPair(loY, hiY);
     repaintAll();
 }
 
-QPoint TRChart::DataToPixel(double x, double y) const
+QPoint ChartControl::DataToPixel(double x, double y) const
 {
     // The size may have changed without a resize event yet (a hidden control).
     m_scale.width = width();
@@ -218,21 +218,21 @@ QPoint TRChart::DataToPixel(double x, double y) const
     return m_scale.toPixel(x, y);
 }
 
-QImage TRChart::renderToImage() const
+QImage ChartControl::renderToImage() const
 {
     if (m_whole.size() != size())
         composeWhole();
     return m_whole;
 }
 
-void TRChart::repaintAll()
+void ChartControl::repaintAll()
 {
     composeWhole();
     emit OnMouseMoveInChart(m_mouseInChart, m_mousePosX, m_mousePosY);
     update();
 }
 
-void TRChart::composeWhole() const
+void ChartControl::composeWhole() const
 {
     m_scale.width = width();
     m_scale.height = height();
@@ -266,7 +266,7 @@ void TRChart::composeWhole() const
         p.drawImage(m_scale.lRim, m_scale.tRim, m_plot);
 }
 
-void TRChart::drawXScale(QPainter &p) const
+void ChartControl::drawXScale(QPainter &p) const
 {
     const QFontMetrics fm = p.fontMetrics();
     const ScaleTicks ticks =
@@ -306,7 +306,7 @@ void TRChart::drawXScale(QPainter &p) const
     }
 }
 
-void TRChart::drawYScale(QPainter &p) const
+void ChartControl::drawYScale(QPainter &p) const
 {
     const QFontMetrics fm = p.fontMetrics();
     const ScaleTicks ticks =
@@ -339,7 +339,7 @@ void TRChart::drawYScale(QPainter &p) const
         p.drawText(m_scale.lRim, m_scale.tRim - fm.descent(), m_idOrdinate);
 }
 
-void TRChart::composePlot() const
+void ChartControl::composePlot() const
 {
     const int w = m_scale.plotWidth() + 1;
     const int h = m_scale.plotHeight() + 1;
@@ -366,7 +366,7 @@ void TRChart::composePlot() const
     p.drawRect(0, 0, w - 1, h - 1);
 }
 
-void TRChart::drawGrid(QPainter &p) const
+void ChartControl::drawGrid(QPainter &p) const
 {
     const QPoint origin(m_scale.lRim, m_scale.tRim);
     QList<int> xs, ys;
@@ -396,7 +396,7 @@ void TRChart::drawGrid(QPainter &p) const
             p.drawLine(0, y, right, y);
 }
 
-void TRChart::drawItem(QPainter &p, const ChartItem &item, QPoint &pen) const
+void ChartControl::drawItem(QPainter &p, const ChartItem &item, QPoint &pen) const
 {
     const QPoint origin(m_scale.lRim, m_scale.tRim);
     const QPoint pt = m_scale.toDrawPixel(item.x1, item.y1) - origin;
@@ -471,7 +471,7 @@ void TRChart::drawItem(QPainter &p, const ChartItem &item, QPoint &pen) const
 // ---------------------------------------------------------------------------------------------
 // Screen
 
-void TRChart::paintEvent(QPaintEvent *event)
+void ChartControl::paintEvent(QPaintEvent *event)
 {
     if (m_whole.size() != size())
         composeWhole();
@@ -502,14 +502,14 @@ void TRChart::paintEvent(QPaintEvent *event)
     p.drawImage(event->rect(), shown, event->rect());
 }
 
-void TRChart::resizeEvent(QResizeEvent *event)
+void ChartControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     resetMouseStates();
     repaintAll();
 }
 
-void TRChart::changeEvent(QEvent *event)
+void ChartControl::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
@@ -519,13 +519,13 @@ void TRChart::changeEvent(QEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Mouse
 
-void TRChart::resetMouseStates()
+void ChartControl::resetMouseStates()
 {
     m_zoomFirst.reset();
     m_dragging = false;
 }
 
-void TRChart::updateCursor(QPoint pos)
+void ChartControl::updateCursor(QPoint pos)
 {
     if (m_scale.inPlotArea(pos.x(), pos.y()))
         setCursor(ChartActionCursor(m_mouseAction));
@@ -533,7 +533,7 @@ void TRChart::updateCursor(QPoint pos)
         unsetCursor();
 }
 
-void TRChart::mousePressEvent(QMouseEvent *event)
+void ChartControl::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     emit OnMouseDown(event->button(), pos);
@@ -563,7 +563,7 @@ void TRChart::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TRChart::mouseMoveEvent(QMouseEvent *event)
+void ChartControl::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const bool inside = m_scale.inPlotArea(pos.x(), pos.y());
@@ -598,7 +598,7 @@ void TRChart::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TRChart::mouseReleaseEvent(QMouseEvent *event)
+void ChartControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
@@ -609,14 +609,14 @@ void TRChart::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void TRChart::mouseDoubleClickEvent(QMouseEvent *event)
+void ChartControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     emit OnDblClick();
     // A double click is also the second press of a window zoom.
     mousePressEvent(event);
 }
 
-void TRChart::leaveEvent(QEvent *event)
+void ChartControl::leaveEvent(QEvent *event)
 {
     m_mouseInChart = false;
     emit OnMouseMoveInChart(false, m_mousePosX, m_mousePosY);

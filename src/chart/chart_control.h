@@ -1,5 +1,5 @@
 #pragma once
-// TRChart: the x-y chart control of the reports window. It keeps an ordered list of drawing
+// ChartControl: the x-y chart control of the reports window. It keeps an ordered list of drawing
 // items in data coordinates (bars, marks, lines, texts), draws two scales with ticks and labels
 // around a plot area, and lets the user zoom and pan with the mouse. All arithmetic lives in
 // reports/chart_scale.h; this class paints into two off-screen images (the whole control and
@@ -41,7 +41,7 @@ struct ChartLabel {
     QRect rect;
 };
 
-class TRChart : public QWidget {
+class ChartControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int LRim READ LRim WRITE setLRim)
     Q_PROPERTY(int RRim READ RRim WRITE setRRim)
@@ -72,7 +72,7 @@ class TRChart : public QWidget {
     Q_PROPERTY(double MousePosY READ MousePosY)
 
 public:
-    explicit TRChart(QWidget *parent = nullptr);
+    explicit ChartControl(QWidget *parent = nullptr);
 
     // ---- properties (a change repaints the whole control, except DataColor, ClassDefault and
     // MouseAction, which only take effect for what comes after them)
@@ -112,8 +112,6 @@ public:
     FigType YLabelType() const { return m_yLabelType; }
     void setXLabelType(FigType t);
     void setYLabelType(FigType t);
-    const TDTLabel &DTXFormat() const { return m_dtx; }
-    const TDTLabel &DTYFormat() const { return m_dty; }
     void setDTXFormat(const TDTLabel &f);
     void setDTYFormat(const TDTLabel &f);
 

@@ -36,7 +36,7 @@ QString TrendAbscissaTitle(ReportGraph graph, int language)
     }
 }
 
-void SetUpReportChart(TRChart *chart, ReportGraph graph, int language)
+void SetUpReportChart(ChartControl *chart, ReportGraph graph, int language)
 {
     const bool trend = graph == ReportGraph::MonthTrend || graph == ReportGraph::YearTrend;
     switch (graph) {
@@ -70,7 +70,7 @@ void SetUpReportChart(TRChart *chart, ReportGraph graph, int language)
         chart->setIdAbscissa(TrendAbscissaTitle(graph, language));
 }
 
-void DrawTableGraph(TRChart *chart, const TableFigures &table, qint64 yMax)
+void DrawTableGraph(ChartControl *chart, const TableFigures &table, qint64 yMax)
 {
     const int rows = int(table.rowSums.size());
     chart->setMouseAction(maNone);
@@ -87,7 +87,7 @@ void DrawTableGraph(TRChart *chart, const TableFigures &table, qint64 yMax)
     chart->ShowItems();
 }
 
-void DrawTrendGraph(TRChart *chart, const TrendFigures &trend)
+void DrawTrendGraph(ChartControl *chart, const TrendFigures &trend)
 {
     chart->ClearItems();
     chart->setRangeLoX(1);
@@ -120,7 +120,7 @@ void ColourCell(QLineEdit *e, const QColor &text, bool white)
     e->setPalette(p);
 }
 
-void FitUnderPlot(QLabel *label, const TRChart *chart)
+void FitUnderPlot(QLabel *label, const ChartControl *chart)
 {
     const int plotWidth = chart->width() - chart->LRim() - chart->RRim();
     QFont f = label->font();

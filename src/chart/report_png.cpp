@@ -20,7 +20,7 @@ namespace linjemon {
 
 QImage RenderReportImage(const QString &view, const ViewRequest &request, int half)
 {
-    TRChart chart;
+    ChartControl chart;
     if (view == u"week") {
         SetUpReportChart(&chart, ReportGraph::Week, request.language);
         const TableFigures week = ComputeWeek(request);

@@ -30,14 +30,14 @@ const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
                         "[BUDSJETT]\r\nTelefon=3\r\n\r\n";
 
 struct Program {
-    explicit Program(const QByteArray &language, const std::function<void(TBudsjettForm &)> &prepare = {})
+    explicit Program(const QByteArray &language, const std::function<void(BudgetWindow &)> &prepare = {})
     {
         dir.write(QStringLiteral("lm.ini"), kIni + "[LAND]\r\nValg=" + language + "\r\n\r\n");
         start(prepare);
     }
 
     // The tray program starting on the data directory (again).
-    void start(const std::function<void(TBudsjettForm &)> &prepare = {})
+    void start(const std::function<void(BudgetWindow &)> &prepare = {})
     {
         main.reset();
         MainWindowServices s;
@@ -124,8 +124,9 @@ void TestBudgetWiring::warningsInTheProgramsLanguage()
 void TestBudgetWiring::menuOpensTheWindowOnTheSession()
 {
     QStringList used;
-    Program p("2", [&](TBudsjettForm &form) {
-        used << form.brukt[1]->text() << form.budsjettFelt[1]->text();
+    Program p("2", [&](BudgetWindow &form) {
+        used << form.findChild<QLabel *>(QStringLiteral("brukt2"))->text()
+             << form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt2"))->text();
         QTimer::singleShot(0, &form, &QDialog::accept);
     });
     QMetaObject::invokeMethod(p.main->trayMenu(), "aboutToShow"); // the menu takes the language as it opens

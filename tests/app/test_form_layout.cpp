@@ -202,13 +202,13 @@ QStringList windowFaults(int code, const QString &dataDir)
         context.dataDir = dataDir;
         context.language = code;
         context.progressPauseMs = 0;
-        TForm11 form(context);
+        ReportsWindow form(context);
         ApplyReportTexts(code, &form);
         form.show();
-        faults += tabFaults(&form, form.PageControl1, QStringLiteral("TForm11"));
+        faults += tabFaults(&form, form.findChild<QTabWidget *>(QStringLiteral("PageControl1")), QStringLiteral("TForm11"));
     }
     {
-        TForm12 form(dataDir, code);
+        SummaryWindow form(dataDir, code);
         ApplySummaryTexts(code, &form);
         faults += shownFaults(&form, QStringLiteral("TForm12"));
     }

@@ -175,7 +175,7 @@ private slots:
             setup.show();
             whileShown([&] { (void)setup.hooks().chooseWavFile(QStringLiteral("Velg lydfil")); }, look);
         } else {
-            TForm12 summary(dir.path(), code);
+            SummaryWindow summary(dir.path(), code);
             ConnectSummaryButtons(summary, boxes);
             QTimer::singleShot(0, qApp, [&] {
                 QTRY_VERIFY(qobject_cast<EditDataForm *>(QApplication::activeModalWidget()));
@@ -183,7 +183,7 @@ private slots:
                 whileShown([&] { edit->onConvertClicked(); }, look);
                 edit->reject();
             });
-            summary.openEditData(&summary);
+            summary.openEditData();
         }
         for (const QString &word : words)
             QVERIFY2(first.contains(word), qPrintable(word + QStringLiteral(" not in ") + first.join(u'|')));

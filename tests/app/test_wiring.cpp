@@ -101,7 +101,7 @@ private slots:
         QString menuWhileSwedish;
         bool dialogSeen = false;
         QTimer::singleShot(50, p.main.get(), [&] {
-            TForm12 *summary = visible<TForm12>();
+            SummaryWindow *summary = visible<SummaryWindow>();
             QVERIFY(summary);
             QTimer::singleShot(50, summary, [&] {
                 SetupDialog *dialog = visible<SetupDialog>();
@@ -113,8 +113,8 @@ private slots:
                 if (dialog->isVisible())
                     dialog->reject();
             });
-            summary->BitBtn2Click();
-            summary->lukkClick();
+            summary->openSetup();
+            summary->closeWindow();
         });
         p.main->onOpenSummary();
         QVERIFY(dialogSeen);
@@ -153,7 +153,7 @@ private slots:
         const QString wavFile = p.dir.file(QStringLiteral("PIP.WAV"));
         bool tested = false;
         QTimer::singleShot(50, p.main.get(), [&] {
-            TForm12 *summary = visible<TForm12>();
+            SummaryWindow *summary = visible<SummaryWindow>();
             QVERIFY(summary);
             QTimer::singleShot(50, summary, [&] {
                 SetupDialog *dialog = visible<SetupDialog>();
@@ -172,8 +172,8 @@ private slots:
                 tested = true;
                 dialog->reject();
             });
-            summary->BitBtn2Click();
-            summary->lukkClick();
+            summary->openSetup();
+            summary->closeWindow();
         });
         p.main->onOpenSummary();
         QVERIFY(tested);

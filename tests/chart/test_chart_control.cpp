@@ -22,7 +22,7 @@ const QColor kWind(192, 192, 192);
 const QColor kChart(255, 255, 255);
 
 // The week chart as the reports window sets it up.
-void SetUpWeek(TRChart &c)
+void SetUpWeek(ChartControl &c)
 {
     c.resize(422, 180);
     c.setLRim(60);
@@ -60,7 +60,7 @@ class TestChartControl : public QObject {
 private slots:
     void defaults()
     {
-        TRChart c;
+        ChartControl c;
         QCOMPARE(c.size(), QSize(240, 160));
         QCOMPARE(QList<int>({c.LRim(), c.RRim(), c.TRim(), c.BRim()}), QList<int>({50, 10, 16, 32}));
         QCOMPARE(QList<double>({c.RangeLoX(), c.RangeHiX(), c.RangeLoY(), c.RangeHiY()}), QList<double>({0, 1, 0, 1}));
@@ -88,7 +88,7 @@ private slots:
 
     void clampedProperties()
     {
-        TRChart c;
+        ChartControl c;
         c.setMinTickX(1);
         c.setMinTickY(12);
         c.setDecPlaceX(-5);
@@ -103,7 +103,7 @@ private slots:
 
     void items()
     {
-        TRChart c;
+        ChartControl c;
         c.setDataColor(Qt::red);
         c.setClassDefault(3);
         c.AddBar(1, 2, 3, 4, 5, 200);
@@ -138,7 +138,7 @@ private slots:
 
     void rangeSetters()
     {
-        TRChart c;
+        ChartControl c;
         c.setRangeLoX(3);
         c.setRangeHiX(5);
         c.setRangeHiX(3);
@@ -167,8 +167,8 @@ private slots:
 
     void repaintTellsTheMousePosition()
     {
-        TRChart c;
-        QSignalSpy spy(&c, &TRChart::OnMouseMoveInChart);
+        ChartControl c;
+        QSignalSpy spy(&c, &ChartControl::OnMouseMoveInChart);
         c.setRangeHiX(10);
         QCOMPARE(spy.count(), 1);
         c.setDataColor(Qt::red); // stored only
@@ -193,14 +193,14 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QPoint, pixel);
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         QCOMPARE(c.DataToPixel(x, y), pixel);
     }
 
     void barPixels()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddBar(2.1, 0, 2.9, 240, 0, 0);
@@ -228,7 +228,7 @@ private slots:
 
     void barCutAtTheFrame()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddBar(3.1, 0, 3.9, 1000, 0, 0);
@@ -243,7 +243,7 @@ private slots:
 
     void threeDimensionalBar()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddBar(1, 0, 2, 300, 10, 45);
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(At(img, topRight.x() - 10, topRight.y() - 3) != kChart);
         QCOMPARE(At(img, topRight.x() + 9, topRight.y() + 10), kChart);
 
-        TRChart left;
+        ChartControl left;
         SetUpWeek(left);
         left.AddBar(3, 0, 4, 300, 10, 135);
         left.ShowItems();
@@ -268,7 +268,7 @@ private slots:
 
     void weekScales()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         const QImage img = c.renderToImage();
         const int edge = 180 - 9;
@@ -311,7 +311,7 @@ private slots:
 
     void labelKeptInsideTheRightBorder()
     {
-        TRChart c;
+        ChartControl c;
         c.resize(200, 100);
         c.setRRim(0);
         c.setRangeHiX(1000);
@@ -326,7 +326,7 @@ private slots:
 
     void labelKinds()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setXLabelType(FigType::NoFigs);
         const QImage img = c.renderToImage();
@@ -344,7 +344,7 @@ private slots:
 
     void titles()
     {
-        TRChart c;
+        ChartControl c;
         c.resize(433, 196);
         c.setLRim(60);
         c.setTRim(30);
@@ -380,7 +380,7 @@ private slots:
 
     void marks()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddMark(1, 300, 7);  // the trend graphs' filled 3 x 3 square
@@ -413,7 +413,7 @@ private slots:
 
     void markCutAtTheEdge()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddMark(0, 0, 7);
@@ -427,7 +427,7 @@ private slots:
 
     void linesAndTexts()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::blue);
         c.AddMoveTo(0, 300);
@@ -453,7 +453,7 @@ private slots:
 
     void clearThenShowKeepsTheScales()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setDataColor(Qt::red);
         c.AddBar(1, 0, 5, 500, 0, 0);
@@ -490,7 +490,7 @@ private slots:
 
     void cursorFollowsTheAction()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -506,11 +506,11 @@ private slots:
 
     void mousePosition()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
-        QSignalSpy spy(&c, &TRChart::OnMouseMoveInChart);
+        QSignalSpy spy(&c, &ChartControl::OnMouseMoveInChart);
         QTest::mouseMove(&c, c.DataToPixel(3.5, 300));
         QVERIFY(Near(c.MousePosX(), 3.5, 7.0 / 352));
         QVERIFY(Near(c.MousePosY(), 300, 600.0 / 157));
@@ -538,7 +538,7 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         QFETCH(bool, mirrored);
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(MouseActMode(mode));
         c.show();
@@ -558,7 +558,7 @@ private slots:
 
     void windowZoomOnOneRowChangesNothing()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(maZoomWindPos);
         c.show();
@@ -572,7 +572,7 @@ private slots:
 
     void windowZoomCornersBeyondTheEdge()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(maZoomWindPos);
         c.show();
@@ -588,7 +588,7 @@ private slots:
 
     void rubberBandAndRightPress()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(maZoomWindPos);
         c.show();
@@ -619,7 +619,7 @@ private slots:
 
     void pan()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(maPan);
         c.show();
@@ -642,7 +642,7 @@ private slots:
 
     void zoomDrag()
     {
-        TRChart c;
+        ChartControl c;
         SetUpWeek(c);
         c.setMouseAction(maZoomDrag);
         c.show();
@@ -668,7 +668,7 @@ private slots:
     {
         QWidget panel;
         panel.setContextMenuPolicy(Qt::CustomContextMenu);
-        auto *c = new TRChart(&panel);
+        auto *c = new ChartControl(&panel);
         SetUpWeek(*c);
         QSignalSpy spy(&panel, &QWidget::customContextMenuRequested);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 100), c->mapToGlobal(QPoint(200, 100)));
@@ -678,7 +678,7 @@ private slots:
 
     void resizedChartRendersAtItsSize()
     {
-        TRChart c;
+        ChartControl c;
         c.resize(300, 120);
         QCOMPARE(c.DataToPixel(1, 1), QPoint(290, 16));
         QCOMPARE(c.renderToImage().size(), QSize(300, 120));

@@ -47,10 +47,10 @@ QString BudgetUnitText(BudgetTrack track, int language)
     return BudgetWordText(language, track == BudgetTrack::Time ? BudgetWord::TimeUnit : BudgetWord::AmountUnit);
 }
 
-bool TBudsjettForm::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
+bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
 
-TBudsjettForm::TBudsjettForm(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
-                             QWidget *parent)
+BudgetWindow::BudgetWindow(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
+                           QWidget *parent)
     : QDialog(parent), m_dataDir(dataDir), m_language(IsLanguageCode(language) ? language : 1),
       m_figures(std::move(figures))
 {
@@ -59,71 +59,71 @@ TBudsjettForm::TBudsjettForm(const QString &dataDir, int language, std::function
     applyTexts();
     const auto texts = ReadBudgetTexts(m_dataDir);
     for (int i = 0; i < kBudgetTrackCount; ++i)
-        budsjettFelt[i]->setText(texts[i]);
-    Refresh();
+        m_budgetFields[i]->setText(texts[i]);
+    refresh();
 }
 
-void TBudsjettForm::build()
+void BudgetWindow::build()
 {
     auto *grid = new QGridLayout;
-    Overskrift = MakeLabel(this, QStringLiteral("Overskrift"), QString());
-    QFont big = Overskrift->font();
+    m_headline = MakeLabel(this, QStringLiteral("Overskrift"), QString());
+    QFont big = m_headline->font();
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
-    Overskrift->setFont(big);
+    m_headline->setFont(big);
     for (int i = 0; i < kBudgetTrackCount; ++i) {
         const QString n = QString::number(i + 1);
-        sporNavn[i] = MakeLabel(this, QStringLiteral("sporNavn") + n, QString());
-        budsjettFelt[i] = MakeNamed<QLineEdit>(this, QStringLiteral("budsjettFelt") + n);
-        budsjettFelt[i]->setMaximumWidth(80);
-        budsjettFelt[i]->setAlignment(Qt::AlignRight);
-        enhet[i] = MakeLabel(this, QStringLiteral("enhet") + n, QString());
-        brukt[i] = MakeLabel(this, QStringLiteral("brukt") + n, QString());
-        prosent[i] = MakeLabel(this, QStringLiteral("prosent") + n, QString());
-        stolpe[i] = MakeNamed<QProgressBar>(this, QStringLiteral("stolpe") + n);
-        stolpe[i]->setRange(0, 100);
-        stolpe[i]->setTextVisible(false);
-        stolpe[i]->setMinimumWidth(120);
-        prognose[i] = MakeLabel(this, QStringLiteral("prognose") + n, QString());
-        tomDato[i] = MakeLabel(this, QStringLiteral("tomDato") + n, QString());
-        for (QLabel *l : {brukt[i], prosent[i], prognose[i]})
+        m_trackNames[i] = MakeLabel(this, QStringLiteral("sporNavn") + n, QString());
+        m_budgetFields[i] = MakeNamed<QLineEdit>(this, QStringLiteral("budsjettFelt") + n);
+        m_budgetFields[i]->setMaximumWidth(80);
+        m_budgetFields[i]->setAlignment(Qt::AlignRight);
+        m_units[i] = MakeLabel(this, QStringLiteral("enhet") + n, QString());
+        m_used[i] = MakeLabel(this, QStringLiteral("brukt") + n, QString());
+        m_percents[i] = MakeLabel(this, QStringLiteral("prosent") + n, QString());
+        m_bars[i] = MakeNamed<QProgressBar>(this, QStringLiteral("stolpe") + n);
+        m_bars[i]->setRange(0, 100);
+        m_bars[i]->setTextVisible(false);
+        m_bars[i]->setMinimumWidth(120);
+        m_projections[i] = MakeLabel(this, QStringLiteral("prognose") + n, QString());
+        m_runsOut[i] = MakeLabel(this, QStringLiteral("tomDato") + n, QString());
+        for (QLabel *l : {m_used[i], m_percents[i], m_projections[i]})
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *field = new QHBoxLayout;
-        field->addWidget(budsjettFelt[i]);
-        field->addWidget(enhet[i]);
+        field->addWidget(m_budgetFields[i]);
+        field->addWidget(m_units[i]);
         const int row = i + 1;
-        grid->addWidget(sporNavn[i], row, 0);
+        grid->addWidget(m_trackNames[i], row, 0);
         grid->addLayout(field, row, 1);
-        grid->addWidget(brukt[i], row, 2);
-        grid->addWidget(prosent[i], row, 3);
-        grid->addWidget(stolpe[i], row, 4);
-        grid->addWidget(prognose[i], row, 5);
-        grid->addWidget(tomDato[i], row, 6);
-        connect(budsjettFelt[i], &QLineEdit::textEdited, this, [this, i] { markField(budsjettFelt[i], false); });
+        grid->addWidget(m_used[i], row, 2);
+        grid->addWidget(m_percents[i], row, 3);
+        grid->addWidget(m_bars[i], row, 4);
+        grid->addWidget(m_projections[i], row, 5);
+        grid->addWidget(m_runsOut[i], row, 6);
+        connect(m_budgetFields[i], &QLineEdit::textEdited, this, [this, i] { markField(m_budgetFields[i], false); });
     }
     grid->setHorizontalSpacing(14);
-    Merknad = MakeNote(this, QStringLiteral("Merknad"), QString());
-    LagreBtn = MakeNamed<QPushButton>(this, QStringLiteral("LagreBtn"));
-    LukkBtn = MakeNamed<QPushButton>(this, QStringLiteral("LukkBtn"));
-    connect(LagreBtn, &QPushButton::clicked, this, [this] { (void)LagreBtnClick(); });
-    connect(LukkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_note = MakeNote(this, QStringLiteral("Merknad"), QString());
+    m_saveButton = MakeNamed<QPushButton>(this, QStringLiteral("LagreBtn"));
+    m_closeButton = MakeNamed<QPushButton>(this, QStringLiteral("LukkBtn"));
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { (void)save(); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(LagreBtn);
-    buttons->addWidget(LukkBtn);
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_closeButton);
     auto *all = new QVBoxLayout(this);
-    all->addWidget(Overskrift);
+    all->addWidget(m_headline);
     all->addLayout(grid);
-    all->addWidget(Merknad);
+    all->addWidget(m_note);
     all->addLayout(buttons);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30000);
-    connect(Timer1, &QTimer::timeout, this, &TBudsjettForm::Refresh);
-    Timer1->start();
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
+    m_refreshTimer->setInterval(30000);
+    connect(m_refreshTimer, &QTimer::timeout, this, &BudgetWindow::refresh);
+    m_refreshTimer->start();
 }
 
-void TBudsjettForm::applyTexts()
+void BudgetWindow::applyTexts()
 {
     const int code = m_language;
     setWindowTitle(BudgetWordText(code, BudgetWord::WindowTitle));
@@ -141,68 +141,68 @@ void TBudsjettForm::applyTexts()
         grid->addWidget(head, 0, c + 1);
     }
     for (int i = 0; i < kBudgetTrackCount; ++i) {
-        sporNavn[i]->setText(BudgetWordText(code, kTrackWords[i]));
-        enhet[i]->setText(BudgetUnitText(BudgetTrack(i), code));
+        m_trackNames[i]->setText(BudgetWordText(code, kTrackWords[i]));
+        m_units[i]->setText(BudgetUnitText(BudgetTrack(i), code));
     }
-    Merknad->setText(BudgetWordText(code, BudgetWord::Note));
-    LagreBtn->setText(BudgetWordText(code, BudgetWord::Save));
-    LukkBtn->setText(BudgetWordText(code, BudgetWord::Close));
+    m_note->setText(BudgetWordText(code, BudgetWord::Note));
+    m_saveButton->setText(BudgetWordText(code, BudgetWord::Save));
+    m_closeButton->setText(BudgetWordText(code, BudgetWord::Close));
 }
 
-void TBudsjettForm::Refresh()
+void BudgetWindow::refresh()
 {
     if (!m_figures)
         return;
     const BudgetFigures f = m_figures();
     const QLocale locale(InLanguage(m_language, u"nb_NO", u"sv_SE", u"da_DK"));
-    Overskrift->setText(BudgetWordText(m_language, BudgetWord::Headline)
+    m_headline->setText(BudgetWordText(m_language, BudgetWord::Headline)
                             .arg(locale.toString(f.date, QStringLiteral("MMMM yyyy"))));
     for (int i = 0; i < kBudgetTrackCount; ++i) {
         const BudgetLine &l = f.lines[i];
         const auto track = BudgetTrack(i);
-        brukt[i]->setText(BudgetValueText(track, l.used));
-        prognose[i]->setText(BudgetValueText(track, l.projected));
-        stolpe[i]->setEnabled(bool(l.percent));
-        stolpe[i]->setValue(l.percent ? int(std::min(100.0, std::floor(*l.percent))) : 0);
+        m_used[i]->setText(BudgetValueText(track, l.used));
+        m_projections[i]->setText(BudgetValueText(track, l.projected));
+        m_bars[i]->setEnabled(bool(l.percent));
+        m_bars[i]->setValue(l.percent ? int(std::min(100.0, std::floor(*l.percent))) : 0);
         // A budget used up shows a red bar.
-        QPalette bar = stolpe[i]->palette();
+        QPalette bar = m_bars[i]->palette();
         bar.setColor(QPalette::Highlight, l.percent && *l.percent >= 100 ? QColor(200, 0, 0) : palette().color(QPalette::Highlight));
-        stolpe[i]->setPalette(bar);
+        m_bars[i]->setPalette(bar);
         if (!l.budget) {
-            prosent[i]->setText(BudgetWordText(m_language, BudgetWord::NoBudget));
-            tomDato[i]->clear();
+            m_percents[i]->setText(BudgetWordText(m_language, BudgetWord::NoBudget));
+            m_runsOut[i]->clear();
             continue;
         }
-        prosent[i]->setText(QString::number(int(std::floor(*l.percent))) + QStringLiteral(" %"));
-        tomDato[i]->setText(l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
+        m_percents[i]->setText(QString::number(int(std::floor(*l.percent))) + QStringLiteral(" %"));
+        m_runsOut[i]->setText(l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
                                                 : BudgetWordText(m_language, BudgetWord::Lasts));
     }
 }
 
-bool TBudsjettForm::LagreBtnClick()
+bool BudgetWindow::save()
 {
     std::array<QString, kBudgetTrackCount> texts;
     QLineEdit *firstBad = nullptr;
     for (int i = 0; i < kBudgetTrackCount; ++i) {
-        texts[i] = budsjettFelt[i]->text().trimmed();
+        texts[i] = m_budgetFields[i]->text().trimmed();
         const bool bad = isBadBudget(texts[i]);
-        markField(budsjettFelt[i], bad);
+        markField(m_budgetFields[i], bad);
         if (bad && !firstBad)
-            firstBad = budsjettFelt[i];
+            firstBad = m_budgetFields[i];
     }
     if (firstBad) {
         firstBad->setFocus();
-        if (warn)
-            warn(windowTitle(), BudgetWordText(m_language, BudgetWord::BadNumber));
+        if (m_warn)
+            m_warn(windowTitle(), BudgetWordText(m_language, BudgetWord::BadNumber));
         return false;
     }
     const WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
     if (!saved.ok) {
-        if (warn)
-            warn(windowTitle(), saved.error);
+        if (m_warn)
+            m_warn(windowTitle(), saved.error);
         return false;
     }
-    Refresh();
+    refresh();
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TBudsjettForm: the month's budget for time, telephone cost and internet cost, what is used,
+// BudgetWindow: the month's budget for time, telephone cost and internet cost, what is used,
 // a bar for each, where the month ends at this pace and the day the budget runs out. The
 // budgets are edited here, with the setup dialog's check of a number.
 
@@ -18,42 +18,43 @@ class QTimer;
 
 namespace linjemon {
 
-class TBudsjettForm : public QDialog {
+class BudgetWindow : public QDialog {
     Q_OBJECT
 public:
     // `figures` computes the figures as they stand now (the open Segments included); it is
     // asked at the start, every 30 s while the window is open and after each save.
-    TBudsjettForm(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
-                  QWidget *parent = nullptr);
+    BudgetWindow(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
+                 QWidget *parent = nullptr);
 
-    QLabel *Overskrift;
-    std::array<QLabel *, kBudgetTrackCount> sporNavn;
-    std::array<QLineEdit *, kBudgetTrackCount> budsjettFelt;
-    std::array<QLabel *, kBudgetTrackCount> enhet;
-    std::array<QLabel *, kBudgetTrackCount> brukt;
-    std::array<QLabel *, kBudgetTrackCount> prosent;
-    std::array<QProgressBar *, kBudgetTrackCount> stolpe;
-    std::array<QLabel *, kBudgetTrackCount> prognose;
-    std::array<QLabel *, kBudgetTrackCount> tomDato;
-    QLabel *Merknad;
-    QPushButton *LagreBtn;
-    QPushButton *LukkBtn;
-    QTimer *Timer1;
-
-    // Checks the three fields (a bad one turns red and is told through `warn`) and stores them
-    // in lm.ini; true when stored.
-    bool LagreBtnClick();
-    // Shows the figures anew.
-    void Refresh();
+    // Checks the three fields (a bad one turns red and is told through the warning) and stores
+    // them in lm.ini; true when stored. The "Lagre" button.
+    bool save();
     // Whether a field is marked as holding no number.
     static bool IsMarkedBad(const QWidget *field);
 
     // Tells the user something (a bad number, a failed write); unset: nothing is told.
-    std::function<void(const QString &caption, const QString &text)> warn;
+    void setWarn(std::function<void(const QString &caption, const QString &text)> warn) { m_warn = std::move(warn); }
 
 private:
     void build();
     void applyTexts();
+    // Shows the figures anew.
+    void refresh();
+
+    QLabel *m_headline;
+    std::array<QLabel *, kBudgetTrackCount> m_trackNames;
+    std::array<QLineEdit *, kBudgetTrackCount> m_budgetFields;
+    std::array<QLabel *, kBudgetTrackCount> m_units;
+    std::array<QLabel *, kBudgetTrackCount> m_used;
+    std::array<QLabel *, kBudgetTrackCount> m_percents;
+    std::array<QProgressBar *, kBudgetTrackCount> m_bars;
+    std::array<QLabel *, kBudgetTrackCount> m_projections;
+    std::array<QLabel *, kBudgetTrackCount> m_runsOut;
+    QLabel *m_note;
+    QPushButton *m_saveButton;
+    QPushButton *m_closeButton;
+    QTimer *m_refreshTimer;   // the figures anew every 30 s
+    std::function<void(const QString &caption, const QString &text)> m_warn;
     QString m_dataDir;
     int m_language;
     std::function<BudgetFigures()> m_figures;

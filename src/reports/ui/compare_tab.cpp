@@ -37,30 +37,30 @@ QTreeWidget *makeList(QWidget *parent, const QString &name, int code)
 
 } // namespace
 
-TSammenlignTab::TSammenlignTab(const QString &dataDir, int language, const Clock &now, QWidget *parent)
+CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, QWidget *parent)
     : QWidget(parent), m_dataDir(dataDir), m_language(IsLanguageCode(language) ? language : 1),
       m_now(OrSystemClock(now))
 {
     setObjectName(QStringLiteral("sammenlign"));
     const int code = m_language;
-    Overskrift = MakeLabel(this, QStringLiteral("Overskrift"), QString());
-    QFont bold = Overskrift->font();
+    m_headline = MakeLabel(this, QStringLiteral("Overskrift"), QString());
+    QFont bold = m_headline->font();
     bold.setBold(true);
-    Overskrift->setFont(bold);
-    periodeValg = MakeNamed<QComboBox>(this, QStringLiteral("periodeValg"));
-    periodeValg->addItems({BudgetWordText(code, BudgetWord::PeriodMonth), BudgetWordText(code, BudgetWord::PeriodYear),
+    m_headline->setFont(bold);
+    m_periodChoice = MakeNamed<QComboBox>(this, QStringLiteral("periodeValg"));
+    m_periodChoice->addItems({BudgetWordText(code, BudgetWord::PeriodMonth), BudgetWordText(code, BudgetWord::PeriodYear),
                            BudgetWordText(code, BudgetWord::PeriodSummary)});
-    telefonListe = makeList(this, QStringLiteral("telefonListe"), code);
-    nettListe = makeList(this, QStringLiteral("nettListe"), code);
-    Merknad = MakeNote(this, QStringLiteral("Merknad"), BudgetWordText(code, BudgetWord::CompareNote));
+    m_phoneList = makeList(this, QStringLiteral("telefonListe"), code);
+    m_netList = makeList(this, QStringLiteral("nettListe"), code);
+    QLabel *note = MakeNote(this, QStringLiteral("Merknad"), BudgetWordText(code, BudgetWord::CompareNote));
 
     auto *top = new QHBoxLayout;
     top->addWidget(MakeLabel(this, QStringLiteral("periodeTekst"), BudgetWordText(code, BudgetWord::Period)));
-    top->addWidget(periodeValg);
+    top->addWidget(m_periodChoice);
     top->addStretch();
     auto *lists = new QHBoxLayout;
-    for (const auto &[list, title] : {std::pair{telefonListe, BudgetWord::PhoneTariffs},
-                                      std::pair{nettListe, BudgetWord::Providers}}) {
+    for (const auto &[list, title] : {std::pair{m_phoneList, BudgetWord::PhoneTariffs},
+                                      std::pair{m_netList, BudgetWord::Providers}}) {
         auto *column = new QVBoxLayout;
         column->addWidget(MakeLabel(this, list->objectName() + QStringLiteral("Tittel"), BudgetWordText(code, title)));
         column->addWidget(list);
@@ -68,23 +68,23 @@ TSammenlignTab::TSammenlignTab(const QString &dataDir, int language, const Clock
     }
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addWidget(Overskrift);
+    all->addWidget(m_headline);
     all->addLayout(lists, 1);
-    all->addWidget(Merknad);
-    connect(periodeValg, &QComboBox::currentIndexChanged, this, [this] {
+    all->addWidget(note);
+    connect(m_periodChoice, &QComboBox::currentIndexChanged, this, [this] {
         if (m_computed)
-            Recompute();
+            recompute();
     });
 }
 
-void TSammenlignTab::showEvent(QShowEvent *event)
+void CompareTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_computed)
-        Recompute();
+        recompute();
 }
 
-void TSammenlignTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
+void CompareTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
 {
     list->clear();
     for (const CompareRow &r : rows) {
@@ -103,32 +103,32 @@ void TSammenlignTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
     }
 }
 
-void TSammenlignTab::Recompute()
+void CompareTab::recompute()
 {
     m_computed = true;
-    const auto period = ComparePeriod(periodeValg->currentIndex());
+    const auto period = ComparePeriod(m_periodChoice->currentIndex());
     const std::optional<DateRange> range =
         ComparePeriodRange(period, m_now().date(), ReadReportSettings(m_dataDir).periods);
     if (!range) {
-        Overskrift->setText(BudgetWordText(m_language, BudgetWord::NoPeriod));
-        telefonListe->clear();
-        nettListe->clear();
+        m_headline->setText(BudgetWordText(m_language, BudgetWord::NoPeriod));
+        m_phoneList->clear();
+        m_netList->clear();
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_computations;
     const CompareResult r = CompareTariffs(CompareRequest{m_dataDir, *range, {}});
     QApplication::restoreOverrideCursor();
-    Overskrift->setText(BudgetWordText(m_language, BudgetWord::CompareHeadline)
+    m_headline->setText(BudgetWordText(m_language, BudgetWord::CompareHeadline)
                             .arg(range->first.toString(QStringLiteral("dd.MM.yyyy")),
                                  range->last.toString(QStringLiteral("dd.MM.yyyy"))));
-    fill(telefonListe, r.phone);
-    fill(nettListe, r.internet);
+    fill(m_phoneList, r.phone);
+    fill(m_netList, r.internet);
 }
 
-TSammenlignTab *AddCompareTab(QTabWidget *pages, const QString &dataDir, int language, const Clock &now)
+CompareTab *AddCompareTab(QTabWidget *pages, const QString &dataDir, int language, const Clock &now)
 {
-    auto *tab = new TSammenlignTab(dataDir, language, now);
+    auto *tab = new CompareTab(dataDir, language, now);
     pages->addTab(tab, BudgetWordText(language, BudgetWord::CompareTab));
     return tab;
 }

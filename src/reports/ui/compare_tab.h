@@ -16,19 +16,11 @@ class QTreeWidget;
 
 namespace linjemon {
 
-class TSammenlignTab : public QWidget {
+class CompareTab : public QWidget {
     Q_OBJECT
 public:
-    TSammenlignTab(const QString &dataDir, int language, const Clock &now, QWidget *parent = nullptr);
+    CompareTab(const QString &dataDir, int language, const Clock &now, QWidget *parent = nullptr);
 
-    QLabel *Overskrift;
-    QComboBox *periodeValg;   // this month, this year, the summary's period
-    QTreeWidget *telefonListe;
-    QTreeWidget *nettListe;
-    QLabel *Merknad;
-
-    // Computes and shows the chosen period (the tab does so itself when first shown).
-    void Recompute();
     // How many times the logs were read for the tab.
     int computations() const { return m_computations; }
 
@@ -36,7 +28,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Computes and shows the chosen period (the tab does so itself when first shown).
+    void recompute();
     void fill(QTreeWidget *list, const QList<CompareRow> &rows);
+
+    QLabel *m_headline;
+    QComboBox *m_periodChoice;   // this month, this year, the summary's period
+    QTreeWidget *m_phoneList;
+    QTreeWidget *m_netList;
     QString m_dataDir;
     int m_language;
     Clock m_now;
@@ -45,6 +44,6 @@ private:
 };
 
 // Adds the tab, with its title in `language`, as the last tab of `pages`.
-TSammenlignTab *AddCompareTab(QTabWidget *pages, const QString &dataDir, int language, const Clock &now);
+CompareTab *AddCompareTab(QTabWidget *pages, const QString &dataDir, int language, const Clock &now);
 
 } // namespace linjemon

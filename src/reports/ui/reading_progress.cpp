@@ -14,8 +14,8 @@
 
 namespace linjemon {
 
-TLesDatFil::TLesDatFil(const QString &dataDir, const QByteArray &openLine, int language,
-                       const QList<QComboBox *> &lists, QWidget *parent)
+ReadingProgress::ReadingProgress(const QString &dataDir, const QByteArray &openLine, int language,
+                                 const QList<QComboBox *> &lists, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_dataDir(dataDir), m_openLine(openLine),
       m_language(language), m_lists(lists)
 {
@@ -26,61 +26,61 @@ TLesDatFil::TLesDatFil(const QString &dataDir, const QByteArray &openLine, int l
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(0, 0, 260, 70);
     auto *layout = new QVBoxLayout(frame);
-    Label1 = new QLabel(QStringLiteral("Leser datafilen..."), frame);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
+    m_caption = new QLabel(QStringLiteral("Leser datafilen..."), frame);
+    m_caption->setObjectName(QStringLiteral("Label1"));
+    QFont f = m_caption->font();
     f.setBold(true);
-    Label1->setFont(f);
-    pb1 = new QProgressBar(frame);
-    pb1->setObjectName(QStringLiteral("pb1"));
-    pb1->setRange(0, 100);
-    pb1->setValue(0);
-    layout->addWidget(Label1);
-    layout->addWidget(pb1);
+    m_caption->setFont(f);
+    m_progressBar = new QProgressBar(frame);
+    m_progressBar->setObjectName(QStringLiteral("pb1"));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_progressBar);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TLesDatFil::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &TLesDatFil::Timer2Timer);
+    m_beforeScanTimer = new QTimer(this);
+    m_beforeScanTimer->setObjectName(QStringLiteral("Timer1"));
+    m_beforeScanTimer->setSingleShot(true);
+    m_beforeScanTimer->setInterval(1000);
+    connect(m_beforeScanTimer, &QTimer::timeout, this, &ReadingProgress::scanLog);
+    m_afterScanTimer = new QTimer(this);
+    m_afterScanTimer->setObjectName(QStringLiteral("Timer2"));
+    m_afterScanTimer->setSingleShot(true);
+    m_afterScanTimer->setInterval(1000);
+    connect(m_afterScanTimer, &QTimer::timeout, this, &ReadingProgress::closeAfterScan);
 
     if (IsLanguageCode(language)) {
         ApplyLanguage(language);
-        Label1->setText(ReadingDataFileText(language));
+        m_caption->setText(ReadingDataFileText(language));
     }
 }
 
-void TLesDatFil::setPauseMs(int ms)
+void ReadingProgress::setPauseMs(int ms)
 {
-    Timer1->setInterval(ms);
-    Timer2->setInterval(ms);
+    m_beforeScanTimer->setInterval(ms);
+    m_afterScanTimer->setInterval(ms);
 }
 
-void TLesDatFil::showEvent(QShowEvent *event)
+void ReadingProgress::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Centred on the screen.
     if (QScreen *screen = this->screen())
         move(screen->geometry().center() - rect().center());
-    pb1->setValue(0);
-    Timer1->start();
+    m_progressBar->setValue(0);
+    m_beforeScanTimer->start();
 }
 
-void TLesDatFil::Timer1Timer()
+void ReadingProgress::scanLog()
 {
-    Timer1->stop();
+    m_beforeScanTimer->stop();
     const auto progress = [this](int percent) {
-        if (pb1->value() != percent)
-            pb1->setValue(percent);
+        if (m_progressBar->value() != percent)
+            m_progressBar->setValue(percent);
     };
-    m_names = scan ? scan(progress) : ScanUserNames(m_dataDir, m_openLine, progress);
+    const QList<QByteArray> names = m_scan ? m_scan(progress) : ScanUserNames(m_dataDir, m_openLine, progress);
     QStringList items{AllUsersName(m_language == 2 ? 2 : 1)};
-    for (const QByteArray &name : m_names)
+    for (const QByteArray &name : names)
         items << fromCp1252(name);
     items = SortedUserList(m_language, items);
     for (QComboBox *list : m_lists) {
@@ -90,13 +90,13 @@ void TLesDatFil::Timer1Timer()
         list->setCurrentIndex(0);
         list->blockSignals(false);
     }
-    pb1->setValue(100);
-    Timer2->start();
+    m_progressBar->setValue(100);
+    m_afterScanTimer->start();
 }
 
-void TLesDatFil::Timer2Timer()
+void ReadingProgress::closeAfterScan()
 {
-    Timer2->stop();
+    m_afterScanTimer->stop();
     accept();
 }
 

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace linjemon {
@@ -68,47 +67,47 @@ Measure measureOf(const QToolButton *time, const QToolButton *phone)
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-bool TForm11::event(QEvent *event)
+bool ReportsWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        onActivated();
     return QDialog::event(event);
 }
 
-void TForm11::showEvent(QShowEvent *event)
+void ReportsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Some platforms never report the window as active; showing it counts as the opening.
-    FormActivate();
+    onActivated();
 }
 
-void TForm11::FormActivate()
+void ReportsWindow::onActivated()
 {
     // The window is reported active again when the progress window closes: that is not a new
     // opening, so the page and the first computations are left alone then.
     if (m_activated)
         return;
     m_activated = true;
-    PageControl1->setCurrentWidget(tabell);
-    Timer1->start();
+    m_pages->setCurrentWidget(m_weekPage);
+    m_openingTimer->start();
 }
 
-void TForm11::Timer1Timer()
+void ReportsWindow::computeFirstFigures()
 {
-    Timer1->stop();
+    m_openingTimer->stop();
     if (m_firstDone)
         return;
     readAtOpening();
-    resetUkeClick();
-    resetMNDClick();
-    resetTMClick();
-    resetTaClick();
+    stepWeek(0);
+    stepHalfYear(0);
+    stepTrend(false, 0);
+    stepTrend(true, 0);
     m_opening = {}; // what a tab did not take
-    Panel4->show();
+    m_week.panel->show();
     m_firstDone = true;
 }
 
-std::vector<PeriodQuery> TForm11::openingQueries(const OpenLines &lines) const
+std::vector<PeriodQuery> ReportsWindow::openingQueries(const OpenLines &lines) const
 {
     // The four tabs open on today, for every user (the lists start at their first entry).
     const QDate today = now().date();
@@ -130,20 +129,20 @@ std::vector<PeriodQuery> TForm11::openingQueries(const OpenLines &lines) const
     return queries;
 }
 
-void TForm11::readAtOpening()
+void ReportsWindow::readAtOpening()
 {
     const OpenLines lines = openLines();
     const std::vector<PeriodQuery> queries = openingQueries(lines);
     std::vector<PeriodRecords> records;
-    TLesDatFil progress(m_context.dataDir, lines.phone, m_context.language, {uBruker, mBruker, tmBruker, taBruker},
+    ReadingProgress progress(m_context.dataDir, lines.phone, m_context.language, {m_week.column.users, m_halfYear.column.users, m_monthTrend.column.users, m_yearTrend.column.users},
                         this);
-    progress.scan = [&](const std::function<void(int)> &tell) {
+    progress.setScan([&](const std::function<void(int)> &tell) {
         UserNameScan names;
         records = SelectPeriodRecordsOnce(m_context.dataDir, queries, [&](QByteArrayView line) { names.addLine(line); },
                                           tell);
         names.addLine(lines.phone);
         return names.names();
-    };
+    });
     progress.setPauseMs(m_context.progressPauseMs);
     progress.exec();
     if (records.size() != queries.size())
@@ -152,7 +151,7 @@ void TForm11::readAtOpening()
         m_opening[i] = {queries[i], std::move(records[i]), false};
 }
 
-const PeriodRecords *TForm11::openingRecords(int tab, const ViewRequest &r, const DateRange &range)
+const PeriodRecords *ReportsWindow::openingRecords(int tab, const ViewRequest &r, const DateRange &range)
 {
     OpeningRecords &o = m_opening[std::size_t(tab)];
     if (o.taken)
@@ -164,26 +163,26 @@ const PeriodRecords *TForm11::openingRecords(int tab, const ViewRequest &r, cons
     return same ? &o.records : nullptr;
 }
 
-void TForm11::BitBtn2Click()
+void ReportsWindow::closeWindow()
 {
     defaultCursor();
-    Panel4->hide();
+    m_week.panel->hide();
     close();
 }
 
-void TForm11::PageControl1Change() { defaultCursor(); }
+void ReportsWindow::onPageChanged() { defaultCursor(); }
 
-QDateTime TForm11::now() const
+QDateTime ReportsWindow::now() const
 {
     return OrSystemClock(m_context.now)();
 }
 
-OpenLines TForm11::openLines() const
+OpenLines ReportsWindow::openLines() const
 {
     return m_context.openLines ? m_context.openLines() : OpenLines{};
 }
 
-ViewRequest TForm11::request(Measure measure, const QDate &date, const QComboBox *users) const
+ViewRequest ReportsWindow::request(Measure measure, const QDate &date, const QComboBox *users) const
 {
     ViewRequest r;
     r.dataDir = m_context.dataDir;
@@ -198,114 +197,119 @@ ViewRequest TForm11::request(Measure measure, const QDate &date, const QComboBox
     return r;
 }
 
-Measure TForm11::weekMeasure() const { return measureOf(ukeTid, ukePris); }
-Measure TForm11::yearMeasure() const { return measureOf(mndTid, mndPris); }
-Measure TForm11::monthTrendMeasure() const { return measureOf(tmTid, tmPris); }
-Measure TForm11::yearTrendMeasure() const { return measureOf(taTid, taPris); }
+Measure ReportsWindow::weekMeasure() const { return measureOf(m_week.column.measures[0], m_week.column.measures[1]); }
+Measure ReportsWindow::yearMeasure() const { return measureOf(m_halfYear.column.measures[0], m_halfYear.column.measures[1]); }
+Measure ReportsWindow::monthTrendMeasure() const { return measureOf(m_monthTrend.column.measures[0], m_monthTrend.column.measures[1]); }
+Measure ReportsWindow::yearTrendMeasure() const { return measureOf(m_yearTrend.column.measures[0], m_yearTrend.column.measures[1]); }
 
 // ---------------------------------------------------------------------------------------------
 // Week tab
 
-void TForm11::computeWeek()
+void ReportsWindow::computeWeek()
 {
-    const ViewRequest r = request(weekMeasure(), m_weekDate, uBruker);
+    const ViewRequest r = request(weekMeasure(), m_weekDate, m_week.column.users);
     if (const PeriodRecords *read = openingRecords(0, r, WeekRange(m_weekDate)))
-        m_week = ComputeWeek(r, LoadReportBands(r.dataDir, r.measure), *read);
+        m_weekFigures = ComputeWeek(r, LoadReportBands(r.dataDir, r.measure), *read);
     else
-        m_week = ComputeWeek(r);
+        m_weekFigures = ComputeWeek(r);
     for (int b = 0; b < 4; ++b) {
-        const bool inUse = m_week.inUse[size_t(b)];
-        uh[b]->setText(m_week.bandTitles[size_t(b)]);
+        const bool inUse = m_weekFigures.inUse[size_t(b)];
+        m_week.bandHeads[b]->setText(m_weekFigures.bandTitles[size_t(b)]);
         for (int d = 0; d < 7; ++d) {
-            uCells[b][d]->setText(m_week.cells[size_t(d)][size_t(b)]);
-            ColourCell(uCells[b][d], kGray, inUse && m_week.applies[size_t(d)][size_t(b)]);
+            m_week.cells[b][d]->setText(m_weekFigures.cells[size_t(d)][size_t(b)]);
+            ColourCell(m_week.cells[b][d], kGray, inUse && m_weekFigures.applies[size_t(d)][size_t(b)]);
         }
-        uCells[b][7]->setText(m_week.columnSums[size_t(b)]);
-        ColourCell(uCells[b][7], Qt::black, inUse);
+        m_week.cells[b][7]->setText(m_weekFigures.columnSums[size_t(b)]);
+        ColourCell(m_week.cells[b][7], Qt::black, inUse);
     }
     for (int d = 0; d < 7; ++d)
-        uCells[4][d]->setText(m_week.rowSums[size_t(d)]);
-    uCells[4][7]->setText(m_week.total);
-    PeriodeLabel->setText(m_week.headline);
+        m_week.cells[4][d]->setText(m_weekFigures.rowSums[size_t(d)]);
+    m_week.cells[4][7]->setText(m_weekFigures.total);
+    m_week.headline->setText(m_weekFigures.headline);
 }
 
-TableFigures TForm11::weekTableAsShown() const
+TableFigures ReportsWindow::weekTableAsShown() const
 {
-    TableFigures t = m_week;
+    TableFigures t = m_weekFigures;
     for (int d = 0; d < 7 && size_t(d) < t.cells.size(); ++d) {
         for (int b = 0; b < 4; ++b)
-            t.cells[size_t(d)][size_t(b)] = uCells[b][d]->text();
-        t.rowSums[size_t(d)] = uCells[4][d]->text();
+            t.cells[size_t(d)][size_t(b)] = m_week.cells[b][d]->text();
+        t.rowSums[size_t(d)] = m_week.cells[4][d]->text();
     }
     return t;
 }
 
-void TForm11::drawWeekGraph()
+void ReportsWindow::drawWeekGraph()
 {
-    label7->show();
-    PeriodeLabelGraf->setText(PeriodeLabel->text());
+    m_week.underPlot[0]->show();
+    m_week.graphHeadline->setText(m_week.headline->text());
     for (int b = 0; b < 4; ++b) {
-        ugF[b]->hide();
-        ugL[b]->clear();
-        if (!uh[b]->text().isEmpty()) {
-            ugL[b]->setText(uh[b]->text());
-            ugF[b]->show();
+        m_week.swatches[b]->hide();
+        m_week.legendLabels[b]->clear();
+        if (!m_week.bandHeads[b]->text().isEmpty()) {
+            m_week.legendLabels[b]->setText(m_week.bandHeads[b]->text());
+            m_week.swatches[b]->show();
         }
     }
     const TableFigures shown = weekTableAsShown();
-    DrawTableGraph(ukeGrafikk, shown, WeekGraphYMax(shown));
-    ukeGraf->setGeometry(Panel4->rect());
-    ukeGraf->show();
-    label7->update();
-    ukeGrafKnapp->raise();
-    ukeTabKnapp->raise();
+    DrawTableGraph(m_week.chart, shown, WeekGraphYMax(shown));
+    m_week.graphFrame->setGeometry(m_week.panel->rect());
+    m_week.graphFrame->show();
+    m_week.underPlot[0]->update();
+    m_week.graphButton->raise();
+    m_week.tableButton->raise();
 }
 
-void TForm11::weekChanged()
+void ReportsWindow::weekChanged()
 {
     computeWeek();
-    if (ukeGrafKnapp->isChecked())
+    if (m_week.graphButton->isChecked())
         drawWeekGraph();
 }
 
-void TForm11::ukeTidClick() { defaultCursor(); weekChanged(); }
-void TForm11::ukePrisClick() { defaultCursor(); weekChanged(); }
-void TForm11::ukeISPClick() { defaultCursor(); weekChanged(); }
-void TForm11::ukeOppClick() { defaultCursor(); m_weekDate = StepWeek(m_weekDate, -1); weekChanged(); }
-void TForm11::ukeNedClick() { defaultCursor(); m_weekDate = StepWeek(m_weekDate, +1); weekChanged(); }
-void TForm11::resetUkeClick() { defaultCursor(); m_weekDate = now().date(); weekChanged(); }
-void TForm11::uBrukerChange() { defaultCursor(); weekChanged(); }
-
-void TForm11::ukeTabKnappClick()
+void ReportsWindow::weekChoiceChanged()
 {
     defaultCursor();
-    if (ukeGrafKnapp->isChecked()) {
-        moveOnto(ukeTabKnapp, ukeGraf);
-        moveOnto(ukeGrafKnapp, ukeGraf);
-        drawWeekGraph();
-    } else {
-        moveOnto(ukeTabKnapp, Panel4);
-        moveOnto(ukeGrafKnapp, Panel4);
-        ukeGraf->hide();
-    }
-}
-
-void TForm11::m1_1Click()
-{
-    defaultCursor();
-    ukeGrafikk->setMouseAction(maNone);
     weekChanged();
 }
 
-void TForm11::m1_2Click()
+void ReportsWindow::stepWeek(int step)
 {
-    label7->hide();
-    ukeGrafikk->setMouseAction(maZoomWindPos);
+    defaultCursor();
+    m_weekDate = step == 0 ? now().date() : StepWeek(m_weekDate, step);
+    weekChanged();
 }
 
-void TForm11::ukeGrafikkMouseUp()
+void ReportsWindow::toggleWeekGraph()
 {
-    for (QToolButton *b : {ukeGrafKnapp, ukeTabKnapp, mndGrafKnapp, mndTabKnapp}) {
+    defaultCursor();
+    if (m_week.graphButton->isChecked()) {
+        moveOnto(m_week.tableButton, m_week.graphFrame);
+        moveOnto(m_week.graphButton, m_week.graphFrame);
+        drawWeekGraph();
+    } else {
+        moveOnto(m_week.tableButton, m_week.panel);
+        moveOnto(m_week.graphButton, m_week.panel);
+        m_week.graphFrame->hide();
+    }
+}
+
+void ReportsWindow::weekNormalSize()
+{
+    defaultCursor();
+    m_week.chart->setMouseAction(maNone);
+    weekChanged();
+}
+
+void ReportsWindow::weekZoomArea()
+{
+    m_week.underPlot[0]->hide();
+    m_week.chart->setMouseAction(maZoomWindPos);
+}
+
+void ReportsWindow::raiseGraphToggles()
+{
+    for (QToolButton *b : {m_week.graphButton, m_week.tableButton, m_halfYear.graphButton, m_halfYear.tableButton}) {
         b->raise();
         b->update();
     }
@@ -314,336 +318,349 @@ void TForm11::ukeGrafikkMouseUp()
 // ---------------------------------------------------------------------------------------------
 // Year tab
 
-void TForm11::computeHalfYear()
+void ReportsWindow::computeHalfYear()
 {
-    halv1Label->setVisible(m_half == 1);
-    halv2Label->setVisible(m_half == 2);
+    m_halfYear.underPlot[0]->setVisible(m_half == 1);
+    m_halfYear.underPlot[1]->setVisible(m_half == 2);
     if (IsLanguageCode(m_context.language)) {
         const QStringList titles = HalfYearRowTitles(m_context.language, m_half);
         for (int r = 0; r < 6; ++r)
-            mm[r]->setText(titles[r]);
+            m_halfYear.rowHeads[r]->setText(titles[r]);
     }
-    const ViewRequest r = request(yearMeasure(), m_yearDate, mBruker);
-    if (const PeriodRecords *read = openingRecords(1, r, HalfYearRange(m_yearDate.year(), m_half)))
-        m_halfYear = ComputeHalfYear(r, m_half, LoadReportBands(r.dataDir, r.measure), *read);
+    const ViewRequest r = request(yearMeasure(), m_halfYearDate, m_halfYear.column.users);
+    if (const PeriodRecords *read = openingRecords(1, r, HalfYearRange(m_halfYearDate.year(), m_half)))
+        m_halfYearFigures = ComputeHalfYear(r, m_half, LoadReportBands(r.dataDir, r.measure), *read);
     else
-        m_halfYear = ComputeHalfYear(r, m_half);
+        m_halfYearFigures = ComputeHalfYear(r, m_half);
     for (int b = 0; b < 4; ++b) {
-        const bool inUse = m_halfYear.inUse[size_t(b)];
-        mh[b]->setText(m_halfYear.bandTitles[size_t(b)]);
+        const bool inUse = m_halfYearFigures.inUse[size_t(b)];
+        m_halfYear.bandHeads[b]->setText(m_halfYearFigures.bandTitles[size_t(b)]);
         for (int r = 0; r < 6; ++r) {
-            mCells[b][r]->setText(m_halfYear.cells[size_t(r)][size_t(b)]);
-            ColourCell(mCells[b][r], kGray, inUse);
+            m_halfYear.cells[b][r]->setText(m_halfYearFigures.cells[size_t(r)][size_t(b)]);
+            ColourCell(m_halfYear.cells[b][r], kGray, inUse);
         }
-        mCells[b][6]->setText(m_halfYear.columnSums[size_t(b)]);
-        ColourCell(mCells[b][6], Qt::black, inUse);
+        m_halfYear.cells[b][6]->setText(m_halfYearFigures.columnSums[size_t(b)]);
+        ColourCell(m_halfYear.cells[b][6], Qt::black, inUse);
     }
     for (int r = 0; r < 6; ++r)
-        mCells[4][r]->setText(m_halfYear.rowSums[size_t(r)]);
-    mCells[4][6]->setText(m_halfYear.total);
-    MNDLabel->setText(m_halfYear.headline);
+        m_halfYear.cells[4][r]->setText(m_halfYearFigures.rowSums[size_t(r)]);
+    m_halfYear.cells[4][6]->setText(m_halfYearFigures.total);
+    m_halfYear.headline->setText(m_halfYearFigures.headline);
 }
 
-TableFigures TForm11::halfYearTableAsShown() const
+TableFigures ReportsWindow::halfYearTableAsShown() const
 {
-    TableFigures t = m_halfYear;
+    TableFigures t = m_halfYearFigures;
     for (int r = 0; r < 6 && size_t(r) < t.cells.size(); ++r) {
         for (int b = 0; b < 4; ++b)
-            t.cells[size_t(r)][size_t(b)] = mCells[b][r]->text();
-        t.rowSums[size_t(r)] = mCells[4][r]->text();
+            t.cells[size_t(r)][size_t(b)] = m_halfYear.cells[b][r]->text();
+        t.rowSums[size_t(r)] = m_halfYear.cells[4][r]->text();
     }
     return t;
 }
 
-void TForm11::drawHalfYearGraph()
+void ReportsWindow::drawHalfYearGraph()
 {
-    MNDLabelGraf->setText(MNDLabel->text());
+    m_halfYear.graphHeadline->setText(m_halfYear.headline->text());
     for (int b = 0; b < 4; ++b) {
-        mgF[b]->hide();
-        mgL[b]->clear();
-        if (!mh[b]->text().isEmpty()) {
-            mgL[b]->setText(mh[b]->text());
-            mgF[b]->show();
+        m_halfYear.swatches[b]->hide();
+        m_halfYear.legendLabels[b]->clear();
+        if (!m_halfYear.bandHeads[b]->text().isEmpty()) {
+            m_halfYear.legendLabels[b]->setText(m_halfYear.bandHeads[b]->text());
+            m_halfYear.swatches[b]->show();
         }
     }
     const TableFigures shown = halfYearTableAsShown();
-    DrawTableGraph(MNDGrafikk, shown, HalfYearGraphYMax(shown));
-    mndGraf->setGeometry(Panel16->rect());
-    mndGraf->show();
-    mndGrafKnapp->raise();
-    mndTabKnapp->raise();
+    DrawTableGraph(m_halfYear.chart, shown, HalfYearGraphYMax(shown));
+    m_halfYear.graphFrame->setGeometry(m_halfYear.panel->rect());
+    m_halfYear.graphFrame->show();
+    m_halfYear.graphButton->raise();
+    m_halfYear.tableButton->raise();
 }
 
-void TForm11::halfYearChanged()
+void ReportsWindow::halfYearChanged()
 {
     computeHalfYear();
-    if (mndGrafKnapp->isChecked())
+    if (m_halfYear.graphButton->isChecked())
         drawHalfYearGraph();
 }
 
-void TForm11::mndTidClick() { defaultCursor(); halfYearChanged(); }
-void TForm11::mndPrisClick() { defaultCursor(); halfYearChanged(); }
-void TForm11::mndISPClick() { defaultCursor(); halfYearChanged(); }
-void TForm11::mBrukerChange() { defaultCursor(); halfYearChanged(); }
-void TForm11::mndOppClick() { defaultCursor(); m_yearDate = StepHalfYear(m_yearDate, -1); halfYearChanged(); }
-void TForm11::mndNedClick() { defaultCursor(); m_yearDate = StepHalfYear(m_yearDate, +1); halfYearChanged(); }
-
-void TForm11::resetMNDClick()
+void ReportsWindow::halfYearChoiceChanged()
 {
     defaultCursor();
-    m_yearDate = now().date();
-    m_half = HalfOf(m_yearDate);
-    SkiftHalv->setText(SwitchHalfCaption(m_half, m_context.language));
     halfYearChanged();
 }
 
-void TForm11::SkiftHalvClick()
+void ReportsWindow::stepHalfYear(int step)
+{
+    defaultCursor();
+    if (step != 0) {
+        m_halfYearDate = StepHalfYear(m_halfYearDate, step);
+        halfYearChanged();
+        return;
+    }
+    m_halfYearDate = now().date();
+    m_half = HalfOf(m_halfYearDate);
+    m_halfYear.halfSwitch->setText(SwitchHalfCaption(m_half, m_context.language));
+    halfYearChanged();
+}
+
+void ReportsWindow::switchHalf()
 {
     defaultCursor();
     m_half = m_half == 1 ? 2 : 1;
-    SkiftHalv->setText(SwitchHalfCaption(m_half, m_context.language));
-    halv1Label->setVisible(m_half == 1);
-    halv2Label->setVisible(m_half == 2);
+    m_halfYear.halfSwitch->setText(SwitchHalfCaption(m_half, m_context.language));
+    m_halfYear.underPlot[0]->setVisible(m_half == 1);
+    m_halfYear.underPlot[1]->setVisible(m_half == 2);
     halfYearChanged();
-    MNDLabelGraf->setText(MNDLabel->text());
+    m_halfYear.graphHeadline->setText(m_halfYear.headline->text());
 }
 
-void TForm11::mndTabKnappClick()
+void ReportsWindow::toggleHalfYearGraph()
 {
     defaultCursor();
-    if (mndGrafKnapp->isChecked()) {
-        moveOnto(mndTabKnapp, mndGraf);
-        moveOnto(mndGrafKnapp, mndGraf);
+    if (m_halfYear.graphButton->isChecked()) {
+        moveOnto(m_halfYear.tableButton, m_halfYear.graphFrame);
+        moveOnto(m_halfYear.graphButton, m_halfYear.graphFrame);
         drawHalfYearGraph();
     } else {
-        moveOnto(mndTabKnapp, Panel16);
-        moveOnto(mndGrafKnapp, Panel16);
-        mndGraf->hide();
+        moveOnto(m_halfYear.tableButton, m_halfYear.panel);
+        moveOnto(m_halfYear.graphButton, m_halfYear.panel);
+        m_halfYear.graphFrame->hide();
     }
 }
 
-void TForm11::m2_1Click()
+void ReportsWindow::halfYearNormalSize()
 {
     defaultCursor();
-    MNDGrafikk->setMouseAction(maNone);
+    m_halfYear.chart->setMouseAction(maNone);
     halfYearChanged();
 }
 
-void TForm11::m2_2Click()
+void ReportsWindow::halfYearZoomArea()
 {
-    halv1Label->hide();
-    halv2Label->hide();
-    FitUnderPlot(halv1Label, MNDGrafikk);
-    FitUnderPlot(halv2Label, MNDGrafikk);
-    MNDGrafikk->setMouseAction(maZoomWindPos);
+    m_halfYear.underPlot[0]->hide();
+    m_halfYear.underPlot[1]->hide();
+    FitUnderPlot(m_halfYear.underPlot[0], m_halfYear.chart);
+    FitUnderPlot(m_halfYear.underPlot[1], m_halfYear.chart);
+    m_halfYear.chart->setMouseAction(maZoomWindPos);
 }
-
-void TForm11::MNDGrafikkMouseUp() { ukeGrafikkMouseUp(); }
 
 // ---------------------------------------------------------------------------------------------
 // Trend tabs
 
-void TForm11::computeMonthTrend()
+void ReportsWindow::computeMonthTrend()
 {
-    const ViewRequest r = request(monthTrendMeasure(), m_monthDate, tmBruker);
-    const PeriodRecords *read = openingRecords(2, r, MonthRange(m_monthDate));
-    m_monthTrend = read ? ComputeMonthTrend(r, *read) : ComputeMonthTrend(r);
-    tmLabel->setText(m_monthTrend.headline);
-    DrawTrendGraph(tmGrafikk, m_monthTrend);
+    const ViewRequest r = request(monthTrendMeasure(), m_monthTrendDate, m_monthTrend.column.users);
+    const PeriodRecords *read = openingRecords(2, r, MonthRange(m_monthTrendDate));
+    m_monthTrendFigures = read ? ComputeMonthTrend(r, *read) : ComputeMonthTrend(r);
+    m_monthTrend.headline->setText(m_monthTrendFigures.headline);
+    DrawTrendGraph(m_monthTrend.chart, m_monthTrendFigures);
 }
 
-void TForm11::computeYearTrend()
+void ReportsWindow::computeYearTrend()
 {
-    const ViewRequest r = request(yearTrendMeasure(), m_yearTrendDate, taBruker);
+    const ViewRequest r = request(yearTrendMeasure(), m_yearTrendDate, m_yearTrend.column.users);
     const PeriodRecords *read = openingRecords(3, r, YearRange(m_yearTrendDate));
     m_yearTrendFigures = read ? ComputeYearTrend(r, *read) : ComputeYearTrend(r);
-    taLabel->setText(m_yearTrendFigures.headline);
-    DrawTrendGraph(taGrafikk, m_yearTrendFigures);
+    m_yearTrend.headline->setText(m_yearTrendFigures.headline);
+    DrawTrendGraph(m_yearTrend.chart, m_yearTrendFigures);
 }
 
-void TForm11::tmTidClick() { defaultCursor(); tmL1->setText(TrendLegend(Measure::Time, m_context.language)); computeMonthTrend(); }
-void TForm11::tmPrisClick() { defaultCursor(); tmL1->setText(TrendLegend(Measure::PhoneCost, m_context.language)); computeMonthTrend(); }
-void TForm11::tmISPClick() { defaultCursor(); tmL1->setText(TrendLegend(Measure::NetCost, m_context.language)); computeMonthTrend(); }
-void TForm11::tmOppClick() { defaultCursor(); m_monthDate = StepMonth(m_monthDate, -1); computeMonthTrend(); }
-void TForm11::tmNedClick() { defaultCursor(); m_monthDate = StepMonth(m_monthDate, +1); computeMonthTrend(); }
-void TForm11::resetTMClick() { defaultCursor(); m_monthDate = now().date(); computeMonthTrend(); }
-void TForm11::tmBrukerChange() { defaultCursor(); computeMonthTrend(); }
-void TForm11::m3_1Click() { defaultCursor(); tmGrafikk->setMouseAction(maNone); computeMonthTrend(); }
-void TForm11::m3_2Click() { tmGrafikk->setMouseAction(maPan); }
-void TForm11::m3_3Click() { tmGrafikk->setMouseAction(maZoomDrag); }
-void TForm11::m3_4Click() { tmGrafikk->setMouseAction(maZoomWindPos); }
+void ReportsWindow::computeTrend(bool year)
+{
+    if (year)
+        computeYearTrend();
+    else
+        computeMonthTrend();
+}
 
-void TForm11::taTidClick() { defaultCursor(); taL1->setText(TrendLegend(Measure::Time, m_context.language)); computeYearTrend(); }
-void TForm11::taPrisClick() { defaultCursor(); taL1->setText(TrendLegend(Measure::PhoneCost, m_context.language)); computeYearTrend(); }
-void TForm11::taISPClick() { defaultCursor(); taL1->setText(TrendLegend(Measure::NetCost, m_context.language)); computeYearTrend(); }
-void TForm11::taOppClick() { defaultCursor(); m_yearTrendDate = StepYearTrend(m_yearTrendDate, -1); computeYearTrend(); }
-void TForm11::taNedClick() { defaultCursor(); m_yearTrendDate = StepYearTrend(m_yearTrendDate, +1); computeYearTrend(); }
-void TForm11::resetTaClick() { defaultCursor(); m_yearTrendDate = now().date(); computeYearTrend(); }
-void TForm11::taBrukerChange() { defaultCursor(); computeYearTrend(); }
-void TForm11::m4_1Click() { defaultCursor(); taGrafikk->setMouseAction(maNone); computeYearTrend(); }
-void TForm11::m4_2Click() { taGrafikk->setMouseAction(maPan); }
-void TForm11::m4_3Click() { taGrafikk->setMouseAction(maZoomDrag); }
-void TForm11::m4_4Click() { taGrafikk->setMouseAction(maZoomWindPos); }
+void ReportsWindow::chooseTrendMeasure(bool year, Measure measure)
+{
+    defaultCursor();
+    (year ? m_yearTrend : m_monthTrend).totalLabel->setText(TrendLegend(measure, m_context.language));
+    computeTrend(year);
+}
+
+void ReportsWindow::trendUserChanged(bool year)
+{
+    defaultCursor();
+    computeTrend(year);
+}
+
+void ReportsWindow::stepTrend(bool year, int step)
+{
+    defaultCursor();
+    if (year)
+        m_yearTrendDate = step == 0 ? now().date() : StepYearTrend(m_yearTrendDate, step);
+    else
+        m_monthTrendDate = step == 0 ? now().date() : StepMonth(m_monthTrendDate, step);
+    computeTrend(year);
+}
+
+void ReportsWindow::trendNormalSize(bool year)
+{
+    defaultCursor();
+    (year ? m_yearTrend : m_monthTrend).chart->setMouseAction(maNone);
+    computeTrend(year);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Language
 
-namespace {
-
 // The hints of the tables' and graphs' controls.
-void applyViewHints(int code, TForm11 *f)
+void ReportsWindow::applyViewHints(int code)
 {
-    f->Panel2->setText(InLanguage(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
+    m_weekCover->setText(InLanguage(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
                             QStringLiteral("Uppdaterar tabellerna - ett ögonblick...") + QString(20, u' '),
                             QStringLiteral("Opdaterer tabeller - et øjeblik .....") + QString(24, u' ')));
     if (code != 2) {
         const QString tab = InLanguage(code, QStringLiteral("Se data i tabellform"), QString(), QStringLiteral("Viser data i tabelform"));
-        f->ukeTabKnapp->setToolTip(tab);
-        f->mndTabKnapp->setToolTip(tab);
+        m_week.tableButton->setToolTip(tab);
+        m_halfYear.tableButton->setToolTip(tab);
     }
     const QString graf = InLanguage(code, QStringLiteral("Se data grafisk"), QStringLiteral("Se data grafiskt"),
                               QStringLiteral("Viser data grafisk"));
-    f->ukeGrafKnapp->setToolTip(graf);
-    f->mndGrafKnapp->setToolTip(graf);
+    m_week.graphButton->setToolTip(graf);
+    m_halfYear.graphButton->setToolTip(graf);
     const QString zoomHint = InLanguage(code, QStringLiteral("Høyreklikk for zoom-meny"), QStringLiteral("Högerklick för zoommeny"),
                                   QStringLiteral("Højreklik for zoom-menu"));
-    for (TRChart *c : {f->ukeGrafikk, f->MNDGrafikk, f->tmGrafikk, f->taGrafikk})
+    for (ChartControl *c : {m_week.chart, m_halfYear.chart, m_monthTrend.chart, m_yearTrend.chart})
         c->setToolTip(zoomHint);
     const QString userHint = InLanguage(code, QStringLiteral("Velg bruker"), QStringLiteral("Välj användare"), QStringLiteral("Vælg bruger"));
-    for (QComboBox *c : {f->uBruker, f->mBruker, f->tmBruker, f->taBruker})
+    for (QComboBox *c : {m_week.column.users, m_halfYear.column.users, m_monthTrend.column.users, m_yearTrend.column.users})
         c->setToolTip(userHint);
 }
 
 // The hints of the buttons that step through the periods.
-void applyStepHints(int code, TForm11 *f)
+void ReportsWindow::applyStepHints(int code)
 {
-    f->resetUke->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende uke"),
+    m_week.column.steps[0]->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende uke"),
                                  QStringLiteral("Gå tillbaka till nuvarande vecka"), QStringLiteral("Gå til denne uge")));
-    f->ukeOpp->setToolTip(InLanguage(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
+    m_week.column.steps[1]->setToolTip(InLanguage(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
                                QStringLiteral("Gå en uge tilbage")));
-    f->ukeNed->setToolTip(InLanguage(code, QStringLiteral("Gå en uke frem"), QStringLiteral("Gå en vecka framåt"),
+    m_week.column.steps[2]->setToolTip(InLanguage(code, QStringLiteral("Gå en uke frem"), QStringLiteral("Gå en vecka framåt"),
                                QStringLiteral("Gå en uge frem")));
     const QString thisYearHint = InLanguage(code, QStringLiteral("Gå tilbake til inneværende år"),
                                       QStringLiteral("Gå tillbaka till nuvarande år"), QStringLiteral("Gå til dette år"));
-    f->resetMND->setToolTip(thisYearHint);
-    f->resetTa->setToolTip(thisYearHint);
+    m_halfYear.column.steps[0]->setToolTip(thisYearHint);
+    m_yearTrend.column.steps[0]->setToolTip(thisYearHint);
     const QString yearBack = InLanguage(code, QStringLiteral("Gå ett år tilbake"), QStringLiteral("Gå ett år bakåt"),
                                   QStringLiteral("Gå et år tilbage"));
-    f->mndOpp->setToolTip(yearBack);
-    f->taOpp->setToolTip(yearBack);
+    m_halfYear.column.steps[1]->setToolTip(yearBack);
+    m_yearTrend.column.steps[1]->setToolTip(yearBack);
     const QString yearFwd = InLanguage(code, QStringLiteral("Gå ett år frem"), QStringLiteral("Gå ett år framåt"),
                                  QStringLiteral("Gå et år frem"));
-    f->mndNed->setToolTip(yearFwd);
-    f->taNed->setToolTip(yearFwd);
-    f->resetTM->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende måned"),
+    m_halfYear.column.steps[2]->setToolTip(yearFwd);
+    m_yearTrend.column.steps[2]->setToolTip(yearFwd);
+    m_monthTrend.column.steps[0]->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende måned"),
                                 QStringLiteral("Gå tillbaka till nuvarande månad"), QStringLiteral("Gå tilbage til denne måned")));
-    f->tmOpp->setToolTip(InLanguage(code, QStringLiteral("Gå en måned tilbake"), QStringLiteral("Gå en månad bakåt"),
+    m_monthTrend.column.steps[1]->setToolTip(InLanguage(code, QStringLiteral("Gå en måned tilbake"), QStringLiteral("Gå en månad bakåt"),
                               QStringLiteral("Gå en måned tilbage")));
-    f->tmNed->setToolTip(InLanguage(code, QStringLiteral("Gå en måned frem"), QStringLiteral("Gå en månad framåt"),
+    m_monthTrend.column.steps[2]->setToolTip(InLanguage(code, QStringLiteral("Gå en måned frem"), QStringLiteral("Gå en månad framåt"),
                               QStringLiteral("Gå en måned frem")));
-    f->SkiftHalv->setToolTip(InLanguage(code, QStringLiteral("Bytt mellom første og andre halvår"),
+    m_halfYear.halfSwitch->setToolTip(InLanguage(code, QStringLiteral("Bytt mellom første og andre halvår"),
                                   QStringLiteral("Byt mellan förste och andra halvår"),
                                   QStringLiteral("Skift mellem første og andet halvår")));
 }
 
 // The items of the graphs' zoom menus.
-void applyMenuTexts(int code, TForm11 *f)
+void ReportsWindow::applyMenuTexts(int code)
 {
     const QString normal = InLanguage(code, QStringLiteral("Normal størrelse"), QStringLiteral("Normal förstoring"),
                                 QStringLiteral("Normal størrelse"));
-    for (QAction *a : {f->m1_1, f->m2_1, f->m3_1, f->m4_1})
+    for (QAction *a : {m_week.actions[0], m_halfYear.actions[0], m_monthTrend.actions[0], m_yearTrend.actions[0]})
         a->setText(normal);
     const QString area = InLanguage(code, QStringLiteral("Zoom område"), QStringLiteral("Zoomområde"), QStringLiteral("Zoom område"));
-    for (QAction *a : {f->m1_2, f->m2_2, f->m3_4, f->m4_4})
+    for (QAction *a : {m_week.actions[1], m_halfYear.actions[1], m_monthTrend.actions[3], m_yearTrend.actions[3]})
         a->setText(area);
     const QString pan = InLanguage(code, QStringLiteral("Dra grafikk"), QStringLiteral("Panorera"), QStringLiteral("Træk grafik"));
-    f->m3_2->setText(pan);
-    f->m4_2->setText(pan);
+    m_monthTrend.actions[1]->setText(pan);
+    m_yearTrend.actions[1]->setText(pan);
     const QString dragZoom = InLanguage(code, QStringLiteral("Dra og zoom"), QStringLiteral("Panorera och zooma"),
                                   QStringLiteral("Træk og zoom"));
-    f->m3_3->setText(dragZoom);
-    f->m4_3->setText(dragZoom);
+    m_monthTrend.actions[2]->setText(dragZoom);
+    m_yearTrend.actions[2]->setText(dragZoom);
 }
 
 // The tabs and the buttons.
-void applyCaptions(int code, TForm11 *f)
+void ReportsWindow::applyCaptions(int code)
 {
-    QTabWidget *pages = f->PageControl1;
-    pages->setTabText(pages->indexOf(f->tabell), InLanguage(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
-    pages->setTabText(pages->indexOf(f->tendensMND), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"),
+    QTabWidget *pages = m_pages;
+    pages->setTabText(pages->indexOf(m_weekPage), InLanguage(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
+    pages->setTabText(pages->indexOf(m_monthTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"),
                                                           QStringLiteral("Diagram - Månad"), QStringLiteral("Diagram - måned")));
-    pages->setTabText(pages->indexOf(f->tendAar), InLanguage(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"),
+    pages->setTabText(pages->indexOf(m_yearTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"),
                                                        QStringLiteral("Diagram - år")));
-    f->resetUke->setText(InLanguage(code, QStringLiteral("Denne uke"), QStringLiteral("Denna vecka"), QStringLiteral("Denne uge")));
-    f->resetTM->setText(InLanguage(code, QStringLiteral("Denne mnd"), QStringLiteral("Denna mnd"), QStringLiteral("Denne mnd")));
+    m_week.column.steps[0]->setText(InLanguage(code, QStringLiteral("Denne uke"), QStringLiteral("Denna vecka"), QStringLiteral("Denne uge")));
+    m_monthTrend.column.steps[0]->setText(InLanguage(code, QStringLiteral("Denne mnd"), QStringLiteral("Denna mnd"), QStringLiteral("Denne mnd")));
     const QString thisYear = InLanguage(code, QStringLiteral("Dette år"), QStringLiteral("Detta år"), QStringLiteral("Dette år"));
-    f->resetMND->setText(thisYear);
-    f->resetTa->setText(thisYear);
+    m_halfYear.column.steps[0]->setText(thisYear);
+    m_yearTrend.column.steps[0]->setText(thisYear);
 }
 
 // The row titles, the measure buttons, the period buttons and the trend legends.
-void applyTitles(int code, TForm11 *f)
+void ReportsWindow::applyTitles(int code)
 {
     const QStringList days = WeekRowTitles(code);
     for (int d : {0, 1, 5, 6})
-        f->weekRowHeads[size_t(d)]->setText(days[d]);
+        m_week.rowHeads[size_t(d)]->setText(days[d]);
     const QString time = MeasureCaption(Measure::Time, code);
-    for (QToolButton *b : {f->ukeTid, f->mndTid, f->tmTid, f->taTid})
+    for (QToolButton *b : {m_week.column.measures[0], m_halfYear.column.measures[0], m_monthTrend.column.measures[0], m_yearTrend.column.measures[0]})
         b->setText(time);
-    f->ukeOpp->setText(InLanguage(code, QStringLiteral("Forrige uke"), QStringLiteral("Tidigare vecka"), QStringLiteral("Forrige uge")));
-    f->ukeNed->setText(InLanguage(code, QStringLiteral("Neste uke"), QStringLiteral("Nästa vecka"), QStringLiteral("Næste uge")));
+    m_week.column.steps[1]->setText(InLanguage(code, QStringLiteral("Forrige uke"), QStringLiteral("Tidigare vecka"), QStringLiteral("Forrige uge")));
+    m_week.column.steps[2]->setText(InLanguage(code, QStringLiteral("Neste uke"), QStringLiteral("Nästa vecka"), QStringLiteral("Næste uge")));
     const QString prevYear = InLanguage(code, QStringLiteral("Forrige år"), QStringLiteral("Tidigare år"), QStringLiteral("Forrige år"));
-    f->mndOpp->setText(prevYear);
-    f->taOpp->setText(prevYear);
+    m_halfYear.column.steps[1]->setText(prevYear);
+    m_yearTrend.column.steps[1]->setText(prevYear);
     const QString nextYear = InLanguage(code, QStringLiteral("Neste år"), QStringLiteral("Nästa år"), QStringLiteral("Næste år"));
-    f->mndNed->setText(nextYear);
-    f->taNed->setText(nextYear);
-    f->tmOpp->setText(InLanguage(code, QStringLiteral("Forrige mnd"), QStringLiteral("Tidigare mnd"), QStringLiteral("Forrige mnd")));
-    f->tmNed->setText(InLanguage(code, QStringLiteral("Neste mnd"), QStringLiteral("Nästa mnd"), QStringLiteral("Næste mnd")));
+    m_halfYear.column.steps[2]->setText(nextYear);
+    m_yearTrend.column.steps[2]->setText(nextYear);
+    m_monthTrend.column.steps[1]->setText(InLanguage(code, QStringLiteral("Forrige mnd"), QStringLiteral("Tidigare mnd"), QStringLiteral("Forrige mnd")));
+    m_monthTrend.column.steps[2]->setText(InLanguage(code, QStringLiteral("Neste mnd"), QStringLiteral("Nästa mnd"), QStringLiteral("Næste mnd")));
     const QString total = InLanguage(code, QStringLiteral("Samlet tidsforbruk"), QStringLiteral("Sammanlagd tidsförbrukning"),
                                QStringLiteral("Tidsforbrug ialt"));
-    f->tmL1->setText(total);
-    f->taL1->setText(total);
+    m_monthTrend.totalLabel->setText(total);
+    m_yearTrend.totalLabel->setText(total);
     const QString average = InLanguage(code, QStringLiteral("Gjennomsnitt"), QStringLiteral("Genomsnitt"), QStringLiteral("Gennemsnit"));
-    f->tmL2->setText(average);
-    f->taL2->setText(average);
-    f->BitBtn2->setText(InLanguage(code, QStringLiteral("Lukk vindu"), QStringLiteral("Stäng fönster"), QStringLiteral("Luk vindue")));
+    m_monthTrend.averageLabel->setText(average);
+    m_yearTrend.averageLabel->setText(average);
+    m_closeButton->setText(InLanguage(code, QStringLiteral("Lukk vindu"), QStringLiteral("Stäng fönster"), QStringLiteral("Luk vindue")));
 }
 
 // The titles under the graphs, fitted to their plots again.
-void applyGraphTitles(int code, TForm11 *f)
+void ReportsWindow::applyGraphTitles(int code)
 {
-    f->taGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::YearTrend, code));
-    f->tmGrafikk->setIdAbscissa(TrendAbscissaTitle(ReportGraph::MonthTrend, code));
-    f->label7->setText(WeekDaysLabelText(code));
-    f->halv1Label->setText(HalfYearMonthsLabelText(code, 1));
-    f->halv2Label->setText(HalfYearMonthsLabelText(code, 2));
-    FitUnderPlot(f->label7, f->ukeGrafikk);
-    FitUnderPlot(f->halv1Label, f->MNDGrafikk);
-    FitUnderPlot(f->halv2Label, f->MNDGrafikk);
+    m_yearTrend.chart->setIdAbscissa(TrendAbscissaTitle(ReportGraph::YearTrend, code));
+    m_monthTrend.chart->setIdAbscissa(TrendAbscissaTitle(ReportGraph::MonthTrend, code));
+    m_week.underPlot[0]->setText(WeekDaysLabelText(code));
+    m_halfYear.underPlot[0]->setText(HalfYearMonthsLabelText(code, 1));
+    m_halfYear.underPlot[1]->setText(HalfYearMonthsLabelText(code, 2));
+    FitUnderPlot(m_week.underPlot[0], m_week.chart);
+    FitUnderPlot(m_halfYear.underPlot[0], m_halfYear.chart);
+    FitUnderPlot(m_halfYear.underPlot[1], m_halfYear.chart);
 }
 
-} // namespace
 
-void ApplyReportTexts(int code, TForm11 *f)
+void ApplyReportTexts(int code, ReportsWindow *f)
 {
     if (!IsLanguageCode(code))
         return;
     ApplyLanguage(code);
-    applyViewHints(code, f);
-    applyStepHints(code, f);
-    applyMenuTexts(code, f);
-    applyCaptions(code, f);
-    applyTitles(code, f);
-    applyGraphTitles(code, f);
-    f->Panel3->setText(CreditLine(code));
+    f->applyViewHints(code);
+    f->applyStepHints(code);
+    f->applyMenuTexts(code);
+    f->applyCaptions(code);
+    f->applyTitles(code);
+    f->applyGraphTitles(code);
+    f->m_creditLine->setText(CreditLine(code));
     f->update();
 }
 
 void ShowReportsWindow(QWidget *parent, const ReportsContext &context)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto *form = new TForm11(context, parent);
+    auto *form = new ReportsWindow(context, parent);
     ApplyReportTexts(context.language, form);
     QApplication::restoreOverrideCursor();
     form->exec();

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -32,7 +33,7 @@ class QToolButton;
 
 namespace linjemon {
 
-class TRChart;
+class ChartControl;
 
 // The open Segments' lines while a Session is in progress.
 struct OpenLines {
@@ -52,181 +53,117 @@ struct ReportsContext {
     int progressPauseMs = 1000;
 };
 
-class TForm11 : public QDialog {
+// The column of buttons at the left of every tab: the measure (time, telephone cost, internet
+// cost), the period (back to the present one, the previous one, the next one) and the user.
+struct ButtonColumn {
+    std::array<QToolButton *, 3> measures{};
+    std::array<QPushButton *, 3> steps{};
+    QComboBox *users = nullptr;
+};
+
+// The week tab or the half-year tab as built: the button column, and the panel in which the
+// table and the graph take turns.
+struct PeriodTableTab {
+    ButtonColumn column;
+    QFrame *panel = nullptr;
+    QLabel *headline = nullptr;
+    QToolButton *tableButton = nullptr, *graphButton = nullptr;
+    std::vector<QLabel *> rowHeads;
+    QLabel *sumRowHead = nullptr;
+    std::array<QLabel *, 4> bandHeads{};
+    QLabel *sumColumnHead = nullptr;
+    std::array<std::vector<QLineEdit *>, 5> cells;   // [band 0..3, sum column 4][row .., sum row]
+    QPushButton *halfSwitch = nullptr;               // the half-year tab only
+    QFrame *graphFrame = nullptr;
+    QLabel *graphHeadline = nullptr;
+    ChartControl *chart = nullptr;
+    std::vector<QLabel *> underPlot;                 // the names under the bars
+    QFrame *legend = nullptr;
+    std::array<QFrame *, 4> swatches{};
+    std::array<QLabel *, 4> legendLabels{};
+    QMenu *menu = nullptr;
+    QList<QAction *> actions;                        // normal size, zoom area
+};
+
+// A trend tab as built: the button column, the chart and its legend, the zoom menu.
+struct TrendTab {
+    ButtonColumn column;
+    QFrame *panel = nullptr;
+    QLabel *headline = nullptr;
+    ChartControl *chart = nullptr;
+    QFrame *totalSwatch = nullptr;
+    QLabel *totalLabel = nullptr;
+    QFrame *averageSwatch = nullptr;
+    QLabel *averageLabel = nullptr;
+    QMenu *menu = nullptr;
+    QList<QAction *> actions;                        // normal size, pan, drag and zoom, zoom area
+};
+
+class ReportsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm11(const ReportsContext &context, QWidget *parent = nullptr);
+    explicit ReportsWindow(const ReportsContext &context, QWidget *parent = nullptr);
 
-    // ---- frame
-    QLabel *Panel1 = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QLabel *Panel3 = nullptr;
-    QTimer *Timer1 = nullptr;
-    QWidget *tabell = nullptr;
-    QWidget *tabellMnd = nullptr;
-    QWidget *tendensMND = nullptr;
-    QWidget *tendAar = nullptr;
+    // The window became active: the first time, the week tab is shown and the first figures
+    // are computed (once the window is up).
+    void onActivated();
 
-    // ---- week tab
-    QLabel *Panel2 = nullptr;
-    QToolButton *ukeTid = nullptr, *ukePris = nullptr, *ukeISP = nullptr;
-    QPushButton *resetUke = nullptr, *ukeOpp = nullptr, *ukeNed = nullptr;
-    QFrame *Panel4 = nullptr;
-    QLabel *PeriodeLabel = nullptr;
-    QToolButton *ukeTabKnapp = nullptr, *ukeGrafKnapp = nullptr;
-    QComboBox *uBruker = nullptr;
-    std::array<QLabel *, 7> weekRowHeads{};   // pandag1, panDag2, pandag3 .. pandag7
-    QLabel *Panel14 = nullptr;                // "    Sum"
-    std::array<QLabel *, 4> uh{};             // uh1 .. uh4
-    QLabel *Panel19 = nullptr;                // "Sum"
-    // u1a .. u4h and u5a .. u5h: [band 0..3, sum column 4][day 0..6, sum row 7]
-    std::array<std::array<QLineEdit *, 8>, 5> uCells{};
-    QFrame *ukeGraf = nullptr;
-    TRChart *ukeGrafikk = nullptr;
-    QLabel *PeriodeLabelGraf = nullptr;
-    QLabel *label7 = nullptr;
-    QFrame *Panel50 = nullptr;
-    std::array<QFrame *, 4> ugF{};            // ugF1, ugf2, ugF3, ugF4
-    std::array<QLabel *, 4> ugL{};
-    QMenu *Pop1 = nullptr;
-    QAction *m1_1 = nullptr, *m1_2 = nullptr;
-
-    // ---- year tab
-    QToolButton *mndTid = nullptr, *mndPris = nullptr, *mndISP = nullptr;
-    QPushButton *resetMND = nullptr, *mndOpp = nullptr, *mndNed = nullptr;
-    QFrame *Panel16 = nullptr;
-    QLabel *MNDLabel = nullptr;
-    QToolButton *mndTabKnapp = nullptr, *mndGrafKnapp = nullptr;
-    QComboBox *mBruker = nullptr;
-    std::array<QLabel *, 6> mm{};             // mm1 .. mm6
-    QLabel *Panel49 = nullptr;
-    std::array<QLabel *, 4> mh{};             // mh1 .. mh4
-    QLabel *Panel55 = nullptr;
-    // m1a .. m4g and m5a .. m5g: [band 0..3, sum column 4][month 0..5, sum row 6]
-    std::array<std::array<QLineEdit *, 7>, 5> mCells{};
-    QPushButton *SkiftHalv = nullptr;
-    QFrame *mndGraf = nullptr;
-    TRChart *MNDGrafikk = nullptr;
-    QLabel *MNDLabelGraf = nullptr;
-    QLabel *halv1Label = nullptr, *halv2Label = nullptr;
-    QFrame *Panel57 = nullptr;
-    std::array<QFrame *, 4> mgF{};
-    std::array<QLabel *, 4> mgL{};
-    QMenu *pop2 = nullptr;
-    QAction *m2_1 = nullptr, *m2_2 = nullptr;
-
-    // ---- month trend tab
-    QToolButton *tmTid = nullptr, *tmPris = nullptr, *tmISP = nullptr;
-    QPushButton *resetTM = nullptr, *tmOpp = nullptr, *tmNed = nullptr;
-    QFrame *Panel17 = nullptr;
-    TRChart *tmGrafikk = nullptr;
-    QLabel *tmLabel = nullptr;
-    QFrame *tmF1 = nullptr;
-    QLabel *tmL1 = nullptr;
-    QFrame *Shape1 = nullptr;
-    QLabel *tmL2 = nullptr;
-    QComboBox *tmBruker = nullptr;
-    QMenu *Pop3 = nullptr;
-    QAction *m3_1 = nullptr, *m3_2 = nullptr, *m3_3 = nullptr, *m3_4 = nullptr;
-
-    // ---- year trend tab
-    QToolButton *taTid = nullptr, *taPris = nullptr, *taISP = nullptr;
-    QPushButton *resetTa = nullptr, *taOpp = nullptr, *taNed = nullptr;
-    QFrame *Panel20 = nullptr;
-    TRChart *taGrafikk = nullptr;
-    QLabel *taLabel = nullptr;
-    QFrame *taF1 = nullptr;
-    QLabel *taL1 = nullptr;
-    QFrame *taF2 = nullptr;
-    QLabel *taL2 = nullptr;
-    QComboBox *taBruker = nullptr;
-    QMenu *pop4 = nullptr;
-    QAction *m4_1 = nullptr, *m4_2 = nullptr, *m4_3 = nullptr, *m4_4 = nullptr;
-
-    // ---- handlers
-    void FormActivate();
-    void Timer1Timer();
-    void BitBtn2Click();
-    void PageControl1Change();
-
-    void ukeTidClick();
-    void ukePrisClick();
-    void ukeISPClick();
-    void ukeOppClick();
-    void ukeNedClick();
-    void resetUkeClick();
-    void uBrukerChange();
-    void ukeTabKnappClick();
-    void m1_1Click();
-    void m1_2Click();
-    void ukeGrafikkMouseUp();
-
-    void mndTidClick();
-    void mndPrisClick();
-    void mndISPClick();
-    void mndOppClick();
-    void mndNedClick();
-    void resetMNDClick();
-    void mBrukerChange();
-    void SkiftHalvClick();
-    void mndTabKnappClick();
-    void m2_1Click();
-    void m2_2Click();
-    void MNDGrafikkMouseUp();
-
-    void tmTidClick();
-    void tmPrisClick();
-    void tmISPClick();
-    void tmOppClick();
-    void tmNedClick();
-    void resetTMClick();
-    void tmBrukerChange();
-    void m3_1Click();
-    void m3_2Click();
-    void m3_3Click();
-    void m3_4Click();
-
-    void taTidClick();
-    void taPrisClick();
-    void taISPClick();
-    void taOppClick();
-    void taNedClick();
-    void resetTaClick();
-    void taBrukerChange();
-    void m4_1Click();
-    void m4_2Click();
-    void m4_3Click();
-    void m4_4Click();
-
-    // ---- state, for the opener and for tests
-    int language() const { return m_context.language; }
-    QDate weekDate() const { return m_weekDate; }
-    QDate yearDate() const { return m_yearDate; }
+    // ---- state, for tests
+    QDate yearDate() const { return m_halfYearDate; }
     int half() const { return m_half; }
-    QDate monthTrendDate() const { return m_monthDate; }
-    QDate yearTrendDate() const { return m_yearTrendDate; }
     bool firstComputationsDone() const { return m_firstDone; }
-    const TrendFigures &monthTrend() const { return m_monthTrend; }
+    const TrendFigures &monthTrend() const { return m_monthTrendFigures; }
     const TrendFigures &yearTrend() const { return m_yearTrendFigures; }
-    // The table as its cells show it, as the graphs read it back.
-    TableFigures weekTableAsShown() const;
-    TableFigures halfYearTableAsShown() const;
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend void ApplyReportTexts(int code, ReportsWindow *form);
+
     void buildFrame();
     void buildWeekTab();
     void buildYearTab();
     void buildTrendTab(bool year);
+    void connectTrendTab(TrendTab &tab, bool year);
+
+    void applyViewHints(int code);
+    void applyStepHints(int code);
+    void applyMenuTexts(int code);
+    void applyCaptions(int code);
+    void applyTitles(int code);
+    void applyGraphTitles(int code);
 
     QDateTime now() const;
     OpenLines openLines() const;
     ViewRequest request(Measure measure, const QDate &date, const QComboBox *users) const;
 
+    // ---- handlers
+    void computeFirstFigures();
+    void closeWindow();
+    void onPageChanged();
+    void raiseGraphToggles();   // after a mouse release on a chart
+
+    void weekChoiceChanged();   // measure or user
+    void stepWeek(int step);    // 0: this week, -1 the previous one, +1 the next one
+    void toggleWeekGraph();
+    void weekNormalSize();
+    void weekZoomArea();
+
+    void halfYearChoiceChanged();
+    void stepHalfYear(int step); // 0: this half-year, -1 a year back, +1 a year on
+    void switchHalf();
+    void toggleHalfYearGraph();
+    void halfYearNormalSize();
+    void halfYearZoomArea();
+
+    void chooseTrendMeasure(bool year, Measure measure);
+    void trendUserChanged(bool year);
+    void stepTrend(bool year, int step); // 0: this month or year, -1 back, +1 on
+    void trendNormalSize(bool year);
+
+    // ---- computing and drawing
     Measure weekMeasure() const;
     Measure yearMeasure() const;
     Measure monthTrendMeasure() const;
@@ -240,6 +177,10 @@ private:
     void halfYearChanged();
     void computeMonthTrend();
     void computeYearTrend();
+    void computeTrend(bool year);
+    // The table as its cells show it, as the graphs read it back.
+    TableFigures weekTableAsShown() const;
+    TableFigures halfYearTableAsShown() const;
 
     // The opening reads each log once for the user lists and the four tabs' first figures.
     std::vector<PeriodQuery> openingQueries(const OpenLines &lines) const;
@@ -254,24 +195,41 @@ private:
         bool taken = true;
     };
 
+    // ---- the frame
+    QTabWidget *m_pages = nullptr;
+    QWidget *m_weekPage = nullptr;
+    QWidget *m_halfYearPage = nullptr;
+    QWidget *m_monthTrendPage = nullptr;
+    QWidget *m_yearTrendPage = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_creditLine = nullptr;
+    QTimer *m_openingTimer = nullptr;   // the first figures, once the window is up
+    QLabel *m_weekCover = nullptr;      // "updating the tables" behind the week tab
+
+    // ---- the tabs
+    PeriodTableTab m_week;
+    PeriodTableTab m_halfYear;
+    TrendTab m_monthTrend;
+    TrendTab m_yearTrend;
+
     ReportsContext m_context;
     std::array<OpeningRecords, 4> m_opening;
     bool m_activated = false;
     bool m_firstDone = false;
     QDate m_weekDate;
-    QDate m_yearDate;
+    QDate m_halfYearDate;
     int m_half = 1;
-    QDate m_monthDate;
+    QDate m_monthTrendDate;
     QDate m_yearTrendDate;
-    TableFigures m_week;
-    HalfYearFigures m_halfYear;
-    TrendFigures m_monthTrend;
+    TableFigures m_weekFigures;
+    HalfYearFigures m_halfYearFigures;
+    TrendFigures m_monthTrendFigures;
     TrendFigures m_yearTrendFigures;
 };
 
 // Sets every text and hint of the reports window in the language `code` (1 Norwegian,
 // 2 Swedish, 3 Danish); a code other than these changes nothing.
-void ApplyReportTexts(int code, TForm11 *form);
+void ApplyReportTexts(int code, ReportsWindow *form);
 
 // The three labels that name the week graph's days and the half-year graph's months, spaced so
 // that each name stands under its bars.

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace linjemon {
@@ -226,24 +225,17 @@ struct ColumnPlan {
     const char *users;
 };
 
-struct ColumnControls {
-    std::array<QToolButton *, 3> measures{};
-    std::array<QPushButton *, 3> steps{};
-    QComboBox *users = nullptr;
-};
-
-using Handler = void (TForm11::*)();
-
-// The handlers of a column's buttons and its user list, in the order of ColumnControls.
+// The handlers of a column: a measure button, a period step (0 the present period, -1 the
+// previous one, +1 the next one) and the user list.
 struct ColumnHandlers {
-    std::array<Handler, 3> measures;
-    std::array<Handler, 3> steps;
-    Handler users;
+    std::function<void(Measure)> measure;
+    std::function<void(int step)> step;
+    std::function<void()> users;
 };
 
-ColumnControls buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan &plan)
+ButtonColumn buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan &plan)
 {
-    ColumnControls c;
+    ButtonColumn c;
     auto *measures = new QButtonGroup(owner);
     const std::array<QString, 3> captions = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
                                              QStringLiteral("Internetkostnad")};
@@ -257,19 +249,15 @@ ColumnControls buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan 
     return c;
 }
 
-void connectColumn(TForm11 *form, const ColumnControls &c, const ColumnHandlers &h)
+void connectColumn(QObject *receiver, const ButtonColumn &c, const ColumnHandlers &h)
 {
+    const std::array<Measure, 3> measures = {Measure::Time, Measure::PhoneCost, Measure::NetCost};
+    const std::array<int, 3> steps = {0, -1, +1};
     for (int i = 0; i < 3; ++i)
-        QObject::connect(c.measures[i], &QToolButton::clicked, form, h.measures[i]);
+        QObject::connect(c.measures[i], &QToolButton::clicked, receiver, [h, m = measures[i]] { h.measure(m); });
     for (int i = 0; i < 3; ++i)
-        QObject::connect(c.steps[i], &QPushButton::clicked, form, h.steps[i]);
-    QObject::connect(c.users, &QComboBox::activated, form, h.users);
-}
-
-void connectActions(TForm11 *form, const QList<QAction *> &actions, const QList<Handler> &handlers)
-{
-    for (int i = 0; i < actions.size(); ++i)
-        QObject::connect(actions[i], &QAction::triggered, form, handlers[i]);
+        QObject::connect(c.steps[i], &QPushButton::clicked, receiver, [h, step = steps[i]] { h.step(step); });
+    QObject::connect(c.users, &QComboBox::activated, receiver, [h] { h.users(); });
 }
 
 // What differs between the week tab and the half-year tab: the rows of the table and the
@@ -299,30 +287,8 @@ struct TableTabPlan {
     std::array<const char *, 2> menuItems{};
 };
 
-struct TableTab {
-    ColumnControls column;
-    QFrame *panel = nullptr;
-    QLabel *headline = nullptr;
-    QToolButton *tableButton = nullptr, *graphButton = nullptr;
-    std::vector<QLabel *> rowHeads;
-    QLabel *sumRowHead = nullptr;
-    std::array<QLabel *, 4> bandHeads{};
-    QLabel *sumColumnHead = nullptr;
-    std::array<std::vector<QLineEdit *>, 5> cells;   // [band 0..3, sum column 4][row .., sum row]
-    QPushButton *halfSwitch = nullptr;
-    QFrame *graphFrame = nullptr;
-    QLabel *graphHeadline = nullptr;
-    TRChart *chart = nullptr;
-    std::vector<QLabel *> underPlot;
-    QFrame *legend = nullptr;
-    std::array<QFrame *, 4> swatches{};
-    std::array<QLabel *, 4> legendLabels{};
-    QMenu *menu = nullptr;
-    QList<QAction *> actions;
-};
-
 // The table: a title per row and per band, a sum row and a sum column, and the cells.
-void buildTable(const TableTabPlan &plan, TableTab &t)
+void buildTable(const TableTabPlan &plan, PeriodTableTab &t)
 {
     const int rows = int(plan.rowHeads.size());
     const int x0 = (kPanelWidth - kHeadWidth - 5 * kCellWidth) / 2;
@@ -355,14 +321,14 @@ void buildTable(const TableTabPlan &plan, TableTab &t)
 
 // The graph over the table: the chart, the names under its bars, the bands' colours and the
 // zoom menu.
-void buildTableGraph(const TableTabPlan &plan, int language, TableTab &t)
+void buildTableGraph(const TableTabPlan &plan, int language, PeriodTableTab &t)
 {
     t.graphFrame = MakeNamed<QFrame>(t.panel, QLatin1String(plan.graphFrame));
     t.graphFrame->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     t.graphFrame->setAutoFillBackground(true);
     t.graphFrame->hide();
     t.graphHeadline = headline(t.graphFrame, plan.graphHeadline, QRect(0, 4, kPanelWidth - 70, 24));
-    TRChart *chart = t.chart = MakeNamed<TRChart>(t.graphFrame, QLatin1String(plan.chart));
+    ChartControl *chart = t.chart = MakeNamed<ChartControl>(t.graphFrame, QLatin1String(plan.chart));
     chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
     SetUpReportChart(chart, plan.graph, language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
@@ -389,9 +355,9 @@ void buildTableGraph(const TableTabPlan &plan, int language, TableTab &t)
 
 // The week tab and the half-year tab: the column of buttons on `host`, then the panel with the
 // table and the graph that take turns in it.
-TableTab buildTableTab(QWidget *host, QObject *owner, int language, const TableTabPlan &plan)
+PeriodTableTab buildTableTab(QWidget *host, QObject *owner, int language, const TableTabPlan &plan)
 {
-    TableTab t;
+    PeriodTableTab t;
     t.column = buildButtonColumn(host, owner, plan.column);
     t.panel = MakeNamed<QFrame>(host, QLatin1String(plan.panel));
     t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
@@ -445,7 +411,7 @@ QString HalfYearMonthsLabelText(int code, int half)
 // ---------------------------------------------------------------------------------------------
 // Building the form
 
-TForm11::TForm11(const ReportsContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+ReportsWindow::ReportsWindow(const ReportsContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -457,50 +423,50 @@ TForm11::TForm11(const ReportsContext &context, QWidget *parent) : QDialog(paren
     buildTrendTab(true);
 }
 
-void TForm11::buildFrame()
+void ReportsWindow::buildFrame()
 {
-    Panel1 = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Rapportering"), QRect(0, 0, width(), 44));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setAutoFillBackground(true);
-    QPalette p = Panel1->palette();
+    QLabel *titleBand = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Rapportering"), QRect(0, 0, width(), 44));
+    titleBand->setAlignment(Qt::AlignCenter);
+    titleBand->setAutoFillBackground(true);
+    QPalette p = titleBand->palette();
     p.setColor(QPalette::Window, kNavy);
     p.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    Panel1->setPalette(p);
+    titleBand->setPalette(p);
     QFont title(QStringLiteral("Times New Roman"));
     title.setStyleHint(QFont::Serif);
     title.setPixelSize(29);
     title.setBold(true);
-    Panel1->setFont(title);
+    titleBand->setFont(title);
 
-    PageControl1 = MakeNamed<QTabWidget>(this, QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(6, 50, kTabWidth, 340);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    m_pages = MakeNamed<QTabWidget>(this, QStringLiteral("PageControl1"));
+    m_pages->setGeometry(6, 50, kTabWidth, 340);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { onPageChanged(); });
 
-    tabell = MakeNamed<QWidget>(nullptr, QStringLiteral("tabell"));
-    tabellMnd = MakeNamed<QWidget>(nullptr, QStringLiteral("tabellMnd"));
-    tendensMND = MakeNamed<QWidget>(nullptr, QStringLiteral("tendensMND"));
-    tendAar = MakeNamed<QWidget>(nullptr, QStringLiteral("tendAar"));
-    PageControl1->addTab(tabell, QStringLiteral("Uke"));
-    PageControl1->addTab(tabellMnd, QStringLiteral("År"));
-    PageControl1->addTab(tendensMND, QStringLiteral("Trendgrafikk - Måned"));
-    PageControl1->addTab(tendAar, QStringLiteral("Trendgrafikk - År"));
+    m_weekPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tabell"));
+    m_halfYearPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tabellMnd"));
+    m_monthTrendPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tendensMND"));
+    m_yearTrendPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tendAar"));
+    m_pages->addTab(m_weekPage, QStringLiteral("Uke"));
+    m_pages->addTab(m_halfYearPage, QStringLiteral("År"));
+    m_pages->addTab(m_monthTrendPage, QStringLiteral("Trendgrafikk - Måned"));
+    m_pages->addTab(m_yearTrendPage, QStringLiteral("Trendgrafikk - År"));
     // The comparison reads the logs when first shown, so that opening the window does not.
-    AddCompareTab(PageControl1, m_context.dataDir, m_context.language, [this] { return now(); });
+    AddCompareTab(m_pages, m_context.dataDir, m_context.language, [this] { return now(); });
 
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Lukk vindu"), QString(), QRect(width() - 126, 396, 118, 28));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm11::BitBtn2Click);
+    m_closeButton = button(this, "BitBtn2", QStringLiteral("Lukk vindu"), QString(), QRect(width() - 126, 396, 118, 28));
+    m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(m_closeButton, &QPushButton::clicked, this, &ReportsWindow::closeWindow);
 
-    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_context.language),
-                       QRect(0, height() - 18, width(), 18));
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setAutoFillBackground(true);
-    Panel3->setPalette(p);
+    m_creditLine = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_context.language),
+                             QRect(0, height() - 18, width(), 18));
+    m_creditLine->setAlignment(Qt::AlignCenter);
+    m_creditLine->setAutoFillBackground(true);
+    m_creditLine->setPalette(p);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TForm11::Timer1Timer);
+    m_openingTimer = new QTimer(this);
+    m_openingTimer->setObjectName(QStringLiteral("Timer1"));
+    m_openingTimer->setInterval(100);
+    connect(m_openingTimer, &QTimer::timeout, this, &ReportsWindow::computeFirstFigures);
 }
 
 namespace {
@@ -572,86 +538,38 @@ TableTabPlan halfYearTabPlan()
 
 } // namespace
 
-void TForm11::buildWeekTab()
+void ReportsWindow::buildWeekTab()
 {
-    Panel2 = MakeLabel(tabell, QStringLiteral("Panel2"),
-                       QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
-                       QRect(0, 0, kTabWidth - 4, 310));
-    Panel2->setAlignment(Qt::AlignCenter);
-    const TableTab t = buildTableTab(Panel2, this, m_context.language, weekTabPlan());
-    std::tie(ukeTid, ukePris, ukeISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
-    std::tie(resetUke, ukeOpp, ukeNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
-    uBruker = t.column.users;
-    Panel4 = t.panel;
-    PeriodeLabel = t.headline;
-    ukeTabKnapp = t.tableButton;
-    ukeGrafKnapp = t.graphButton;
-    std::copy(t.rowHeads.begin(), t.rowHeads.end(), weekRowHeads.begin());
-    Panel14 = t.sumRowHead;
-    uh = t.bandHeads;
-    Panel19 = t.sumColumnHead;
-    for (size_t b = 0; b < uCells.size(); ++b)
-        std::copy(t.cells[b].begin(), t.cells[b].end(), uCells[b].begin());
-    ukeGraf = t.graphFrame;
-    PeriodeLabelGraf = t.graphHeadline;
-    ukeGrafikk = t.chart;
-    label7 = t.underPlot[0];
-    Panel50 = t.legend;
-    ugF = t.swatches;
-    ugL = t.legendLabels;
-    Pop1 = t.menu;
-    m1_1 = t.actions[0];
-    m1_2 = t.actions[1];
+    m_weekCover = MakeLabel(m_weekPage, QStringLiteral("Panel2"),
+                            QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
+                            QRect(0, 0, kTabWidth - 4, 310));
+    m_weekCover->setAlignment(Qt::AlignCenter);
+    m_week = buildTableTab(m_weekCover, this, m_context.language, weekTabPlan());
 
-    connectColumn(this, t.column, {&TForm11::ukeTidClick, &TForm11::ukePrisClick, &TForm11::ukeISPClick,
-                                   &TForm11::resetUkeClick, &TForm11::ukeOppClick, &TForm11::ukeNedClick,
-                                   &TForm11::uBrukerChange});
-    connect(ukeTabKnapp, &QToolButton::clicked, this, &TForm11::ukeTabKnappClick);
-    connect(ukeGrafKnapp, &QToolButton::clicked, this, &TForm11::ukeTabKnappClick);
-    connect(m1_1, &QAction::triggered, this, &TForm11::m1_1Click);
-    connect(m1_2, &QAction::triggered, this, &TForm11::m1_2Click);
-    connect(ukeGrafikk, &TRChart::OnMouseUp, this, [this] { ukeGrafikkMouseUp(); });
+    connectColumn(this, m_week.column,
+                  {[this](Measure) { weekChoiceChanged(); }, [this](int step) { stepWeek(step); },
+                   [this] { weekChoiceChanged(); }});
+    connect(m_week.tableButton, &QToolButton::clicked, this, &ReportsWindow::toggleWeekGraph);
+    connect(m_week.graphButton, &QToolButton::clicked, this, &ReportsWindow::toggleWeekGraph);
+    connect(m_week.actions[0], &QAction::triggered, this, &ReportsWindow::weekNormalSize);
+    connect(m_week.actions[1], &QAction::triggered, this, &ReportsWindow::weekZoomArea);
+    connect(m_week.chart, &ChartControl::OnMouseUp, this, [this] { raiseGraphToggles(); });
 }
 
-void TForm11::buildYearTab()
+void ReportsWindow::buildYearTab()
 {
-    const TableTab t = buildTableTab(tabellMnd, this, m_context.language, halfYearTabPlan());
-    std::tie(mndTid, mndPris, mndISP) = std::tuple(t.column.measures[0], t.column.measures[1], t.column.measures[2]);
-    std::tie(resetMND, mndOpp, mndNed) = std::tuple(t.column.steps[0], t.column.steps[1], t.column.steps[2]);
-    mBruker = t.column.users;
-    Panel16 = t.panel;
-    MNDLabel = t.headline;
-    mndTabKnapp = t.tableButton;
-    mndGrafKnapp = t.graphButton;
-    std::copy(t.rowHeads.begin(), t.rowHeads.end(), mm.begin());
-    Panel49 = t.sumRowHead;
-    mh = t.bandHeads;
-    Panel55 = t.sumColumnHead;
-    for (size_t b = 0; b < mCells.size(); ++b)
-        std::copy(t.cells[b].begin(), t.cells[b].end(), mCells[b].begin());
-    SkiftHalv = t.halfSwitch;
-    mndGraf = t.graphFrame;
-    MNDLabelGraf = t.graphHeadline;
-    MNDGrafikk = t.chart;
-    halv1Label = t.underPlot[0];
-    halv2Label = t.underPlot[1];
-    halv2Label->hide();
-    Panel57 = t.legend;
-    mgF = t.swatches;
-    mgL = t.legendLabels;
-    pop2 = t.menu;
-    m2_1 = t.actions[0];
-    m2_2 = t.actions[1];
+    m_halfYear = buildTableTab(m_halfYearPage, this, m_context.language, halfYearTabPlan());
+    m_halfYear.underPlot[1]->hide();
 
-    connectColumn(this, t.column, {&TForm11::mndTidClick, &TForm11::mndPrisClick, &TForm11::mndISPClick,
-                                   &TForm11::resetMNDClick, &TForm11::mndOppClick, &TForm11::mndNedClick,
-                                   &TForm11::mBrukerChange});
-    connect(mndTabKnapp, &QToolButton::clicked, this, &TForm11::mndTabKnappClick);
-    connect(mndGrafKnapp, &QToolButton::clicked, this, &TForm11::mndTabKnappClick);
-    connect(SkiftHalv, &QPushButton::clicked, this, &TForm11::SkiftHalvClick);
-    connect(m2_1, &QAction::triggered, this, &TForm11::m2_1Click);
-    connect(m2_2, &QAction::triggered, this, &TForm11::m2_2Click);
-    connect(MNDGrafikk, &TRChart::OnMouseUp, this, [this] { MNDGrafikkMouseUp(); });
+    connectColumn(this, m_halfYear.column,
+                  {[this](Measure) { halfYearChoiceChanged(); }, [this](int step) { stepHalfYear(step); },
+                   [this] { halfYearChoiceChanged(); }});
+    connect(m_halfYear.tableButton, &QToolButton::clicked, this, &ReportsWindow::toggleHalfYearGraph);
+    connect(m_halfYear.graphButton, &QToolButton::clicked, this, &ReportsWindow::toggleHalfYearGraph);
+    connect(m_halfYear.halfSwitch, &QPushButton::clicked, this, &ReportsWindow::switchHalf);
+    connect(m_halfYear.actions[0], &QAction::triggered, this, &ReportsWindow::halfYearNormalSize);
+    connect(m_halfYear.actions[1], &QAction::triggered, this, &ReportsWindow::halfYearZoomArea);
+    connect(m_halfYear.chart, &ChartControl::OnMouseUp, this, [this] { raiseGraphToggles(); });
 }
 
 namespace {
@@ -673,59 +591,49 @@ ColumnPlan trendColumnPlan(bool year)
 
 } // namespace
 
-void TForm11::buildTrendTab(bool year)
+void ReportsWindow::buildTrendTab(bool year)
 {
-    QWidget *tab = year ? tendAar : tendensMND;
-    const ColumnControls column = buildButtonColumn(tab, this, trendColumnPlan(year));
+    TrendTab &t = year ? m_yearTrend : m_monthTrend;
+    QWidget *page = year ? m_yearTrendPage : m_monthTrendPage;
+    t.column = buildButtonColumn(page, this, trendColumnPlan(year));
 
-    auto *panel = MakeNamed<QFrame>(tab, year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
-    panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
-    QLabel *label = headline(panel, year ? "taLabel" : "tmLabel", QRect(0, 4, kPanelWidth, 24));
-    auto *chart = MakeNamed<TRChart>(panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
+    t.panel = MakeNamed<QFrame>(page, year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
+    t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
+    t.headline = headline(t.panel, year ? "taLabel" : "tmLabel", QRect(0, 4, kPanelWidth, 24));
+    ChartControl *chart = t.chart =
+        MakeNamed<ChartControl>(t.panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
     chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
     SetUpReportChart(chart, year ? ReportGraph::YearTrend : ReportGraph::MonthTrend, m_context.language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
     const int legendY = 32 + chart->height() + 10;
-    QFrame *f1 = swatch(panel, year ? QStringLiteral("taF1") : QStringLiteral("tmF1"), QColor(255, 0, 0),
-                        QRect(chart->x() + 60, legendY + 4, 12, 12));
-    QLabel *l1 = MakeLabel(panel, year ? QStringLiteral("taL1") : QStringLiteral("tmL1"),
-                           QStringLiteral("Samlet tidsforbruk"), QRect(chart->x() + 78, legendY, 200, 20));
-    QFrame *f2 = swatch(panel, year ? QStringLiteral("taF2") : QStringLiteral("Shape1"), QColor(0, 0, 255),
-                        QRect(chart->x() + 290, legendY + 4, 12, 12));
-    QLabel *l2 = MakeLabel(panel, year ? QStringLiteral("taL2") : QStringLiteral("tmL2"),
-                           QStringLiteral("Gjennomsnitt"), QRect(chart->x() + 308, legendY, 120, 20));
-    QList<QAction *> actions;
-    QMenu *menu = zoomMenu(panel, year ? "pop4" : "Pop3",
-                           {{year ? "m4_1" : "m3_1", QStringLiteral("Normal størrelse")},
-                            {year ? "m4_2" : "m3_2", QStringLiteral("Dra grafikk")},
-                            {year ? "m4_3" : "m3_3", QStringLiteral("Dra og Zoom")},
-                            {year ? "m4_4" : "m3_4", QStringLiteral("Zoom område")}},
-                           actions);
-    connect(chart, &TRChart::OnMouseUp, this, [this] { ukeGrafikkMouseUp(); });
+    t.totalSwatch = swatch(t.panel, year ? QStringLiteral("taF1") : QStringLiteral("tmF1"), QColor(255, 0, 0),
+                           QRect(chart->x() + 60, legendY + 4, 12, 12));
+    t.totalLabel = MakeLabel(t.panel, year ? QStringLiteral("taL1") : QStringLiteral("tmL1"),
+                             QStringLiteral("Samlet tidsforbruk"), QRect(chart->x() + 78, legendY, 200, 20));
+    t.averageSwatch = swatch(t.panel, year ? QStringLiteral("taF2") : QStringLiteral("Shape1"), QColor(0, 0, 255),
+                             QRect(chart->x() + 290, legendY + 4, 12, 12));
+    t.averageLabel = MakeLabel(t.panel, year ? QStringLiteral("taL2") : QStringLiteral("tmL2"),
+                               QStringLiteral("Gjennomsnitt"), QRect(chart->x() + 308, legendY, 120, 20));
+    t.menu = zoomMenu(t.panel, year ? "pop4" : "Pop3",
+                      {{year ? "m4_1" : "m3_1", QStringLiteral("Normal størrelse")},
+                       {year ? "m4_2" : "m3_2", QStringLiteral("Dra grafikk")},
+                       {year ? "m4_3" : "m3_3", QStringLiteral("Dra og Zoom")},
+                       {year ? "m4_4" : "m3_4", QStringLiteral("Zoom område")}},
+                      t.actions);
+    connectTrendTab(t, year);
+}
 
-    if (year) {
-        std::tie(taTid, taPris, taISP) = std::tuple(column.measures[0], column.measures[1], column.measures[2]);
-        std::tie(resetTa, taOpp, taNed) = std::tuple(column.steps[0], column.steps[1], column.steps[2]);
-        taBruker = column.users;
-        Panel20 = panel; taLabel = label; taGrafikk = chart; taF1 = f1; taL1 = l1; taF2 = f2; taL2 = l2; pop4 = menu;
-        m4_1 = actions[0]; m4_2 = actions[1]; m4_3 = actions[2]; m4_4 = actions[3];
-        connectColumn(this, column, {&TForm11::taTidClick, &TForm11::taPrisClick, &TForm11::taISPClick,
-                                     &TForm11::resetTaClick, &TForm11::taOppClick, &TForm11::taNedClick,
-                                     &TForm11::taBrukerChange});
-        connectActions(this, actions,
-                       {&TForm11::m4_1Click, &TForm11::m4_2Click, &TForm11::m4_3Click, &TForm11::m4_4Click});
-    } else {
-        std::tie(tmTid, tmPris, tmISP) = std::tuple(column.measures[0], column.measures[1], column.measures[2]);
-        std::tie(resetTM, tmOpp, tmNed) = std::tuple(column.steps[0], column.steps[1], column.steps[2]);
-        tmBruker = column.users;
-        Panel17 = panel; tmLabel = label; tmGrafikk = chart; tmF1 = f1; tmL1 = l1; Shape1 = f2; tmL2 = l2; Pop3 = menu;
-        m3_1 = actions[0]; m3_2 = actions[1]; m3_3 = actions[2]; m3_4 = actions[3];
-        connectColumn(this, column, {&TForm11::tmTidClick, &TForm11::tmPrisClick, &TForm11::tmISPClick,
-                                     &TForm11::resetTMClick, &TForm11::tmOppClick, &TForm11::tmNedClick,
-                                     &TForm11::tmBrukerChange});
-        connectActions(this, actions,
-                       {&TForm11::m3_1Click, &TForm11::m3_2Click, &TForm11::m3_3Click, &TForm11::m3_4Click});
-    }
+void ReportsWindow::connectTrendTab(TrendTab &t, bool year)
+{
+    ChartControl *chart = t.chart;
+    connect(chart, &ChartControl::OnMouseUp, this, [this] { raiseGraphToggles(); });
+    connectColumn(this, t.column,
+                  {[this, year](Measure m) { chooseTrendMeasure(year, m); },
+                   [this, year](int step) { stepTrend(year, step); }, [this, year] { trendUserChanged(year); }});
+    connect(t.actions[0], &QAction::triggered, this, [this, year] { trendNormalSize(year); });
+    connect(t.actions[1], &QAction::triggered, this, [chart] { chart->setMouseAction(maPan); });
+    connect(t.actions[2], &QAction::triggered, this, [chart] { chart->setMouseAction(maZoomDrag); });
+    connect(t.actions[3], &QAction::triggered, this, [chart] { chart->setMouseAction(maZoomWindPos); });
 }
 
 } // namespace linjemon

@@ -45,13 +45,10 @@ QLineEdit *makeField(const QString &name, QWidget *parent, const QRect &geometry
     return field;
 }
 
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
+// The date text of a chosen day: 05.09 1996.
+QString pickedDateText(const QDate &date)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
+    return date.toString(QStringLiteral("dd.MM yyyy"));
 }
 
 // A period date label that holds no chosen date: empty, or a prompt (which begins with "(").
@@ -59,7 +56,7 @@ bool notChosen(const QString &text) { return text.isEmpty() || text.startsWith(u
 
 } // namespace
 
-TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &services, QWidget *parent)
+SummaryWindow::SummaryWindow(const QString &dataDir, int code, const SummaryServices &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1), m_services(services)
@@ -82,123 +79,126 @@ TForm12::TForm12(const QString &dataDir, int code, const SummaryServices &servic
 }
 
 // The title bar panel, the headline and the user list.
-void TForm12::buildHeading()
+void SummaryWindow::buildHeading()
 {
-    Panel1 = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Linjemon 3.0"), QRect(0, 0, 540, 41));
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setAutoFillBackground(true);
+    QLabel *titleBand = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Linjemon 3.0"), QRect(0, 0, 540, 41));
+    titleBand->setAlignment(Qt::AlignCenter);
+    titleBand->setAutoFillBackground(true);
     {
-        QPalette pal = Panel1->palette();
+        QPalette pal = titleBand->palette();
         pal.setColor(QPalette::Window, kNavy);
         pal.setColor(QPalette::WindowText, Qt::yellow);
-        Panel1->setPalette(pal);
-        QFont f = Panel1->font();
+        titleBand->setPalette(pal);
+        QFont f = titleBand->font();
         f.setPixelSize(29);
         f.setBold(true);
-        Panel1->setFont(f);
+        titleBand->setFont(f);
     }
 
-    mainLabel = MakeLabel(this, QStringLiteral("mainLabel"), QString(), QRect(12, 46, 360, 24));
+    m_headline = MakeLabel(this, QStringLiteral("mainLabel"), QString(), QRect(12, 46, 360, 24));
     {
-        QPalette pal = mainLabel->palette();
+        QPalette pal = m_headline->palette();
         pal.setColor(QPalette::WindowText, kNavy);
-        mainLabel->setPalette(pal);
-        QFont f = mainLabel->font();
+        m_headline->setPalette(pal);
+        QFont f = m_headline->font();
         f.setPixelSize(16);
         f.setBold(true);
-        mainLabel->setFont(f);
+        m_headline->setFont(f);
     }
-    Brukere = new QComboBox(this);
-    Brukere->setObjectName(QStringLiteral("Brukere"));
-    Brukere->setEditable(false);
-    Brukere->setGeometry(380, 46, 148, 24);
+    m_userList = new QComboBox(this);
+    m_userList->setObjectName(QStringLiteral("Brukere"));
+    m_userList->setEditable(false);
+    m_userList->setGeometry(380, 46, 148, 24);
 }
 
-void TForm12::buildBoxes()
+void SummaryWindow::buildBoxes()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Tidsforbruk"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox2 = new QGroupBox(QStringLiteral("Telefonkostnad"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox3 = new QGroupBox(QStringLiteral("Internetkostnad"), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    buildBox(GroupBox1, 0);
-    buildBox(GroupBox2, 1);
-    buildBox(GroupBox3, 2);
+    // The three boxes first, then their contents: the tab order follows.
+    const QString titles[3] = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
+                               QStringLiteral("Internetkostnad")};
+    std::array<QGroupBox *, 3> boxes{};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = new QGroupBox(titles[i], this);
+        boxes[i]->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
+    }
+    for (int i = 0; i < 3; ++i)
+        m_boxes[i] = buildBox(boxes[i], i);
 }
 
 // The sponsor line, the button panel and the credit line.
-void TForm12::buildFooter()
+void SummaryWindow::buildFooter()
 {
-    Panel2 = MakeLabel(this, QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"),
+    m_sponsorLine = MakeLabel(this, QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"),
                        QRect(0, 281, 540, 20));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setAutoFillBackground(true);
+    m_sponsorLine->setAlignment(Qt::AlignCenter);
+    m_sponsorLine->setAutoFillBackground(true);
     {
-        QPalette pal = Panel2->palette();
+        QPalette pal = m_sponsorLine->palette();
         pal.setColor(QPalette::Window, QColor(255, 192, 192));
         pal.setColor(QPalette::WindowText, Qt::black);
-        Panel2->setPalette(pal);
-        QFont f = Panel2->font();
+        m_sponsorLine->setPalette(pal);
+        QFont f = m_sponsorLine->font();
         f.setBold(true);
-        Panel2->setFont(f);
+        m_sponsorLine->setFont(f);
     }
 
-    Panel6 = new QWidget(this);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    Panel6->setGeometry(0, 301, 540, 44);
-    BitBtn3 = makeButton(QStringLiteral("BitBtn3"), QStringLiteral("Rapporter"), Panel6, QRect(8, 8, 96, 28));
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Oppsett"), Panel6, QRect(112, 8, 96, 28));
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Endre data"), Panel6, QRect(216, 8, 96, 28));
-    BitBtn4 = makeButton(QStringLiteral("BitBtn4"), QStringLiteral("Om Linjemon.."), Panel6, QRect(320, 8, 104, 28));
-    lukk = makeButton(QStringLiteral("lukk"), QStringLiteral("Lukk vindu"), Panel6, QRect(432, 8, 100, 28));
-    BitBtn3->setAutoDefault(true);
-    BitBtn3->setDefault(true);
+    auto *buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName(QStringLiteral("Panel6"));
+    buttonPanel->setGeometry(0, 301, 540, 44);
+    m_reportsButton = MakeButton(buttonPanel, QStringLiteral("BitBtn3"), QStringLiteral("Rapporter"), QRect(8, 8, 96, 28));
+    m_setupButton = MakeButton(buttonPanel, QStringLiteral("BitBtn2"), QStringLiteral("Oppsett"), QRect(112, 8, 96, 28));
+    m_editDataButton = MakeButton(buttonPanel, QStringLiteral("BitBtn1"), QStringLiteral("Endre data"), QRect(216, 8, 96, 28));
+    m_aboutButton = MakeButton(buttonPanel, QStringLiteral("BitBtn4"), QStringLiteral("Om Linjemon.."), QRect(320, 8, 104, 28));
+    m_closeButton = MakeButton(buttonPanel, QStringLiteral("lukk"), QStringLiteral("Lukk vindu"), QRect(432, 8, 100, 28));
+    for (QPushButton *b : {m_reportsButton, m_setupButton, m_editDataButton, m_aboutButton, m_closeButton})
+        b->setAutoDefault(false);
+    m_reportsButton->setAutoDefault(true);
+    m_reportsButton->setDefault(true);
 
-    Panel3 = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_code), QRect(0, 345, 540, 20));
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setAutoFillBackground(true);
+    m_creditLine = MakeLabel(this, QStringLiteral("Panel3"), CreditLine(m_code), QRect(0, 345, 540, 20));
+    m_creditLine->setAlignment(Qt::AlignCenter);
+    m_creditLine->setAutoFillBackground(true);
     {
-        QPalette pal = Panel3->palette();
+        QPalette pal = m_creditLine->palette();
         pal.setColor(QPalette::Window, kNavy);
         pal.setColor(QPalette::WindowText, Qt::yellow);
-        Panel3->setPalette(pal);
+        m_creditLine->setPalette(pal);
     }
 }
 
-void TForm12::buildTimers()
+void SummaryWindow::buildTimers()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(10);
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(5000);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setObjectName(QStringLiteral("Timer1"));
+    m_refreshTimer->setInterval(1000);
+    m_userListTimer = new QTimer(this);
+    m_userListTimer->setObjectName(QStringLiteral("Timer2"));
+    m_userListTimer->setInterval(10);
+    m_userListRetryTimer = new QTimer(this);
+    m_userListRetryTimer->setObjectName(QStringLiteral("Timer3"));
+    m_userListRetryTimer->setInterval(5000);
 }
 
-void TForm12::connectHandlers()
+void SummaryWindow::connectHandlers()
 {
-    connect(Timer1, &QTimer::timeout, this, &TForm12::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm12::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm12::Timer3Timer);
-    connect(Brukere, &QComboBox::currentIndexChanged, this, &TForm12::BrukereChange);
+    connect(m_refreshTimer, &QTimer::timeout, this, &SummaryWindow::refreshFigures);
+    connect(m_userListTimer, &QTimer::timeout, this, &SummaryWindow::fillUserList);
+    connect(m_userListRetryTimer, &QTimer::timeout, this, &SummaryWindow::retryUserList);
+    connect(m_userList, &QComboBox::currentIndexChanged, this, &SummaryWindow::onUserChosen);
     for (QPushButton *b : periodButtons())
-        connect(b, &QPushButton::clicked, this, [this, b] { TidPfKnappClick(b); });
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm12::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm12::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm12::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm12::BitBtn4Click);
-    connect(lukk, &QPushButton::clicked, this, &TForm12::lukkClick);
+        connect(b, &QPushButton::clicked, this, [this, b] { pickPeriodDate(b); });
+    connect(m_reportsButton, &QPushButton::clicked, this, &SummaryWindow::openReportsWindow);
+    connect(m_setupButton, &QPushButton::clicked, this, &SummaryWindow::openSetup);
+    connect(m_editDataButton, &QPushButton::clicked, this, &SummaryWindow::openEditData);
+    connect(m_aboutButton, &QPushButton::clicked, this, &SummaryWindow::openAboutBox);
+    connect(m_closeButton, &QPushButton::clicked, this, &SummaryWindow::closeWindow);
 }
 
 // The reports window, which lives beside this one, and the warning box of the program's
 // message boxes. The windows of the other folders are set by the wiring.
-void TForm12::installDefaults()
+void SummaryWindow::installDefaults()
 {
-    openReports = [](TForm12 *form) {
+    m_openReports = [](SummaryWindow *form) {
         ReportsContext context;
         context.dataDir = form->m_dataDir;
         context.language = form->languageCode();
@@ -214,7 +214,7 @@ void TForm12::installDefaults()
         };
         ShowReportsWindow(form, context);
     };
-    warn = [boxes = m_services.boxes](QWidget *parent, const QString &caption, const QString &text) {
+    m_warn = [boxes = m_services.boxes](QWidget *parent, const QString &caption, const QString &text) {
         if (boxes)
             boxes->warn(parent, caption, text);
         else
@@ -222,9 +222,9 @@ void TForm12::installDefaults()
     };
 }
 
-TForm12::~TForm12() = default;
+SummaryWindow::~SummaryWindow() = default;
 
-void TForm12::buildBox(QGroupBox *box, int column)
+SummaryWindow::FigureBox SummaryWindow::buildBox(QGroupBox *box, int column)
 {
     box->setGeometry(12 + column * 178, 74, 160, 201);
     QFont f = box->font();
@@ -259,10 +259,12 @@ void TForm12::buildBox(QGroupBox *box, int column)
         {"PerLab3", "IspPfknapp", "IspPtknapp", "IspPf", "IspPt", ""}};
     QLabel *per = MakeLabel(box, QString::fromLatin1(periodNames[column][0]), QStringLiteral("Periode:"),
                             QRect(6, 122, 82, 21));
-    QPushButton *from = makeButton(QString::fromLatin1(periodNames[column][1]), QStringLiteral("Fra"), box,
+    QPushButton *from = MakeButton(box, QString::fromLatin1(periodNames[column][1]), QStringLiteral("Fra"),
                                    QRect(6, 148, 40, 21));
-    QPushButton *to = makeButton(QString::fromLatin1(periodNames[column][2]), QStringLiteral("Til"), box,
+    from->setAutoDefault(false);
+    QPushButton *to = MakeButton(box, QString::fromLatin1(periodNames[column][2]), QStringLiteral("Til"),
                                  QRect(6, 172, 40, 21));
+    to->setAutoDefault(false);
     QLabel *fromLabel = MakeLabel(box, QString::fromLatin1(periodNames[column][3]), QString(), QRect(52, 148, 100, 21));
     QLabel *toLabel = MakeLabel(box, QString::fromLatin1(periodNames[column][4]), QString(), QRect(52, 172, 100, 21));
 
@@ -271,41 +273,37 @@ void TForm12::buildBox(QGroupBox *box, int column)
         w->setPalette(plainPal);
     }
 
-    switch (column) {
-    case 0:
-        TidL1 = labels[0]; TidL2 = labels[1]; TidL3 = labels[2]; TidL4 = labels[3];
-        tid1 = fields[0]; tid2 = fields[1]; tid3 = fields[2]; tid4 = fields[3]; tid5 = fields[4];
-        perLab1 = per; TidPfKnapp = from; TidPTKnapp = to; TidPf = fromLabel; TidPt = toLabel;
-        break;
-    case 1:
-        PrisL1 = labels[0]; PrisL2 = labels[1]; PrisL3 = labels[2]; PrisL4 = labels[3];
-        Pris1 = fields[0]; Pris2 = fields[1]; Pris3 = fields[2]; Pris4 = fields[3]; Pris5 = fields[4];
-        PerLab2 = per; PrisPfknapp = from; PrisPtknapp = to; PrisPf = fromLabel; PrisPt = toLabel;
-        break;
-    default:
-        IspL1 = labels[0]; IspL2 = labels[1]; IspL3 = labels[2]; IspL4 = labels[3];
-        Isp1 = fields[0]; Isp2 = fields[1]; Isp3 = fields[2]; Isp4 = fields[3]; Isp5 = fields[4];
-        PerLab3 = per; IspPfknapp = from; IspPtknapp = to; IspPf = fromLabel; IspPt = toLabel;
-        break;
-    }
+    return {box, labels, fields, per, from, to, fromLabel, toLabel};
 }
 
-QDateTime TForm12::now() const
+std::array<QPushButton *, 6> SummaryWindow::periodButtons() const
+{
+    const auto &[time, phone, net] = m_boxes;
+    return {time.fromButton, time.toButton, phone.fromButton, phone.toButton, net.fromButton, net.toButton};
+}
+
+std::array<QLabel *, 6> SummaryWindow::periodLabels() const
+{
+    const auto &[time, phone, net] = m_boxes;
+    return {time.fromDate, time.toDate, phone.fromDate, phone.toDate, net.fromDate, net.toDate};
+}
+
+QDateTime SummaryWindow::now() const
 {
     return m_services.clock();
 }
 
-void TForm12::showEvent(QShowEvent *event)
+void SummaryWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
-        FormShow();
+        showCaptionsAndRefresh();
     }
     QDialog::showEvent(event);
 }
 
-void TForm12::changeEvent(QEvent *event)
+void SummaryWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -315,83 +313,83 @@ void TForm12::changeEvent(QEvent *event)
         // figures running.
         QWidget *active = QApplication::activeWindow();
         if (active && active != this)
-            FormDeactivate();
+            pauseRefresh();
     } else if (m_stoppedByDeactivation && !m_childOpen) {
         // Back from a window of the program that this one did not open (the alarm box, say).
         m_stoppedByDeactivation = false;
-        Timer1->start();
+        m_refreshTimer->start();
     }
 }
 
-void TForm12::FormShow()
+void SummaryWindow::showCaptionsAndRefresh()
 {
     const QDate today = now().date();
-    mainLabel->setText(SummaryHeadline(today, m_code));
+    m_headline->setText(SummaryHeadline(today, m_code));
     const QString month = SummaryMonthCaption(today, m_code);
-    for (QLabel *l : {TidL3, PrisL3, IspL3})
-        l->setText(month);
+    for (const FigureBox &b : m_boxes)
+        b.captions[2]->setText(month);
     const QString year = SummaryYearCaption(today, m_code);
-    for (QLabel *l : {TidL4, PrisL4, IspL4})
-        l->setText(year);
+    for (const FigureBox &b : m_boxes)
+        b.captions[3]->setText(year);
     const auto labels = periodLabels();
     for (int i = 0; i < 6; ++i)
         labels[i]->setText(PeriodDateLabel(notChosen(m_periods[i]) ? QString() : m_periods[i], m_code));
-    Timer1->start();
+    m_refreshTimer->start();
 }
 
-void TForm12::Timer1Timer()
+void SummaryWindow::refreshFigures()
 {
-    Timer1->setInterval(5000);
-    SummaryFigures();
+    m_refreshTimer->setInterval(5000);
+    computeFigures();
 }
 
-void TForm12::Timer2Timer() { FillUserList(); }
-
-void TForm12::Timer3Timer()
+void SummaryWindow::retryUserList()
 {
-    Timer3->stop();
-    Timer2->start();
+    m_userListRetryTimer->stop();
+    m_userListTimer->start();
 }
 
-void TForm12::BrukereChange() { Timer1->setInterval(10); }
+void SummaryWindow::onUserChosen() { m_refreshTimer->setInterval(10); }
 
-void TForm12::FormDeactivate()
+void SummaryWindow::fillUserListSoon() { m_userListTimer->start(); }
+
+void SummaryWindow::pauseRefresh()
 {
-    if (Timer1->isActive())
+    if (m_refreshTimer->isActive())
         m_stoppedByDeactivation = true;
-    Timer1->stop();
+    m_refreshTimer->stop();
 }
 
-void TForm12::FillUserList()
+void SummaryWindow::fillUserList()
 {
-    Timer2->stop();
+    m_userListTimer->stop();
     bool readable = true;
     const QList<QByteArray> names = SummaryUserList(m_dataDir, m_code, &readable);
     if (!readable)
-        Timer3->start();
+        m_userListRetryTimer->start();
     // The user chosen before stays chosen while the log still has that name.
-    const QString chosen = Brukere->currentIndex() > 0 ? Brukere->currentText() : QString();
+    const QString chosen = m_userList->currentIndex() > 0 ? m_userList->currentText() : QString();
     QStringList entries;
     for (const QByteArray &name : names)
         entries.append(fromCp1252(name));
     {
-        const QSignalBlocker block(Brukere);
-        Brukere->clear();
-        Brukere->addItems(SortedUserList(m_code, entries));
-        int index = chosen.isEmpty() ? -1 : Brukere->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        Brukere->setCurrentIndex(index > 0 ? index : 0);
+        const QSignalBlocker block(m_userList);
+        m_userList->clear();
+        m_userList->addItems(SortedUserList(m_code, entries));
+        int index = chosen.isEmpty() ? -1 : m_userList->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        m_userList->setCurrentIndex(index > 0 ? index : 0);
     }
-    Timer1->setInterval(100);
-    Timer1->start();
+    m_refreshTimer->setInterval(100);
+    m_refreshTimer->start();
 }
 
-QByteArray TForm12::chosenUser() const
+QByteArray SummaryWindow::chosenUser() const
 {
-    const QString user = Brukere->currentText();
+    const QString user = m_userList->currentText();
     return !user.isEmpty() && !IsAllUsersName(user) ? toCp1252(user) : QByteArray();
 }
 
-std::array<QString, 6> TForm12::chosenPeriods() const
+std::array<QString, 6> SummaryWindow::chosenPeriods() const
 {
     std::array<QString, 6> periods;
     const auto labels = periodLabels();
@@ -400,7 +398,7 @@ std::array<QString, 6> TForm12::chosenPeriods() const
     return periods;
 }
 
-void TForm12::SummaryFigures()
+void SummaryWindow::computeFigures()
 {
     // One refresh at a time: a tick that finds the last one still running leaves it to finish
     // (the next tick asks again) rather than queue another behind it.
@@ -422,11 +420,11 @@ void TForm12::SummaryFigures()
         showFigures(linjemon::SummaryFigures(input));
 }
 
-void TForm12::startRefresh(const SummaryInput &input)
+void SummaryWindow::startRefresh(const SummaryInput &input)
 {
     if (!m_refresh) {
         m_refresh = new QFutureWatcher<SummaryResult>(this);
-        connect(m_refresh, &QFutureWatcherBase::finished, this, &TForm12::refreshDone);
+        connect(m_refresh, &QFutureWatcherBase::finished, this, &SummaryWindow::refreshDone);
     }
     m_refreshing = true;
     m_refreshUser = input.user;
@@ -441,21 +439,21 @@ void TForm12::startRefresh(const SummaryInput &input)
     });
 }
 
-void TForm12::refreshDone()
+void SummaryWindow::refreshDone()
 {
     m_refreshing = false;
     if (m_refresh->future().resultCount() == 0)
         return;
     // Figures of a user or period no longer chosen are not shown; the next refresh comes at once.
     if (m_refreshUser != chosenUser() || m_refreshPeriods != chosenPeriods()) {
-        if (Timer1->isActive())
-            Timer1->setInterval(10);
+        if (m_refreshTimer->isActive())
+            m_refreshTimer->setInterval(10);
         return;
     }
     showFigures(m_refresh->future().result());
 }
 
-void TForm12::showFigures(const SummaryResult &r)
+void SummaryWindow::showFigures(const SummaryResult &r)
 {
     const auto time = timeFields();
     const auto phone = phoneFields();
@@ -473,34 +471,29 @@ void TForm12::showFigures(const SummaryResult &r)
         net[i]->setText(r.netComputed ? r.netTexts[i] : QString());
 }
 
-QString TForm12::PickedDateText(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd.MM yyyy"));
-}
-
-void TForm12::TidPfKnappClick(QPushButton *sender)
+void SummaryWindow::pickPeriodDate(QPushButton *sender)
 {
     const auto buttons = periodButtons();
     const auto labels = periodLabels();
     const auto it = std::find(buttons.begin(), buttons.end(), sender);
     if (it == buttons.end())
         return;
-    const std::optional<QDate> date = pickDate ? pickDate(this, MessageText(m_code, 37)) : std::nullopt;
+    const std::optional<QDate> date = m_pickDate ? m_pickDate(this, MessageText(m_code, 37)) : std::nullopt;
     if (date && date->isValid()) {
-        labels[it - buttons.begin()]->setText(PickedDateText(*date));
+        labels[it - buttons.begin()]->setText(pickedDateText(*date));
         for (int i = 0; i < 6; ++i)
             m_periods[i] = labels[i]->text();
         storePeriods();
     }
     m_stoppedByDeactivation = false;
-    Timer1->start();
+    m_refreshTimer->start();
 }
 
-void TForm12::storePeriods()
+void SummaryWindow::storePeriods()
 {
     const WriteResult written = StorePeriods(m_dataDir, m_periods);
-    if (!written.ok && warn) {
-        warn(this, MessageText(m_code, 1),
+    if (!written.ok && m_warn) {
+        m_warn(this, MessageText(m_code, 1),
              InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
                   u"Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.",
                   u"Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.")
@@ -508,9 +501,9 @@ void TForm12::storePeriods()
     }
 }
 
-void TForm12::openWindow(const std::function<void(TForm12 *)> &open)
+void SummaryWindow::openWindow(const std::function<void(SummaryWindow *)> &open)
 {
-    Timer1->stop();
+    m_refreshTimer->stop();
     m_childOpen = true;
     if (open)
         open(this);
@@ -518,28 +511,28 @@ void TForm12::openWindow(const std::function<void(TForm12 *)> &open)
     m_stoppedByDeactivation = false;
     // The list is rebuilt from its first entry: the window just closed (data maintenance) may
     // have removed the user chosen before. The figures of that entry follow at once.
-    Brukere->setCurrentIndex(0);
-    Timer2->start();
-    FormShow();
+    m_userList->setCurrentIndex(0);
+    m_userListTimer->start();
+    showCaptionsAndRefresh();
 }
 
-void TForm12::BitBtn3Click() { openWindow(openReports); }
-void TForm12::BitBtn1Click() { openWindow(openEditData); }
-void TForm12::BitBtn4Click() { openWindow(openAbout); }
+void SummaryWindow::openReportsWindow() { openWindow(m_openReports); }
+void SummaryWindow::openEditData() { openWindow(m_openEditData); }
+void SummaryWindow::openAboutBox() { openWindow(m_openAbout); }
 
-void TForm12::BitBtn2Click()
+void SummaryWindow::openSetup()
 {
     const int before = m_code;
-    Timer1->stop();
+    m_refreshTimer->stop();
     m_childOpen = true;
     SummarySetupResult result;
     result.language = before;
-    if (runSetup)
-        result = runSetup(this);
+    if (m_runSetup)
+        result = m_runSetup(this);
     m_childOpen = false;
     m_stoppedByDeactivation = false;
-    if (!result.error.isEmpty() && warn)
-        warn(this, MessageText(m_code, 1), result.error);
+    if (!result.error.isEmpty() && m_warn)
+        m_warn(this, MessageText(m_code, 1), result.error);
     const int code = IsLanguageCode(result.language) ? result.language : before;
     // The periods as the settings now hold them (a cancel may have put an older file back).
     m_periods = ReadReportSettings(m_dataDir).periods;
@@ -550,52 +543,52 @@ void TForm12::BitBtn2Click()
         ApplySummaryTexts(code, this);
     }
     update();
-    Timer2->start();
-    FormShow();
+    m_userListTimer->start();
+    showCaptionsAndRefresh();
 }
 
-void TForm12::lukkClick()
+void SummaryWindow::closeWindow()
 {
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    m_refreshTimer->stop();
+    m_userListTimer->stop();
+    m_userListRetryTimer->stop();
     QDialog::reject();
 }
 
-void TForm12::reject() { lukkClick(); }
+void SummaryWindow::reject() { closeWindow(); }
 
-void ApplySummaryTexts(int code, TForm12 *form)
+void ApplySummaryTexts(int code, SummaryWindow *form)
 {
     if (!IsLanguageCode(code) || !form)
         return;
     ApplyLanguage(code);
     form->m_code = code;
-    form->GroupBox1->setTitle(InLanguage(code, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug"));
+    form->m_boxes[0].box->setTitle(InLanguage(code, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug"));
     const QString week = InLanguage(code, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
-    for (QLabel *l : {form->TidL2, form->PrisL2, form->IspL2})
-        l->setText(week);
+    for (const SummaryWindow::FigureBox &b : form->m_boxes)
+        b.captions[1]->setText(week);
     const QString period = InLanguage(code, u"Periode:", u"Period:", u"Periode:");
-    for (QLabel *l : {form->perLab1, form->PerLab2, form->PerLab3})
-        l->setText(period);
+    for (const SummaryWindow::FigureBox &b : form->m_boxes)
+        b.periodCaption->setText(period);
     const QString from = InLanguage(code, u"Fra", u"Från", u"Fra");
-    for (QPushButton *b : {form->TidPfKnapp, form->PrisPfknapp, form->IspPfknapp})
-        b->setText(from);
+    for (const SummaryWindow::FigureBox &b : form->m_boxes)
+        b.fromButton->setText(from);
     const QString to = InLanguage(code, u"Til", u"Till", u"Til");
-    for (QPushButton *b : {form->TidPTKnapp, form->PrisPtknapp, form->IspPtknapp})
-        b->setText(to);
+    for (const SummaryWindow::FigureBox &b : form->m_boxes)
+        b.toButton->setText(to);
     // A chosen date stays; only the labels without one show the prompt of the language.
     const auto labels = form->periodLabels();
     for (int i = 0; i < 6; ++i) {
         if (notChosen(form->m_periods[i]))
             labels[i]->setText(MessageText(code, 27));
     }
-    form->Panel2->setText(InLanguage(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
+    form->m_sponsorLine->setText(InLanguage(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
                                u"Bli sponsor av programmet, jag behöver en ny PC!",
                                u"Bliv sponsor af programmet, jeg har brug for en ny PC!"));
-    form->lukk->setText(InLanguage(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
-    form->BitBtn1->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre data "));
-    form->BitBtn2->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
-    form->Panel3->setText(CreditLine(code));
+    form->m_closeButton->setText(InLanguage(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
+    form->m_editDataButton->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre data "));
+    form->m_setupButton->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
+    form->m_creditLine->setText(CreditLine(code));
     form->update();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TForm12: the summary window the tray icon opens. Fifteen running totals (time online,
+// SummaryWindow: the summary window the tray icon opens. Fifteen running totals (time online,
 // telephone cost, internet cost for today, this week, this month, this year and a chosen
 // period), recomputed from the usage logs every five seconds while the window is active, for
 // all users or one; and the buttons that open the reports, setup, data maintenance and about
@@ -59,89 +59,54 @@ struct [[nodiscard]] SummarySetupResult {
     QString error;        // the settings could not be snapshot or put back; empty when all went well
 };
 
-class TForm12 : public QDialog {
+class SummaryWindow : public QDialog {
     Q_OBJECT
 public:
     // `code` is the program's language; the chosen periods are read from `lm.ini`.
-    TForm12(const QString &dataDir, int code, const SummaryServices &services = {}, QWidget *parent = nullptr);
-    ~TForm12() override;
-
-    QLabel *Panel1;
-    QLabel *mainLabel;
-    QComboBox *Brukere;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    QLabel *TidL1, *TidL2, *TidL3, *TidL4;
-    QLabel *PrisL1, *PrisL2, *PrisL3, *PrisL4;
-    QLabel *IspL1, *IspL2, *IspL3, *IspL4;
-    QLineEdit *tid1, *tid2, *tid3, *tid4, *tid5;
-    QLineEdit *Pris1, *Pris2, *Pris3, *Pris4, *Pris5;
-    QLineEdit *Isp1, *Isp2, *Isp3, *Isp4, *Isp5;
-    QLabel *perLab1, *PerLab2, *PerLab3;
-    QPushButton *TidPfKnapp, *TidPTKnapp, *PrisPfknapp, *PrisPtknapp, *IspPfknapp, *IspPtknapp;
-    QLabel *TidPf, *TidPt, *PrisPf, *PrisPt, *IspPf, *IspPt;
-    QLabel *Panel2;
-    QWidget *Panel6;
-    QPushButton *BitBtn3, *BitBtn2, *BitBtn1, *BitBtn4, *lukk;
-    QLabel *Panel3;
-    QTimer *Timer1;   // refresh of the figures
-    QTimer *Timer2;   // fill the user list
-    QTimer *Timer3;   // retry of the user list
+    SummaryWindow(const QString &dataDir, int code, const SummaryServices &services = {}, QWidget *parent = nullptr);
+    ~SummaryWindow() override;
 
     // The fifteen figure fields, box by box, rows today, week, month, year, period.
-    std::array<QLineEdit *, 5> timeFields() const { return {tid1, tid2, tid3, tid4, tid5}; }
-    std::array<QLineEdit *, 5> phoneFields() const { return {Pris1, Pris2, Pris3, Pris4, Pris5}; }
-    std::array<QLineEdit *, 5> netFields() const { return {Isp1, Isp2, Isp3, Isp4, Isp5}; }
-    // The six period buttons and their date labels, in the order Fratid, Tiltid, Frapris,
-    // Tilpris, Fraisp, Tilisp.
-    std::array<QPushButton *, 6> periodButtons() const
-    {
-        return {TidPfKnapp, TidPTKnapp, PrisPfknapp, PrisPtknapp, IspPfknapp, IspPtknapp};
-    }
-    std::array<QLabel *, 6> periodLabels() const { return {TidPf, TidPt, PrisPf, PrisPt, IspPf, IspPt}; }
+    std::array<QLineEdit *, 5> timeFields() const { return m_boxes[0].fields; }
+    std::array<QLineEdit *, 5> phoneFields() const { return m_boxes[1].fields; }
+    std::array<QLineEdit *, 5> netFields() const { return m_boxes[2].fields; }
 
     int languageCode() const { return m_code; }
-    // The chosen-period texts held in memory (empty where none is chosen).
-    const std::array<QString, 6> &periods() const { return m_periods; }
-
     const QString &dataDir() const { return m_dataDir; }
     const SummaryServices &services() const { return m_services; }
     // The present moment by the window's clock.
     QDateTime now() const;
+    // A refresh computed off the user-interface thread has not come back yet.
+    bool refreshRunning() const { return m_refreshing; }
 
     // What the window opens. "Rapporter" has a default that shows the reports window; the
     // others are set by whoever opens the window (the program's wiring, or a test).
+    using Opener = std::function<void(SummaryWindow *)>;
     // The date picker: the day chosen, or nothing when cancelled.
-    std::function<std::optional<QDate>(QWidget *parent, const QString &header)> pickDate;
-    std::function<void(TForm12 *)> openReports;    // "Rapporter"
-    std::function<void(TForm12 *)> openEditData;   // "Endre data"
-    std::function<void(TForm12 *)> openAbout;      // "Om Linjemon.."
+    using DatePicker = std::function<std::optional<QDate>(QWidget *parent, const QString &header)>;
     // "Oppsett": the whole setup sequence around the dialog, snapshot and restore included.
-    std::function<SummarySetupResult(TForm12 *)> runSetup;
+    using SetupRunner = std::function<SummarySetupResult(SummaryWindow *)>;
     // A warning box (the chosen period could not be stored, the settings could not be put
     // back); by default the program's message boxes of `services().boxes`.
-    std::function<void(QWidget *parent, const QString &caption, const QString &text)> warn;
+    using Warning = std::function<void(QWidget *parent, const QString &caption, const QString &text)>;
+    void setDatePicker(DatePicker pick) { m_pickDate = std::move(pick); }
+    void setReportsOpener(Opener open) { m_openReports = std::move(open); }      // "Rapporter"
+    void setEditDataOpener(Opener open) { m_openEditData = std::move(open); }    // "Endre data"
+    void setAboutOpener(Opener open) { m_openAbout = std::move(open); }          // "Om Linjemon.."
+    void setSetupRunner(SetupRunner run) { m_runSetup = std::move(run); }
+    void setWarning(Warning warn) { m_warn = std::move(warn); }
 
-    // Handlers.
-    void FormShow();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void BrukereChange();
-    void FormDeactivate();
-    void TidPfKnappClick(QPushButton *sender);
-    void BitBtn3Click();
-    void BitBtn2Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void lukkClick();
-
-    // Routines.
-    void SummaryFigures();
-    // A refresh computed off the user-interface thread has not come back yet.
-    bool refreshRunning() const { return m_refreshing; }
-    void FillUserList();
-    // The date text of a chosen day: 05.09 1996.
-    static QString PickedDateText(const QDate &date);
+    // Handlers, as the timers and buttons call them.
+    void refreshFigures();       // the refresh timer: the figures anew, every five seconds after the first
+    void fillUserList();         // the user list timer: the list from the telephone log
+    void retryUserList();        // the log could not be read: the list is tried again
+    void fillUserListSoon();     // the list is filled once the window is up
+    void pauseRefresh();         // another window of the program took the focus
+    void openReportsWindow();    // "Rapporter"
+    void openSetup();            // "Oppsett"
+    void openEditData();         // "Endre data"
+    void openAboutBox();         // "Om Linjemon.."
+    void closeWindow();          // "Lukk vindu"
 
     // Esc closes the window as "Lukk vindu" does.
     void reject() override;
@@ -151,12 +116,35 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    friend void ApplySummaryTexts(int code, TForm12 *form);
-    void openWindow(const std::function<void(TForm12 *)> &open);
+    friend void ApplySummaryTexts(int code, SummaryWindow *form);
+
+    // One of the three boxes (time, telephone cost, internet cost): the row captions today,
+    // week, month, year, the five figure fields, and the chosen period's caption, buttons and
+    // date labels.
+    struct FigureBox {
+        QGroupBox *box = nullptr;
+        std::array<QLabel *, 4> captions{};
+        std::array<QLineEdit *, 5> fields{};
+        QLabel *periodCaption = nullptr;
+        QPushButton *fromButton = nullptr;
+        QPushButton *toButton = nullptr;
+        QLabel *fromDate = nullptr;
+        QLabel *toDate = nullptr;
+    };
+
+    // The six period buttons and their date labels, in the order Fratid, Tiltid, Frapris,
+    // Tilpris, Fraisp, Tilisp.
+    std::array<QPushButton *, 6> periodButtons() const;
+    std::array<QLabel *, 6> periodLabels() const;
+
+    void showCaptionsAndRefresh();
+    void onUserChosen();
+    void pickPeriodDate(QPushButton *sender);
+    void openWindow(const Opener &open);
     void storePeriods();
     void buildHeading();
     void buildBoxes();
-    void buildBox(QGroupBox *box, int column);
+    FigureBox buildBox(QGroupBox *box, int column);
     void buildFooter();
     void buildTimers();
     void connectHandlers();
@@ -164,9 +152,31 @@ private:
     // The user filter and period texts the window shows now.
     QByteArray chosenUser() const;
     std::array<QString, 6> chosenPeriods() const;
+    void computeFigures();
     void startRefresh(const SummaryInput &input);
     void refreshDone();
     void showFigures(const SummaryResult &result);
+
+    QLabel *m_headline = nullptr;
+    QComboBox *m_userList = nullptr;
+    std::array<FigureBox, 3> m_boxes{};
+    QLabel *m_sponsorLine = nullptr;
+    QPushButton *m_reportsButton = nullptr;
+    QPushButton *m_setupButton = nullptr;
+    QPushButton *m_editDataButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_creditLine = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    QTimer *m_userListTimer = nullptr;
+    QTimer *m_userListRetryTimer = nullptr;
+
+    DatePicker m_pickDate;
+    Opener m_openReports;
+    Opener m_openEditData;
+    Opener m_openAbout;
+    SetupRunner m_runSetup;
+    Warning m_warn;
 
     QString m_dataDir;
     int m_code = 1;
@@ -183,6 +193,6 @@ private:
 // The summary window's texts in language `code` (1 Norwegian, 2 Swedish, 3 Danish), after the
 // message table. A period date label shows the prompt "(velg dato)" of the language only where
 // no date is chosen. Any other code changes nothing.
-void ApplySummaryTexts(int code, TForm12 *form);
+void ApplySummaryTexts(int code, SummaryWindow *form);
 
 } // namespace linjemon

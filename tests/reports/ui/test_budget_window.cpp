@@ -69,12 +69,12 @@ void TestBudgetWindow::fieldsAreChecked()
     QFETCH(bool, saved);
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\nTelefon=100\r\n\r\n");
-    TBudsjettForm form(dir.path(), 1, [&] { return figuresOf(dir.path()); });
+    BudgetWindow form(dir.path(), 1, [&] { return figuresOf(dir.path()); });
     QStringList warned;
-    form.warn = [&](const QString &, const QString &t) { warned << t; };
-    form.budsjettFelt[1]->setText(text);
-    QTest::mouseClick(form.LagreBtn, Qt::LeftButton);
-    QCOMPARE(TBudsjettForm::IsMarkedBad(form.budsjettFelt[1]), !saved);
+    form.setWarn([&](const QString &, const QString &t) { warned << t; });
+    form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt2"))->setText(text);
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("LagreBtn")), Qt::LeftButton);
+    QCOMPARE(BudgetWindow::IsMarkedBad(form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt2"))), !saved);
     QCOMPARE(warned.size(), saved ? 0 : 1);
     QCOMPARE(ReadBudgetTexts(dir.path())[1], saved ? text : QStringLiteral("100"));
     QCOMPARE(ReadBudgetTexts(dir.path())[0], QStringLiteral("5"));
@@ -84,21 +84,21 @@ void TestBudgetWindow::figuresAndBars()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=2,5\r\nTelefon=30\r\nInternett=\r\n\r\n");
-    TBudsjettForm form(dir.path(), 3, [&] { return figuresOf(dir.path()); });
-    QCOMPARE(form.brukt[0]->text(), QStringLiteral("2:00:00"));
-    QCOMPARE(form.prosent[0]->text(), QStringLiteral("80 %"));
-    QCOMPARE(form.stolpe[0]->value(), 80);
-    QCOMPARE(form.prognose[0]->text(), QStringLiteral("6:00:00"));
-    QCOMPARE(form.tomDato[0]->text(), QStringLiteral("13.09.1996")); // 2,5 h at 12 min a day
-    QCOMPARE(form.prosent[1]->text(), QStringLiteral("133 %"));
-    QCOMPARE(form.stolpe[1]->value(), 100);
-    QCOMPARE(form.prosent[2]->text(), QStringLiteral("(intet budget)"));
-    QVERIFY(!form.stolpe[2]->isEnabled());
+    BudgetWindow form(dir.path(), 3, [&] { return figuresOf(dir.path()); });
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("brukt1"))->text(), QStringLiteral("2:00:00"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent1"))->text(), QStringLiteral("80 %"));
+    QCOMPARE(form.findChild<QProgressBar *>(QStringLiteral("stolpe1"))->value(), 80);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prognose1"))->text(), QStringLiteral("6:00:00"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("tomDato1"))->text(), QStringLiteral("13.09.1996")); // 2,5 h at 12 min a day
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent2"))->text(), QStringLiteral("133 %"));
+    QCOMPARE(form.findChild<QProgressBar *>(QStringLiteral("stolpe2"))->value(), 100);
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent3"))->text(), QStringLiteral("(intet budget)"));
+    QVERIFY(!form.findChild<QProgressBar *>(QStringLiteral("stolpe3"))->isEnabled());
     // A new budget is shown at once.
-    form.budsjettFelt[2]->setText(QStringLiteral("50"));
-    QVERIFY(form.LagreBtnClick());
-    QCOMPARE(form.prosent[2]->text(), QStringLiteral("0 %"));
-    QCOMPARE(form.tomDato[2]->text(), QStringLiteral("holder måneden ud"));
+    form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt3"))->setText(QStringLiteral("50"));
+    QVERIFY(form.save());
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent3"))->text(), QStringLiteral("0 %"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("tomDato3"))->text(), QStringLiteral("holder måneden ud"));
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
@@ -108,24 +108,27 @@ void TestBudgetWindow::compareTabReadsWhenShown()
     ctx.language = 1;
     ctx.now = [] { return QDateTime(QDate(1996, 9, 20), QTime(12, 0)); };
     ctx.progressPauseMs = 0;
-    TForm11 form(ctx);
+    ReportsWindow form(ctx);
     form.show();
     QVERIFY(QTest::qWaitFor([&] { return form.firstComputationsDone(); }, 5000));
-    auto *tab = form.PageControl1->findChild<TSammenlignTab *>();
+    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *tab = pages->findChild<CompareTab *>();
     QVERIFY(tab);
     QCOMPARE(tab->computations(), 0);
-    form.PageControl1->setCurrentWidget(tab);
+    pages->setCurrentWidget(tab);
     QCOMPARE(tab->computations(), 1);
-    QCOMPARE(tab->telefonListe->topLevelItemCount(), 3);
-    QCOMPARE(tab->telefonListe->topLevelItem(1)->text(0), QStringLiteral("Flat"));
-    QCOMPARE(tab->telefonListe->topLevelItem(1)->text(2), QStringLiteral("-28,75"));
-    QCOMPARE(tab->nettListe->topLevelItem(1)->text(0), QStringLiteral("NettA (aktiv)"));
+    auto *phone = tab->findChild<QTreeWidget *>(QStringLiteral("telefonListe"));
+    auto *periods = tab->findChild<QComboBox *>(QStringLiteral("periodeValg"));
+    QCOMPARE(phone->topLevelItemCount(), 3);
+    QCOMPARE(phone->topLevelItem(1)->text(0), QStringLiteral("Flat"));
+    QCOMPARE(phone->topLevelItem(1)->text(2), QStringLiteral("-28,75"));
+    QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("nettListe"))->topLevelItem(1)->text(0), QStringLiteral("NettA (aktiv)"));
     // The year: the same records; the summary's period: none chosen in this directory.
-    tab->periodeValg->setCurrentIndex(1);
-    QCOMPARE(tab->telefonListe->topLevelItem(0)->text(1), QStringLiteral("49,00"));
-    tab->periodeValg->setCurrentIndex(2);
-    QCOMPARE(tab->telefonListe->topLevelItemCount(), 0);
-    QVERIFY(tab->Overskrift->text().startsWith(QStringLiteral("Ingen periode")));
+    periods->setCurrentIndex(1);
+    QCOMPARE(phone->topLevelItem(0)->text(1), QStringLiteral("49,00"));
+    periods->setCurrentIndex(2);
+    QCOMPARE(phone->topLevelItemCount(), 0);
+    QVERIFY(tab->findChild<QLabel *>(QStringLiteral("Overskrift"))->text().startsWith(QStringLiteral("Ingen periode")));
 }
 
 QTEST_MAIN(TestBudgetWindow)

@@ -46,7 +46,7 @@ struct Fixture {
     TempDataDir dir;
     QDateTime clock = QDateTime(QDate(1996, 9, 18), QTime(12, 0));
     QByteArray openPhone;
-    std::unique_ptr<TForm11> form;
+    std::unique_ptr<ReportsWindow> form;
 
     explicit Fixture(int language = 1, const QByteArray &ini = kIni)
     {
@@ -59,7 +59,7 @@ struct Fixture {
         ctx.now = [this] { return clock; };
         ctx.openLines = [this] { return OpenLines{openPhone, QByteArray()}; };
         ctx.progressPauseMs = 0;
-        form = std::make_unique<TForm11>(ctx);
+        form = std::make_unique<ReportsWindow>(ctx);
         ApplyReportTexts(language, form.get());
     }
     // Shows the window and waits for its first computations.
@@ -68,8 +68,19 @@ struct Fixture {
         form->show();
         return QTest::qWaitFor([this] { return form->firstComputationsDone(); }, 5000);
     }
-    QLineEdit *u(int band, int row) const { return form->uCells[size_t(band - 1)][size_t(row)]; }
-    QLineEdit *m(int band, int row) const { return form->mCells[size_t(band - 1)][size_t(row)]; }
+    // A control of the window by its design name.
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return form->findChild<T *>(QLatin1String(name));
+    }
+    // The week table's cell u1a .. u5h and the half-year table's m1a .. m5g.
+    QLineEdit *u(int band, int row) const { return cell('u', band, row); }
+    QLineEdit *m(int band, int row) const { return cell('m', band, row); }
+    QLineEdit *cell(char table, int band, int row) const
+    {
+        return form->findChild<QLineEdit *>(QStringLiteral("%1%2%3").arg(QLatin1Char(table)).arg(band).arg(QChar(u'a' + row)));
+    }
 };
 
 bool isWhite(const QLineEdit *e) { return e->palette().color(QPalette::Base) == QColor(Qt::white); }
@@ -113,26 +124,26 @@ private slots:
 void TestReportsWindow::openingFillsListsOnce()
 {
     Fixture f;
-    QVERIFY(f.form->Panel4->isHidden());
-    f.form->PageControl1->setCurrentIndex(2);
+    QVERIFY(f.child<QFrame>("Panel4")->isHidden());
+    f.child<QTabWidget>("PageControl1")->setCurrentIndex(2);
     QVERIFY(f.open());
-    QCOMPARE(f.form->PageControl1->currentWidget(), f.form->tabell);
-    QVERIFY(!f.form->Panel4->isHidden());
-    QStringList got = items(f.form->uBruker);
+    QCOMPARE(f.child<QTabWidget>("PageControl1")->currentWidget(), f.child<QWidget>("tabell"));
+    QVERIFY(!f.child<QFrame>("Panel4")->isHidden());
+    QStringList got = items(f.child<QComboBox>("uBruker"));
     // Names equal but for letter case are one name to the scan; which spelling stays is the
     // scan's affair.
     QCOMPARE(got.size(), 3);
     QCOMPARE(got.first(), QStringLiteral("(ALLE)"));
     QCOMPARE(got.last(), QStringLiteral("PER"));
-    for (QComboBox *c : {f.form->mBruker, f.form->tmBruker, f.form->taBruker}) {
+    for (QComboBox *c : {f.child<QComboBox>("mBruker"), f.child<QComboBox>("tmBruker"), f.child<QComboBox>("taBruker")}) {
         QCOMPARE(items(c), got);
         QCOMPARE(c->currentIndex(), 0);
     }
     // Being activated again (as when the progress window closes) is no new opening.
-    f.form->PageControl1->setCurrentIndex(1);
-    f.form->FormActivate();
-    QVERIFY(!f.form->Timer1->isActive());
-    QCOMPARE(f.form->PageControl1->currentIndex(), 1);
+    f.child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    f.form->onActivated();
+    QVERIFY(!f.child<QTimer>("Timer1")->isActive());
+    QCOMPARE(f.child<QTabWidget>("PageControl1")->currentIndex(), 1);
 }
 
 void TestReportsWindow::progressWindowAddsOpenSegmentAndSwedishAllUsers()
@@ -141,13 +152,13 @@ void TestReportsWindow::progressWindowAddsOpenSegmentAndSwedishAllUsers()
     dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 080000 090000 60 0,22 0,60 PER",
                                                "19960916 100000 110000 60 0,22 0,60 (ALLA)"}));
     QComboBox a, b;
-    TLesDatFil progress(dir.path(), "19960917 080000 081000 60 0,22 0,60 ZED", 2, {&a, &b});
-    QCOMPARE(progress.Label1->text(), QStringLiteral("Läser datafilen..."));
+    ReadingProgress progress(dir.path(), "19960917 080000 081000 60 0,22 0,60 ZED", 2, {&a, &b});
+    QCOMPARE(progress.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Läser datafilen..."));
     QVERIFY(progress.windowFlags() & Qt::FramelessWindowHint);
     progress.setPauseMs(0);
-    QTimer::singleShot(0, &progress, [&] { QCOMPARE(progress.pb1->value(), 0); });
+    QTimer::singleShot(0, &progress, [&] { QCOMPARE(progress.findChild<QProgressBar *>(QStringLiteral("pb1"))->value(), 0); });
     progress.exec();
-    QCOMPARE(progress.pb1->value(), 100);
+    QCOMPARE(progress.findChild<QProgressBar *>(QStringLiteral("pb1"))->value(), 100);
     QCOMPARE(items(&a), (QStringList{"(ALLA)", "PER", "ZED"}));
     QCOMPARE(items(&b), items(&a));
     QCOMPARE(b.currentIndex(), 0);
@@ -157,9 +168,9 @@ void TestReportsWindow::weekCellsSumsAndShading()
 {
     Fixture f;
     QVERIFY(f.open());
-    QCOMPARE(f.form->PeriodeLabel->text(), QStringLiteral("16.sep 1996 - 22.sep 1996"));
-    QCOMPARE(f.form->uh[0]->text(), QStringLiteral("0800-1700"));
-    QCOMPARE(f.form->uh[2]->text(), QString());
+    QCOMPARE(f.child<QLabel>("PeriodeLabel")->text(), QStringLiteral("16.sep 1996 - 22.sep 1996"));
+    QCOMPARE(f.child<QLabel>("uh1")->text(), QStringLiteral("0800-1700"));
+    QCOMPARE(f.child<QLabel>("uh3")->text(), QString());
     QCOMPARE(f.u(1, 0)->text(), QStringLiteral("  1:00:00"));
     QCOMPARE(f.u(2, 1)->text(), QStringLiteral("    30:00"));
     QCOMPARE(f.u(4, 5)->text(), QStringLiteral("    10:00"));
@@ -193,20 +204,20 @@ void TestReportsWindow::userFilterAndMeasures()
 {
     Fixture f;
     QVERIFY(f.open());
-    selectUser(f.form->uBruker, QStringLiteral("PER"));
+    selectUser(f.child<QComboBox>("uBruker"), QStringLiteral("PER"));
     QCOMPARE(f.u(5, 7)->text(), QStringLiteral("  1:10:00"));
     QVERIFY(f.u(1, 4)->text().isEmpty());
     // Telephone cost: one hour at 0,22 a minute plus 0,60, and ten minutes at 0,11 plus 0,60.
-    f.form->ukePris->click();
+    f.child<QToolButton>("ukePris")->click();
     QCOMPARE(f.u(1, 0)->text(), QStringLiteral("    13,80"));
     QCOMPARE(f.u(4, 5)->text(), QStringLiteral("     1,70"));
     // Internet cost reads the internet log with the same name.
-    f.form->ukeISP->click();
+    f.child<QToolButton>("ukeISP")->click();
     QCOMPARE(f.u(1, 0)->text(), QStringLiteral("    15,00"));
-    QCOMPARE(f.form->uh[1]->text(), QString());
+    QCOMPARE(f.child<QLabel>("uh2")->text(), QString());
     // Back to all users.
-    selectUser(f.form->uBruker, f.form->uBruker->itemText(0));
-    f.form->ukeTid->click();
+    selectUser(f.child<QComboBox>("uBruker"), f.child<QComboBox>("uBruker")->itemText(0));
+    f.child<QToolButton>("ukeTid")->click();
     QCOMPARE(f.u(5, 7)->text(), QStringLiteral("  2:40:00"));
 }
 
@@ -248,20 +259,20 @@ void TestReportsWindow::halfYearAndSkiftHalv()
     f.clock = QDateTime(QDate(1996, 2, 29), QTime(9, 0));
     QVERIFY(f.open());
     QCOMPARE(f.form->half(), 1);
-    QCOMPARE(f.form->SkiftHalv->text(), QStringLiteral("Vis andre halvår"));
-    f.form->mndNed->click();
+    QCOMPARE(f.child<QPushButton>("SkiftHalv")->text(), QStringLiteral("Vis andre halvår"));
+    f.child<QPushButton>("mndNed")->click();
     QCOMPARE(f.form->yearDate(), QDate(1997, 2, 28));
-    f.form->mndOpp->click();
-    f.form->mndOpp->click();
+    f.child<QPushButton>("mndOpp")->click();
+    f.child<QPushButton>("mndOpp")->click();
     QCOMPARE(f.form->yearDate(), QDate(1995, 2, 28));
-    f.form->resetMND->click();
-    f.form->SkiftHalv->click();
+    f.child<QPushButton>("resetMND")->click();
+    f.child<QPushButton>("SkiftHalv")->click();
     QCOMPARE(f.form->half(), 2);
-    QCOMPARE(f.form->SkiftHalv->text(), QStringLiteral("Vis første halvår"));
-    QVERIFY(f.form->halv1Label->isHidden());
-    QVERIFY(!f.form->halv2Label->isHidden());
-    QCOMPARE(f.form->mm[0]->text(), QStringLiteral("Juli "));
-    QCOMPARE(f.form->MNDLabel->text(), QStringLiteral("1.jul 1996 - 31.des 1996"));
+    QCOMPARE(f.child<QPushButton>("SkiftHalv")->text(), QStringLiteral("Vis første halvår"));
+    QVERIFY(f.child<QLabel>("halv1Label")->isHidden());
+    QVERIFY(!f.child<QLabel>("halv2Label")->isHidden());
+    QCOMPARE(f.child<QLabel>("mm1")->text(), QStringLiteral("Juli "));
+    QCOMPARE(f.child<QLabel>("MNDLabel")->text(), QStringLiteral("1.jul 1996 - 31.des 1996"));
     // September: two hours in band 1, half an hour in band 2, ten minutes in band 4.
     QCOMPARE(f.m(1, 2)->text(), QStringLiteral("  3:00:00"));
     QCOMPARE(f.m(2, 2)->text(), QStringLiteral("    30:00"));
@@ -271,9 +282,9 @@ void TestReportsWindow::halfYearAndSkiftHalv()
     QVERIFY(!isWhite(f.m(3, 0)));
     QVERIFY(isWhite(f.m(4, 0)));
     QCOMPARE(f.m(5, 6)->palette().color(QPalette::Text), QColor(Qt::red));
-    f.form->SkiftHalv->click();
+    f.child<QPushButton>("SkiftHalv")->click();
     QCOMPARE(f.form->half(), 1);
-    QCOMPARE(f.form->mm[0]->text(), QStringLiteral("Januar  "));
+    QCOMPARE(f.child<QLabel>("mm1")->text(), QStringLiteral("Januar  "));
     QVERIFY(f.m(5, 6)->text().isEmpty());
 }
 
@@ -283,24 +294,24 @@ void TestReportsWindow::openingInJulyShowsSecondHalf()
     f.clock = QDateTime(QDate(1996, 7, 1), QTime(0, 0));
     QVERIFY(f.open());
     QCOMPARE(f.form->half(), 2);
-    QCOMPARE(f.form->SkiftHalv->text(), SwitchHalfCaption(2, 2));
-    QCOMPARE(f.form->mm[1]->text(), QStringLiteral("Augusti "));
-    QVERIFY(!f.form->halv2Label->isHidden());
-    QVERIFY(f.form->halv1Label->isHidden());
-    QCOMPARE(f.form->uBruker->itemText(0), QStringLiteral("(ALLA)"));
+    QCOMPARE(f.child<QPushButton>("SkiftHalv")->text(), SwitchHalfCaption(2, 2));
+    QCOMPARE(f.child<QLabel>("mm2")->text(), QStringLiteral("Augusti "));
+    QVERIFY(!f.child<QLabel>("halv2Label")->isHidden());
+    QVERIFY(f.child<QLabel>("halv1Label")->isHidden());
+    QCOMPARE(f.child<QComboBox>("uBruker")->itemText(0), QStringLiteral("(ALLA)"));
 }
 
 void TestReportsWindow::weekGraphToggleAndBars()
 {
     Fixture f;
     QVERIFY(f.open());
-    QVERIFY(f.form->ukeGraf->isHidden());
-    f.form->ukeGrafKnapp->click();
-    QVERIFY(!f.form->ukeGraf->isHidden());
-    QCOMPARE(f.form->ukeTabKnapp->parentWidget(), f.form->ukeGraf);
-    QCOMPARE(f.form->ukeGrafKnapp->parentWidget(), f.form->ukeGraf);
-    QCOMPARE(f.form->PeriodeLabelGraf->text(), f.form->PeriodeLabel->text());
-    TRChart *c = f.form->ukeGrafikk;
+    QVERIFY(f.child<QFrame>("ukeGraf")->isHidden());
+    f.child<QToolButton>("ukeGrafKnapp")->click();
+    QVERIFY(!f.child<QFrame>("ukeGraf")->isHidden());
+    QCOMPARE(f.child<QToolButton>("ukeTabKnapp")->parentWidget(), f.child<QFrame>("ukeGraf"));
+    QCOMPARE(f.child<QToolButton>("ukeGrafKnapp")->parentWidget(), f.child<QFrame>("ukeGraf"));
+    QCOMPARE(f.child<QLabel>("PeriodeLabelGraf")->text(), f.child<QLabel>("PeriodeLabel")->text());
+    ChartControl *c = f.child<ChartControl>("ukeGrafikk");
     QCOMPARE(c->size(), QSize(422, 180));
     QCOMPARE(c->RangeLoX(), 0.0);
     QCOMPARE(c->RangeHiX(), 7.0);
@@ -320,35 +331,35 @@ void TestReportsWindow::weekGraphToggleAndBars()
     QCOMPARE(tuesday.y1, 0.0);
     QCOMPARE(tuesday.y2, 1800.0);
     // The legend shows the bands in use.
-    QVERIFY(!f.form->ugF[0]->isHidden());
-    QVERIFY(f.form->ugF[2]->isHidden());
-    QCOMPARE(f.form->ugL[3]->text(), QStringLiteral("0800-1700"));
+    QVERIFY(!f.child<QFrame>("ugF1")->isHidden());
+    QVERIFY(f.child<QFrame>("ugF3")->isHidden());
+    QCOMPARE(f.child<QLabel>("ugL4")->text(), QStringLiteral("0800-1700"));
     // The graph follows the table: a measure change redraws it as amounts.
-    f.form->ukePris->click();
+    f.child<QToolButton>("ukePris")->click();
     QCOMPARE(c->YLabelType(), FigType::Num);
     QCOMPARE(c->RangeHiY(), 20.0);
-    f.form->ukeTabKnapp->click();
-    QVERIFY(f.form->ukeGraf->isHidden());
-    QCOMPARE(f.form->ukeTabKnapp->parentWidget(), f.form->Panel4);
-    QCOMPARE(f.form->ukeGrafKnapp->parentWidget(), f.form->Panel4);
+    f.child<QToolButton>("ukeTabKnapp")->click();
+    QVERIFY(f.child<QFrame>("ukeGraf")->isHidden());
+    QCOMPARE(f.child<QToolButton>("ukeTabKnapp")->parentWidget(), f.child<QFrame>("Panel4"));
+    QCOMPARE(f.child<QToolButton>("ukeGrafKnapp")->parentWidget(), f.child<QFrame>("Panel4"));
 }
 
 void TestReportsWindow::halfYearGraphRange()
 {
     Fixture f;
     QVERIFY(f.open());
-    f.form->mndGrafKnapp->click();
-    QCOMPARE(f.form->mndTabKnapp->parentWidget(), f.form->mndGraf);
-    TRChart *c = f.form->MNDGrafikk;
+    f.child<QToolButton>("mndGrafKnapp")->click();
+    QCOMPARE(f.child<QToolButton>("mndTabKnapp")->parentWidget(), f.child<QFrame>("mndGraf"));
+    ChartControl *c = f.child<ChartControl>("MNDGrafikk");
     QCOMPARE(c->size(), QSize(422, 163));
     QCOMPARE(c->RangeHiX(), 6.0);
     // September's 3:40:00 is the largest month: 13200 rounded up to a multiple of 1800.
     QCOMPARE(c->RangeHiY(), 14400.0);
     QCOMPARE(c->Items().size(), 24);
-    QCOMPARE(f.form->MNDLabelGraf->text(), f.form->MNDLabel->text());
-    f.form->mndTabKnapp->click();
-    QVERIFY(f.form->mndGraf->isHidden());
-    QCOMPARE(f.form->mndGrafKnapp->parentWidget(), f.form->Panel16);
+    QCOMPARE(f.child<QLabel>("MNDLabelGraf")->text(), f.child<QLabel>("MNDLabel")->text());
+    f.child<QToolButton>("mndTabKnapp")->click();
+    QVERIFY(f.child<QFrame>("mndGraf")->isHidden());
+    QCOMPARE(f.child<QToolButton>("mndGrafKnapp")->parentWidget(), f.child<QFrame>("Panel16"));
 }
 
 void TestReportsWindow::trendAverage()
@@ -358,7 +369,7 @@ void TestReportsWindow::trendAverage()
     // September 1996 (30 days): 2, 16, 17, 20 and 21 September were used.
     const TrendFigures &t = f.form->monthTrend();
     QCOMPARE(t.days, 30);
-    TRChart *c = f.form->tmGrafikk;
+    ChartControl *c = f.child<ChartControl>("tmGrafikk");
     QCOMPARE(c->RangeLoX(), 1.0);
     QCOMPARE(c->RangeHiX(), 30.1);
     QCOMPARE(c->IdAbscissa(), QStringLiteral("Dager i måneden"));
@@ -372,53 +383,53 @@ void TestReportsWindow::trendAverage()
     QCOMPARE(c->Items().at(5).color, QColor(255, 0, 0));
 
     // Only the two one-hour days of KARI: the average is one hour, not a thirtieth of two.
-    selectUser(f.form->tmBruker, QStringLiteral("KARI"));
+    selectUser(f.child<QComboBox>("tmBruker"), QStringLiteral("KARI"));
     QCOMPARE(f.form->monthTrend().average, 3600.0);
     QCOMPARE(c->Items().at(0).y1, 3600.0);
     QCOMPARE(c->Items().at(2).text.trimmed(), QStringLiteral("1:00:00"));
-    f.form->tmPris->click();
-    QCOMPARE(f.form->tmL1->text(), QStringLiteral("Samlet telefonkostnad"));
+    f.child<QToolButton>("tmPris")->click();
+    QCOMPARE(f.child<QLabel>("tmL1")->text(), QStringLiteral("Samlet telefonkostnad"));
     QCOMPARE(c->YLabelType(), FigType::Num);
     // An empty month: no items, ranges of the period and 0..10.
-    f.form->tmNed->click();
-    f.form->tmNed->click();
+    f.child<QPushButton>("tmNed")->click();
+    f.child<QPushButton>("tmNed")->click();
     QVERIFY(c->Items().isEmpty());
     QCOMPARE(c->RangeHiY(), 10.0);
     QCOMPARE(c->RangeHiX(), 30.1);
     // The year trend plots 366 days in every year.
     QCOMPARE(f.form->yearTrend().days, 366);
-    QCOMPARE(f.form->taGrafikk->RangeHiX(), 366.0);
+    QCOMPARE(f.child<ChartControl>("taGrafikk")->RangeHiX(), 366.0);
 }
 
 void TestReportsWindow::normalSizeRestoresRanges()
 {
     Fixture f;
     QVERIFY(f.open());
-    f.form->ukeGrafKnapp->click();
-    f.form->m1_2->trigger();
-    QVERIFY(f.form->label7->isHidden());
-    QCOMPARE(f.form->ukeGrafikk->MouseAction(), maZoomWindPos);
-    f.form->ukeGrafikk->SetRange(1, 100, 3, 900);
-    f.form->m1_1->trigger();
-    QVERIFY(!f.form->label7->isHidden());
-    QCOMPARE(f.form->ukeGrafikk->MouseAction(), maNone);
-    QCOMPARE(f.form->ukeGrafikk->RangeLoX(), 0.0);
-    QCOMPARE(f.form->ukeGrafikk->RangeHiX(), 7.0);
-    QCOMPARE(f.form->ukeGrafikk->RangeLoY(), 0.0);
-    QCOMPARE(f.form->ukeGrafikk->RangeHiY(), 3600.0);
+    f.child<QToolButton>("ukeGrafKnapp")->click();
+    f.child<QAction>("m1_2")->trigger();
+    QVERIFY(f.child<QLabel>("label7")->isHidden());
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->MouseAction(), maZoomWindPos);
+    f.child<ChartControl>("ukeGrafikk")->SetRange(1, 100, 3, 900);
+    f.child<QAction>("m1_1")->trigger();
+    QVERIFY(!f.child<QLabel>("label7")->isHidden());
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->MouseAction(), maNone);
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->RangeLoX(), 0.0);
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->RangeHiX(), 7.0);
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->RangeLoY(), 0.0);
+    QCOMPARE(f.child<ChartControl>("ukeGrafikk")->RangeHiY(), 3600.0);
 
-    f.form->mndGrafKnapp->click();
-    f.form->m2_2->trigger();
-    QVERIFY(f.form->halv2Label->isHidden());
-    f.form->MNDGrafikk->SetRange(1, 100, 3, 900);
-    f.form->m2_1->trigger();
-    QVERIFY(!f.form->halv2Label->isHidden());
-    QCOMPARE(f.form->MNDGrafikk->RangeHiX(), 6.0);
-    QCOMPARE(f.form->MNDGrafikk->RangeLoY(), 0.0);
+    f.child<QToolButton>("mndGrafKnapp")->click();
+    f.child<QAction>("m2_2")->trigger();
+    QVERIFY(f.child<QLabel>("halv2Label")->isHidden());
+    f.child<ChartControl>("MNDGrafikk")->SetRange(1, 100, 3, 900);
+    f.child<QAction>("m2_1")->trigger();
+    QVERIFY(!f.child<QLabel>("halv2Label")->isHidden());
+    QCOMPARE(f.child<ChartControl>("MNDGrafikk")->RangeHiX(), 6.0);
+    QCOMPARE(f.child<ChartControl>("MNDGrafikk")->RangeLoY(), 0.0);
 
-    struct Case { TRChart *chart; QAction *pan, *drag, *window, *normal; double hiX; };
-    for (const Case &k : {Case{f.form->tmGrafikk, f.form->m3_2, f.form->m3_3, f.form->m3_4, f.form->m3_1, 30.1},
-                          Case{f.form->taGrafikk, f.form->m4_2, f.form->m4_3, f.form->m4_4, f.form->m4_1, 366.0}}) {
+    struct Case { ChartControl *chart; QAction *pan, *drag, *window, *normal; double hiX; };
+    for (const Case &k : {Case{f.child<ChartControl>("tmGrafikk"), f.child<QAction>("m3_2"), f.child<QAction>("m3_3"), f.child<QAction>("m3_4"), f.child<QAction>("m3_1"), 30.1},
+                          Case{f.child<ChartControl>("taGrafikk"), f.child<QAction>("m4_2"), f.child<QAction>("m4_3"), f.child<QAction>("m4_4"), f.child<QAction>("m4_1"), 366.0}}) {
         const double hiY = k.chart->RangeHiY();
         k.pan->trigger();
         QCOMPARE(k.chart->MouseAction(), maPan);
@@ -440,13 +451,13 @@ void TestReportsWindow::zoomMenusReachTheirPanels()
 {
     Fixture f;
     QVERIFY(f.open());
-    QCOMPARE(f.form->Pop1->parentWidget(), f.form->ukeGraf);
-    QCOMPARE(f.form->pop2->parentWidget(), f.form->mndGraf);
-    QCOMPARE(f.form->Pop3->parentWidget(), f.form->Panel17);
-    QCOMPARE(f.form->pop4->parentWidget(), f.form->Panel20);
-    for (QWidget *panel : {static_cast<QWidget *>(f.form->ukeGraf), static_cast<QWidget *>(f.form->Panel17)})
+    QCOMPARE(f.child<QMenu>("Pop1")->parentWidget(), f.child<QFrame>("ukeGraf"));
+    QCOMPARE(f.child<QMenu>("pop2")->parentWidget(), f.child<QFrame>("mndGraf"));
+    QCOMPARE(f.child<QMenu>("Pop3")->parentWidget(), f.child<QFrame>("Panel17"));
+    QCOMPARE(f.child<QMenu>("pop4")->parentWidget(), f.child<QFrame>("Panel20"));
+    for (QWidget *panel : {static_cast<QWidget *>(f.child<QFrame>("ukeGraf")), static_cast<QWidget *>(f.child<QFrame>("Panel17"))})
         QCOMPARE(panel->contextMenuPolicy(), Qt::CustomContextMenu);
-    QCOMPARE(f.form->m3_3->text(), QStringLiteral("Dra og zoom"));
+    QCOMPARE(f.child<QAction>("m3_3")->text(), QStringLiteral("Dra og zoom"));
 }
 
 void TestReportsWindow::texts_data()
@@ -481,21 +492,21 @@ void TestReportsWindow::texts()
     Fixture f(code);
     QFETCH(QString, close);
     QFETCH(QString, weekTab);
-    QCOMPARE(f.form->BitBtn2->text(), close);
-    QCOMPARE(f.form->PageControl1->tabText(0), weekTab);
+    QCOMPARE(f.child<QPushButton>("BitBtn2")->text(), close);
+    QCOMPARE(f.child<QTabWidget>("PageControl1")->tabText(0), weekTab);
     QFETCH(QString, monday);
     QFETCH(QString, yearAbscissa);
     QFETCH(QString, tabHint);
     QFETCH(QString, days);
     QFETCH(QString, months2);
-    QCOMPARE(f.form->weekRowHeads[0]->text(), monday);
-    QCOMPARE(f.form->weekRowHeads[2]->text(), QStringLiteral("Onsdag  "));
-    QCOMPARE(f.form->taGrafikk->IdAbscissa(), yearAbscissa);
-    QCOMPARE(f.form->ukeTabKnapp->toolTip(), tabHint);
-    QCOMPARE(f.form->label7->text(), days);
-    QCOMPARE(f.form->halv2Label->text(), months2);
-    QCOMPARE(f.form->PageControl1->tabText(1), QStringLiteral("År"));
-    QVERIFY(f.form->Panel2->text().endsWith(QString(code == 3 ? 24 : 20, u' ')));
+    QCOMPARE(f.child<QLabel>("pandag1")->text(), monday);
+    QCOMPARE(f.child<QLabel>("pandag3")->text(), QStringLiteral("Onsdag  "));
+    QCOMPARE(f.child<ChartControl>("taGrafikk")->IdAbscissa(), yearAbscissa);
+    QCOMPARE(f.child<QToolButton>("ukeTabKnapp")->toolTip(), tabHint);
+    QCOMPARE(f.child<QLabel>("label7")->text(), days);
+    QCOMPARE(f.child<QLabel>("halv2Label")->text(), months2);
+    QCOMPARE(f.child<QTabWidget>("PageControl1")->tabText(1), QStringLiteral("År"));
+    QVERIFY(f.child<QLabel>("Panel2")->text().endsWith(QString(code == 3 ? 24 : 20, u' ')));
 }
 
 QTEST_MAIN(TestReportsWindow)

@@ -53,6 +53,14 @@ const QByteArray kNetLog = crlf({
     "19960910 100000 101000 60 0,10 0,00 0 KARI", // last week, this month: 1,00
 });
 
+// The window's controls by their design names.
+QLineEdit *field(const QObject &form, const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); }
+QLabel *label(const QObject &form, const char *name) { return form.findChild<QLabel *>(QLatin1String(name)); }
+QPushButton *pushButton(const QObject &form, const char *name) { return form.findChild<QPushButton *>(QLatin1String(name)); }
+QGroupBox *groupBox(const QObject &form, const char *name) { return form.findChild<QGroupBox *>(QLatin1String(name)); }
+QTimer *timer(const QObject &form, const char *name) { return form.findChild<QTimer *>(QLatin1String(name)); }
+QComboBox *userList(const QObject &form) { return form.findChild<QComboBox *>(QStringLiteral("Brukere")); }
+
 QStringList texts(const std::array<QLineEdit *, 5> &fields)
 {
     QStringList out;
@@ -93,14 +101,14 @@ struct Rig {
         services.openPhoneLine = [this](const QDateTime &) { return phoneOpen; };
         services.openNetLine = [this](const QDateTime &) { return netOpen; };
     }
-    std::unique_ptr<TForm12> open(int code = 1)
+    std::unique_ptr<SummaryWindow> open(int code = 1)
     {
-        auto form = std::make_unique<TForm12>(dir.path(), code, services);
+        auto form = std::make_unique<SummaryWindow>(dir.path(), code, services);
         ApplySummaryTexts(code, form.get());
-        form->warn = [this](QWidget *, const QString &, const QString &text) { warnings << text; };
+        form->setWarning([this](QWidget *, const QString &, const QString &text) { warnings << text; });
         form->show();
-        form->Timer2Timer();
-        form->Timer1Timer();
+        form->fillUserList();
+        form->refreshFigures();
         return form;
     }
     TempDataDir dir;
@@ -119,24 +127,24 @@ private slots:
     void layout()
     {
         Rig rig;
-        TForm12 form(rig.dir.path(), 1, rig.services);
+        SummaryWindow form(rig.dir.path(), 1, rig.services);
         QCOMPARE(form.windowTitle(), QStringLiteral("Linjemon - Version 3.0 - 96.09.17"));
         QCOMPARE(form.size(), QSize(540, 365));
-        QCOMPARE(form.Panel1->text(), QStringLiteral("Linjemon 3.0"));
-        QCOMPARE(form.Panel1->height(), 41);
-        for (QGroupBox *box : {form.GroupBox1, form.GroupBox2, form.GroupBox3})
+        QCOMPARE(label(form, "Panel1")->text(), QStringLiteral("Linjemon 3.0"));
+        QCOMPARE(label(form, "Panel1")->height(), 41);
+        for (QGroupBox *box : {groupBox(form, "GroupBox1"), groupBox(form, "GroupBox2"), groupBox(form, "GroupBox3")})
             QCOMPARE(box->size(), QSize(160, 201));
-        QCOMPARE(form.GroupBox2->title(), QStringLiteral("Telefonkostnad"));
-        QVERIFY(form.BitBtn3->isDefault());
-        QVERIFY(!form.Brukere->isEditable());
+        QCOMPARE(groupBox(form, "GroupBox2")->title(), QStringLiteral("Telefonkostnad"));
+        QVERIFY(pushButton(form, "BitBtn3")->isDefault());
+        QVERIFY(!userList(form)->isEditable());
         for (QLineEdit *f : form.timeFields())
             QVERIFY(f->isReadOnly());
         // Controls are found by their names.
-        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Isp5")), form.Isp5);
-        QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("PrisPtknapp")), form.PrisPtknapp);
-        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("TidPf")), form.TidPf);
-        QVERIFY(!form.Timer1->isActive());
-        QVERIFY(!form.Timer2->isActive());
+        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("Isp5")), form.netFields()[4]);
+        QVERIFY(form.findChild<QPushButton *>(QStringLiteral("PrisPtknapp")));
+        QVERIFY(form.findChild<QLabel *>(QStringLiteral("TidPf")));
+        QVERIFY(!timer(form, "Timer1")->isActive());
+        QVERIFY(!timer(form, "Timer2")->isActive());
     }
 
     void showSetsHeadlineAndLabels_data()
@@ -158,15 +166,15 @@ private slots:
         QFETCH(int, code);
         Rig rig;
         auto form = rig.open(code);
-        QTEST(form->mainLabel->text(), "headline");
-        QTEST(form->TidL3->text(), "month");
-        QTEST(form->IspL3->text(), "month");
-        QTEST(form->PrisL4->text(), "year");
-        QCOMPARE(form->TidPf->text(), QStringLiteral("01.01 1995"));
-        QCOMPARE(form->PrisPt->text(), QStringLiteral("16.09 1996"));
-        QTEST(form->IspPf->text(), "prompt");
-        QTEST(form->IspPt->text(), "prompt");
-        QCOMPARE(form->Brukere->itemText(0), AllUsersName(code));
+        QTEST(label(*form, "mainLabel")->text(), "headline");
+        QTEST(label(*form, "TidL3")->text(), "month");
+        QTEST(label(*form, "IspL3")->text(), "month");
+        QTEST(label(*form, "PrisL4")->text(), "year");
+        QCOMPARE(label(*form, "TidPf")->text(), QStringLiteral("01.01 1995"));
+        QCOMPARE(label(*form, "PrisPt")->text(), QStringLiteral("16.09 1996"));
+        QTEST(label(*form, "IspPf")->text(), "prompt");
+        QTEST(label(*form, "IspPt")->text(), "prompt");
+        QCOMPARE(userList(*form)->itemText(0), AllUsersName(code));
     }
 
     void fifteenFigures_data()
@@ -190,15 +198,15 @@ private slots:
         QFETCH(QString, user);
         Rig rig;
         auto form = rig.open();
-        QCOMPARE(form->Brukere->count(), 3);
-        QCOMPARE(form->Brukere->itemText(1), QStringLiteral("KARI"));
-        QCOMPARE(form->Brukere->itemText(2), QStringLiteral("PER"));
-        form->Brukere->setCurrentText(user);
+        QCOMPARE(userList(*form)->count(), 3);
+        QCOMPARE(userList(*form)->itemText(1), QStringLiteral("KARI"));
+        QCOMPARE(userList(*form)->itemText(2), QStringLiteral("PER"));
+        userList(*form)->setCurrentText(user);
         // Another user brings the figures almost at once.
         if (user != QStringLiteral("(ALLE)"))
-            QCOMPARE(form->Timer1->interval(), 10);
-        form->Timer1Timer();
-        QCOMPARE(form->Timer1->interval(), 5000);
+            QCOMPARE(timer(*form, "Timer1")->interval(), 10);
+        form->refreshFigures();
+        QCOMPARE(timer(*form, "Timer1")->interval(), 5000);
         QTEST(texts(form->timeFields()), "time");
         QTEST(texts(form->phoneFields()), "phone");
         QTEST(texts(form->netFields()), "net");
@@ -210,23 +218,23 @@ private slots:
         rig.phoneOpen = "19960917 115900 120000 60 1,00 0,00 PER";
         rig.netOpen = "19960917 115900 120000 60 0,10 0,00 0 PER";
         auto form = rig.open();
-        QCOMPARE(form->tid1->text(), pad("2:00", 9));
-        QCOMPARE(form->Pris1->text(), pad("2,50", 8));
-        QCOMPARE(form->Isp1->text(), pad("0,20", 8));
-        QVERIFY(form->Timer1->isActive());
-        QCOMPARE(form->Timer1->interval(), 5000);
+        QCOMPARE(field(*form, "tid1")->text(), pad("2:00", 9));
+        QCOMPARE(field(*form, "Pris1")->text(), pad("2,50", 8));
+        QCOMPARE(field(*form, "Isp1")->text(), pad("0,20", 8));
+        QVERIFY(timer(*form, "Timer1")->isActive());
+        QCOMPARE(timer(*form, "Timer1")->interval(), 5000);
         // Five seconds later the Monitor's open line has grown.
         rig.clock = rig.clock.addSecs(5);
         rig.phoneOpen = "19960917 115900 120005 60 1,00 0,00 PER";
-        form->Timer1Timer();
-        QCOMPARE(form->tid1->text(), pad("2:05", 9));
-        QCOMPARE(form->Pris1->text(), pad("3,50", 8));
+        form->refreshFigures();
+        QCOMPARE(field(*form, "tid1")->text(), pad("2:05", 9));
+        QCOMPARE(field(*form, "Pris1")->text(), pad("3,50", 8));
         // The Session ends: only the logs count.
         rig.phoneOpen.clear();
         rig.netOpen.clear();
-        form->Timer1Timer();
-        QCOMPARE(form->tid1->text(), pad("1:00", 9));
-        QCOMPARE(form->Isp1->text(), pad("0,10", 8));
+        form->refreshFigures();
+        QCOMPARE(field(*form, "tid1")->text(), pad("1:00", 9));
+        QCOMPARE(field(*form, "Isp1")->text(), pad("0,10", 8));
     }
 
     void newDayAndWeekFollowTheClock()
@@ -235,7 +243,7 @@ private slots:
         auto form = rig.open();
         // Monday 23 September: a new week, the same month.
         rig.clock = QDateTime(QDate(1996, 9, 23), QTime(8, 0));
-        form->Timer1Timer();
+        form->refreshFigures();
         QCOMPARE(texts(form->timeFields()), times({"", "", "13:00", "1:13:00", "30"}));
     }
 
@@ -245,42 +253,42 @@ private slots:
         auto form = rig.open();
         QList<QDate> answers{QDate(1996, 9, 1), QDate(1996, 9, 30)};
         QStringList headers;
-        form->pickDate = [&](QWidget *, const QString &header) -> std::optional<QDate> {
+        form->setDatePicker([&](QWidget *, const QString &header) -> std::optional<QDate> {
             headers << header;
             if (answers.isEmpty())
                 return std::nullopt;
             return answers.takeFirst();
-        };
-        QTest::mouseClick(form->IspPfknapp, Qt::LeftButton);
+        });
+        QTest::mouseClick(pushButton(*form, "IspPfknapp"), Qt::LeftButton);
         QCOMPARE(headers, QStringList{QStringLiteral("Velg dato")});
-        QCOMPARE(form->IspPf->text(), QStringLiteral("01.09 1996"));
+        QCOMPARE(label(*form, "IspPf")->text(), QStringLiteral("01.09 1996"));
         QVERIFY(rig.dir.read(QStringLiteral("lm.ini")).contains("Fraisp=01.09 1996\r\n"));
         // The to-date is still the prompt, and is stored so.
         QVERIFY(rig.dir.read(QStringLiteral("lm.ini")).contains("Tilisp=(velg dato)\r\n"));
-        form->Timer1Timer();
-        QCOMPARE(form->Isp5->text(), QString());
+        form->refreshFigures();
+        QCOMPARE(field(*form, "Isp5")->text(), QString());
 
-        QTest::mouseClick(form->IspPtknapp, Qt::LeftButton);
-        QCOMPARE(form->IspPt->text(), QStringLiteral("30.09 1996"));
-        QVERIFY(form->Timer1->isActive());
-        form->Timer1Timer();
-        QCOMPARE(form->Isp5->text(), pad("1,10", 8));
+        QTest::mouseClick(pushButton(*form, "IspPtknapp"), Qt::LeftButton);
+        QCOMPARE(label(*form, "IspPt")->text(), QStringLiteral("30.09 1996"));
+        QVERIFY(timer(*form, "Timer1")->isActive());
+        form->refreshFigures();
+        QCOMPARE(field(*form, "Isp5")->text(), pad("1,10", 8));
         const QByteArray ini = rig.dir.read(QStringLiteral("lm.ini"));
         QVERIFY(ini.contains("[PERIODE]\r\nFratid=01.01 1995\r\nTiltid=31.12 1995\r\nFrapris=01.09 1996\r\n"
                              "Tilpris=16.09 1996\r\nFraisp=01.09 1996\r\nTilisp=30.09 1996\r\n"));
 
         // A cancelled picker changes nothing.
-        QTest::mouseClick(form->TidPfKnapp, Qt::LeftButton);
-        QCOMPARE(form->TidPf->text(), QStringLiteral("01.01 1995"));
+        QTest::mouseClick(pushButton(*form, "TidPfKnapp"), Qt::LeftButton);
+        QCOMPARE(label(*form, "TidPf")->text(), QStringLiteral("01.01 1995"));
         QCOMPARE(rig.dir.read(QStringLiteral("lm.ini")), ini);
         QVERIFY(rig.warnings.isEmpty());
-        form->lukkClick();
+        form->closeWindow();
 
         // Opened again, the window shows the chosen period.
         auto again = rig.open();
-        QCOMPARE(again->IspPf->text(), QStringLiteral("01.09 1996"));
-        QCOMPARE(again->IspPt->text(), QStringLiteral("30.09 1996"));
-        QCOMPARE(again->Isp5->text(), pad("1,10", 8));
+        QCOMPARE(label(*again, "IspPf")->text(), QStringLiteral("01.09 1996"));
+        QCOMPARE(label(*again, "IspPt")->text(), QStringLiteral("30.09 1996"));
+        QCOMPARE(field(*again, "Isp5")->text(), pad("1,10", 8));
     }
 
     void periodBackwardsIsEmpty()
@@ -288,11 +296,11 @@ private slots:
         Rig rig;
         auto form = rig.open();
         QList<QDate> answers{QDate(1996, 9, 30), QDate(1996, 9, 1)};
-        form->pickDate = [&](QWidget *, const QString &) -> std::optional<QDate> { return answers.takeFirst(); };
-        form->PrisPfknapp->click();
-        form->PrisPtknapp->click();
-        form->Timer1Timer();
-        QCOMPARE(form->Pris5->text(), QString());
+        form->setDatePicker([&](QWidget *, const QString &) -> std::optional<QDate> { return answers.takeFirst(); });
+        pushButton(*form, "PrisPfknapp")->click();
+        pushButton(*form, "PrisPtknapp")->click();
+        form->refreshFigures();
+        QCOMPARE(field(*form, "Pris5")->text(), QString());
     }
 
     void languageKeepsChosenDates()
@@ -300,16 +308,16 @@ private slots:
         Rig rig;
         auto form = rig.open(1);
         ApplySummaryTexts(2, form.get());
-        QCOMPARE(form->TidPf->text(), QStringLiteral("01.01 1995"));
-        QCOMPARE(form->IspPf->text(), QStringLiteral("(välj datum)"));
-        QCOMPARE(form->lukk->text(), QStringLiteral("Stäng fönster"));
-        QCOMPARE(form->TidPfKnapp->text(), QStringLiteral("Från"));
-        QCOMPARE(form->IspPtknapp->text(), QStringLiteral("Till"));
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Tidsförbrukning"));
-        QCOMPARE(form->BitBtn1->text(), QStringLiteral("Ändra data"));
+        QCOMPARE(label(*form, "TidPf")->text(), QStringLiteral("01.01 1995"));
+        QCOMPARE(label(*form, "IspPf")->text(), QStringLiteral("(välj datum)"));
+        QCOMPARE(pushButton(*form, "lukk")->text(), QStringLiteral("Stäng fönster"));
+        QCOMPARE(pushButton(*form, "TidPfKnapp")->text(), QStringLiteral("Från"));
+        QCOMPARE(pushButton(*form, "IspPtknapp")->text(), QStringLiteral("Till"));
+        QCOMPARE(groupBox(*form, "GroupBox1")->title(), QStringLiteral("Tidsförbrukning"));
+        QCOMPARE(pushButton(*form, "BitBtn1")->text(), QStringLiteral("Ändra data"));
         // An unknown code changes nothing.
         ApplySummaryTexts(9, form.get());
-        QCOMPARE(form->lukk->text(), QStringLiteral("Stäng fönster"));
+        QCOMPARE(pushButton(*form, "lukk")->text(), QStringLiteral("Stäng fönster"));
         QCOMPARE(form->languageCode(), 2);
     }
 
@@ -319,44 +327,44 @@ private slots:
         QFile::remove(rig.dir.file(QStringLiteral("lm.tlf")));
         QVERIFY(QDir().mkdir(rig.dir.file(QStringLiteral("lm.tlf"))));
         auto form = rig.open();
-        QVERIFY(form->Timer3->isActive());
-        QCOMPARE(form->Brukere->count(), 1);
+        QVERIFY(timer(*form, "Timer3")->isActive());
+        QCOMPARE(userList(*form)->count(), 1);
         QCOMPARE(texts(form->timeFields()), QStringList(5));
         // The log comes back; the retry finds its users.
         QVERIFY(QDir().rmdir(rig.dir.file(QStringLiteral("lm.tlf"))));
         rig.dir.write(QStringLiteral("lm.tlf"), kPhoneLog);
-        form->Timer3Timer();
-        QVERIFY(!form->Timer3->isActive());
-        QVERIFY(form->Timer2->isActive());
-        form->Timer2Timer();
-        QCOMPARE(form->Brukere->count(), 3);
-        form->Timer1Timer();
-        QCOMPARE(form->tid1->text(), pad("1:00", 9));
+        form->retryUserList();
+        QVERIFY(!timer(*form, "Timer3")->isActive());
+        QVERIFY(timer(*form, "Timer2")->isActive());
+        form->fillUserList();
+        QCOMPARE(userList(*form)->count(), 3);
+        form->refreshFigures();
+        QCOMPARE(field(*form, "tid1")->text(), pad("1:00", 9));
     }
 
     void otherWindowsStopAndRestartTheRefresh()
     {
         Rig rig;
         auto form = rig.open();
-        form->Brukere->setCurrentText(QStringLiteral("PER"));
+        userList(*form)->setCurrentText(QStringLiteral("PER"));
         bool refreshing = true;
-        form->openAbout = [&](TForm12 *f) {
-            refreshing = f->Timer1->isActive();
+        form->setAboutOpener([&](SummaryWindow *f) {
+            refreshing = timer(*f, "Timer1")->isActive();
             // Meanwhile a new user's record arrives.
             rig.dir.write(QStringLiteral("lm.tlf"), kPhoneLog + "19960917 110000 110100 60 1,00 0,00 ANNE\r\n");
-        };
-        form->BitBtn4Click();
+        });
+        form->openAboutBox();
         QVERIFY(!refreshing);
-        QVERIFY(form->Timer1->isActive());
-        QVERIFY(form->Timer2->isActive());
-        form->Timer2Timer();
-        QCOMPARE(form->Brukere->count(), 4);
-        QCOMPARE(form->Brukere->itemText(1), QStringLiteral("ANNE"));
+        QVERIFY(timer(*form, "Timer1")->isActive());
+        QVERIFY(timer(*form, "Timer2")->isActive());
+        form->fillUserList();
+        QCOMPARE(userList(*form)->count(), 4);
+        QCOMPARE(userList(*form)->itemText(1), QStringLiteral("ANNE"));
         // The rebuilt list starts from its first entry.
-        QCOMPARE(form->Brukere->currentIndex(), 0);
+        QCOMPARE(userList(*form)->currentIndex(), 0);
 
-        form->FormDeactivate();
-        QVERIFY(!form->Timer1->isActive());
+        form->pauseRefresh();
+        QVERIFY(!timer(*form, "Timer1")->isActive());
     }
 
     // A child window closed: the list is rebuilt and its first entry chosen, whether or not the
@@ -376,26 +384,26 @@ private slots:
         QFETCH(bool, removesPer);
         Rig rig;
         auto form = rig.open();
-        form->Brukere->setCurrentText(QStringLiteral("PER"));
-        form->Timer1Timer();
-        QCOMPARE(form->tid2->text(), pad("1:00", 9));
-        const auto child = [&](TForm12 *) {
+        userList(*form)->setCurrentText(QStringLiteral("PER"));
+        form->refreshFigures();
+        QCOMPARE(field(*form, "tid2")->text(), pad("1:00", 9));
+        const auto child = [&](SummaryWindow *) {
             if (removesPer)
                 rig.dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 100000 100200 60 1,00 0,00 KARI"}));
         };
-        form->openReports = child;
-        form->openEditData = child;
-        form->openAbout = child;
+        form->setReportsOpener(child);
+        form->setEditDataOpener(child);
+        form->setAboutOpener(child);
         form->findChild<QPushButton *>(button)->click();
-        form->Timer2Timer();
+        form->fillUserList();
         QStringList users;
-        for (int i = 0; i < form->Brukere->count(); ++i)
-            users << form->Brukere->itemText(i);
+        for (int i = 0; i < userList(*form)->count(); ++i)
+            users << userList(*form)->itemText(i);
         QTEST(users, "users");
-        QCOMPARE(form->Brukere->currentIndex(), 0);
+        QCOMPARE(userList(*form)->currentIndex(), 0);
         // The figures are those of the first entry: this week's of all users.
-        form->Timer1Timer();
-        QCOMPARE(form->tid2->text(), pad(removesPer ? "2:00" : "3:00", 9));
+        form->refreshFigures();
+        QCOMPARE(field(*form, "tid2")->text(), pad(removesPer ? "2:00" : "3:00", 9));
     }
 
     // The list in the alphabet of the window's language, the all-users entry first.
@@ -420,8 +428,8 @@ private slots:
         rig.dir.write(QStringLiteral("lm.tlf"), log);
         auto form = rig.open(code);
         QStringList users;
-        for (int i = 0; i < form->Brukere->count(); ++i)
-            users << form->Brukere->itemText(i);
+        for (int i = 0; i < userList(*form)->count(); ++i)
+            users << userList(*form)->itemText(i);
         QTEST(users, "users");
     }
 
@@ -437,7 +445,7 @@ private slots:
             return QByteArray();
         };
         auto form = rig.open();
-        form->Timer1->stop(); // the test makes every tick itself
+        timer(*form, "Timer1")->stop(); // the test makes every tick itself
         QVERIFY(form->refreshRunning());
         QCOMPARE(texts(form->timeFields()), QStringList(5));
         QTRY_VERIFY(!form->refreshRunning());
@@ -445,21 +453,21 @@ private slots:
 
         rig.dir.write(QStringLiteral("lm.tlf"), kPhoneLog + "19960917 110000 110100 60 1,00 0,00 ANNE\r\n");
         asked = 0;
-        form->Timer1Timer();
-        form->Timer1Timer();
-        form->Timer1Timer();
+        form->refreshFigures();
+        form->refreshFigures();
+        form->refreshFigures();
         QCOMPARE(asked, 1);
-        QCOMPARE(form->tid1->text(), pad("1:00", 9));
-        QTRY_COMPARE(form->tid1->text(), pad("2:00", 9));
+        QCOMPARE(field(*form, "tid1")->text(), pad("1:00", 9));
+        QTRY_COMPARE(field(*form, "tid1")->text(), pad("2:00", 9));
 
         // Another user is chosen while a refresh for all runs: its figures are dropped and the
         // chosen user's follow.
-        form->Timer1Timer();
-        form->Timer1->stop();
-        form->Brukere->setCurrentText(QStringLiteral("KARI"));
+        form->refreshFigures();
+        timer(*form, "Timer1")->stop();
+        userList(*form)->setCurrentText(QStringLiteral("KARI"));
         QTRY_VERIFY(!form->refreshRunning());
-        QCOMPARE(form->tid1->text(), pad("2:00", 9));
-        form->Timer1->start();
+        QCOMPARE(field(*form, "tid1")->text(), pad("2:00", 9));
+        timer(*form, "Timer1")->start();
         QTRY_COMPARE(texts(form->timeFields()), times({"", "2:00", "2:00", "2:00", "30"}));
     }
 
@@ -470,8 +478,8 @@ private slots:
         QVERIFY(form->isVisible());
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->Timer1->isActive());
-        QVERIFY(!form->Timer2->isActive());
+        QVERIFY(!timer(*form, "Timer1")->isActive());
+        QVERIFY(!timer(*form, "Timer2")->isActive());
     }
 
     void cancelledSetupLeavesSettingsAsTheyWere()
@@ -494,16 +502,16 @@ private slots:
                     dialog.reject();
             });
         });
-        form->BitBtn2Click();
+        form->openSetup();
         QVERIFY(shown);
         QCOMPARE(rig.dir.read(QStringLiteral("lm.ini")), before);
         QVERIFY(!rig.dir.exists(QStringLiteral("temp.ini")));
         // The language of the settings put back is applied.
         QCOMPARE(form->languageCode(), 2);
-        QCOMPARE(form->lukk->text(), QStringLiteral("Stäng fönster"));
-        QVERIFY(form->Timer2->isActive());
-        QVERIFY(form->Timer1->isActive());
-        QCOMPARE(form->TidPf->text(), QStringLiteral("01.01 1995"));
+        QCOMPARE(pushButton(*form, "lukk")->text(), QStringLiteral("Stäng fönster"));
+        QVERIFY(timer(*form, "Timer2")->isActive());
+        QVERIFY(timer(*form, "Timer1")->isActive());
+        QCOMPARE(label(*form, "TidPf")->text(), QStringLiteral("01.01 1995"));
     }
 
     void secondTrayClickDoesNothing()
@@ -535,10 +543,10 @@ private slots:
             const auto summaries = QApplication::topLevelWidgets();
             windowsWhileOpen = 0;
             for (QWidget *w : summaries) {
-                if (auto *f = qobject_cast<TForm12 *>(w); f && f->isVisible()) {
+                if (auto *f = qobject_cast<SummaryWindow *>(w); f && f->isVisible()) {
                     ++windowsWhileOpen;
-                    headline = f->mainLabel->text();
-                    f->lukkClick();
+                    headline = label(*f, "mainLabel")->text();
+                    f->closeWindow();
                 }
             }
         });
@@ -550,9 +558,9 @@ private slots:
         bool reopened = false;
         QTimer::singleShot(50, &form1, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *f = qobject_cast<TForm12 *>(w); f && f->isVisible()) {
+                if (auto *f = qobject_cast<SummaryWindow *>(w); f && f->isVisible()) {
                     reopened = true;
-                    f->lukkClick();
+                    f->closeWindow();
                 }
         });
         form1.onOpenSummary();
