@@ -1,4 +1,5 @@
 #include "platform/tray_icon.h"
+#include "platform/tray_host.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,26 +9,87 @@
 
 namespace linjemon {
 
-QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent), m_icon(new QSystemTrayIcon(this))
+QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent), m_hosts(new TrayHostWatch(this))
 {
+    connect(m_hosts, &TrayHostWatch::changed, this, &QtTrayIcon::onHostsChanged);
+    m_available = m_hosts->any();
+    if (m_available)
+        makeIcon();
+}
+
+QtTrayIcon::~QtTrayIcon() = default;
+
+void QtTrayIcon::makeIcon()
+{
+    m_icon = new QSystemTrayIcon(this);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
         if (why == QSystemTrayIcon::Trigger)
             emit clicked();
         else if (why == QSystemTrayIcon::DoubleClick)
             emit doubleClicked();
     });
+    m_icon->setIcon(m_picture);
+    m_icon->setToolTip(m_toolTip);
+    if (m_menu)
+        m_icon->setContextMenu(m_menu);
+    if (m_shown)
+        m_icon->show();
 }
 
-bool QtTrayIcon::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
-void QtTrayIcon::setIcon(const QIcon &icon) { m_icon->setIcon(icon); }
-void QtTrayIcon::setToolTip(const QString &text) { m_icon->setToolTip(text); }
-void QtTrayIcon::setContextMenu(QMenu *menu) { m_icon->setContextMenu(menu); }
-void QtTrayIcon::show() { m_icon->show(); }
-void QtTrayIcon::hide() { m_icon->hide(); }
+// The icon, once made, stays: Qt follows its host going and coming back (an XEmbed tray
+// docks it again, a StatusNotifierItem watcher that starts again is told of it again).
+void QtTrayIcon::onHostsChanged()
+{
+    const bool available = m_hosts->any();
+    if (available && !m_icon)
+        makeIcon();
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availabilityChanged(available);
+}
+
+bool QtTrayIcon::isAvailable() const { return m_available; }
+
+void QtTrayIcon::setIcon(const QIcon &icon)
+{
+    m_picture = icon;
+    if (m_icon)
+        m_icon->setIcon(icon);
+}
+
+void QtTrayIcon::setToolTip(const QString &text)
+{
+    m_toolTip = text;
+    if (m_icon)
+        m_icon->setToolTip(text);
+}
+
+void QtTrayIcon::setContextMenu(QMenu *menu)
+{
+    m_menu = menu;
+    if (m_icon)
+        m_icon->setContextMenu(menu);
+}
+
+void QtTrayIcon::show()
+{
+    m_shown = true;
+    if (m_icon)
+        m_icon->show();
+}
+
+void QtTrayIcon::hide()
+{
+    m_shown = false;
+    if (m_icon)
+        m_icon->hide();
+}
 
 void QtTrayIcon::showMessage(const QString &title, const QString &text, bool warning)
 {
-    m_icon->showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information, 10000);
+    if (m_icon)
+        m_icon->showMessage(title, text, warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information, 10000);
 }
 
 namespace {

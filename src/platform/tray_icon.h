@@ -29,13 +29,23 @@ public:
 signals:
     void clicked();
     void doubleClicked();
+    // A tray host came or went: isAvailable() changed.
+    void availabilityChanged(bool available);
 };
 
+class TrayHostWatch;
+
 // The real tray icon (StatusNotifierItem or XEmbed tray, whichever the desktop offers).
+//
+// Qt decides once per program whether the desktop has a StatusNotifierItem host, when its first
+// tray icon is made. So the QSystemTrayIcon is made only once a host is there: until then the
+// picture, tooltip and menu are kept, and a host that comes later (a bar started after the
+// program) gets the icon. A host that restarts gets it again from Qt itself.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
     explicit QtTrayIcon(QObject *parent = nullptr);
+    ~QtTrayIcon() override;
     bool isAvailable() const override;
     void setIcon(const QIcon &icon) override;
     void setToolTip(const QString &text) override;
@@ -45,7 +55,16 @@ public:
     void showMessage(const QString &title, const QString &text, bool warning) override;
 
 private:
-    QSystemTrayIcon *m_icon;
+    void onHostsChanged();
+    void makeIcon();
+
+    TrayHostWatch *m_hosts;
+    QSystemTrayIcon *m_icon = nullptr;
+    QIcon m_picture;
+    QString m_toolTip;
+    QMenu *m_menu = nullptr;
+    bool m_shown = false;
+    bool m_available = false;
 };
 
 // The program's own pictures: frame 0 is the idle icon, 1..13 the animation frames

@@ -34,6 +34,13 @@ done
 grep -q "<screenshot type=\"default\">" "${metainfo[0]}"
 check "a screenshot" 0 "$?"
 check "the entry's icon" "Icon=linjemon" "$(grep '^Icon=' "${desktop[0]}")"
+# Each action opens its window in the running program, named in all three languages.
+for action in summary reports budget setup; do
+    block=$(sed -n "/^\[Desktop Action $action\]/,/^\[/p" "${desktop[0]}")
+    check "action $action listed" 1 "$(grep -c "^Actions=.*\b$action;" "${desktop[0]}")"
+    check "action $action runs" "Exec=linjemon --show $action" "$(grep '^Exec=' <<<"$block")"
+    check "action $action named in nb, sv and da" 3 "$(grep -c '^Name=\|^Name\[sv\]=\|^Name\[da\]=' <<<"$block")"
+done
 
 for size in 16 22 24 32 48 64 128 256; do
     png="$BUILD/icons/${size}x${size}/apps/linjemon.png"
