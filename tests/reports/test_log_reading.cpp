@@ -1,6 +1,7 @@
 // The shared reading of the Usage logs: line selection, bands and per-record steps.
 #include "support/temp_data_dir.h"
 #include "reports/log_reading.h"
+#include "storage/text_file.h"
 
 #include <QtTest>
 
