@@ -36,8 +36,9 @@ done
 
 # What Debian's own checker calls an error (a missing copyright file or changelog among them).
 if command -v lintian >/dev/null; then
-    lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$WORK/lintian.log" 2>&1
-    check "lintian finds no error ($(grep '^E:' "$WORK/lintian.log" | head -3 | tr '\n' ' '))" 0 "$?"
+    lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1
+    status=$?
+    check "lintian finds no error ($(grep '^E:' "$WORK/lintian.log" | head -3 | tr '\n' ' '))" 0 "$status"
 fi
 
 # Installing must add this package only (its recommends are left out); otherwise the purge
