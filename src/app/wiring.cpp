@@ -14,6 +14,7 @@
 #include "monitor/ui/new_user_dialog.h"
 #include "monitor/ui/program_picker.h"
 #include "admin/ui/online_tab.h"
+#include "platform/desktop_notifications.h"
 #include "platform/message_boxes.h"
 #include "platform/net_interfaces.h"
 #include "platform/network_manager.h"
@@ -26,6 +27,7 @@
 #include "reports/ui/summary_window.h"
 #include "platform/tray_icon.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -224,8 +226,9 @@ namespace {
 // (the open Segments' lines grow the figures), at a Session's end and at a new day.
 class BudgetWarner : public QObject {
 public:
-    BudgetWarner(Recorder *recorder, TrayIcon *tray, Clock clock)
-        : QObject(recorder), m_recorder(recorder), m_tray(tray), m_clock(std::move(clock)),
+    BudgetWarner(Recorder *recorder, TrayIcon *tray, DesktopNotifications *notifications, Clock clock)
+        : QObject(recorder), m_recorder(recorder), m_tray(tray), m_notifications(notifications),
+          m_clock(std::move(clock)),
           m_watch(recorder->monitor().dataDir())
     {
     }
@@ -235,6 +238,7 @@ private:
     void tell(const BudgetWatch::Check &check);
     Recorder *m_recorder;
     TrayIcon *m_tray;
+    DesktopNotifications *m_notifications;
     Clock m_clock;
     BudgetWatch m_watch;
     QDateTime m_last;
@@ -259,14 +263,11 @@ void BudgetWarner::tick()
 void BudgetWarner::tell(const BudgetWatch::Check &check)
 {
     const int language = m_recorder->monitor().settings().language;
-    TrayIcon *tray = m_tray;
     QTextStream err(stderr);
     for (const BudgetWarning &w : check.warnings) {
         const QString text = BudgetWarningText(w, language);
-        if (tray && tray->isAvailable())
-            tray->showMessage(BudgetWarningTitle(language), text, true);
-        else
-            err << "linjemon: " << text << '\n';
+        TellUser(m_tray, m_notifications, BudgetWarningTitle(language), text, true,
+                 [text] { QTextStream(stderr) << "linjemon: " << text << '\n'; });
     }
     // lm.bud is written again at the next check; its failure is told once.
     if (!check.saved.ok && !m_failureTold)
@@ -291,9 +292,10 @@ void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
 
 } // namespace
 
-void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &clock)
+void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, DesktopNotifications *notifications,
+                           const Clock &clock)
 {
-    auto *warner = new BudgetWarner(&recorder, tray, OrSystemClock(clock));
+    auto *warner = new BudgetWarner(&recorder, tray, notifications, OrSystemClock(clock));
     // After the Recorder's own handler: the Monitor has ticked.
     QObject::connect(recorder.tickTimer(), &QTimer::timeout, warner, &BudgetWarner::tick);
 }
@@ -304,7 +306,7 @@ void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
     MainWindow *main = &window;
     MessageBoxes *shown = &boxes;
     const Clock now = OrSystemClock(clock);
-    ConnectBudgetWarnings(window.recorder(), window.trayIcon(), now);
+    ConnectBudgetWarnings(window.recorder(), window.trayIcon(), window.notifications(), now);
     auto menuText = [main] {
         main->budgetAction()->setText(BudgetWordText(main->monitor().settings().language, BudgetWord::MenuItem));
     };
@@ -318,6 +320,55 @@ void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
         openBudgetWindow(main, shown, now, prepare);
         *open = false;
     });
+}
+
+namespace {
+
+// The open top-level window of this design name, if any.
+QWidget *openWindow(const QString &designName)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == designName)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ShowRequestedWindow(MainWindow &window, const QString &name)
+{
+    static const QHash<QString, QString> designNames{{QStringLiteral("summary"), QStringLiteral("TForm12")},
+                                                     {QStringLiteral("reports"), QStringLiteral("Form11")},
+                                                     {QStringLiteral("budget"), QStringLiteral("TBudsjettForm")},
+                                                     {QStringLiteral("setup"), QStringLiteral("TForm8")}};
+    if (QWidget *open = openWindow(designNames.value(name))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    if (name == u"budget") {
+        window.budgetAction()->trigger();
+        return;
+    }
+    // The reports and the setup open from the summary's buttons, as the user opens them.
+    const QString button = name == u"reports" ? QStringLiteral("BitBtn3")
+                           : name == u"setup" ? QStringLiteral("BitBtn2")
+                                              : QString();
+    auto press = [button] {
+        if (QWidget *summary = openWindow(QStringLiteral("TForm12")))
+            if (auto *b = summary->findChild<QAbstractButton *>(button))
+                b->click();
+    };
+    if (openWindow(QStringLiteral("TForm12"))) {
+        if (!button.isEmpty())
+            press();
+        return;
+    }
+    // The summary is modal: the button is pressed from inside its loop, once it shows.
+    if (!button.isEmpty())
+        QTimer::singleShot(0, &window, press);
+    window.openAction()->trigger();
 }
 
 } // namespace linjemon

@@ -13,6 +13,7 @@ namespace linjemon {
 
 class MessageBoxes;
 class BudgetWindow;
+class DesktopNotifications;
 class MainWindow;
 class Recorder;
 class SetupDialog;
@@ -54,7 +55,8 @@ void ConnectSetupToMainWindow(SetupDialog &form, MainWindow &mainWindow);
 // the first tick, every minute of a Session and at its end. A threshold newly reached is shown
 // as a message of `tray`, or on stderr when there is none or no tray host. `clock` gives the
 // present moment; the system clock when empty.
-void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &clock);
+void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, DesktopNotifications *notifications,
+                           const Clock &clock);
 
 // The monthly budget in the tray program: the tray menu's "&Budsjett" opens the budget window
 // (the main window's data and open Segments, `boxes` for its warnings; `prepare`, when given,
@@ -62,6 +64,11 @@ void ConnectBudgetWarnings(Recorder &recorder, TrayIcon *tray, const Clock &cloc
 // checked at the first tick, every minute of a Session and at its end. A threshold newly
 // reached is shown as a tray message, or on stderr when there is no tray host. `clock` gives
 // the present moment; the system clock when empty.
+// A window a second start or the desktop asked for ("summary", "reports", "budget", "setup"):
+// one already open is raised; otherwise it opens as from the tray (the summary, the budget) or
+// from the summary's buttons (the reports, the setup).
+void ShowRequestedWindow(MainWindow &window, const QString &name);
+
 void ConnectBudget(MainWindow &window, MessageBoxes &boxes, const Clock &clock,
                    const std::function<void(BudgetWindow &)> &prepare = {});
 

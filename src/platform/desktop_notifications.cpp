@@ -1,4 +1,5 @@
 #include "platform/desktop_notifications.h"
+#include "platform/tray_icon.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -36,6 +37,17 @@ void DBusNotifications::notify(const QString &title, const QString &text, bool w
                              undelivered();
                          w->deleteLater();
                      });
+}
+
+void TellUser(TrayIcon *tray, DesktopNotifications *notifications, const QString &title, const QString &text,
+              bool warning, std::function<void()> unshown)
+{
+    if (tray && tray->isAvailable())
+        tray->showMessage(title, text, warning);
+    else if (notifications)
+        notifications->notify(title, text, warning, std::move(unshown));
+    else
+        unshown();
 }
 
 } // namespace linjemon

@@ -8,6 +8,8 @@
 
 namespace linjemon {
 
+class TrayIcon;
+
 class DesktopNotifications {
 public:
     virtual ~DesktopNotifications() = default;
@@ -21,5 +23,10 @@ class DBusNotifications : public DesktopNotifications {
 public:
     void notify(const QString &title, const QString &text, bool warning, std::function<void()> undelivered) override;
 };
+
+// A message for the user: the tray icon's balloon while an icon is shown, otherwise the desktop's
+// notification daemon. `unshown` is called when neither took it (no icon, no daemon or no bus).
+void TellUser(TrayIcon *tray, DesktopNotifications *notifications, const QString &title, const QString &text,
+              bool warning, std::function<void()> unshown);
 
 } // namespace linjemon

@@ -132,7 +132,9 @@ bool InstanceServer::request(const QString &window)
 {
     if (!m_canShow || !IsShowableWindow(window))
         return false;
-    emit showRequested(window);
+    // Shown from the event loop: a window opened here would run its own loop before the asker
+    // has its answer.
+    QMetaObject::invokeMethod(this, [this, window] { emit showRequested(window); }, Qt::QueuedConnection);
     return true;
 }
 

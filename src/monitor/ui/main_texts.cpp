@@ -4,6 +4,7 @@
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/program_picker.h"
 #include "monitor/ui/user_choice.h"
+#include "platform/tray_icon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,8 +17,11 @@ void ApplyMainTexts(int code, MainWindow *form1, UserChoiceDialog *form7, QWidge
     if (!IsLanguageCode(code))
         return;
     ApplyLanguage(code);
-    if (form1)
+    if (form1) {
         form1->openAction()->setText(OpenMenuText(code));
+        if (form1->trayIcon())
+            form1->trayIcon()->setToolTip(MainWindow::ToolTipText(code));
+    }
     if (lesDatFil) {
         if (auto *label = lesDatFil->findChild<QLabel *>(QStringLiteral("Label1")))
             label->setText(ReadingDataFileText(code));

@@ -1,4 +1,5 @@
 #include "monitor/ui/main_window.h"
+#include "platform/desktop_notifications.h"
 
 #include "texts/messages.h"
 #include "monitor/ui/alarm_box.h"
@@ -30,9 +31,11 @@ Recorder::ConnectionCheck ConnectionCheckOf(const MainWindowServices &services)
     };
 }
 
-QString MainWindow::ToolTipText()
+QString MainWindow::ToolTipText(int language)
 {
-    return QStringLiteral("Linjemon - holder øye med tid og kostnad på nett");
+    return InLanguage(language, u"Linjemon - holder øye med tid og kostnad på nett",
+                      u"Linjemon - håller koll på tid och kostnad på nätet",
+                      u"Linjemon - holder øje med tid og udgifter på nettet");
 }
 
 MainWindow::MainWindow(const QString &dataDir, const MainWindowServices &services, QWidget *parent)
@@ -65,7 +68,7 @@ MainWindow::MainWindow(const QString &dataDir, const MainWindowServices &service
 
     if (m_tray) {
         m_tray->setIcon(m_pictures[0]);
-        m_tray->setToolTip(ToolTipText());
+        m_tray->setToolTip(ToolTipText(1));
         m_tray->setContextMenu(m_menu);
         connect(m_tray, &TrayIcon::clicked, this, &MainWindow::onOpenSummary);
         connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::onOpenSummary);
@@ -167,8 +170,8 @@ void MainWindow::onAlarmFired(const AlarmFire &fire)
 
 void MainWindow::onWriteNotice(const QString &text, bool failed)
 {
-    if (m_tray && m_tray->isAvailable())
-        m_tray->showMessage(QStringLiteral("Linjemon"), text, failed);
+    // The Recorder has said it on stderr already.
+    TellUser(m_tray, m_services.notifications, QStringLiteral("Linjemon"), text, failed, [] {});
 }
 
 void MainWindow::onIconAnimation()

@@ -23,6 +23,7 @@ namespace linjemon {
 
 class AlarmBox;
 class Beeper;
+class DesktopNotifications;
 class MessageBoxes;
 class OnlineProbe;
 class TrayIcon;
@@ -40,6 +41,8 @@ struct MainWindowServices {
     Beeper *beeper = nullptr;
     WavPlayer *wavPlayer = nullptr;
     MessageBoxes *boxes = nullptr;
+    // Where messages go while no tray icon is shown; stderr alone when none.
+    DesktopNotifications *notifications = nullptr;
     Clock clock;   // the present moment; the system clock when empty
 };
 
@@ -56,6 +59,7 @@ public:
     Recorder &recorder() { return *m_recorder; }
     Monitor &monitor() { return m_recorder->monitor(); }
     TrayIcon *trayIcon() const { return m_tray; }
+    DesktopNotifications *notifications() const { return m_services.notifications; }
     QMenu *trayMenu() const { return m_menu; }
     QAction *openAction() const { return m_openAction; }
     QAction *budgetAction() const { return m_budgetAction; }   // what it opens is set by the wiring
@@ -77,7 +81,7 @@ public:
     std::function<void(std::function<void()> closed)> openSummary;
 
     // The tray tooltip: the product name and a short line.
-    static QString ToolTipText();
+    static QString ToolTipText(int language);
 
 signals:
     // The user chose "&Avslutt" (and confirmed): the program is to end.

@@ -61,6 +61,9 @@ BudgetWindow::BudgetWindow(const QString &dataDir, int language, std::function<B
     for (int i = 0; i < kBudgetTrackCount; ++i)
         m_budgetFields[i]->setText(texts[i]);
     refresh();
+    // Its designed size, fixed as the summary's is (and following its texts): a tiling desktop
+    // floats it instead of stretching it over the screen.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void BudgetWindow::build()
