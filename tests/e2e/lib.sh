@@ -168,14 +168,15 @@ use_weston() {
     export WAYLAND_DISPLAY=linjemon-test
     QPA=""
 }
+title_regex() { echo "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$"; } # exact title
 # A top-level window with this title is on screen.
 window_mapped() { # title (exact)
-    xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$" >/dev/null 2>&1
+    xdotool search --onlyvisible --name "$(title_regex "$1")" >/dev/null 2>&1
 }
 # A top-level window with this title, of this process, is on screen.
 window_of() { # title (exact), pid
     local w
-    for w in $(xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$" 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --name "$(title_regex "$1")" 2>/dev/null); do
         [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$2" ] && return 0
     done
     return 1
@@ -424,4 +425,39 @@ def walk(n):
     for c in n.get("nodes", []) + n.get("floating_nodes", []):
         walk(c)
 walk(json.load(sys.stdin))' "$1"
+}
+
+# --- A tray on X11 -------------------------------------------------------------------------
+
+# trayer's notification area, once it has taken the tray selection.
+use_trayer() {
+    require trayer
+    trayer --edge top --align right --widthtype pixel --width 200 --height 24 >>"$WORK/trayer.log" 2>&1 &
+    TRAY=$!
+    track "$TRAY"
+    poll "xwininfo -name panel >/dev/null 2>&1"
+}
+# The program's icon is in trayer's tray. trayer now and then ends at once on a display just
+# started: it is then started again (the icon moves into a tray that comes later).
+tray_icon_shown() {
+    kill -0 "$TRAY" 2>/dev/null || use_trayer
+    tray_icon_of "$PROG"
+}
+# The icon of this process is embedded in the tray.
+tray_icon_of() { # pid
+    local w
+    for w in $(xwininfo -root -tree | awk '/\("linjemon" "Linjemon"\)/ && /22x22/ { print $1 }'); do
+        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+# A real Esc (XTEST) with the pointer over the window of this title: without a window manager
+# the keyboard focus follows the pointer. The window is gone when this returns.
+close_with_escape() { # title (exact)
+    local w
+    w=$(xdotool search --onlyvisible --name "$(title_regex "$1")" 2>/dev/null | head -n1)
+    [ -n "$w" ] || { fail "no window '$1' to close"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/local /')"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Escape
+    wait_for "! window_mapped '$1'"
 }
