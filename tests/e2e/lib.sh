@@ -153,8 +153,9 @@ use_xvfb() { # [WIDTHxHEIGHT]
     poll x_up || { echo "FAIL: Xvfb on $DISPLAY does not answer"; cat "$WORK/xvfb.log"; exit 1; }
     QPA=xcb
 }
-# A Wayland compositor without X11 (weston's headless back end); skipped where there is none.
+# Qt's Wayland platform is installed.
 has_qt_wayland() { [ -e "$(ls -d /usr/lib/*/qt6/plugins/platforms 2>/dev/null | head -n1)/libqwayland-generic.so" ]; }
+# A Wayland compositor without X11 (weston's headless back end); skipped where there is none.
 use_weston() {
     if ! command -v weston >/dev/null 2>&1 || ! has_qt_wayland; then
         skip "needs weston and qt6-wayland"

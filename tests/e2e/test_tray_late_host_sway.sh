@@ -3,7 +3,7 @@
 # starts the program and, 2 s later, waybar with its tray (the usual sway config, where both
 # start together and the bar is the slower). The program's item registers with waybar's
 # watcher, and activating it, as a click in the bar does, opens the summary as a floating
-# window of its own size.
+# window (a dialog of a fixed size, not a tile).
 . "$(dirname "$0")/lib.sh" "$@"
 command -v waybar >/dev/null 2>&1 || skip "needs waybar"
 use_session_bus
@@ -19,7 +19,7 @@ wait_for 'sway_started waybar' && track "$(cat "$WORK/waybar.pid")"
 wait_for item_registered || finish
 check "the bar came after the program" "1" "$(told "no system tray is available")"
 activate_item "$(item_of "$PROG")"
-wait_for '[ -n "$(sway_window Linjemon)" ]'
-check "the summary floats, the program's own" "floating_con $PROG" "$(sway_window Linjemon)"
+wait_for '[ -n "$(sway_window "$SUMMARY")" ]'
+check "the summary floats, the program's own" "floating_con $PROG" "$(sway_window "$SUMMARY")"
 check "said once that the icon is shown" "1" "$(told "linjemon: a system tray is there now; the icon is shown")"
 finish
