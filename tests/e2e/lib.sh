@@ -153,11 +153,11 @@ use_xvfb() { # [WIDTHxHEIGHT]
     poll x_up || { echo "FAIL: Xvfb on $DISPLAY does not answer"; cat "$WORK/xvfb.log"; exit 1; }
     QPA=xcb
 }
+# Qt's Wayland platform is installed.
+has_qt_wayland() { [ -e "$(ls -d /usr/lib/*/qt6/plugins/platforms 2>/dev/null | head -n1)/libqwayland-generic.so" ]; }
 # A Wayland compositor without X11 (weston's headless back end); skipped where there is none.
 use_weston() {
-    local platforms
-    platforms=$(ls -d /usr/lib/*/qt6/plugins/platforms 2>/dev/null | head -n1)
-    if ! command -v weston >/dev/null 2>&1 || [ ! -e "$platforms/libqwayland-generic.so" ]; then
+    if ! command -v weston >/dev/null 2>&1 || ! has_qt_wayland; then
         skip "needs weston and qt6-wayland"
     fi
     weston --backend=headless-backend.so --socket=linjemon-test --idle-time=0 >"$WORK/weston.log" 2>&1 &
@@ -169,10 +169,20 @@ use_weston() {
     export WAYLAND_DISPLAY=linjemon-test
     QPA=""
 }
+title_regex() { echo "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$"; } # exact title
 # A top-level window with this title is on screen.
 window_mapped() { # title (exact)
-    xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1")\$" >/dev/null 2>&1
+    xdotool search --onlyvisible --name "$(title_regex "$1")" >/dev/null 2>&1
 }
+# A top-level window with this title, of this process, is on screen.
+window_of() { # title (exact), pid
+    local w
+    for w in $(xdotool search --onlyvisible --name "$(title_regex "$1")" 2>/dev/null); do
+        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$2" ] && return 0
+    done
+    return 1
+}
+SUMMARY="Linjemon - Version 3.0 - 96.09.17" # the summary window's title
 # A window such as the one of a dial-up connection; mapped when this returns.
 open_window() { # [title; TITLE]
     local title=${1:-$TITLE}
@@ -318,4 +328,137 @@ online_session() { # from, to, up command, down command
     tick
     eval "$4"
     wait_for "has_lines '$DATA/lm.tlf' 1"
+}
+
+# --- StatusNotifierItem hosts --------------------------------------------------------------
+
+# The session bus's org.kde.StatusNotifierWatcher, and the items (service or service/path)
+# registered with it, one a line.
+sni_watcher_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.kde.StatusNotifierWatcher 2>/dev/null | grep -q 'boolean true'
+}
+sni_items() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p'
+}
+# The process that owns a bus name.
+bus_name_pid() { # name
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" 2>/dev/null | awk '/uint32/ { print $2 }'
+}
+# The item of this process, as registered with the watcher; empty while there is none.
+item_of() { # pid
+    local item
+    while read -r item; do
+        [ -n "$item" ] && [ "$(bus_name_pid "${item%%/*}")" = "$1" ] && { echo "$item"; return; }
+    done <<<"$(sni_items)"
+}
+item_registered() { [ -n "$(item_of "${1:-$PROG}")" ]; } # [pid]
+# What a host does on a left click. No reply is awaited: the program answers once the window
+# the click opens (a modal one) is closed.
+activate_item() { # item
+    local service=${1%%/*} path=/StatusNotifierItem
+    [ "$service" != "$1" ] && path=/${1#*/}
+    dbus-send --session --type=method_call "--dest=$service" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0
+}
+# A StatusNotifierItem host on X11: the watcher, then a tray that shows the items; skipped
+# where these Debian packages are missing.
+use_sni_host_x11() {
+    command -v status-notifier-watcher >/dev/null 2>&1 || skip "needs status-notifier-watcher (haskell-status-notifier-item-utils)"
+    command -v gtk-sni-tray-standalone >/dev/null 2>&1 || skip "needs gtk-sni-tray-standalone (haskell-gtk-sni-tray-utils)"
+    status-notifier-watcher >"$WORK/watcher.log" 2>&1 &
+    track $!
+    wait_for sni_watcher_up || { cat "$WORK/watcher.log"; exit 1; }
+    gtk-sni-tray-standalone --top >"$WORK/sni-tray.log" 2>&1 &
+    track $!
+}
+
+# --- A headless sway -----------------------------------------------------------------------
+
+# What sway runs at its start (use_sway): each command in a script of its own, as nobody, with
+# its pid in $WORK/NAME.pid and $WORK/NAME.log its to write. sway gives it the test's
+# environment and its WAYLAND_DISPLAY.
+SWAY_EXEC=()
+sway_exec() { # name, shell command
+    printf '#!/bin/sh\necho $$ >"%s"\n%s\n' "$WORK/$1.pid" "$2" >"$WORK/$1.sh"
+    chmod 755 "$WORK/$1.sh"
+    : >"$WORK/$1.pid"
+    : >"$WORK/$1.log"
+    chown nobody:nogroup "$WORK/$1.pid" "$WORK/$1.log"
+    SWAY_EXEC+=("exec $WORK/$1.sh")
+}
+# The pid a command sway started wrote, once it is there.
+sway_started() { [ -s "$WORK/$1.pid" ]; } # name
+# sway on wlroots' headless back end with software rendering, running SWAY_EXEC. sway refuses
+# root, so it runs as nobody (RUNAS, for the commands that talk to it); the program's logs
+# ($WORK/out.log, err.log) are nobody's to write. Skipped where sway or Qt's Wayland platform
+# is missing.
+use_sway() {
+    local t
+    for t in sway swaymsg; do command -v "$t" >/dev/null 2>&1 || skip "needs $t"; done
+    has_qt_wayland || skip "needs Qt's Wayland platform (qt6-wayland)"
+    run_as_nobody
+    : >"$WORK/out.log"
+    : >"$WORK/err.log"
+    chown nobody:nogroup "$WORK/out.log" "$WORK/err.log"
+    { echo "output HEADLESS-1 resolution 1024x768"; printf '%s\n' "${SWAY_EXEC[@]}"; } >"$WORK/sway.conf"
+    "${RUNAS[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+    track $!
+    if ! poll 'sway_socket >/dev/null'; then
+        tail -n 20 "$WORK/sway.log"
+        skip "sway does not run here"
+    fi
+}
+sway_socket() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n1; }
+swaymsg_() { "${RUNAS[@]}" env SWAYSOCK="$(sway_socket)" swaymsg "$@"; }
+# The first window in sway's tree whose title begins with this: its kind (con: tiled,
+# floating_con: floating) and its process.
+sway_window() { # title start
+    swaymsg_ -t get_tree 2>/dev/null | python3 -c '
+import json, sys
+def walk(n):
+    if (n.get("name") or "").startswith(sys.argv[1]) and n.get("pid"):
+        print(n["type"], n["pid"])
+        sys.exit()
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))' "$1"
+}
+
+# --- A tray on X11 -------------------------------------------------------------------------
+
+# trayer's notification area, once it has taken the tray selection.
+use_trayer() {
+    require trayer
+    trayer --edge top --align right --widthtype pixel --width 200 --height 24 >>"$WORK/trayer.log" 2>&1 &
+    TRAY=$!
+    track "$TRAY"
+    poll "xwininfo -name panel >/dev/null 2>&1"
+}
+# The program's icon is in trayer's tray. trayer now and then ends at once on a display just
+# started: it is then started again (the icon moves into a tray that comes later).
+tray_icon_shown() {
+    kill -0 "$TRAY" 2>/dev/null || use_trayer
+    tray_icon_of "$PROG"
+}
+# The icon of this process is embedded in the tray.
+tray_icon_of() { # pid
+    local w
+    for w in $(xwininfo -root -tree | awk '/\("linjemon" "Linjemon"\)/ && /22x22/ { print $1 }'); do
+        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+# A real Esc (XTEST) with the pointer over the window of this title: without a window manager
+# the keyboard focus follows the pointer. The window is gone when this returns.
+close_with_escape() { # title (exact)
+    local w
+    w=$(xdotool search --onlyvisible --name "$(title_regex "$1")" 2>/dev/null | head -n1)
+    [ -n "$w" ] || { fail "no window '$1' to close"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/local /')"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Escape
+    wait_for "! window_mapped '$1'"
 }
