@@ -38,7 +38,7 @@ ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent) : QDialog(p
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(QStringLiteral("Finn tittel"));
     resize(460, 420);
-    wl.AcceptEmptyNames = false;
+    wl.setAcceptEmptyNames(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -119,7 +119,7 @@ void ProgramPicker::onRefresh()
 {
     lb->clear();
     wl.refresh();
-    for (const WindowEntry &w : wl.TheWindowsList()) {
+    for (const WindowEntry &w : wl.windows()) {
         bool skip = false;
         for (const QString &word : SkipWords())
             skip = skip || w.title.contains(word, Qt::CaseSensitive);

@@ -26,7 +26,7 @@ public:
     QPushButton *Oppdater;
     QPushButton *BitBtn2;
     QPushButton *BitBtn1;
-    TWindowsList wl;
+    WindowsList wl;
 
     // The title chosen: the selected entry of `lb`, or empty.
     QString chosenTitle() const;
