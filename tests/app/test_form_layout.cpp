@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -177,11 +178,11 @@ QStringList smallDialogFaults(int code)
     }
     {
         AlarmBox form;
-        form.Label1->setText(MessageText(code, 39));
-        form.Label2->setText(DurationText(3 * 3600 + 59 * 60, code));
+        form.setMessage(MessageText(code, 39));
+        form.setOnlineTime(DurationText(3 * 3600 + 59 * 60, code));
         faults += shownFaults(&form, QStringLiteral("TForm3"));
-        form.Timer1->stop();
-        form.Timer2->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer2"))->stop();
     }
     return faults;
 }

@@ -156,9 +156,9 @@ void MainWindow::onAlarmFired(const AlarmFire &fire)
     const int language = monitor().settings().language;
     auto *box = new AlarmBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->Label1->setText(MessageText(language, 39));
-    box->Label2->setText(DurationText(fire.onlineSeconds, language));
-    box->Timer2->setInterval(qMax(0, fire.boxSeconds) * 1000);
+    box->setMessage(MessageText(language, 39));
+    box->setOnlineTime(DurationText(fire.onlineSeconds, language));
+    box->setBoxSeconds(fire.boxSeconds);
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QDialog::finished, this, [this] { monitor().alarmDone(); });
     m_alarmBox = box;

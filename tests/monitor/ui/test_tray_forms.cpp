@@ -320,7 +320,7 @@ private slots:
     void alarmBoxClosesAfterBoxSecondsPlusOne()
     {
         AlarmBox box;
-        box.Timer2->setInterval(1000);
+        box.setBoxSeconds(1);
         QElapsedTimer clock;
         clock.start();
         box.show();
@@ -343,9 +343,10 @@ private slots:
         QVERIFY(!f.alarmBox());
         rig.tick(); // 60 s after the Session start
         QVERIFY(f.alarmBox());
-        QCOMPARE(f.alarmBox()->Label2->text(), QStringLiteral("1 minutt"));
-        QCOMPARE(f.alarmBox()->Label1->text(), QStringLiteral("Du har nå vært logget på i"));
-        QCOMPARE(f.alarmBox()->Timer2->interval(), 1000);
+        QCOMPARE(f.alarmBox()->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("1 minutt"));
+        QCOMPARE(f.alarmBox()->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Du har nå vært logget på i"));
+        QCOMPARE(f.alarmBox()->findChild<QTimer *>(QStringLiteral("Timer2"))->interval(), 1000);
         QVERIFY(f.alarmSounds().beepTimer()->isActive());
         QVERIFY(!f.monitor().alarm().armed);
         // The beeps: three, then the timer stops.
