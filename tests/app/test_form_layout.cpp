@@ -156,8 +156,8 @@ QStringList smallDialogFaults(int code)
     }
     {
         NewUserDialog form(&boxes);
-        form.Panel1->setText(MessageText(code, 22));
-        form.Label1->setText(MessageText(code, 38));
+        form.setHeader(MessageText(code, 22));
+        form.setPrompt(MessageText(code, 38));
         faults += shownFaults(&form, QStringLiteral("TForm4"));
     }
     for (const auto &[header, label] : {std::pair{12, 13}, std::pair{14, 15}, std::pair{17, 38}}) {

@@ -278,43 +278,47 @@ private slots:
         FakeMessageBoxes boxes;
         ApplyLanguage(1);
         NewUserDialog d(&boxes);
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *ok = d.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         d.show();
-        QTest::keyClicks(d.Edit1, QStringLiteral("(alle)"));
-        QCOMPARE(d.Edit1->text(), QStringLiteral("(ALLE)"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("(alle)"));
+        QCOMPARE(edit->text(), QStringLiteral("(ALLE)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(boxes.warned, QStringList{QStringLiteral(
                                    "Feilmelding|Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.")});
-        d.Edit1->setText(QStringLiteral("(ALLA)"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->setText(QStringLiteral("(ALLA)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(boxes.warned.size(), 2);
 
-        d.Edit1->clear();
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->clear();
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible()); // empty: nothing happens
 
-        d.Edit1->clear();
-        QTest::keyClicks(d.Edit1, QStringLiteral("kari"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("kari"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.Edit1->text(), QStringLiteral("KARI"));
+        QCOMPARE(edit->text(), QStringLiteral("KARI"));
     }
 
     void newUserDialogCancelEmptiesName()
     {
         FakeMessageBoxes boxes;
         NewUserDialog d(&boxes);
-        d.Edit1->setText(QStringLiteral("OLA"));
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        edit->setText(QStringLiteral("OLA"));
         d.show();
-        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
-        QVERIFY(d.Edit1->text().isEmpty());
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QVERIFY(edit->text().isEmpty());
         NewUserDialog e(&boxes);
-        e.Edit1->setText(QStringLiteral("OLA"));
+        auto *otherEdit = e.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        otherEdit->setText(QStringLiteral("OLA"));
         e.show();
         QTest::keyClick(&e, Qt::Key_Escape);
-        QVERIFY(e.Edit1->text().isEmpty());
+        QVERIFY(otherEdit->text().isEmpty());
     }
 
     void alarmBoxClosesAfterBoxSecondsPlusOne()
