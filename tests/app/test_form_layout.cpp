@@ -152,7 +152,7 @@ QStringList smallDialogFaults(int code)
         ApplyMainTexts(code, nullptr, &form);
         form.PrepareUserChoice({QStringLiteral("OLA"), QStringLiteral("KARI")});
         faults += shownFaults(&form, QStringLiteral("TForm7"));
-        form.Timer1->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     }
     {
         NewUserDialog form(&boxes);

@@ -24,11 +24,10 @@ void ApplyMainTexts(int code, MainWindow *form1, UserChoiceDialog *form7, QWidge
         lesDatFil->update();
     }
     if (form7) {
-        form7->Panel1->setText(InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"));
-        form7->IngenBruker->setText(
-            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."));
-        form7->Label1->setText(InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"));
-        form7->Panel2->setText(CreditLine(code));
+        form7->setTexts(
+            InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"),
+            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."),
+            InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"), CreditLine(code));
         form7->update();
     }
 }

@@ -140,7 +140,7 @@ void MainWindow::onSessionStarted()
     for (int i = 0; i < m_users->count(); ++i)
         names.append(m_users->itemText(i));
     m_userChoice->PrepareUserChoice(names);
-    m_userChoice->Timer1->start();
+    m_userChoice->startAnnouncement();
     m_userChoice->show();
     m_userChoice->raise();
     m_userChoice->activateWindow();

@@ -181,9 +181,9 @@ private slots:
         QVERIFY(f.recorder().flushTimer()->isActive());
         QCOMPARE(f.recorder().flushTimer()->interval(), 30000);
         QVERIFY(f.userChoice()->isVisible());
-        QVERIFY(f.userChoice()->Timer1->isActive());
-        QVERIFY(!f.userChoice()->BitBtn1->isEnabled());
-        QVERIFY(f.userChoice()->IngenBruker->isVisibleTo(f.userChoice()));
+        QVERIFY(f.userChoice()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!f.userChoice()->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->isEnabled());
+        QVERIFY(f.userChoice()->findChild<QLabel *>(QStringLiteral("IngenBruker"))->isVisibleTo(f.userChoice()));
 
         // The first flush, when Timer2 fires, writes the open Segment.
         rig.tick(29);
@@ -207,15 +207,17 @@ private slots:
         rig.windows.setTitles({kTitle});
         rig.tick();
         UserChoiceDialog *w = f.userChoice();
-        QCOMPARE(w->Brukere->count(), 3);
-        QCOMPARE(w->Brukere->itemText(0), QStringLiteral("(GJEST)"));
-        QCOMPARE(w->Brukere->itemText(1), QStringLiteral("BRUKER1"));
-        QCOMPARE(w->Brukere->itemText(2), QStringLiteral("BRUKER2"));
-        QCOMPARE(w->Brukere->currentIndex(), 0);
-        QVERIFY(w->BitBtn1->isEnabled());
-        QVERIFY(!w->IngenBruker->isVisibleTo(w));
-        w->Brukere->setCurrentIndex(2);
-        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        auto *users = w->findChild<QComboBox *>(QStringLiteral("Brukere"));
+        auto *ok = w->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QCOMPARE(users->count(), 3);
+        QCOMPARE(users->itemText(0), QStringLiteral("(GJEST)"));
+        QCOMPARE(users->itemText(1), QStringLiteral("BRUKER1"));
+        QCOMPARE(users->itemText(2), QStringLiteral("BRUKER2"));
+        QCOMPARE(users->currentIndex(), 0);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("IngenBruker"))->isVisibleTo(w));
+        users->setCurrentIndex(2);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         rig.tick(5);
         rig.windows.setTitles({});
@@ -229,7 +231,7 @@ private slots:
         w.PrepareUserChoice({});
         QElapsedTimer clock;
         clock.start();
-        w.Timer1->start();
+        w.startAnnouncement();
         w.show();
         QVERIFY(w.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
@@ -241,12 +243,12 @@ private slots:
     {
         UserChoiceDialog w;
         w.PrepareUserChoice({QStringLiteral("KARI")});
-        w.Timer1->start();
+        w.startAnnouncement();
         w.show();
         QTest::qWait(3400);
         QVERIFY(w.isVisible());
-        QVERIFY(!w.Timer1->isActive());
-        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }
 
@@ -256,7 +258,7 @@ private slots:
         MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick();
-        f.userChoice()->Brukere->setCurrentIndex(1);
+        f.userChoice()->findChild<QComboBox *>(QStringLiteral("Brukere"))->setCurrentIndex(1);
         rig.windows.setTitles({});
         rig.tick(2);
         rig.windows.setTitles({kTitle});
@@ -582,9 +584,10 @@ private slots:
         l->setObjectName(QStringLiteral("Label1"));
         ApplyMainTexts(code, rig.form.get(), rig.form->userChoice(), &lesDatFil);
         QCOMPARE(rig.form->openAction()->text(), open);
-        QCOMPARE(rig.form->userChoice()->Panel1->text(), header);
-        QCOMPARE(rig.form->userChoice()->IngenBruker->text(), notice);
-        QCOMPARE(rig.form->userChoice()->Label1->text(), label);
+        UserChoiceDialog *choice = rig.form->userChoice();
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), header);
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("IngenBruker"))->text(), notice);
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("Label1"))->text(), label);
         QCOMPARE(l->text(), reading);
         QCOMPARE(Message(0), MessageText(code, 0));
         ApplyMainTexts(0, rig.form.get(), rig.form->userChoice(), &lesDatFil);
