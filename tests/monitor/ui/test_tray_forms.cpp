@@ -491,18 +491,20 @@ private slots:
         ProgramPicker picker(&windows);
         ApplyPickerTexts(1, &picker);
         picker.show();
+        auto *list = picker.findChild<QListWidget *>(QStringLiteral("lb"));
+        auto *ok = picker.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
         QStringList shown;
-        for (int i = 0; i < picker.lb->count(); ++i)
-            shown.append(picker.lb->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            shown.append(list->item(i)->text());
         QCOMPARE(shown, (QStringList{QStringLiteral("Oppringt nettverk"), QStringLiteral("Console"),
                                      QStringLiteral("Controle"), QStringLiteral("ole"), QStringLiteral("LINJEMON"),
                                      QStringLiteral("xterm"), QStringLiteral("xterm")}));
 
         // OK without a selection does nothing; with one it closes and tells the title.
-        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(picker.isVisible());
-        picker.lb->setCurrentRow(0);
-        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        list->setCurrentRow(0);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!picker.isVisible());
         QCOMPARE(picker.chosenTitle(), QStringLiteral("Oppringt nettverk"));
     }
@@ -513,11 +515,12 @@ private slots:
         windows.setTitles({QStringLiteral("a"), QStringLiteral("b")});
         ProgramPicker picker(&windows);
         picker.show();
-        picker.lb->setCurrentRow(1);
-        QTest::mouseClick(picker.BitBtn1, Qt::LeftButton);
+        auto *list = picker.findChild<QListWidget *>(QStringLiteral("lb"));
+        list->setCurrentRow(1);
+        QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QVERIFY(!picker.isVisible());
         QVERIFY(picker.chosenTitle().isEmpty());
-        QCOMPARE(picker.lb->count(), 0);
+        QCOMPARE(list->count(), 0);
     }
 
     void pickerTexts_data()
@@ -544,15 +547,18 @@ private slots:
         FakeWindowSystem windows;
         ProgramPicker picker(&windows);
         ApplyPickerTexts(code, &picker);
-        QCOMPARE(picker.Label2->text(), label2);
-        QCOMPARE(picker.Panel1->text(), panel1);
-        QCOMPARE(picker.Oppdater->text(), oppdater);
-        for (QLabel *l : {picker.Norsk1, picker.Svensk1, picker.Dansk1})
+        auto *header = picker.findChild<QLabel *>(QStringLiteral("Panel1"));
+        QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("Label2"))->text(), label2);
+        QCOMPARE(header->text(), panel1);
+        QCOMPARE(picker.findChild<QPushButton *>(QStringLiteral("Oppdater"))->text(), oppdater);
+        for (const char *name : {"Norsk1", "Svensk1", "Dansk1"}) {
+            QLabel *l = picker.findChild<QLabel *>(QLatin1String(name));
             QCOMPARE(l->isVisibleTo(&picker), l->objectName() == visible);
+        }
         QCOMPARE(AppliedLanguage(), code);
         // An unknown code changes nothing.
         ApplyPickerTexts(7, &picker);
-        QCOMPARE(picker.Panel1->text(), panel1);
+        QCOMPARE(header->text(), panel1);
     }
 
     void mainTexts_data()
