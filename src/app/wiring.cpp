@@ -63,12 +63,12 @@ void installUserAndProgramDialogs(SetupDialog &form, MessageBoxes &boxes)
     form.hooks().askUserName = [f, shown](const QString &header, const QString &label, const QString &name) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         NewUserDialog dialog(shown, f);
-        dialog.Panel1->setText(header);
-        dialog.Label1->setText(label);
-        dialog.Edit1->setText(name);
+        dialog.setHeader(header);
+        dialog.setPrompt(label);
+        dialog.setName(name);
         QApplication::restoreOverrideCursor();
         dialog.exec();
-        return dialog.Edit1->text();
+        return dialog.name();
     };
     form.hooks().pickProgramTitle = [f](int code) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -30,16 +30,16 @@ bool IsConnected(const std::array<QString, 4> &titles, WindowSystem &windows)
     return found;
 }
 
-void TWindowsList::refresh()
+void WindowsList::refresh()
 {
     m_list.clear();
-    if (!m_windows)
+    if (!m_windowSystem)
         return;
     // The picker shows the windows in their present order, so nothing kept is used.
-    m_windows->forgetCache();
-    for (WindowEntry &w : m_windows->topLevelWindows()) {
+    m_windowSystem->forgetCache();
+    for (WindowEntry &w : m_windowSystem->topLevelWindows()) {
         w.title.truncate(255);
-        if (AcceptEmptyNames || !w.title.isEmpty())
+        if (m_acceptEmptyNames || !w.title.isEmpty())
             m_list.append(w);
     }
 }

@@ -60,18 +60,19 @@ private:
 // in XDG_RUNTIME_DIR unless the name is a path).
 bool WaylandDisplayReachable();
 
-// The window list of the program picker: `AcceptEmptyNames` says whether untitled windows
-// are listed; `refresh` rebuilds `TheWindowsList` from the window system.
-class TWindowsList {
+// The window list of the program picker: `refresh` rebuilds `windows()` from the window
+// system, with or without the untitled windows (`setAcceptEmptyNames`, on at first).
+class WindowsList {
 public:
-    explicit TWindowsList(WindowSystem *windows = nullptr) : m_windows(windows) {}
+    explicit WindowsList(WindowSystem *windowSystem = nullptr) : m_windowSystem(windowSystem) {}
 
-    bool AcceptEmptyNames = true;
-    const QList<WindowEntry> &TheWindowsList() const { return m_list; }
+    void setAcceptEmptyNames(bool accept) { m_acceptEmptyNames = accept; }
+    const QList<WindowEntry> &windows() const { return m_list; }
     void refresh();
 
 private:
-    WindowSystem *m_windows;
+    WindowSystem *m_windowSystem;
+    bool m_acceptEmptyNames = true;
     QList<WindowEntry> m_list;
 };
 

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -151,12 +152,12 @@ QStringList smallDialogFaults(int code)
         ApplyMainTexts(code, nullptr, &form);
         form.PrepareUserChoice({QStringLiteral("OLA"), QStringLiteral("KARI")});
         faults += shownFaults(&form, QStringLiteral("TForm7"));
-        form.Timer1->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     }
     {
         NewUserDialog form(&boxes);
-        form.Panel1->setText(MessageText(code, 22));
-        form.Label1->setText(MessageText(code, 38));
+        form.setHeader(MessageText(code, 22));
+        form.setPrompt(MessageText(code, 38));
         faults += shownFaults(&form, QStringLiteral("TForm4"));
     }
     for (const auto &[header, label] : {std::pair{12, 13}, std::pair{14, 15}, std::pair{17, 38}}) {
@@ -177,11 +178,11 @@ QStringList smallDialogFaults(int code)
     }
     {
         AlarmBox form;
-        form.Label1->setText(MessageText(code, 39));
-        form.Label2->setText(DurationText(3 * 3600 + 59 * 60, code));
+        form.setMessage(MessageText(code, 39));
+        form.setOnlineTime(DurationText(3 * 3600 + 59 * 60, code));
         faults += shownFaults(&form, QStringLiteral("TForm3"));
-        form.Timer1->stop();
-        form.Timer2->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer2"))->stop();
     }
     return faults;
 }

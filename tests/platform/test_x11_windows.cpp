@@ -155,14 +155,14 @@ private slots:
         QVERIFY(IsConnected(watched, ws));
         QVERIFY(!IsConnected({}, ws));
 
-        TWindowsList wl(&ws);
-        wl.AcceptEmptyNames = false;
+        WindowsList wl(&ws);
+        wl.setAcceptEmptyNames(false);
         wl.refresh();
-        for (const WindowEntry &e : wl.TheWindowsList())
+        for (const WindowEntry &e : wl.windows())
             QVERIFY(!e.title.isEmpty());
-        wl.AcceptEmptyNames = true;
+        wl.setAcceptEmptyNames(true);
         wl.refresh();
-        QVERIFY(std::any_of(wl.TheWindowsList().begin(), wl.TheWindowsList().end(),
+        QVERIFY(std::any_of(wl.windows().begin(), wl.windows().end(),
                             [](const WindowEntry &e) { return e.title.isEmpty(); }));
 
         // Changes after the list was read are seen at the next call: a new title, and a client

@@ -18,45 +18,48 @@ AlarmBox::AlarmBox(QWidget *parent) : QDialog(parent)
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
-    outer->addWidget(Panel1);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    outer->addWidget(frame);
 
-    auto *layout = new QVBoxLayout(Panel1);
+    auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(3, 3, 3, 6);
     layout->setSpacing(4);
-    Panel2 = MakeTitleBand(Panel1, "Panel2", QStringLiteral("Linjemon - Alarm"), 26, 12);
-    layout->addWidget(Panel2);
+    layout->addWidget(MakeTitleBand(frame, "Panel2", QStringLiteral("Linjemon - Alarm"), 26, 12));
 
-    Label1 = new QLabel(QStringLiteral("Du har nå vært logget på i"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Label1);
+    m_message = new QLabel(QStringLiteral("Du har nå vært logget på i"), frame);
+    m_message->setObjectName(QStringLiteral("Label1"));
+    m_message->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_message);
 
-    Label2 = new QLabel(Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    Label2->setStyleSheet(QStringLiteral("QLabel { color: #000080; font: bold 13pt 'DejaVu Serif'; }"));
-    layout->addWidget(Label2, 1);
+    m_onlineTime = new QLabel(frame);
+    m_onlineTime->setObjectName(QStringLiteral("Label2"));
+    m_onlineTime->setAlignment(Qt::AlignCenter);
+    m_onlineTime->setWordWrap(true);
+    m_onlineTime->setStyleSheet(QStringLiteral("QLabel { color: #000080; font: bold 13pt 'DejaVu Serif'; }"));
+    layout->addWidget(m_onlineTime, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(5000);
-    connect(Timer1, &QTimer::timeout, this, &AlarmBox::onFirstSecond);
-    connect(Timer2, &QTimer::timeout, this, &AlarmBox::onBoxTimeEnded);
+    m_firstSecondTimer = new QTimer(this);
+    m_firstSecondTimer->setObjectName(QStringLiteral("Timer1"));
+    m_firstSecondTimer->setInterval(1000);
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("Timer2"));
+    m_closeTimer->setInterval(5000);
+    connect(m_firstSecondTimer, &QTimer::timeout, this, &AlarmBox::onFirstSecond);
+    connect(m_closeTimer, &QTimer::timeout, this, &AlarmBox::onBoxTimeEnded);
 }
+
+void AlarmBox::setMessage(const QString &text) { m_message->setText(text); }
+void AlarmBox::setOnlineTime(const QString &text) { m_onlineTime->setText(text); }
+void AlarmBox::setBoxSeconds(int seconds) { m_closeTimer->setInterval(qMax(0, seconds) * 1000); }
 
 void AlarmBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!Timer2->isActive())
-        Timer1->start();
+    if (!m_closeTimer->isActive())
+        m_firstSecondTimer->start();
 }
 
 // The box has no buttons; it is not closed by a key either.
@@ -67,13 +70,13 @@ void AlarmBox::keyPressEvent(QKeyEvent *event)
 
 void AlarmBox::onFirstSecond()
 {
-    Timer2->start();
-    Timer1->stop();
+    m_closeTimer->start();
+    m_firstSecondTimer->stop();
 }
 
 void AlarmBox::onBoxTimeEnded()
 {
-    Timer2->stop();
+    m_closeTimer->stop();
     accept();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QFrame;
 class QLabel;
 class QTimer;
 
@@ -15,12 +14,11 @@ class AlarmBox : public QDialog {
 public:
     explicit AlarmBox(QWidget *parent = nullptr);
 
-    QFrame *Panel1;
-    QLabel *Panel2;
-    QLabel *Label1;
-    QLabel *Label2;
-    QTimer *Timer1;
-    QTimer *Timer2;
+    // The line above the time online, and the time online itself.
+    void setMessage(const QString &text);
+    void setOnlineTime(const QString &text);
+    // How long the box stays up after its first second (negative counts as 0).
+    void setBoxSeconds(int seconds);
 
     void onFirstSecond();
     void onBoxTimeEnded();
@@ -28,6 +26,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_message;
+    QLabel *m_onlineTime;
+    QTimer *m_firstSecondTimer;
+    QTimer *m_closeTimer;
 };
 
 } // namespace linjemon

@@ -28,11 +28,10 @@ void ApplyMainTexts(int code, MainWindow *form1, UserChoiceDialog *form7, QWidge
         lesDatFil->update();
     }
     if (form7) {
-        form7->Panel1->setText(InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"));
-        form7->IngenBruker->setText(
-            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."));
-        form7->Label1->setText(InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"));
-        form7->Panel2->setText(CreditLine(code));
+        form7->setTexts(
+            InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"),
+            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."),
+            InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"), CreditLine(code));
         form7->update();
     }
 }
@@ -42,14 +41,12 @@ void ApplyPickerTexts(int code, ProgramPicker *form10)
     if (!IsLanguageCode(code) || !form10)
         return;
     ApplyLanguage(code);
-    form10->Label2->setText(InLanguage(code, u"Dobbelklikk på den riktige tittelen som du ønsker å bruke",
-                                 u"Dubbelklicka på den titel du vill använda",
-                                 u"Dobbeltklik på det program du ønsker at bruge"));
-    form10->Panel1->setText(InLanguage(code, u"Aktive program", u"Aktiva program", u"Aktive programmer"));
-    form10->Oppdater->setText(InLanguage(code, u"Oppdater", u"Uppdatera", u"Opdatér"));
-    form10->Norsk1->setVisible(code == 1);
-    form10->Svensk1->setVisible(code == 2);
-    form10->Dansk1->setVisible(code == 3);
+    form10->setTexts(InLanguage(code, u"Aktive program", u"Aktiva program", u"Aktive programmer"),
+                     InLanguage(code, u"Dobbelklikk på den riktige tittelen som du ønsker å bruke",
+                                u"Dubbelklicka på den titel du vill använda",
+                                u"Dobbeltklik på det program du ønsker at bruge"),
+                     InLanguage(code, u"Oppdater", u"Uppdatera", u"Opdatér"));
+    form10->showExplanationIn(code);
     form10->update();
 }
 

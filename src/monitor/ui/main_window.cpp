@@ -143,7 +143,7 @@ void MainWindow::onSessionStarted()
     for (int i = 0; i < m_users->count(); ++i)
         names.append(m_users->itemText(i));
     m_userChoice->PrepareUserChoice(names);
-    m_userChoice->Timer1->start();
+    m_userChoice->startAnnouncement();
     m_userChoice->show();
     m_userChoice->raise();
     m_userChoice->activateWindow();
@@ -159,9 +159,9 @@ void MainWindow::onAlarmFired(const AlarmFire &fire)
     const int language = monitor().settings().language;
     auto *box = new AlarmBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->Label1->setText(MessageText(language, 39));
-    box->Label2->setText(DurationText(fire.onlineSeconds, language));
-    box->Timer2->setInterval(qMax(0, fire.boxSeconds) * 1000);
+    box->setMessage(MessageText(language, 39));
+    box->setOnlineTime(DurationText(fire.onlineSeconds, language));
+    box->setBoxSeconds(fire.boxSeconds);
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QDialog::finished, this, [this] { monitor().alarmDone(); });
     m_alarmBox = box;

@@ -23,44 +23,51 @@ NewUserDialog::NewUserDialog(MessageBoxes *boxes, QWidget *parent) : QDialog(par
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Ny bruker"), 30, 12);
-    layout->addWidget(Panel1);
+    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Ny bruker"), 30, 12);
+    layout->addWidget(m_header);
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 0);
-    Label1 = new QLabel(QStringLiteral("Brukernavn:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    row->addWidget(Label1);
-    row->addWidget(Edit1, 1);
+    m_prompt = new QLabel(QStringLiteral("Brukernavn:"), this);
+    m_prompt->setObjectName(QStringLiteral("Label1"));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    row->addWidget(m_prompt);
+    row->addWidget(m_nameEdit, 1);
     layout->addLayout(row);
 
-    layout->addLayout(MakeOkCancelRow(this, 12, BitBtn1, BitBtn2));
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    layout->addLayout(MakeOkCancelRow(this, 12, okButton, cancelButton));
 
-    Panel2 = new QLabel(CreditLine(AppliedLanguage()), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(22);
-    layout->addWidget(Panel2);
+    auto *credit = new QLabel(CreditLine(AppliedLanguage()), this);
+    credit->setObjectName(QStringLiteral("Panel2"));
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    credit->setFixedHeight(22);
+    layout->addWidget(credit);
 
     // Every letter typed becomes upper case.
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(m_nameEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString upper = text.toUpper();
         if (upper != text) {
-            const int pos = Edit1->cursorPosition();
-            Edit1->setText(upper);
-            Edit1->setCursorPosition(pos);
+            const int pos = m_nameEdit->cursorPosition();
+            m_nameEdit->setText(upper);
+            m_nameEdit->setCursorPosition(pos);
         }
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &NewUserDialog::onOk);
-    connect(BitBtn2, &QPushButton::clicked, this, &NewUserDialog::onCancel);
+    connect(okButton, &QPushButton::clicked, this, &NewUserDialog::onOk);
+    connect(cancelButton, &QPushButton::clicked, this, &NewUserDialog::onCancel);
 }
+
+void NewUserDialog::setHeader(const QString &header) { m_header->setText(header); }
+void NewUserDialog::setPrompt(const QString &prompt) { m_prompt->setText(prompt); }
+void NewUserDialog::setName(const QString &name) { m_nameEdit->setText(name); }
+QString NewUserDialog::name() const { return m_nameEdit->text(); }
 
 void NewUserDialog::onOk()
 {
-    const QString name = Edit1->text();
+    const QString name = m_nameEdit->text();
     if (name.isEmpty())
         return;
     if (IsAllUsersName(name)) {
@@ -79,7 +86,7 @@ void NewUserDialog::onCancel()
 // Closing the dialog any other way (Escape, the close box) cancels as "Avbryt" does.
 void NewUserDialog::reject()
 {
-    Edit1->clear();
+    m_nameEdit->clear();
     QDialog::reject();
 }
 

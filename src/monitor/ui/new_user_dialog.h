@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace linjemon {
 
@@ -16,12 +15,12 @@ class NewUserDialog : public QDialog {
 public:
     explicit NewUserDialog(MessageBoxes *boxes, QWidget *parent = nullptr);
 
-    QLabel *Panel1;
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    QLabel *Panel2;
+    void setHeader(const QString &header);
+    void setPrompt(const QString &prompt);
+    // The name in the field: the one to change when the dialog opens; after it closes, the
+    // name typed, or empty when cancelled.
+    void setName(const QString &name);
+    QString name() const;
 
     void onOk();
     void onCancel();
@@ -29,6 +28,9 @@ public:
 
 private:
     MessageBoxes *m_boxes;
+    QLabel *m_header;
+    QLabel *m_prompt;
+    QLineEdit *m_nameEdit;
 };
 
 } // namespace linjemon

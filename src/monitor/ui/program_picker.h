@@ -17,18 +17,14 @@ class ProgramPicker : public QDialog {
 public:
     explicit ProgramPicker(WindowSystem *windows, QWidget *parent = nullptr);
 
-    QLabel *Panel1;
-    QLabel *Norsk1;
-    QLabel *Svensk1;
-    QLabel *Dansk1;
-    QLabel *Label2;
-    QListWidget *lb;
-    QPushButton *Oppdater;
-    QPushButton *BitBtn2;
-    QPushButton *BitBtn1;
-    TWindowsList wl;
+    // The texts of the chosen language: the header, the hint above the list and the refresh
+    // button.
+    void setTexts(const QString &header, const QString &hint, const QString &refreshButton);
+    // Shows the explanation in language `code` (1 Norwegian, 2 Swedish, 3 Danish) and hides
+    // the other two.
+    void showExplanationIn(int code);
 
-    // The title chosen: the selected entry of `lb`, or empty.
+    // The title chosen: the selected entry of the list, or empty.
     QString chosenTitle() const;
 
     void onRefresh();
@@ -40,6 +36,16 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+
+private:
+    QLabel *m_header;
+    QLabel *m_norwegianExplanation;
+    QLabel *m_swedishExplanation;
+    QLabel *m_danishExplanation;
+    QLabel *m_hint;
+    QListWidget *m_titleList;
+    QPushButton *m_refreshButton;
+    WindowsList m_windowList;
 };
 
 } // namespace linjemon

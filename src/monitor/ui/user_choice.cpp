@@ -25,86 +25,97 @@ UserChoiceDialog::UserChoiceDialog(QWidget *parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    Panel1 = MakeTitleBand(this, "Panel1", QStringLiteral("Linjemon - Oppstart"), 34, 13);
-    layout->addWidget(Panel1);
+    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Linjemon - Oppstart"), 34, 13);
+    layout->addWidget(m_header);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(14, 4, 14, 4);
-    Label1 = new QLabel(QStringLiteral("Velg bruker:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Brukere = new QComboBox(this);
-    Brukere->setObjectName(QStringLiteral("Brukere"));
-    IngenBruker = new QLabel(QStringLiteral("Oppkopling registrert...."), this);
-    IngenBruker->setObjectName(QStringLiteral("IngenBruker"));
-    IngenBruker->setAlignment(Qt::AlignCenter);
-    IngenBruker->setStyleSheet(QStringLiteral("QLabel { font: bold 12pt; color: #000080; }"));
-    IngenBruker->hide();
+    m_prompt = new QLabel(QStringLiteral("Velg bruker:"), this);
+    m_prompt->setObjectName(QStringLiteral("Label1"));
+    m_userList = new QComboBox(this);
+    m_userList->setObjectName(QStringLiteral("Brukere"));
+    m_noUsersNotice = new QLabel(QStringLiteral("Oppkopling registrert...."), this);
+    m_noUsersNotice->setObjectName(QStringLiteral("IngenBruker"));
+    m_noUsersNotice->setAlignment(Qt::AlignCenter);
+    m_noUsersNotice->setStyleSheet(QStringLiteral("QLabel { font: bold 12pt; color: #000080; }"));
+    m_noUsersNotice->hide();
 
     auto *row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(Brukere, 1);
+    row->addWidget(m_prompt);
+    row->addWidget(m_userList, 1);
     // Without users the notice takes the place of the list.
-    row->addWidget(IngenBruker, 1);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn1->setFixedWidth(80);
-    row->addWidget(BitBtn1);
+    row->addWidget(m_noUsersNotice, 1);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setDefault(true);
+    m_okButton->setFixedWidth(80);
+    row->addWidget(m_okButton);
     body->addLayout(row);
 
-    Panel3 = new QLabel(QStringLiteral("Her er det plass til en sponsorlogo!"), this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel3->setMinimumHeight(60);
-    body->addWidget(Panel3, 1);
+    auto *sponsorSpace = new QLabel(QStringLiteral("Her er det plass til en sponsorlogo!"), this);
+    sponsorSpace->setObjectName(QStringLiteral("Panel3"));
+    sponsorSpace->setAlignment(Qt::AlignCenter);
+    sponsorSpace->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    sponsorSpace->setMinimumHeight(60);
+    body->addWidget(sponsorSpace, 1);
     layout->addLayout(body, 1);
 
-    Panel2 = new QLabel(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(22);
-    layout->addWidget(Panel2);
+    m_creditLine = new QLabel(this);
+    m_creditLine->setObjectName(QStringLiteral("Panel2"));
+    m_creditLine->setAlignment(Qt::AlignCenter);
+    m_creditLine->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_creditLine->setFixedHeight(22);
+    layout->addWidget(m_creditLine);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &UserChoiceDialog::onAnnouncementEnded);
-    connect(BitBtn1, &QPushButton::clicked, this, &UserChoiceDialog::onOk);
+    m_announcementTimer = new QTimer(this);
+    m_announcementTimer->setObjectName(QStringLiteral("Timer1"));
+    m_announcementTimer->setInterval(3000);
+    connect(m_announcementTimer, &QTimer::timeout, this, &UserChoiceDialog::onAnnouncementEnded);
+    connect(m_okButton, &QPushButton::clicked, this, &UserChoiceDialog::onOk);
 }
 
 void UserChoiceDialog::PrepareUserChoice(const QStringList &names)
 {
     if (!names.isEmpty()) {
-        Brukere->clear();
-        Brukere->addItems(SortedUserList(AppliedLanguage(), QStringList{GuestName()} + names));
-        Brukere->setCurrentIndex(0);
-        Brukere->show();
-        Label1->show();
-        BitBtn1->setEnabled(true);
-        IngenBruker->hide();
+        m_userList->clear();
+        m_userList->addItems(SortedUserList(AppliedLanguage(), QStringList{GuestName()} + names));
+        m_userList->setCurrentIndex(0);
+        m_userList->show();
+        m_prompt->show();
+        m_okButton->setEnabled(true);
+        m_noUsersNotice->hide();
     } else {
-        IngenBruker->show();
-        Brukere->hide();
-        Label1->hide();
-        BitBtn1->setEnabled(false);
+        m_noUsersNotice->show();
+        m_userList->hide();
+        m_prompt->hide();
+        m_okButton->setEnabled(false);
     }
 }
 
-bool UserChoiceDialog::usersOffered() const { return BitBtn1->isEnabled(); }
-QString UserChoiceDialog::selectedUser() const { return Brukere->currentText(); }
+void UserChoiceDialog::setTexts(const QString &header, const QString &noUsersNotice, const QString &prompt,
+                                const QString &creditLine)
+{
+    m_header->setText(header);
+    m_noUsersNotice->setText(noUsersNotice);
+    m_prompt->setText(prompt);
+    m_creditLine->setText(creditLine);
+}
+
+void UserChoiceDialog::startAnnouncement() { m_announcementTimer->start(); }
+
+bool UserChoiceDialog::usersOffered() const { return m_okButton->isEnabled(); }
+QString UserChoiceDialog::selectedUser() const { return m_userList->currentText(); }
 
 void UserChoiceDialog::onAnnouncementEnded()
 {
-    Timer1->stop();
-    if (!BitBtn1->isEnabled())
+    m_announcementTimer->stop();
+    if (!m_okButton->isEnabled())
         close();
 }
 
 void UserChoiceDialog::onOk()
 {
-    Timer1->stop();
+    m_announcementTimer->stop();
     close();
 }
 

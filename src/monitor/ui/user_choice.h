@@ -15,14 +15,10 @@ class UserChoiceDialog : public QDialog {
 public:
     explicit UserChoiceDialog(QWidget *parent = nullptr);
 
-    QLabel *Panel1;
-    QLabel *Label1;
-    QComboBox *Brukere;
-    QPushButton *BitBtn1;
-    QLabel *Panel3;
-    QLabel *IngenBruker;
-    QLabel *Panel2;
-    QTimer *Timer1;
+    // The texts of the chosen language: the header, the notice shown when no users are asked,
+    // the prompt before the user list and the credit line at the bottom.
+    void setTexts(const QString &header, const QString &noUsersNotice, const QString &prompt,
+                  const QString &creditLine);
 
     // Fills the window for a new Session from the registered names (empty: no users asked).
     void PrepareUserChoice(const QStringList &names);
@@ -31,8 +27,20 @@ public:
     bool usersOffered() const;
     QString selectedUser() const;
 
+    // Starts the 3 s after which the window closes by itself when no users are asked.
+    void startAnnouncement();
+
     void onAnnouncementEnded();
     void onOk();
+
+private:
+    QLabel *m_header;
+    QLabel *m_prompt;
+    QComboBox *m_userList;
+    QPushButton *m_okButton;
+    QLabel *m_noUsersNotice;
+    QLabel *m_creditLine;
+    QTimer *m_announcementTimer;
 };
 
 } // namespace linjemon

@@ -181,9 +181,9 @@ private slots:
         QVERIFY(f.recorder().flushTimer()->isActive());
         QCOMPARE(f.recorder().flushTimer()->interval(), 30000);
         QVERIFY(f.userChoice()->isVisible());
-        QVERIFY(f.userChoice()->Timer1->isActive());
-        QVERIFY(!f.userChoice()->BitBtn1->isEnabled());
-        QVERIFY(f.userChoice()->IngenBruker->isVisibleTo(f.userChoice()));
+        QVERIFY(f.userChoice()->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!f.userChoice()->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->isEnabled());
+        QVERIFY(f.userChoice()->findChild<QLabel *>(QStringLiteral("IngenBruker"))->isVisibleTo(f.userChoice()));
 
         // The first flush, when Timer2 fires, writes the open Segment.
         rig.tick(29);
@@ -207,15 +207,17 @@ private slots:
         rig.windows.setTitles({kTitle});
         rig.tick();
         UserChoiceDialog *w = f.userChoice();
-        QCOMPARE(w->Brukere->count(), 3);
-        QCOMPARE(w->Brukere->itemText(0), QStringLiteral("(GJEST)"));
-        QCOMPARE(w->Brukere->itemText(1), QStringLiteral("BRUKER1"));
-        QCOMPARE(w->Brukere->itemText(2), QStringLiteral("BRUKER2"));
-        QCOMPARE(w->Brukere->currentIndex(), 0);
-        QVERIFY(w->BitBtn1->isEnabled());
-        QVERIFY(!w->IngenBruker->isVisibleTo(w));
-        w->Brukere->setCurrentIndex(2);
-        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        auto *users = w->findChild<QComboBox *>(QStringLiteral("Brukere"));
+        auto *ok = w->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QCOMPARE(users->count(), 3);
+        QCOMPARE(users->itemText(0), QStringLiteral("(GJEST)"));
+        QCOMPARE(users->itemText(1), QStringLiteral("BRUKER1"));
+        QCOMPARE(users->itemText(2), QStringLiteral("BRUKER2"));
+        QCOMPARE(users->currentIndex(), 0);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("IngenBruker"))->isVisibleTo(w));
+        users->setCurrentIndex(2);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         rig.tick(5);
         rig.windows.setTitles({});
@@ -229,7 +231,7 @@ private slots:
         w.PrepareUserChoice({});
         QElapsedTimer clock;
         clock.start();
-        w.Timer1->start();
+        w.startAnnouncement();
         w.show();
         QVERIFY(w.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
@@ -241,12 +243,12 @@ private slots:
     {
         UserChoiceDialog w;
         w.PrepareUserChoice({QStringLiteral("KARI")});
-        w.Timer1->start();
+        w.startAnnouncement();
         w.show();
         QTest::qWait(3400);
         QVERIFY(w.isVisible());
-        QVERIFY(!w.Timer1->isActive());
-        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }
 
@@ -256,7 +258,7 @@ private slots:
         MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick();
-        f.userChoice()->Brukere->setCurrentIndex(1);
+        f.userChoice()->findChild<QComboBox *>(QStringLiteral("Brukere"))->setCurrentIndex(1);
         rig.windows.setTitles({});
         rig.tick(2);
         rig.windows.setTitles({kTitle});
@@ -278,49 +280,53 @@ private slots:
         FakeMessageBoxes boxes;
         ApplyLanguage(1);
         NewUserDialog d(&boxes);
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *ok = d.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         d.show();
-        QTest::keyClicks(d.Edit1, QStringLiteral("(alle)"));
-        QCOMPARE(d.Edit1->text(), QStringLiteral("(ALLE)"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("(alle)"));
+        QCOMPARE(edit->text(), QStringLiteral("(ALLE)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(boxes.warned, QStringList{QStringLiteral(
                                    "Feilmelding|Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.")});
-        d.Edit1->setText(QStringLiteral("(ALLA)"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->setText(QStringLiteral("(ALLA)"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(boxes.warned.size(), 2);
 
-        d.Edit1->clear();
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->clear();
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible()); // empty: nothing happens
 
-        d.Edit1->clear();
-        QTest::keyClicks(d.Edit1, QStringLiteral("kari"));
-        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("kari"));
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.Edit1->text(), QStringLiteral("KARI"));
+        QCOMPARE(edit->text(), QStringLiteral("KARI"));
     }
 
     void newUserDialogCancelEmptiesName()
     {
         FakeMessageBoxes boxes;
         NewUserDialog d(&boxes);
-        d.Edit1->setText(QStringLiteral("OLA"));
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        edit->setText(QStringLiteral("OLA"));
         d.show();
-        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
-        QVERIFY(d.Edit1->text().isEmpty());
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QVERIFY(edit->text().isEmpty());
         NewUserDialog e(&boxes);
-        e.Edit1->setText(QStringLiteral("OLA"));
+        auto *otherEdit = e.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        otherEdit->setText(QStringLiteral("OLA"));
         e.show();
         QTest::keyClick(&e, Qt::Key_Escape);
-        QVERIFY(e.Edit1->text().isEmpty());
+        QVERIFY(otherEdit->text().isEmpty());
     }
 
     void alarmBoxClosesAfterBoxSecondsPlusOne()
     {
         AlarmBox box;
-        box.Timer2->setInterval(1000);
+        box.setBoxSeconds(1);
         QElapsedTimer clock;
         clock.start();
         box.show();
@@ -343,9 +349,10 @@ private slots:
         QVERIFY(!f.alarmBox());
         rig.tick(); // 60 s after the Session start
         QVERIFY(f.alarmBox());
-        QCOMPARE(f.alarmBox()->Label2->text(), QStringLiteral("1 minutt"));
-        QCOMPARE(f.alarmBox()->Label1->text(), QStringLiteral("Du har nå vært logget på i"));
-        QCOMPARE(f.alarmBox()->Timer2->interval(), 1000);
+        QCOMPARE(f.alarmBox()->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("1 minutt"));
+        QCOMPARE(f.alarmBox()->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Du har nå vært logget på i"));
+        QCOMPARE(f.alarmBox()->findChild<QTimer *>(QStringLiteral("Timer2"))->interval(), 1000);
         QVERIFY(f.alarmSounds().beepTimer()->isActive());
         QVERIFY(!f.monitor().alarm().armed);
         // The beeps: three, then the timer stops.
@@ -484,18 +491,20 @@ private slots:
         ProgramPicker picker(&windows);
         ApplyPickerTexts(1, &picker);
         picker.show();
+        auto *list = picker.findChild<QListWidget *>(QStringLiteral("lb"));
+        auto *ok = picker.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
         QStringList shown;
-        for (int i = 0; i < picker.lb->count(); ++i)
-            shown.append(picker.lb->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            shown.append(list->item(i)->text());
         QCOMPARE(shown, (QStringList{QStringLiteral("Oppringt nettverk"), QStringLiteral("Console"),
                                      QStringLiteral("Controle"), QStringLiteral("ole"), QStringLiteral("LINJEMON"),
                                      QStringLiteral("xterm"), QStringLiteral("xterm")}));
 
         // OK without a selection does nothing; with one it closes and tells the title.
-        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(picker.isVisible());
-        picker.lb->setCurrentRow(0);
-        QTest::mouseClick(picker.BitBtn2, Qt::LeftButton);
+        list->setCurrentRow(0);
+        QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!picker.isVisible());
         QCOMPARE(picker.chosenTitle(), QStringLiteral("Oppringt nettverk"));
     }
@@ -506,11 +515,12 @@ private slots:
         windows.setTitles({QStringLiteral("a"), QStringLiteral("b")});
         ProgramPicker picker(&windows);
         picker.show();
-        picker.lb->setCurrentRow(1);
-        QTest::mouseClick(picker.BitBtn1, Qt::LeftButton);
+        auto *list = picker.findChild<QListWidget *>(QStringLiteral("lb"));
+        list->setCurrentRow(1);
+        QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QVERIFY(!picker.isVisible());
         QVERIFY(picker.chosenTitle().isEmpty());
-        QCOMPARE(picker.lb->count(), 0);
+        QCOMPARE(list->count(), 0);
     }
 
     void pickerTexts_data()
@@ -537,15 +547,18 @@ private slots:
         FakeWindowSystem windows;
         ProgramPicker picker(&windows);
         ApplyPickerTexts(code, &picker);
-        QCOMPARE(picker.Label2->text(), label2);
-        QCOMPARE(picker.Panel1->text(), panel1);
-        QCOMPARE(picker.Oppdater->text(), oppdater);
-        for (QLabel *l : {picker.Norsk1, picker.Svensk1, picker.Dansk1})
+        auto *header = picker.findChild<QLabel *>(QStringLiteral("Panel1"));
+        QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("Label2"))->text(), label2);
+        QCOMPARE(header->text(), panel1);
+        QCOMPARE(picker.findChild<QPushButton *>(QStringLiteral("Oppdater"))->text(), oppdater);
+        for (const char *name : {"Norsk1", "Svensk1", "Dansk1"}) {
+            QLabel *l = picker.findChild<QLabel *>(QLatin1String(name));
             QCOMPARE(l->isVisibleTo(&picker), l->objectName() == visible);
+        }
         QCOMPARE(AppliedLanguage(), code);
         // An unknown code changes nothing.
         ApplyPickerTexts(7, &picker);
-        QCOMPARE(picker.Panel1->text(), panel1);
+        QCOMPARE(header->text(), panel1);
     }
 
     void mainTexts_data()
@@ -577,9 +590,10 @@ private slots:
         l->setObjectName(QStringLiteral("Label1"));
         ApplyMainTexts(code, rig.form.get(), rig.form->userChoice(), &lesDatFil);
         QCOMPARE(rig.form->openAction()->text(), open);
-        QCOMPARE(rig.form->userChoice()->Panel1->text(), header);
-        QCOMPARE(rig.form->userChoice()->IngenBruker->text(), notice);
-        QCOMPARE(rig.form->userChoice()->Label1->text(), label);
+        UserChoiceDialog *choice = rig.form->userChoice();
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("Panel1"))->text(), header);
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("IngenBruker"))->text(), notice);
+        QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("Label1"))->text(), label);
         QCOMPARE(l->text(), reading);
         QCOMPARE(Message(0), MessageText(code, 0));
         ApplyMainTexts(0, rig.form.get(), rig.form->userChoice(), &lesDatFil);
