@@ -166,8 +166,9 @@ high=$(hms "$(faked_now)")
 check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
 check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
 QT_QPA_PLATFORM=xcb timeout -s KILL "$E2E_WAIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
-check "a second program on the read-only directory exits 1" "1" "$?"
-check "the second program says the first runs" "1" "$(grep -c "already running on $DATA/ (process $PROG)" "$WORK/second.err")"
+# A second start does not run: it hands its request to the first and exits.
+check "a second program on the read-only directory hands over and exits 0" "0" "$?"
+check "the first program runs on" "yes" "$(alive)"
 near_band_change
 wait_for 'log_has "$FAILED_TEXT"'
 wait_for "faked_reached $(date -u -d "$DAY 17:00:04" +%s)"

@@ -33,8 +33,9 @@ start_program
 running "A: read-only after a kill"
 FIRST=$PROG
 PROG="" run_program
-check "A: a second program is kept out" 1 "$STATUS"
-check "A: ... and says who runs" 1 "$(told "already running on $DATA/ (process $FIRST)")"
+# A second start does not run: it hands its request to the first, which shows its summary.
+check "A: a second program is kept out (it hands over and exits)" 0 "$STATUS"
+check "A: ... and the first runs on" yes "$(kill -0 "$FIRST" 2>/dev/null && echo yes || echo no)"
 PROG=$FIRST
 kill_program
 umount "$DATA"

@@ -36,11 +36,12 @@ check "session line" "20240611 120000 120530 60 0,22 0,75 (ALLE)" "$(lines "$DAT
 check "no internet log" "" "$(lines "$DATA/lm.isp")"
 check "no pending file" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
 
-# 2. A second program on the same data directory refuses to start and writes nothing.
+# 2. A second program on the same data directory does not run: it hands its request to the
+# first (which shows its summary), says nothing, exits 0 and writes nothing.
 before=$(ls -la --time-style=full-iso "$DATA" | md5sum)
 QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
-check "second program exits 1" "1" "$?"
-check "second program says one line" "1" "$(cat "$WORK/second.out" "$WORK/second.err" | wc -l)"
+check "second program exits 0" "0" "$?"
+check "second program says nothing" "0" "$(cat "$WORK/second.out" "$WORK/second.err" | wc -l)"
 check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso "$DATA" | md5sum)"
 stop_program
 check "exit status after SIGTERM" "0" "$STATUS"
