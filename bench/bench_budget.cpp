@@ -42,8 +42,7 @@ public:
             const QDate day = kFirstDay.addDays(qint64(i) * days / lines);
             const int start = 8 * 3600 + (i * 7919) % (12 * 3600);
             const int end = start + 60 + (i * 31) % 3000;
-            const QByteArray head = day.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ' ' + hhmmss(start) + ' ' +
-                                    hhmmss(end);
+            const QByteArray head = day.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ' ' + hhmmss(start) + ' ' + hhmmss(end);
             phone += head + " 60 0,22 0,6 PER\r\n";
             net += head + " 60 0,25 0 60 PER\r\n";
         }
@@ -93,7 +92,7 @@ void BM_CompareYear(benchmark::State &state)
 {
     const BudgetData &d = data(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CompareTariffs(CompareRequest{d.dir(), YearRange(kToday), {}}));
+        benchmark::DoNotOptimize(CompareTariffs(CompareRequest {d.dir(), YearRange(kToday), {}}));
 }
 
 } // namespace

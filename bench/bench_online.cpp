@@ -23,13 +23,13 @@ public:
     ListedWindows()
     {
         for (quint32 i = 0; i < 60; ++i)
-            list.append(WindowEntry{QStringLiteral("Vindu nummer %1 - Redigering").arg(i), TWindowInfo{0x400000 + i}});
+            list.append(WindowEntry {QStringLiteral("Vindu nummer %1 - Redigering").arg(i), TWindowInfo {0x400000 + i}});
     }
     QList<WindowEntry> topLevelWindows() override { return list; }
 };
 
-const std::array<QString, 4> kTitles{QStringLiteral("Oppringt nettverk - tilkoblet"), QStringLiteral("Dial-up"),
-                                     QStringLiteral("Tilkoblet"), QStringLiteral("Koblet til")};
+const std::array<QString, 4> kTitles {QStringLiteral("Oppringt nettverk - tilkoblet"), QStringLiteral("Dial-up"),
+                                      QStringLiteral("Tilkoblet"), QStringLiteral("Koblet til")};
 
 OnlineSettings everySource()
 {
@@ -55,7 +55,7 @@ struct Sources {
 void BM_OnlineTick_EverySource(benchmark::State &state)
 {
     Sources s;
-    OnlineProbe probe(OnlineSourceSet{s.windows(), &s.interfaces, &s.networkManager, &s.processes});
+    OnlineProbe probe(OnlineSourceSet {s.windows(), &s.interfaces, &s.networkManager, &s.processes});
     const OnlineSettings online = everySource();
     for (auto _ : state) {
         benchmark::DoNotOptimize(probe.isConnected(kTitles, online));
@@ -68,7 +68,7 @@ BENCHMARK(BM_OnlineTick_EverySource)->Unit(benchmark::kMicrosecond);
 void BM_OnlineTick_Interfaces(benchmark::State &state)
 {
     SystemInterfaceList interfaces;
-    OnlineProbe probe(OnlineSourceSet{nullptr, &interfaces, nullptr, nullptr});
+    OnlineProbe probe(OnlineSourceSet {nullptr, &interfaces, nullptr, nullptr});
     const OnlineSettings online = everySource();
     for (auto _ : state)
         benchmark::DoNotOptimize(probe.isConnected({}, online));

@@ -131,7 +131,7 @@ void BM_Summary(benchmark::State &state)
     }
 }
 
-template <typename Compute>
+template<typename Compute>
 void runView(benchmark::State &state, Compute compute)
 {
     const ViewRequest r = request(int(state.range(0)), Measure(state.range(1)));
@@ -139,10 +139,22 @@ void runView(benchmark::State &state, Compute compute)
         benchmark::DoNotOptimize(compute(r));
 }
 
-void BM_Week(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeWeek(r); }); }
-void BM_HalfYear(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeHalfYear(r, 2); }); }
-void BM_Month(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeMonthTrend(r); }); }
-void BM_Year(benchmark::State &state) { runView(state, [](const ViewRequest &r) { return ComputeYearTrend(r); }); }
+void BM_Week(benchmark::State &state)
+{
+    runView(state, [](const ViewRequest &r) { return ComputeWeek(r); });
+}
+void BM_HalfYear(benchmark::State &state)
+{
+    runView(state, [](const ViewRequest &r) { return ComputeHalfYear(r, 2); });
+}
+void BM_Month(benchmark::State &state)
+{
+    runView(state, [](const ViewRequest &r) { return ComputeMonthTrend(r); });
+}
+void BM_Year(benchmark::State &state)
+{
+    runView(state, [](const ViewRequest &r) { return ComputeYearTrend(r); });
+}
 
 // The reports window's opening: the user list and the four tabs' first figures. Once as the
 // window does it, each log read once; once as it did, a read for the list and one per tab.

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QList<QByteArray> lines = splitLines(bytes);
-    FreeMinuteCounters counters{};
+    FreeMinuteCounters counters {};
     double total = 0;
     for (const QByteArray &line : lines) {
         RecordFields r;

@@ -19,7 +19,6 @@
 
 namespace linjemon {
 
-
 bool SortedLines::add(const QByteArray &line)
 {
     if (line.isEmpty())
@@ -241,8 +240,7 @@ bool ConvertOldLine(QByteArrayView line, const ConversionValues &values, const Q
         return false;
 
     const QByteArray head = date.toByteArray() + ' ' + startText.toByteArray();
-    record = BuildRecordLine(Track::Phone, {head, clockText(start, used), QByteArray::number(tick),
-                                            OrePriceText(price), "0", {}, userField});
+    record = BuildRecordLine(Track::Phone, {head, clockText(start, used), QByteArray::number(tick), OrePriceText(price), "0", {}, userField});
     return true;
 }
 

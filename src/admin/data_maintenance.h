@@ -39,8 +39,8 @@ inline constexpr int kFirstDay = 0;
 inline constexpr int kLastDay = 99999999;
 
 struct ResetChoice {
-    bool allUsers = true;  // every user's records, whatever the user field holds
-    QByteArray user;       // otherwise only lines whose user field is exactly this
+    bool allUsers = true; // every user's records, whatever the user field holds
+    QByteArray user;      // otherwise only lines whose user field is exactly this
     int from = kFirstDay;
     int to = kLastDay;
 };
@@ -54,10 +54,10 @@ struct [[nodiscard]] FileChangeResult {
 };
 
 struct [[nodiscard]] ResetResult : FileChangeResult {
-    int phoneRemoved = 0;     // lines moved from lm.tlf to lm.tbk
-    int netRemoved = 0;       // lines moved from lm.isp to lm.ibk
-    int phoneUndated = 0;     // lines of lm.tlf kept because their date is not a number
-    int netUndated = 0;       // the same for lm.isp
+    int phoneRemoved = 0; // lines moved from lm.tlf to lm.tbk
+    int netRemoved = 0;   // lines moved from lm.isp to lm.ibk
+    int phoneUndated = 0; // lines of lm.tlf kept because their date is not a number
+    int netUndated = 0;   // the same for lm.isp
 };
 
 // Removes the records of `choice` from `lm.tlf` and `lm.isp` into `lm.tbk` and `lm.ibk`. A record
@@ -85,12 +85,12 @@ bool ConvertOldLine(QByteArrayView line, const ConversionValues &values, const Q
                     QByteArray &record);
 
 struct [[nodiscard]] ConversionResult : FileChangeResult {
-    int badLine = 0;              // 1-based number of the first bad line of the old file, or 0
-    QByteArray badText;           // that line
-    bool unreadable = false;      // the chosen file could not be read
-    int records = 0;              // records made from the old file
-    int added = 0;                // of those, new in lm.tlf
-    bool removeFailed = false;    // lm.tlf and lm.old were written but the chosen file stayed
+    int badLine = 0;           // 1-based number of the first bad line of the old file, or 0
+    QByteArray badText;        // that line
+    bool unreadable = false;   // the chosen file could not be read
+    int records = 0;           // records made from the old file
+    int added = 0;             // of those, new in lm.tlf
+    bool removeFailed = false; // lm.tlf and lm.old were written but the chosen file stayed
 };
 
 // Converts the old data file at `oldFile` into telephone records for the all-users name of

@@ -174,8 +174,7 @@ QString SettingsUnreadable(const QString &dataDir)
 WriteResult DeleteTariffEntry(const QString &dataDir, TariffKind kind, const QString &name,
                               const QString &newActive)
 {
-    const lmini::TariffList list =
-        kind == TariffKind::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
+    const lmini::TariffList list = kind == TariffKind::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
     SettingsFile ini;
     ini.IniOpen(SettingsPath(dataDir));
     lmini::RemoveTariff(ini, list, name);
@@ -234,28 +233,28 @@ QString SetupNoticeText(int code, SetupNotice notice)
     switch (notice) {
     case SetupNotice::NameExists:
         return InLanguage(code, u"Navnet finnes allerede. Velg et annet navn.",
-                    u"Namnet finns redan. Välj ett annat namn.",
-                    u"Navnet findes allerede. Vælg et andet navn.");
+                          u"Namnet finns redan. Välj ett annat namn.",
+                          u"Navnet findes allerede. Vælg et andet navn.");
     case SetupNotice::NameReserved:
         return InLanguage(code, u"Navnet brukes av Linjemon selv og kan ikke velges.",
-                    u"Namnet används av Linjemon själv och kan inte väljas.",
-                    u"Navnet bruges af Linjemon selv og kan ikke vælges.");
+                          u"Namnet används av Linjemon själv och kan inte väljas.",
+                          u"Navnet bruges af Linjemon selv og kan ikke vælges.");
     case SetupNotice::NameBadCharacter:
         return InLanguage(code, u"Navnet kan ikke inneholde tegnet \"=\".",
-                    u"Namnet kan inte innehålla tecknet \"=\".",
-                    u"Navnet må ikke indeholde tegnet \"=\".");
+                          u"Namnet kan inte innehålla tecknet \"=\".",
+                          u"Navnet må ikke indeholde tegnet \"=\".");
     case SetupNotice::BlankInCost:
         return InLanguage(code, u"Oppstartkostnad og fri bruk kan ikke inneholde mellomrom. Aktuelle felter er merket med rød skrift.",
-                    u"Kopplingskostnad och fritt bruk får inte innehålla mellanslag. Aktuella fält är markerade med röd text.",
-                    u"Opkaldsafgift og fri brug må ikke indeholde mellemrum. Felterne er markeret med rød skrift.");
+                          u"Kopplingskostnad och fritt bruk får inte innehålla mellanslag. Aktuella fält är markerade med röd text.",
+                          u"Opkaldsafgift og fri brug må ikke indeholde mellemrum. Felterne er markeret med rød skrift.");
     case SetupNotice::LoadProblems:
         return InLanguage(code, u"Disse innstillingene i lm.ini var ikke tall og har fått standardverdien:",
-                    u"Dessa inställningar i lm.ini var inte tal och har fått standardvärdet:",
-                    u"Disse indstillinger i lm.ini var ikke tal og har fået standardværdien:");
+                          u"Dessa inställningar i lm.ini var inte tal och har fått standardvärdet:",
+                          u"Disse indstillinger i lm.ini var ikke tal og har fået standardværdien:");
     case SetupNotice::WavUnplayable:
         return InLanguage(code, u"Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:",
-                    u"Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:",
-                    u"Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:");
+                          u"Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:",
+                          u"Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:");
     }
     return QString();
 }

@@ -40,29 +40,29 @@ int FindIgnoringCase(const QStringList &entries, const QString &name);
 // button to check (1, 2, 3), or 0 when the stored value names none of them: the buttons then
 // stay as they are. Numbers are as read, not yet fitted to a control's range.
 struct SetupValues {
-    std::array<QString, 4> titles;                 // OPPSTART/Alt1..Alt4
-    QStringList phoneGroups;                       // key names of TAKSTER, file order
-    QString phoneActive;                           // TELE/Aktiv
-    QStringList providers;                         // key names of LEVERANDOR
-    QString providerActive;                        // INTERNET/Aktiv
-    int payer = 0;                                 // INTERNET/Betaler: 1 betJa, 2 betNei
-    bool firstAlarm = false;                       // ALARM/Varsel-1
-    int firstMinutes = 0;                          // ALARM/Lengde-1
-    bool repeatAlarm = false;                      // ALARM/Varsel-2
-    int repeatMinutes = 0;                         // ALARM/Lengde-2
-    int sound = 0;                                 // ALARM/Lydvalg: 1 none, 2 beep, 3 WAV
-    int beepCount = 0;                             // ALARM/Beep
-    int wavCount = 0;                              // ALARM/Wav
-    QString wavCaption;                            // ALARM/WavFilCaption, as the button shows it
-    QString wavFile;                               // ALARM/WavFil
-    bool box = false;                              // ALARM/Visuell
-    int boxSeconds = 0;                            // ALARM/VisuellLengde
-    int login = 0;                                 // BRUKERE/Login: 1 brukIngen, 2 brukLogin
-    QStringList users;                             // BRUKERE/Antall and 1..Antall
-    int phoneDelay = 0;                            // FORSINKELSE/Telefon
-    int netDelay = 0;                              // FORSINKELSE/Internet
-    int language = 0;                              // LAND/Valg
-    OnlineSettings online;                         // TILKOBLING
+    std::array<QString, 4> titles; // OPPSTART/Alt1..Alt4
+    QStringList phoneGroups;       // key names of TAKSTER, file order
+    QString phoneActive;           // TELE/Aktiv
+    QStringList providers;         // key names of LEVERANDOR
+    QString providerActive;        // INTERNET/Aktiv
+    int payer = 0;                 // INTERNET/Betaler: 1 betJa, 2 betNei
+    bool firstAlarm = false;       // ALARM/Varsel-1
+    int firstMinutes = 0;          // ALARM/Lengde-1
+    bool repeatAlarm = false;      // ALARM/Varsel-2
+    int repeatMinutes = 0;         // ALARM/Lengde-2
+    int sound = 0;                 // ALARM/Lydvalg: 1 none, 2 beep, 3 WAV
+    int beepCount = 0;             // ALARM/Beep
+    int wavCount = 0;              // ALARM/Wav
+    QString wavCaption;            // ALARM/WavFilCaption, as the button shows it
+    QString wavFile;               // ALARM/WavFil
+    bool box = false;              // ALARM/Visuell
+    int boxSeconds = 0;            // ALARM/VisuellLengde
+    int login = 0;                 // BRUKERE/Login: 1 brukIngen, 2 brukLogin
+    QStringList users;             // BRUKERE/Antall and 1..Antall
+    int phoneDelay = 0;            // FORSINKELSE/Telefon
+    int netDelay = 0;              // FORSINKELSE/Internet
+    int language = 0;              // LAND/Valg
+    OnlineSettings online;         // TILKOBLING
 };
 
 // Reads every key of the dialog. An integer key that holds no whole number takes its default
@@ -90,11 +90,11 @@ SetupRead ReadSetupFile(const QString &dataDir, int code);
 // value that is missing reads as "0"; one stored empty stays empty. `tidied` is the outcome of
 // saving the tidied file.
 struct [[nodiscard]] TariffRows {
-    QString phoneStart;                     // <group>/Start
-    std::array<PhoneBandRow, 4> phone;      // <group>/Tid1..Tid4
-    QString freeMinutes;                    // <provider>/Fritot
-    QString providerStart;                  // <provider>/Start
-    std::array<ProviderBandRow, 4> net;     // <provider>/Tid1..Tid4
+    QString phoneStart;                 // <group>/Start
+    std::array<PhoneBandRow, 4> phone;  // <group>/Tid1..Tid4
+    QString freeMinutes;                // <provider>/Fritot
+    QString providerStart;              // <provider>/Start
+    std::array<ProviderBandRow, 4> net; // <provider>/Tid1..Tid4
     WriteResult tidied;
 };
 TariffRows ReadTariffRows(const QString &dataDir, const QString &group, const QString &provider);
@@ -108,7 +108,8 @@ WriteResult SaveSetupValues(const QString &dataDir, const SetupValues &values);
 QString SettingsUnreadable(const QString &dataDir);
 
 // The two kinds of tariff list the dialog keeps.
-enum class TariffKind { Phone, Provider };
+enum class TariffKind { Phone,
+                        Provider };
 
 // Removes the group or provider `name` from `lm.ini` of `dataDir` in one opening: its section
 // is erased, its key leaves the list section (the other names keep their order), and the
@@ -146,9 +147,9 @@ enum class SetupNotice {
     NameExists,
     NameReserved,
     NameBadCharacter,
-    BlankInCost,     // a start cost or free-minutes value holds a blank
-    LoadProblems,    // some stored values could not be used; followed by their list
-    WavUnplayable    // the stored WAV file cannot be played; followed by its name
+    BlankInCost,  // a start cost or free-minutes value holds a blank
+    LoadProblems, // some stored values could not be used; followed by their list
+    WavUnplayable // the stored WAV file cannot be played; followed by its name
 };
 QString SetupNoticeText(int code, SetupNotice notice);
 

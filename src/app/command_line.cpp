@@ -25,8 +25,7 @@ bool startsWithOption(const QString &arg, const QString &name)
 QString unknownArgument(const QStringList &args, const QString &name, bool singleDashLong)
 {
     const auto it = std::find_if(args.cbegin(), args.cend(), [&](const QString &a) {
-        return a == dashed(name) || a.startsWith(dashed(name) + u'=') ||
-               (singleDashLong && (a == u'-' + name || a.startsWith(u'-' + name + u'=')));
+        return a == dashed(name) || a.startsWith(dashed(name) + u'=') || (singleDashLong && (a == u'-' + name || a.startsWith(u'-' + name + u'=')));
     });
     if (it != args.cend())
         return *it;
@@ -63,8 +62,7 @@ std::pair<QString, QString> valueError(const CommandOptions &known, const QStrin
 bool endsOptions(const QStringList &args, const ReadCommandLine &read)
 {
     const QString end = QStringLiteral("--");
-    const qsizetype asValues =
-        std::count_if(read.options.cbegin(), read.options.cend(), [&](const auto &o) { return o.second == end; });
+    const qsizetype asValues = std::count_if(read.options.cbegin(), read.options.cend(), [&](const auto &o) { return o.second == end; });
     return args.count(end) > asValues;
 }
 
@@ -80,7 +78,7 @@ ReadCommandLine ReadOptions(const CommandOptions &known, const QStringList &args
     for (const QString &name : known.flags)
         parser.addOption(QCommandLineOption(name));
     ReadCommandLine read;
-    const bool parsed = parser.parse(QStringList{QStringLiteral("linjemon")} + args);
+    const bool parsed = parser.parse(QStringList {QStringLiteral("linjemon")} + args);
     // The options in the order given; the n-th time a name comes, its n-th value.
     QHash<QString, qsizetype> seen;
     for (const QString &name : parser.optionNames()) {
@@ -109,7 +107,8 @@ bool AsksForHelp(const QStringList &args)
 
 int UsageError(const char *who, const QString &what, const char *usage)
 {
-    QTextStream(stderr) << who << ": " << what << '\n' << usage;
+    QTextStream(stderr) << who << ": " << what << '\n'
+                        << usage;
     return 2;
 }
 

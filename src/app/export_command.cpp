@@ -20,9 +20,8 @@ namespace linjemon {
 
 namespace {
 
-const char *const kUsage =
-    "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
-    "                       [--data-dir DIR] [--help]\n";
+const char *const kUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
+                           "                       [--data-dir DIR] [--help]\n";
 
 struct ExportOptions {
     ExportRequest request;
@@ -53,17 +52,15 @@ QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
 
 QString parseOptions(const QStringList &args, ExportOptions &o)
 {
-    static const CommandOptions known{{QStringLiteral("data-dir"), QStringLiteral("from"), QStringLiteral("to"),
-                                       QStringLiteral("user")},
-                                      {QStringLiteral("json"), QStringLiteral("csv")}};
+    static const CommandOptions known {{QStringLiteral("data-dir"), QStringLiteral("from"), QStringLiteral("to"),
+                                        QStringLiteral("user")},
+                                       {QStringLiteral("json"), QStringLiteral("csv")}};
     const ReadCommandLine read = ReadOptions(known, args);
     if (!read.error.isEmpty())
         return read.error;
     if (!read.positional.isEmpty()) {
         const QString &arg = read.positional.constFirst(); // "-" alone, or a word
-        return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option")
-                                                                     : QStringLiteral("unexpected argument"),
-                                               arg);
+        return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument"), arg);
     }
     for (const auto &[arg, value] : read.options) {
         if (arg == u"--json" || arg == u"--csv")
@@ -98,10 +95,10 @@ QStringList rowFields(const ExportRow &r, QString (*number)(double), QString (*t
 
 const QStringList &columnNames()
 {
-    static const QStringList names{QStringLiteral("track"), QStringLiteral("date"), QStringLiteral("start"),
-                                   QStringLiteral("end"), QStringLiteral("seconds"), QStringLiteral("tick"),
-                                   QStringLiteral("price"), QStringLiteral("startCost"),
-                                   QStringLiteral("freeMinutes"), QStringLiteral("user"), QStringLiteral("cost")};
+    static const QStringList names {QStringLiteral("track"), QStringLiteral("date"), QStringLiteral("start"),
+                                    QStringLiteral("end"), QStringLiteral("seconds"), QStringLiteral("tick"),
+                                    QStringLiteral("price"), QStringLiteral("startCost"),
+                                    QStringLiteral("freeMinutes"), QStringLiteral("user"), QStringLiteral("cost")};
     return names;
 }
 

@@ -54,11 +54,11 @@ QString budgetText(const BudgetFigures &f, int lang)
         const BudgetLine &l = f.lines[i];
         const auto track = BudgetTrack(i);
         const QString runsOut = !l.budget ? QString()
-                                : l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
-                                                      : BudgetWordText(lang, BudgetWord::Lasts);
-        const QStringList cells{l.budget ? BudgetValueText(track, *l.budget) : BudgetWordText(lang, BudgetWord::NoBudget),
-                                BudgetValueText(track, l.used), percentText(l.percent),
-                                BudgetValueText(track, l.projected), runsOut};
+            : l.runsOut.isValid()         ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
+                                          : BudgetWordText(lang, BudgetWord::Lasts);
+        const QStringList cells {l.budget ? BudgetValueText(track, *l.budget) : BudgetWordText(lang, BudgetWord::NoBudget),
+                                 BudgetValueText(track, l.used), percentText(l.percent),
+                                 BudgetValueText(track, l.projected), runsOut};
         out += pad(BudgetWordText(lang, kTrackWords[i]), 10, false);
         for (const QString &c : cells)
             out += u' ' + pad(c, 17, true);
@@ -75,7 +75,7 @@ QString BudgetReport(const BudgetFigures &f, ReportFormat format, int language)
         return budgetText(f, language);
     QStringList parts;
     QString csv = CsvRecord({QStringLiteral("track"), QStringLiteral("budget"), QStringLiteral("used"),
-                          QStringLiteral("percent"), QStringLiteral("projected"), QStringLiteral("runsOut")});
+                             QStringLiteral("percent"), QStringLiteral("projected"), QStringLiteral("runsOut")});
     for (int i = 0; i < kBudgetTrackCount; ++i) {
         const BudgetLine &l = f.lines[i];
         const QString runsOut = dateText(l.runsOut, QStringLiteral("yyyyMMdd"));
@@ -83,7 +83,7 @@ QString BudgetReport(const BudgetFigures &f, ReportFormat format, int language)
                      .arg(QLatin1String(kTrackKeys[i]), jsonNumber(l.budget), JsonNumber(l.used), jsonNumber(l.percent),
                           JsonNumber(l.projected), runsOut.isEmpty() ? QStringLiteral("null") : JsonString(runsOut));
         csv += CsvRecord({QLatin1String(kTrackKeys[i]), csvNumber(l.budget), csvNumber(l.used), csvNumber(l.percent),
-                       csvNumber(l.projected), runsOut});
+                          csvNumber(l.projected), runsOut});
     }
     if (format == ReportFormat::Csv)
         return csv;
@@ -124,12 +124,9 @@ QString compareText(const CompareResult &c, int lang)
                                                                       {BudgetWord::Providers, &c.internet}};
     for (const auto &[title, rows] : lists) {
         out += u'\n' + BudgetWordText(lang, title) + u'\n';
-        out += pad(BudgetWordText(lang, BudgetWord::Tariff), 32, false) + u' ' +
-               pad(BudgetWordText(lang, BudgetWord::Amount), 12, true) + u' ' +
-               pad(BudgetWordText(lang, BudgetWord::Difference), 12, true) + u'\n';
+        out += pad(BudgetWordText(lang, BudgetWord::Tariff), 32, false) + u' ' + pad(BudgetWordText(lang, BudgetWord::Amount), 12, true) + u' ' + pad(BudgetWordText(lang, BudgetWord::Difference), 12, true) + u'\n';
         for (const CompareRow &r : *rows)
-            out += pad(rowName(r, lang), 32, false) + u' ' + pad(FixedTwoDecimals(r.amount), 12, true) + u' ' +
-                   pad(r.recorded ? QString() : FixedTwoDecimals(r.difference), 12, true) + u'\n';
+            out += pad(rowName(r, lang), 32, false) + u' ' + pad(FixedTwoDecimals(r.amount), 12, true) + u' ' + pad(r.recorded ? QString() : FixedTwoDecimals(r.difference), 12, true) + u'\n';
     }
     return out;
 }
@@ -142,12 +139,12 @@ QString CompareReport(const CompareResult &c, ReportFormat format, int language)
         return compareText(c, language);
     if (format == ReportFormat::Csv) {
         QString csv = CsvRecord({QStringLiteral("track"), QStringLiteral("name"), QStringLiteral("recorded"),
-                              QStringLiteral("active"), QStringLiteral("amount"), QStringLiteral("difference")});
-        for (const auto &[key, rows] : {std::pair{"phone", &c.phone}, std::pair{"internet", &c.internet}})
+                                 QStringLiteral("active"), QStringLiteral("amount"), QStringLiteral("difference")});
+        for (const auto &[key, rows] : {std::pair {"phone", &c.phone}, std::pair {"internet", &c.internet}})
             for (const CompareRow &r : *rows)
                 csv += CsvRecord({QLatin1String(key), r.name, r.recorded ? QStringLiteral("1") : QStringLiteral("0"),
-                               r.active ? QStringLiteral("1") : QStringLiteral("0"), csvNumber(r.amount),
-                               r.recorded ? QString() : csvNumber(r.difference)});
+                                  r.active ? QStringLiteral("1") : QStringLiteral("0"), csvNumber(r.amount),
+                                  r.recorded ? QString() : csvNumber(r.difference)});
         return csv;
     }
     return QStringLiteral("{\"schema\":1,\"first\":%1,\"last\":%2,\"phone\":%3,\"internet\":%4}\n")
@@ -179,7 +176,7 @@ bool BudgetCompareOutput(const BudgetCompareRequest &r, QString &out, QString &e
         error = QStringLiteral("--period summary: the summary has no chosen period for the telephone cost");
         return false;
     }
-    out = CompareReport(CompareTariffs(CompareRequest{r.dataDir, *range, r.user}), r.format, settings.language);
+    out = CompareReport(CompareTariffs(CompareRequest {r.dataDir, *range, r.user}), r.format, settings.language);
     return true;
 }
 

@@ -9,7 +9,9 @@
 
 namespace linjemon {
 
-enum class ReportFormat { Text, Json, Csv };
+enum class ReportFormat { Text,
+                          Json,
+                          Csv };
 
 // `{"schema":1,"month":"YYYYMM","time":T,"phone":T,"internet":T}`, each T
 // `{"budget":X,"used":X,"percent":X,"projected":X,"runsOut":"YYYYMMDD"}` (null where none).
@@ -22,11 +24,11 @@ QString CompareReport(const CompareResult &result, ReportFormat format, int lang
 
 // One run of the `budget` or `compare` view on a data directory (ending in "/").
 struct BudgetCompareRequest {
-    QString view;            // "budget" or "compare"
+    QString view; // "budget" or "compare"
     QString dataDir;
     QDate date;
     ComparePeriod period = ComparePeriod::Month;
-    QByteArray user;         // the user field to match (compare only); empty for all users
+    QByteArray user; // the user field to match (compare only); empty for all users
     ReportFormat format = ReportFormat::Text;
 };
 // The period option's value: month, year or summary; none for another text.

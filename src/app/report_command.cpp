@@ -38,13 +38,12 @@ namespace linjemon {
 
 namespace {
 
-const char *const kUsage =
-    "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
-    "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
-    "                       [--csv] [--png FILE] [--help]\n"
-    "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
-    "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
-    "                       [--user NAME] [--json|--csv]\n";
+const char *const kUsage = "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
+                           "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
+                           "                       [--csv] [--png FILE] [--help]\n"
+                           "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
+                           "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
+                           "                       [--user NAME] [--json|--csv]\n";
 
 struct Options {
     QString view;
@@ -66,8 +65,8 @@ QString takeView(const QString &arg, Options &o)
 {
     if (!o.view.isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(arg);
-    static const QStringList views{QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year"),
-                                   QStringLiteral("budget"), QStringLiteral("compare")};
+    static const QStringList views {QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year"),
+                                    QStringLiteral("budget"), QStringLiteral("compare")};
     if (!views.contains(arg))
         return QStringLiteral("unknown view \"%1\"").arg(arg);
     o.view = arg;
@@ -167,8 +166,7 @@ QString checkDateBounds(const Options &o)
 // An argument after a single dash is no option here: it is read as a view, as any other word.
 QString singleDashError(const ReadCommandLine &read, const QStringList &args)
 {
-    const bool viewBefore =
-        !read.positional.isEmpty() && args.indexOf(read.positional.constFirst()) < args.indexOf(read.faulty);
+    const bool viewBefore = !read.positional.isEmpty() && args.indexOf(read.positional.constFirst()) < args.indexOf(read.faulty);
     return (viewBefore ? QStringLiteral("unexpected argument \"%1\"") : QStringLiteral("unknown view \"%1\""))
         .arg(read.faulty);
 }
@@ -176,10 +174,10 @@ QString singleDashError(const ReadCommandLine &read, const QStringList &args)
 // Reads the command line into `o`; returns the error text, empty when it is sound.
 QString parseOptions(const QStringList &args, Options &o)
 {
-    static const CommandOptions known{{QStringLiteral("data-dir"), QStringLiteral("date"), QStringLiteral("measure"),
-                                       QStringLiteral("user"), QStringLiteral("half"), QStringLiteral("png"),
-                                       QStringLiteral("period")},
-                                      {QStringLiteral("json"), QStringLiteral("csv")}};
+    static const CommandOptions known {{QStringLiteral("data-dir"), QStringLiteral("date"), QStringLiteral("measure"),
+                                        QStringLiteral("user"), QStringLiteral("half"), QStringLiteral("png"),
+                                        QStringLiteral("period")},
+                                       {QStringLiteral("json"), QStringLiteral("csv")}};
     const ReadCommandLine read = ReadOptions(known, args);
     if (read.error.startsWith(QLatin1String("unknown option")) && !read.faulty.startsWith(QLatin1String("--")))
         return singleDashError(read, args);
@@ -211,7 +209,7 @@ QString measureName(Measure m)
 
 // ---- JSON, written by hand so that the keys keep their documented order (app/json_text.h) ----
 
-template <typename T, typename F>
+template<typename T, typename F>
 QString jsonArray(const T &items, F &&item)
 {
     QStringList parts;
@@ -268,16 +266,16 @@ QString summaryOutput(const Options &o, const ReportSettings &settings, const QB
                  numbers(r.netAmount));
     }
 
-    const QStringList heads{MeasureCaption(Measure::Time, lang), MeasureCaption(Measure::PhoneCost, lang),
-                            MeasureCaption(Measure::NetCost, lang)};
+    const QStringList heads {MeasureCaption(Measure::Time, lang), MeasureCaption(Measure::PhoneCost, lang),
+                             MeasureCaption(Measure::NetCost, lang)};
     const bool swedish = lang == 2;
     const QString weekLabel = swedish ? QStringLiteral("Denna vecka:") : lang == 3 ? QStringLiteral("Denne uge:")
                                                                                    : QStringLiteral("Denne uken:");
-    const QStringList labels{QStringLiteral("I dag:"), weekLabel, SummaryMonthCaption(o.date, lang),
-                             SummaryYearCaption(o.date, lang),
-                             swedish ? QStringLiteral("Från") : QStringLiteral("Fra"),
-                             swedish ? QStringLiteral("Till") : QStringLiteral("Til"),
-                             swedish ? QStringLiteral("Period:") : QStringLiteral("Periode:")};
+    const QStringList labels {QStringLiteral("I dag:"), weekLabel, SummaryMonthCaption(o.date, lang),
+                              SummaryYearCaption(o.date, lang),
+                              swedish ? QStringLiteral("Från") : QStringLiteral("Fra"),
+                              swedish ? QStringLiteral("Till") : QStringLiteral("Til"),
+                              swedish ? QStringLiteral("Period:") : QStringLiteral("Periode:")};
     int labelWidth = 0;
     for (const QString &l : labels)
         labelWidth = std::max(labelWidth, int(l.size()));
@@ -286,7 +284,8 @@ QString summaryOutput(const Options &o, const ReportSettings &settings, const QB
 
     QString out;
     QTextStream t(&out);
-    t << SummaryHeadline(o.date, lang) << '\n' << userText(o, lang) << "\n\n";
+    t << SummaryHeadline(o.date, lang) << '\n'
+      << userText(o, lang) << "\n\n";
     t << QString(labelWidth, u' ');
     for (const QString &h : heads)
         t << padLeft(h, col);
@@ -345,7 +344,8 @@ QString tableOutput(const Options &o, const TableFigures &tf, int half, const QS
     // A cell the window shades grey (its band does not apply there) shows "-".
     QString out;
     QTextStream t(&out);
-    t << tf.headline << '\n' << MeasureCaption(tf.measure, lang) << " - " << userName << "\n\n";
+    t << tf.headline << '\n'
+      << MeasureCaption(tf.measure, lang) << " - " << userName << "\n\n";
     int titleWidth = int(SumRowTitle().trimmed().size());
     for (const QString &r : tf.rowTitles)
         titleWidth = std::max(titleWidth, int(r.trimmed().size()));
@@ -383,7 +383,8 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
     }
     QString out;
     QTextStream t(&out);
-    t << tf.headline << '\n' << TrendLegend(tf.measure, lang) << " - " << userName << "\n\n";
+    t << tf.headline << '\n'
+      << TrendLegend(tf.measure, lang) << " - " << userName << "\n\n";
     const bool year = tf.days == 366 && tf.range.first.month() == 1 && tf.range.last.month() == 12;
     for (int i = 0; i < tf.days; ++i) {
         const double v = tf.series[i];
@@ -392,14 +393,15 @@ QString trendOutput(const Options &o, const TrendFigures &tf, const QString &use
         if (year) {
             const QDate d = tf.range.first.addDays(i);
             const QString day = d.year() == tf.range.first.year()
-                                    ? QStringLiteral("%1.%2").arg(d.day()).arg(ShortMonthName(d.month(), lang))
-                                    : QString();
+                ? QStringLiteral("%1.%2").arg(d.day()).arg(ShortMonthName(d.month(), lang))
+                : QString();
             line += QStringLiteral("  ") + padRight(day, 7);
         }
         line += QStringLiteral("  ") + value;
         t << line << '\n';
     }
-    t << '\n' << AverageLegend(lang) << ": " << tf.averageText.trimmed() << '\n';
+    t << '\n'
+      << AverageLegend(lang) << ": " << tf.averageText.trimmed() << '\n';
     t.flush();
     return out;
 }
@@ -435,8 +437,9 @@ int printReport(const Options &o)
 
     QString out;
     if (o.view == u"budget" || o.view == u"compare") {
-        const BudgetCompareRequest request{o.view, o.dataDir, o.date, o.period.value_or(ComparePeriod::Month), user,
-                                           o.json ? ReportFormat::Json : o.csv ? ReportFormat::Csv : ReportFormat::Text};
+        const BudgetCompareRequest request {o.view, o.dataDir, o.date, o.period.value_or(ComparePeriod::Month), user,
+                                            o.json ? ReportFormat::Json : o.csv ? ReportFormat::Csv
+                                                                                : ReportFormat::Text};
         QString error;
         if (!BudgetCompareOutput(request, out, error)) {
             QTextStream(stderr) << "linjemon report: " << error << '\n';

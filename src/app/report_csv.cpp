@@ -46,19 +46,19 @@ QString SummaryCsv(const SummaryResult &r)
 
 QString TableCsv(const TableFigures &t)
 {
-    QStringList head{QStringLiteral("row")};
+    QStringList head {QStringLiteral("row")};
     for (int b = 0; b < 4; ++b)
         head << (t.bandTitles[b].isEmpty() ? QStringLiteral("band%1").arg(b + 1) : t.bandTitles[b]);
     head << SumRowTitle().trimmed();
     QString out = CsvRecord(head);
     for (size_t r = 0; r < t.cells.size(); ++r) {
-        QStringList fields{r < size_t(t.rowTitles.size()) ? t.rowTitles[qsizetype(r)].trimmed() : QString()};
+        QStringList fields {r < size_t(t.rowTitles.size()) ? t.rowTitles[qsizetype(r)].trimmed() : QString()};
         for (int b = 0; b < 4; ++b)
             fields << (t.applies[r][b] ? t.cells[r][b].trimmed() : QStringLiteral("-"));
         fields << t.rowSums[r].trimmed();
         out += CsvRecord(fields);
     }
-    QStringList sums{SumRowTitle().trimmed()};
+    QStringList sums {SumRowTitle().trimmed()};
     for (int b = 0; b < 4; ++b)
         sums << (t.inUse[b] ? t.columnSums[b].trimmed() : QStringLiteral("-"));
     sums << t.total.trimmed();

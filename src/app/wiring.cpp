@@ -140,8 +140,7 @@ OnlineCandidates PresentOnlineCandidates()
     SystemInterfaceList interfaces;
     ProcFsProcessList processes;
     DBusNetworkManagerWatch networkManager;
-    const OnlineCandidates present =
-        ListOnlineCandidates(OnlineSourceSet{nullptr, &interfaces, &networkManager, &processes});
+    const OnlineCandidates present = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &networkManager, &processes});
     QApplication::restoreOverrideCursor();
     return present;
 }
@@ -160,7 +159,7 @@ void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &
                 if (done)
                     done();
             }
-        } guard{std::move(closed)};
+        } guard {std::move(closed)};
         openSummaryWindow(main, shown, now);
     };
 }
@@ -227,9 +226,12 @@ namespace {
 class BudgetWarner : public QObject {
 public:
     BudgetWarner(Recorder *recorder, TrayIcon *tray, DesktopNotifications *notifications, Clock clock)
-        : QObject(recorder), m_recorder(recorder), m_tray(tray), m_notifications(notifications),
-          m_clock(std::move(clock)),
-          m_watch(recorder->monitor().dataDir())
+        : QObject(recorder)
+        , m_recorder(recorder)
+        , m_tray(tray)
+        , m_notifications(notifications)
+        , m_clock(std::move(clock))
+        , m_watch(recorder->monitor().dataDir())
     {
     }
     void tick();
@@ -251,8 +253,7 @@ void BudgetWarner::tick()
     const QDateTime now = m_clock();
     const Monitor &monitor = m_recorder->monitor();
     const bool online = monitor.online();
-    const bool due = !m_last.isValid() || m_last.date() != now.date() || (m_wasOnline && !online) ||
-                     (online && qAbs(m_last.secsTo(now)) >= 60);
+    const bool due = !m_last.isValid() || m_last.date() != now.date() || (m_wasOnline && !online) || (online && qAbs(m_last.secsTo(now)) >= 60);
     m_wasOnline = online;
     if (!due)
         return;
@@ -338,10 +339,10 @@ QWidget *openWindow(const QString &designName)
 
 void ShowRequestedWindow(MainWindow &window, const QString &name)
 {
-    static const QHash<QString, QString> designNames{{QStringLiteral("summary"), QStringLiteral("TForm12")},
-                                                     {QStringLiteral("reports"), QStringLiteral("Form11")},
-                                                     {QStringLiteral("budget"), QStringLiteral("TBudsjettForm")},
-                                                     {QStringLiteral("setup"), QStringLiteral("TForm8")}};
+    static const QHash<QString, QString> designNames {{QStringLiteral("summary"), QStringLiteral("TForm12")},
+                                                      {QStringLiteral("reports"), QStringLiteral("Form11")},
+                                                      {QStringLiteral("budget"), QStringLiteral("TBudsjettForm")},
+                                                      {QStringLiteral("setup"), QStringLiteral("TForm8")}};
     if (QWidget *open = openWindow(designNames.value(name))) {
         open->raise();
         open->activateWindow();
@@ -353,7 +354,7 @@ void ShowRequestedWindow(MainWindow &window, const QString &name)
     }
     // The reports and the setup open from the summary's buttons, as the user opens them.
     const QString button = name == u"reports" ? QStringLiteral("BitBtn3")
-                           : name == u"setup" ? QStringLiteral("BitBtn2")
+        : name == u"setup"                    ? QStringLiteral("BitBtn2")
                                               : QString();
     auto press = [button] {
         if (QWidget *summary = openWindow(QStringLiteral("TForm12")))

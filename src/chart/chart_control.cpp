@@ -72,7 +72,8 @@ QSize TextSize(const QFontMetrics &fm, const QString &text)
 
 } // namespace
 
-ChartControl::ChartControl(QWidget *parent) : QWidget(parent)
+ChartControl::ChartControl(QWidget *parent)
+    : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,41 +88,153 @@ ChartControl::ChartControl(QWidget *parent) : QWidget(parent)
 // ---------------------------------------------------------------------------------------------
 // Properties
 
-void ChartControl::setLRim(int v) { m_scale.lRim = v; repaintAll(); }
-void ChartControl::setRRim(int v) { m_scale.rRim = v; repaintAll(); }
-void ChartControl::setTRim(int v) { m_scale.tRim = v; repaintAll(); }
-void ChartControl::setBRim(int v) { m_scale.bRim = v; repaintAll(); }
+void ChartControl::setLRim(int v)
+{
+    m_scale.lRim = v;
+    repaintAll();
+}
+void ChartControl::setRRim(int v)
+{
+    m_scale.rRim = v;
+    repaintAll();
+}
+void ChartControl::setTRim(int v)
+{
+    m_scale.tRim = v;
+    repaintAll();
+}
+void ChartControl::setBRim(int v)
+{
+    m_scale.bRim = v;
+    repaintAll();
+}
 
-void ChartControl::setRangeLoX(double v) { if (m_scale.x.setLo(v)) repaintAll(); }
-void ChartControl::setRangeHiX(double v) { if (m_scale.x.setHi(v)) repaintAll(); }
-void ChartControl::setRangeLoY(double v) { if (m_scale.y.setLo(v)) repaintAll(); }
-void ChartControl::setRangeHiY(double v) { if (m_scale.y.setHi(v)) repaintAll(); }
+void ChartControl::setRangeLoX(double v)
+{
+    if (m_scale.x.setLo(v))
+        repaintAll();
+}
+void ChartControl::setRangeHiX(double v)
+{
+    if (m_scale.x.setHi(v))
+        repaintAll();
+}
+void ChartControl::setRangeLoY(double v)
+{
+    if (m_scale.y.setLo(v))
+        repaintAll();
+}
+void ChartControl::setRangeHiY(double v)
+{
+    if (m_scale.y.setHi(v))
+        repaintAll();
+}
 
-void ChartControl::setLogScaleX(bool on) { m_scale.x.log = on; repaintAll(); }
-void ChartControl::setLogScaleY(bool on) { m_scale.y.log = on; repaintAll(); }
+void ChartControl::setLogScaleX(bool on)
+{
+    m_scale.x.log = on;
+    repaintAll();
+}
+void ChartControl::setLogScaleY(bool on)
+{
+    m_scale.y.log = on;
+    repaintAll();
+}
 
-void ChartControl::setMinTickX(int v) { m_minTickX = ClampMinTick(v); repaintAll(); }
-void ChartControl::setMinTickY(int v) { m_minTickY = ClampMinTick(v); repaintAll(); }
-void ChartControl::setDecPlaceX(int v) { m_decPlaceX = ClampDecPlace(v); repaintAll(); }
-void ChartControl::setDecPlaceY(int v) { m_decPlaceY = ClampDecPlace(v); repaintAll(); }
+void ChartControl::setMinTickX(int v)
+{
+    m_minTickX = ClampMinTick(v);
+    repaintAll();
+}
+void ChartControl::setMinTickY(int v)
+{
+    m_minTickY = ClampMinTick(v);
+    repaintAll();
+}
+void ChartControl::setDecPlaceX(int v)
+{
+    m_decPlaceX = ClampDecPlace(v);
+    repaintAll();
+}
+void ChartControl::setDecPlaceY(int v)
+{
+    m_decPlaceY = ClampDecPlace(v);
+    repaintAll();
+}
 
-void ChartControl::setXLabelType(FigType t) { m_xLabelType = t; repaintAll(); }
-void ChartControl::setYLabelType(FigType t) { m_yLabelType = t; repaintAll(); }
-void ChartControl::setDTXFormat(const TDTLabel &f) { m_dtx = f; repaintAll(); }
-void ChartControl::setDTYFormat(const TDTLabel &f) { m_dty = f; repaintAll(); }
+void ChartControl::setXLabelType(FigType t)
+{
+    m_xLabelType = t;
+    repaintAll();
+}
+void ChartControl::setYLabelType(FigType t)
+{
+    m_yLabelType = t;
+    repaintAll();
+}
+void ChartControl::setDTXFormat(const TDTLabel &f)
+{
+    m_dtx = f;
+    repaintAll();
+}
+void ChartControl::setDTYFormat(const TDTLabel &f)
+{
+    m_dty = f;
+    repaintAll();
+}
 
-void ChartControl::setScaleColor(const QColor &c) { m_scaleColor = c; repaintAll(); }
-void ChartControl::setChartColor(const QColor &c) { m_chartColor = c; repaintAll(); }
-void ChartControl::setWindColor(const QColor &c) { m_windColor = c; repaintAll(); }
-void ChartControl::setGridColor(const QColor &c) { m_gridColor = c; repaintAll(); }
+void ChartControl::setScaleColor(const QColor &c)
+{
+    m_scaleColor = c;
+    repaintAll();
+}
+void ChartControl::setChartColor(const QColor &c)
+{
+    m_chartColor = c;
+    repaintAll();
+}
+void ChartControl::setWindColor(const QColor &c)
+{
+    m_windColor = c;
+    repaintAll();
+}
+void ChartControl::setGridColor(const QColor &c)
+{
+    m_gridColor = c;
+    repaintAll();
+}
 
-void ChartControl::setGridStyle(GridStyleType s) { m_gridStyle = s; repaintAll(); }
-void ChartControl::setGridDx(double v) { m_gridDx = v; repaintAll(); }
-void ChartControl::setGridDy(double v) { m_gridDy = v; repaintAll(); }
+void ChartControl::setGridStyle(GridStyleType s)
+{
+    m_gridStyle = s;
+    repaintAll();
+}
+void ChartControl::setGridDx(double v)
+{
+    m_gridDx = v;
+    repaintAll();
+}
+void ChartControl::setGridDy(double v)
+{
+    m_gridDy = v;
+    repaintAll();
+}
 
-void ChartControl::setCaption(const QString &text) { m_caption = text; repaintAll(); }
-void ChartControl::setIdAbscissa(const QString &text) { m_idAbscissa = text.left(50); repaintAll(); }
-void ChartControl::setIdOrdinate(const QString &text) { m_idOrdinate = text.left(50); repaintAll(); }
+void ChartControl::setCaption(const QString &text)
+{
+    m_caption = text;
+    repaintAll();
+}
+void ChartControl::setIdAbscissa(const QString &text)
+{
+    m_idAbscissa = text.left(50);
+    repaintAll();
+}
+void ChartControl::setIdOrdinate(const QString &text)
+{
+    m_idOrdinate = text.left(50);
+    repaintAll();
+}
 
 void ChartControl::setMouseAction(MouseActMode mode)
 {
@@ -269,8 +382,7 @@ void ChartControl::composeWhole() const
 void ChartControl::drawXScale(QPainter &p) const
 {
     const QFontMetrics fm = p.fontMetrics();
-    const ScaleTicks ticks =
-        ComputeScaleTicks(ScaleAxis::X, m_scale.x, m_xLabelType, m_minTickX, m_decPlaceX, m_dtx);
+    const ScaleTicks ticks = ComputeScaleTicks(ScaleAxis::X, m_scale.x, m_xLabelType, m_minTickX, m_decPlaceX, m_dtx);
     const int edge = height() - m_scale.bRim;
     const QColor textColor = palette().color(QPalette::WindowText);
 
@@ -309,8 +421,7 @@ void ChartControl::drawXScale(QPainter &p) const
 void ChartControl::drawYScale(QPainter &p) const
 {
     const QFontMetrics fm = p.fontMetrics();
-    const ScaleTicks ticks =
-        ComputeScaleTicks(ScaleAxis::Y, m_scale.y, m_yLabelType, m_minTickY, m_decPlaceY, m_dty);
+    const ScaleTicks ticks = ComputeScaleTicks(ScaleAxis::Y, m_scale.y, m_yLabelType, m_minTickY, m_decPlaceY, m_dty);
     const int edge = m_scale.lRim;
     const QColor textColor = palette().color(QPalette::WindowText);
     // Labels are centred on their tick by the height of one line of text.
@@ -385,9 +496,9 @@ void ChartControl::drawGrid(QPainter &p) const
         return;
     }
     const bool vertical = m_gridStyle == gsVertLines || m_gridStyle == gsLines || m_gridStyle == gsVertDotLines
-                          || m_gridStyle == gsDotLines;
+        || m_gridStyle == gsDotLines;
     const bool horizontal = m_gridStyle == gsHorizLines || m_gridStyle == gsLines
-                            || m_gridStyle == gsHorizDotLines || m_gridStyle == gsDotLines;
+        || m_gridStyle == gsHorizDotLines || m_gridStyle == gsDotLines;
     if (vertical)
         for (int x : xs)
             p.drawLine(x, 0, x, bottom);

@@ -22,17 +22,21 @@ namespace linjemon {
 
 // One entry of the chart's item list.
 struct ChartItem {
-    enum Kind { Mark, LineTo, MoveTo, Bar, Text };
+    enum Kind { Mark,
+                LineTo,
+                MoveTo,
+                Bar,
+                Text };
     Kind kind = Mark;
-    QColor color;      // DataColor when the item was added
-    quint8 itemClass = 0; // ClassDefault when the item was added
+    QColor color;          // DataColor when the item was added
+    quint8 itemClass = 0;  // ClassDefault when the item was added
     double x1 = 0, y1 = 0; // the point, or the first corner of a bar
     double x2 = 0, y2 = 0; // the second corner of a bar
-    int depth = 0;     // bar: depth in pixels
-    int angle = 0;     // bar: angle in degrees, 0..180
-    int style = 0;     // mark: style 0..255
-    int size = 0;      // text: font size
-    QString text;      // text: at most 15 characters
+    int depth = 0;         // bar: depth in pixels
+    int angle = 0;         // bar: angle in degrees, 0..180
+    int style = 0;         // mark: style 0..255
+    int size = 0;          // text: font size
+    QString text;          // text: at most 15 characters
 };
 
 // A scale label as last drawn: its text and the rectangle it was drawn in (control pixels).
@@ -192,10 +196,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    ChartItem &addItem(ChartItem::Kind kind, double x, double y);  // in the data colour and default class
-    void repaintAll();              // compose the whole control, tell the listeners, show it
-    void composeWhole() const;      // compose both images
-    void composePlot() const;       // compose the plot-area image
+    ChartItem &addItem(ChartItem::Kind kind, double x, double y); // in the data colour and default class
+    void repaintAll();                                            // compose the whole control, tell the listeners, show it
+    void composeWhole() const;                                    // compose both images
+    void composePlot() const;                                     // compose the plot-area image
     void drawXScale(QPainter &p) const;
     void drawYScale(QPainter &p) const;
     void drawGrid(QPainter &p) const;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-
 namespace linjemon {
 
 QColor BandColor(int band)
@@ -61,10 +60,22 @@ void SetUpReportChart(ChartControl *chart, ReportGraph graph, int language)
     chart->setRangeHiY(60.0);
     chart->setMinTickY(6);
     switch (graph) {
-    case ReportGraph::Week: chart->setRangeHiX(7.0); chart->setMinTickX(4); break;
-    case ReportGraph::HalfYear: chart->setRangeHiX(6.0); chart->setMinTickX(4); break;
-    case ReportGraph::MonthTrend: chart->setRangeHiX(31.0); chart->setMinTickX(8); break;
-    case ReportGraph::YearTrend: chart->setRangeHiX(366.0); chart->setMinTickX(6); break;
+    case ReportGraph::Week:
+        chart->setRangeHiX(7.0);
+        chart->setMinTickX(4);
+        break;
+    case ReportGraph::HalfYear:
+        chart->setRangeHiX(6.0);
+        chart->setMinTickX(4);
+        break;
+    case ReportGraph::MonthTrend:
+        chart->setRangeHiX(31.0);
+        chart->setMinTickX(8);
+        break;
+    case ReportGraph::YearTrend:
+        chart->setRangeHiX(366.0);
+        chart->setMinTickX(6);
+        break;
     }
     if (trend)
         chart->setIdAbscissa(TrendAbscissaTitle(graph, language));

@@ -17,7 +17,10 @@ namespace linjemon {
 
 class ChartControl;
 
-enum class ReportGraph { Week, HalfYear, MonthTrend, YearTrend };
+enum class ReportGraph { Week,
+                         HalfYear,
+                         MonthTrend,
+                         YearTrend };
 
 // Colours of the four bands' bars and swatches: red, lime, blue, olive.
 QColor BandColor(int band);

@@ -14,10 +14,10 @@ namespace linjemon {
 
 // The run-time state of the alarm for one Session.
 struct AlarmState {
-    bool armed = false;       // the next alarm may fire
-    int intervalMinutes = 1;  // minutes from the reference to the next alarm
-    QDateTime reference;      // Session start, then the moment of the last alarm
-    bool waiting = false;     // an alarm fired and `RearmAlarm` has not come yet (its box is up)
+    bool armed = false;      // the next alarm may fire
+    int intervalMinutes = 1; // minutes from the reference to the next alarm
+    QDateTime reference;     // Session start, then the moment of the last alarm
+    bool waiting = false;    // an alarm fired and `RearmAlarm` has not come yet (its box is up)
 };
 
 // A fresh state for a Session that starts at `reference`.
@@ -32,7 +32,7 @@ AlarmState ResumeAlarm(const AlarmSettings &settings, const QDateTime &sessionSt
 // What one alarm asks of the forms.
 struct AlarmFire {
     bool fired = false;
-    int soundChoice = 1;      // 1 none, 2 beeps, 3 WAV
+    int soundChoice = 1; // 1 none, 2 beeps, 3 WAV
     int soundCount = 0;
     bool box = false;
     int boxSeconds = 0;
@@ -62,7 +62,11 @@ public:
     bool beepStep() { return --m_countdown > 0; }
 
     // WAV: `count` plays; false when nothing is to be played at all.
-    bool startPlays(int count) { m_countdown = count; return m_countdown > 0; }
+    bool startPlays(int count)
+    {
+        m_countdown = count;
+        return m_countdown > 0;
+    }
     // One play ended: true when the file is to be played again.
     bool playEnded() { return --m_countdown > 0; }
 

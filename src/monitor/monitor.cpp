@@ -32,7 +32,9 @@ QDateTime DelayedStart(const QDateTime &now, int delay)
                      now.timeSpec());
 }
 
-Monitor::Monitor(const QString &dataDir) : m_dataDir(dataDir) {}
+Monitor::Monitor(const QString &dataDir)
+    : m_dataDir(dataDir)
+{ }
 
 void Monitor::holdPendingLines(const QString &dir, bool rescue)
 {
@@ -41,7 +43,7 @@ void Monitor::holdPendingLines(const QString &dir, bool rescue)
         for (const QByteArray &line : readLines(PendingPath(dir, track))) {
             if (line.isEmpty())
                 continue;
-            m_held.append(HeldLine{track, line, true});
+            m_held.append(HeldLine {track, line, true});
             any = true;
         }
         if (any && rescue) {
@@ -184,9 +186,9 @@ WriteResult Monitor::syncPending(Track track, const QDateTime &now, QString *res
         lines.append(open);
     const QString pending = PendingPath(m_dataDir, track);
     const WriteResult r = lines.isEmpty()
-                              ? (removeFile(pending) ? WriteResult()
-                                                     : WriteResult::failure(QStringLiteral("cannot delete the pending file")))
-                              : writeLinesAtomic(pending, lines);
+        ? (removeFile(pending) ? WriteResult()
+                               : WriteResult::failure(QStringLiteral("cannot delete the pending file")))
+        : writeLinesAtomic(pending, lines);
     bool &rescueFiles = m_rescueInUse[trackIndex(track)];
     auto removeRescueFiles = [&](const QString &except) {
         bool allGone = true;
@@ -243,7 +245,7 @@ void Monitor::commit(Track track, const QDateTime &now)
         }
         m_lastError = r.error;
     }
-    m_held.append(HeldLine{track, line});
+    m_held.append(HeldLine {track, line});
     // The held line goes into the pending file with the track's other lines (at the end of
     // the tick, when the next Segment is open).
     m_pendingStale[trackIndex(track)] = true;

@@ -29,8 +29,8 @@ namespace linjemon {
 
 // Who is online, as the user-choice window tells it when a line is built.
 struct UserChoice {
-    bool offered = false;  // users were offered at connection (the OK button is enabled)
-    QString selected;      // the entry selected in the list
+    bool offered = false; // users were offered at connection (the OK button is enabled)
+    QString selected;     // the entry selected in the list
 };
 
 // A record line that could not go into its log yet: the final line of a Segment, or the line
@@ -44,34 +44,34 @@ struct HeldLine {
 
 // A change in the writing of the logs, to be told to the user once each way.
 struct WriteNotice {
-    bool failed = false;     // writing has started to fail; `error` says why
-    bool recovered = false;  // every held line is written again
+    bool failed = false;    // writing has started to fail; `error` says why
+    bool recovered = false; // every held line is written again
     QString error;
 };
 
 struct [[nodiscard]] TickResult {
-    bool connected = false;       // a watched window exists: the tray icon animates
-    bool sessionStarted = false;  // a Session began: texts, user choice, flush timer
-    bool sessionEnded = false;    // the Session ended: stop the flush timer
-    QList<Track> splits;          // tracks whose Segment was split at a band change or a clock change
-    bool clockJumped = false;     // the wall clock jumped: the Segments were closed at the last tick
-    LoadReport load;              // the settings reload at a Session start
+    bool connected = false;      // a watched window exists: the tray icon animates
+    bool sessionStarted = false; // a Session began: texts, user choice, flush timer
+    bool sessionEnded = false;   // the Session ended: stop the flush timer
+    QList<Track> splits;         // tracks whose Segment was split at a band change or a clock change
+    bool clockJumped = false;    // the wall clock jumped: the Segments were closed at the last tick
+    LoadReport load;             // the settings reload at a Session start
     AlarmFire alarm;
     WriteNotice notice;
 };
 
 struct [[nodiscard]] StartupReport {
     LoadReport load;
-    MergeReport merge;        // of the data directory's pending files
-    MergeReport rescue;       // of the rescue directories' files
+    MergeReport merge;  // of the data directory's pending files
+    MergeReport rescue; // of the rescue directories' files
     QStringList backupFailures;
-    WriteNotice notice;  // failed when any start-up write failed (told once)
+    WriteNotice notice; // failed when any start-up write failed (told once)
 };
 
 struct [[nodiscard]] CloseReport {
-    QList<HeldLine> unwritten;    // lines that could go neither into their logs nor any pending file
+    QList<HeldLine> unwritten; // lines that could go neither into their logs nor any pending file
     QStringList errors;
-    QStringList rescued;          // rescue files that keep lines for the next start
+    QStringList rescued; // rescue files that keep lines for the next start
 };
 
 // Ticks come once a second. A wall clock that moves on by more than this from the latest time
@@ -166,14 +166,14 @@ private:
     TrackState m_phone;
     TrackState m_net;
     QDateTime m_sessionStart;
-    QDateTime m_lastTick;  // online: the latest time the open Segments reached
+    QDateTime m_lastTick; // online: the latest time the open Segments reached
     AlarmState m_alarm;
     QList<HeldLine> m_held;
     QString m_lastError;
     bool m_troubleTold = false;
-    bool m_startTrouble = false;  // a start-up write failed and no record was written since
-    bool m_pendingStale[2] = {false, false};  // the pending file is behind: written again at the next tick
-    bool m_rescueInUse[2] = {false, false};   // rescue files may hold lines: deleted once the pending file has them
+    bool m_startTrouble = false;             // a start-up write failed and no record was written since
+    bool m_pendingStale[2] = {false, false}; // the pending file is behind: written again at the next tick
+    bool m_rescueInUse[2] = {false, false};  // rescue files may hold lines: deleted once the pending file has them
     std::function<UserChoice()> m_userSource;
 };
 

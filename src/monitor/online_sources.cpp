@@ -25,8 +25,7 @@ bool AnyNameSet(const std::array<QString, 4> &patterns)
 
 bool HasNonTitleSource(const OnlineSettings &online)
 {
-    return AnyNameSet(online.interfaces) || AnyNameSet(online.networks) || AnyNameSet(online.programs) ||
-           online.metered;
+    return AnyNameSet(online.interfaces) || AnyNameSet(online.networks) || AnyNameSet(online.programs) || online.metered;
 }
 
 bool InterfaceOnline(const std::array<QString, 4> &patterns, const QList<InterfaceState> &interfaces)

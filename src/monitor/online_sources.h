@@ -25,22 +25,26 @@ bool HasNonTitleSource(const OnlineSettings &online);
 
 struct InterfaceState {
     QString name;
-    bool up = false;        // IFF_UP
-    bool running = false;   // IFF_RUNNING: the link has carrier
-    bool loopback = false;  // never the line that is paid for
+    bool up = false;       // IFF_UP
+    bool running = false;  // IFF_RUNNING: the link has carrier
+    bool loopback = false; // never the line that is paid for
 };
 
 // A chosen interface is up and has carrier.
 bool InterfaceOnline(const std::array<QString, 4> &patterns, const QList<InterfaceState> &interfaces);
 
 // NetworkManager's metered values (NMMetered).
-enum class Metered { Unknown = 0, Yes = 1, No = 2, GuessYes = 3, GuessNo = 4 };
+enum class Metered { Unknown = 0,
+                     Yes = 1,
+                     No = 2,
+                     GuessYes = 3,
+                     GuessNo = 4 };
 bool IsMetered(uint value);
 
 struct ActiveConnection {
-    QString id;             // as `nmcli connection show --active` names it
-    uint state = 0;         // NMActiveConnectionState: 2 is activated
-    bool metered = false;   // a device of the connection is metered (yes or guess-yes)
+    QString id;           // as `nmcli connection show --active` names it
+    uint state = 0;       // NMActiveConnectionState: 2 is activated
+    bool metered = false; // a device of the connection is metered (yes or guess-yes)
 };
 constexpr uint kActivated = 2;
 
@@ -49,8 +53,8 @@ bool NetworkOnline(const std::array<QString, 4> &patterns, bool metered, const Q
 
 // A process as /proc shows it.
 struct ProcessNames {
-    QString comm;   // the kernel's name, cut to 15 characters
-    QString exe;    // the file name of its executable; empty when it cannot be read
+    QString comm; // the kernel's name, cut to 15 characters
+    QString exe;  // the file name of its executable; empty when it cannot be read
 };
 constexpr int kCommLength = 15;
 

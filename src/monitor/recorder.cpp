@@ -20,13 +20,16 @@ QString writeFailedText(int code, const QString &error)
     switch (code) {
     case 2:
         return QStringLiteral("Loggfilen kan inte skrivas (%1). Linjemon försöker igen varje sekund; "
-                              "inget går förlorat så länge programmet körs.").arg(error);
+                              "inget går förlorat så länge programmet körs.")
+            .arg(error);
     case 3:
         return QStringLiteral("Logfilen kan ikke skrives (%1). Linjemon prøver igen hvert sekund; "
-                              "intet går tabt, så længe programmet kører.").arg(error);
+                              "intet går tabt, så længe programmet kører.")
+            .arg(error);
     default:
         return QStringLiteral("Loggfilen kan ikke skrives (%1). Linjemon prøver igjen hvert sekund; "
-                              "ingenting går tapt så lenge programmet kjører.").arg(error);
+                              "ingenting går tapt så lenge programmet kjører.")
+            .arg(error);
     }
 }
 
@@ -50,7 +53,10 @@ QTimer *makeTimer(const char *name, int interval, QObject *parent)
 } // namespace
 
 Recorder::Recorder(const QString &dataDir, ConnectionCheck connected, Now now, QObject *parent)
-    : QObject(parent), m_monitor(dataDir), m_connected(std::move(connected)), m_now(std::move(now))
+    : QObject(parent)
+    , m_monitor(dataDir)
+    , m_connected(std::move(connected))
+    , m_now(std::move(now))
 {
     setObjectName(QStringLiteral("Recorder"));
     m_tick = makeTimer("Timer3", 1000, this);
@@ -122,7 +128,7 @@ void Recorder::prepareUnaskedChoice()
     const QStringList &names = m_monitor.settings().users;
     m_unasked.offered = !names.isEmpty();
     if (!names.isEmpty())
-        m_unasked.selected = SortedUserList(AppliedLanguage(), QStringList{GuestName()} + names).value(0);
+        m_unasked.selected = SortedUserList(AppliedLanguage(), QStringList {GuestName()} + names).value(0);
 }
 
 void Recorder::onFlushTimer()

@@ -30,8 +30,8 @@ public:
 
     Monitor &monitor() { return m_monitor; }
     const Monitor &monitor() const { return m_monitor; }
-    QTimer *tickTimer() const { return m_tick; }    // the Monitor tick, 1 s
-    QTimer *flushTimer() const { return m_flush; }  // the pending-record flush, 30 s while online
+    QTimer *tickTimer() const { return m_tick; }   // the Monitor tick, 1 s
+    QTimer *flushTimer() const { return m_flush; } // the pending-record flush, 30 s while online
 
     // The start-up: settings, merge of pending records, backups; then the Monitor ticks.
     StartupReport start();
@@ -70,7 +70,7 @@ private:
     QTimer *m_flush;
     // The user of the lines when nobody is asked (no display): the first entry of the list the
     // user choice would offer, as when nobody answers. A user choice window replaces it.
-    UserChoice m_unasked{true, QString()};
+    UserChoice m_unasked {true, QString()};
 };
 
 } // namespace linjemon

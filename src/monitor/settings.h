@@ -12,32 +12,37 @@
 namespace linjemon {
 
 struct AlarmSettings {
-    bool firstOn = false;     // Varsel-1
-    bool repeatOn = false;    // Varsel-2
-    bool boxOn = false;       // Visuell
-    int firstMinutes = 1;     // Lengde-1
-    int repeatMinutes = 1;    // Lengde-2
-    int boxSeconds = 1;       // VisuellLengde
-    QString wavFile;          // WavFil
-    int soundChoice = 1;      // Lydvalg: 1 none, 2 beep, 3 WAV
-    int soundCount = 1;       // Beep (choice 2) or Wav (choice 3)
+    bool firstOn = false;  // Varsel-1
+    bool repeatOn = false; // Varsel-2
+    bool boxOn = false;    // Visuell
+    int firstMinutes = 1;  // Lengde-1
+    int repeatMinutes = 1; // Lengde-2
+    int boxSeconds = 1;    // VisuellLengde
+    QString wavFile;       // WavFil
+    int soundChoice = 1;   // Lydvalg: 1 none, 2 beep, 3 WAV
+    int soundCount = 1;    // Beep (choice 2) or Wav (choice 3)
 };
 
 // Indexes of the chosen-period dates.
-enum PeriodKey { TimeFrom, TimeTo, PhoneFrom, PhoneTo, NetFrom, NetTo };
+enum PeriodKey { TimeFrom,
+                 TimeTo,
+                 PhoneFrom,
+                 PhoneTo,
+                 NetFrom,
+                 NetTo };
 
 struct Settings {
-    std::array<QString, 4> titles;   // OPPSTART/Alt1..Alt4
-    Tariff phone;                    // the active telephone tariff group
-    bool internetOn = false;         // INTERNET/Betaler is "1"
-    Tariff provider;                 // the active internet provider
-    QStringList users;               // registered users, when BRUKERE/Login is "2"
-    int phoneDelay = 0;              // FORSINKELSE/Telefon, seconds
-    int netDelay = 0;                // FORSINKELSE/Internet, seconds
-    int language = 1;                // LAND/Valg
+    std::array<QString, 4> titles; // OPPSTART/Alt1..Alt4
+    Tariff phone;                  // the active telephone tariff group
+    bool internetOn = false;       // INTERNET/Betaler is "1"
+    Tariff provider;               // the active internet provider
+    QStringList users;             // registered users, when BRUKERE/Login is "2"
+    int phoneDelay = 0;            // FORSINKELSE/Telefon, seconds
+    int netDelay = 0;              // FORSINKELSE/Internet, seconds
+    int language = 1;              // LAND/Valg
     AlarmSettings alarm;
-    std::array<QString, 6> periods;  // PERIODE: Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
-    OnlineSettings online;           // TILKOBLING: interfaces, connections, programs, metered
+    std::array<QString, 6> periods; // PERIODE: Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
+    OnlineSettings online;          // TILKOBLING: interfaces, connections, programs, metered
 };
 
 // What a load found that it could not take as it stood; each entry names the key and what
@@ -55,6 +60,5 @@ LoadReport LoadSettings(const QString &dataDir, Settings &settings);
 // The [TILKOBLING] names of `dataDir`'s lm.ini, read without writing the file back: what the
 // program looks at before it decides whether it can run without a window system.
 OnlineSettings PeekOnlineSettings(const QString &dataDir);
-
 
 } // namespace linjemon

@@ -56,7 +56,8 @@ QString XdgAutostart::RunningProgram()
 }
 
 XdgAutostart::XdgAutostart(const QString &program)
-    : m_program(program), m_file(AutostartFilePath())
+    : m_program(program)
+    , m_file(AutostartFilePath())
 {
     m_dir = QFileInfo(m_file).path();
 }

@@ -11,8 +11,8 @@ namespace linjemon {
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
-constexpr int kShownMs = 10000;  // as long as the tray's balloon
-constexpr int kAnswerMs = 5000;  // a daemon that has not answered by then has not shown it
+constexpr int kShownMs = 10000; // as long as the tray's balloon
+constexpr int kAnswerMs = 5000; // a daemon that has not answered by then has not shown it
 } // namespace
 
 void DBusNotifications::notify(const QString &title, const QString &text, bool warning,

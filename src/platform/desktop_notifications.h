@@ -16,7 +16,8 @@ public:
     // Sends the message without waiting for the daemon. `undelivered` is called (at once, or
     // when the bus answers) when there is no bus or no daemon took it.
     virtual void notify(const QString &title, const QString &text, bool warning,
-                        std::function<void()> undelivered) = 0;
+                        std::function<void()> undelivered)
+        = 0;
 };
 
 class DBusNotifications : public DesktopNotifications {

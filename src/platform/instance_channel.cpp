@@ -46,7 +46,10 @@ class ApplicationInterface : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    explicit ApplicationInterface(InstanceServer *server) : QObject(server), m_server(server) {}
+    explicit ApplicationInterface(InstanceServer *server)
+        : QObject(server)
+        , m_server(server)
+    { }
 
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData)
@@ -92,7 +95,8 @@ QString InstanceBusName(const QString &dataDir)
     return AppId() + QStringLiteral(".Dir") + QLatin1String(dirKey(dataDir));
 }
 
-InstanceServer::InstanceServer(const QString &dataDir, bool defaultDir, QObject *parent) : QObject(parent)
+InstanceServer::InstanceServer(const QString &dataDir, bool defaultDir, QObject *parent)
+    : QObject(parent)
 {
     // The caller holds the data directory's lock, so a socket left by a killed program is stale.
     m_socket = new QLocalServer(this);
@@ -134,7 +138,8 @@ bool InstanceServer::request(const QString &window)
         return false;
     // Shown from the event loop: a window opened here would run its own loop before the asker
     // has its answer.
-    QMetaObject::invokeMethod(this, [this, window] { emit showRequested(window); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, window] { emit showRequested(window); }, Qt::QueuedConnection);
     return true;
 }
 

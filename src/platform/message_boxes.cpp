@@ -49,7 +49,10 @@ QMessageBox::StandardButton run(QMessageBox &box)
 // gives the button box its platform words back.
 class FileDialogWords : public QTranslator {
 public:
-    FileDialogWords(int code, QObject *parent) : QTranslator(parent), m_code(code) {}
+    FileDialogWords(int code, QObject *parent)
+        : QTranslator(parent)
+        , m_code(code)
+    { }
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {

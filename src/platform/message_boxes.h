@@ -16,7 +16,8 @@ namespace linjemon {
 class MessageBoxes {
 public:
     // The button a Yes/No question has as its default (what Enter answers).
-    enum class Default { No, Yes };
+    enum class Default { No,
+                         Yes };
 
     virtual ~MessageBoxes() = default;
     // A Yes/No question with the exclamation icon; true for Yes.

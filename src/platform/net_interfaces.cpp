@@ -11,9 +11,9 @@ QList<InterfaceState> SystemInterfaceList::interfaces()
     list.reserve(all.size());
     for (const QNetworkInterface &i : all) {
         const QNetworkInterface::InterfaceFlags f = i.flags();
-        list.append(InterfaceState{i.name(), f.testFlag(QNetworkInterface::IsUp),
-                                   f.testFlag(QNetworkInterface::IsRunning),
-                                   f.testFlag(QNetworkInterface::IsLoopBack)});
+        list.append(InterfaceState {i.name(), f.testFlag(QNetworkInterface::IsUp),
+                                    f.testFlag(QNetworkInterface::IsRunning),
+                                    f.testFlag(QNetworkInterface::IsLoopBack)});
     }
     return list;
 }

@@ -91,16 +91,18 @@ struct DBusNetworkManagerWatch::Impl {
     bool started = false;
     bool onBus = false;
     QElapsedTimer sinceTry;
-    QString name;   // of this watch's own connection to the bus
+    QString name; // of this watch's own connection to the bus
     bool inFlight = false;
     bool again = false;
-    QDBusConnection bus{QString()};
+    QDBusConnection bus {QString()};
     std::unique_ptr<QDBusServiceWatcher> serviceWatch;
     QTimer soon;
     QList<ActiveConnection> active;
 };
 
-DBusNetworkManagerWatch::DBusNetworkManagerWatch(QObject *parent) : NetworkManagerWatch(parent), d(new Impl)
+DBusNetworkManagerWatch::DBusNetworkManagerWatch(QObject *parent)
+    : NetworkManagerWatch(parent)
+    , d(new Impl)
 {
     d->name = QStringLiteral("linjemon-networkmanager-%1").arg(quintptr(this), 0, 16);
     d->soon.setSingleShot(true);
@@ -130,11 +132,11 @@ void DBusNetworkManagerWatch::start()
     d->bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, d->name);
     d->onBus = d->bus.isConnected();
     if (!d->onBus) {
-        QDBusConnection::disconnectFromBus(d->name);   // so that the next try starts afresh
+        QDBusConnection::disconnectFromBus(d->name); // so that the next try starts afresh
         return;
     }
     d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kService, d->bus,
-                                                           QDBusServiceWatcher::WatchForOwnerChange);
+                                                            QDBusServiceWatcher::WatchForOwnerChange);
     connect(d->serviceWatch.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (newOwner.isEmpty()) {
@@ -160,8 +162,8 @@ void DBusNetworkManagerWatch::start()
 void DBusNetworkManagerWatch::onPropertiesChanged(const QString &interface, const QVariantMap &changed,
                                                   const QStringList &)
 {
-    static const QStringList watched{QStringLiteral("ActiveConnections"), QStringLiteral("State"),
-                                     QStringLiteral("Metered"), QStringLiteral("Id"), QStringLiteral("Devices")};
+    static const QStringList watched {QStringLiteral("ActiveConnections"), QStringLiteral("State"),
+                                      QStringLiteral("Metered"), QStringLiteral("Id"), QStringLiteral("Devices")};
     if (interface != kManager && interface != kActive && interface != kDevice)
         return;
     for (const QString &name : watched)
@@ -188,8 +190,7 @@ void DBusNetworkManagerWatch::refresh()
         return;
     }
     d->inFlight = true;
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kRootPath, kObjectManager, QStringLiteral("GetManagedObjects"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kRootPath, kObjectManager, QStringLiteral("GetManagedObjects"));
     auto *watcher = new QDBusPendingCallWatcher(d->bus.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();
@@ -198,8 +199,7 @@ void DBusNetworkManagerWatch::refresh()
         QList<ActiveConnection> now;
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             now = linjemon::activeConnections(managedObjects(reply.arguments().constFirst().value<QDBusArgument>()));
-        const bool differs = now.size() != d->active.size() ||
-                             !std::equal(now.begin(), now.end(), d->active.begin(), [](const auto &a, const auto &b) {
+        const bool differs = now.size() != d->active.size() || !std::equal(now.begin(), now.end(), d->active.begin(), [](const auto &a, const auto &b) {
                                  return a.id == b.id && a.state == b.state && a.metered == b.metered;
                              });
         d->active = now;
@@ -217,14 +217,12 @@ QStringList DBusNetworkManagerWatch::connectionIds()
     QStringList ids;
     if (!d->onBus)
         return ids;
-    const QDBusMessage list =
-        QDBusMessage::createMethodCall(kService, kSettingsPath, kSettings, QStringLiteral("ListConnections"));
+    const QDBusMessage list = QDBusMessage::createMethodCall(kService, kSettingsPath, kSettings, QStringLiteral("ListConnections"));
     const QDBusReply<QList<QDBusObjectPath>> paths = d->bus.call(list, QDBus::Block, kCallTimeoutMs);
     if (!paths.isValid())
         return ids;
     for (const QDBusObjectPath &path : paths.value()) {
-        const QDBusMessage get =
-            QDBusMessage::createMethodCall(kService, path.path(), kConnection, QStringLiteral("GetSettings"));
+        const QDBusMessage get = QDBusMessage::createMethodCall(kService, path.path(), kConnection, QStringLiteral("GetSettings"));
         const QDBusMessage reply = d->bus.call(get, QDBus::Block, kCallTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             continue;

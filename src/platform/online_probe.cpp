@@ -12,8 +12,7 @@ bool OnlineProbe::isConnected(const std::array<QString, 4> &titles, const Online
     const OnlineSourceSet &s = m_sources;
     if (s.windows && AnyNameSet(titles) && IsConnected(titles, *s.windows))
         return true;
-    if (s.networkManager && (AnyNameSet(online.networks) || online.metered) &&
-        NetworkOnline(online.networks, online.metered, s.networkManager->activeConnections()))
+    if (s.networkManager && (AnyNameSet(online.networks) || online.metered) && NetworkOnline(online.networks, online.metered, s.networkManager->activeConnections()))
         return true;
     if (s.interfaces && AnyNameSet(online.interfaces) && InterfaceOnline(online.interfaces, s.interfaces->interfaces()))
         return true;

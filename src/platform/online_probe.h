@@ -24,7 +24,9 @@ struct OnlineSourceSet {
 
 class OnlineProbe {
 public:
-    explicit OnlineProbe(const OnlineSourceSet &sources) : m_sources(sources) {}
+    explicit OnlineProbe(const OnlineSourceSet &sources)
+        : m_sources(sources)
+    { }
 
     // True when any source whose names are set says the line is up. A source with no name set
     // is not asked; the cheap ones are asked first and the first yes ends the round.

@@ -92,7 +92,7 @@ void ProcFsProcessList::reread(int pid, Known &known) const
 {
     const QString comm = readComm(m_rootFd, pid);
     if (comm != known.names.comm || known.scans == 0)
-        known.names = ProcessNames{comm, readExeName(m_rootFd, pid)};
+        known.names = ProcessNames {comm, readExeName(m_rootFd, pid)};
 }
 
 void ProcFsProcessList::scan(bool everyName)

@@ -45,7 +45,7 @@ public:
 private:
     struct Known {
         ProcessNames names;
-        int scans = 0;   // scans that have seen it
+        int scans = 0; // scans that have seen it
     };
     // Brings the names up to date; `everyName` reads every process's names afresh.
     void scan(bool everyName);

@@ -11,7 +11,9 @@ namespace linjemon {
 
 void QtBeeper::beep() { QApplication::beep(); }
 
-QtWavPlayer::QtWavPlayer(QObject *parent) : WavPlayer(parent) {}
+QtWavPlayer::QtWavPlayer(QObject *parent)
+    : WavPlayer(parent)
+{ }
 
 QSoundEffect *QtWavPlayer::effect()
 {

@@ -30,8 +30,8 @@ public:
     virtual void stop() = 0;
 
 signals:
-    void finished();   // one play ended
-    void failed();     // the file cannot be played (missing, bad format, no sound device)
+    void finished(); // one play ended
+    void failed();   // the file cannot be played (missing, bad format, no sound device)
 };
 
 // QSoundEffect: a play has ended when its playing state turns false.

@@ -41,7 +41,8 @@ int screenNumber()
 
 } // namespace
 
-TrayHostWatch::TrayHostWatch(QObject *parent) : QObject(parent)
+TrayHostWatch::TrayHostWatch(QObject *parent)
+    : QObject(parent)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -100,15 +101,13 @@ void TrayHostWatch::lookForXembedTray()
         return;
     if (m_trayAtom == XCB_NONE) {
         const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber());
-        xcb_intern_atom_reply_t *atom =
-            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(name.size()), name.constData()), nullptr);
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(name.size()), name.constData()), nullptr);
         if (!atom)
             return;
         m_trayAtom = atom->atom;
         std::free(atom);
     }
-    xcb_get_selection_owner_reply_t *owner =
-        xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, m_trayAtom), nullptr);
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, m_trayAtom), nullptr);
     const bool present = owner && owner->owner != XCB_NONE;
     std::free(owner);
     setState(m_statusNotifier, present);

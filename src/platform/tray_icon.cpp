@@ -9,7 +9,9 @@
 
 namespace linjemon {
 
-QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent), m_hosts(new TrayHostWatch(this))
+QtTrayIcon::QtTrayIcon(QObject *parent)
+    : TrayIcon(parent)
+    , m_hosts(new TrayHostWatch(this))
 {
     connect(m_hosts, &TrayHostWatch::changed, this, &QtTrayIcon::onHostsChanged);
     m_available = m_hosts->any();

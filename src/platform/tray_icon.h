@@ -16,7 +16,7 @@ public:
     using QObject::QObject;
     ~TrayIcon() override = default;
 
-    virtual bool isAvailable() const = 0;          // a tray host is running
+    virtual bool isAvailable() const = 0; // a tray host is running
     virtual void setIcon(const QIcon &icon) = 0;
     virtual void setToolTip(const QString &text) = 0;
     // The menu shown at the mouse position on a right click.

@@ -146,8 +146,7 @@ struct X11WindowSystem::Impl {
         QList<Probe> probes;
         probes.reserve(windows.size());
         for (xcb_window_t w : windows) {
-            Probe p{w, {}, xcb_get_property(conn, 0, w, netWmName, utf8String, 0, 1024),
-                    xcb_get_property(conn, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)};
+            Probe p {w, {}, xcb_get_property(conn, 0, w, netWmName, utf8String, 0, 1024), xcb_get_property(conn, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)};
             if (withState)
                 p.state = xcb_get_property(conn, 0, w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0);
             probes.append(p);
@@ -155,7 +154,7 @@ struct X11WindowSystem::Impl {
         QList<Seen> seen;
         seen.reserve(probes.size());
         for (const Probe &p : probes) {
-            Seen s{p.window, QString(), false, withState && hasProperty(p.state)};
+            Seen s {p.window, QString(), false, withState && hasProperty(p.state)};
             bool netPresent = false, namePresent = false;
             const QString net = propertyText(p.netName, &netPresent);
             const QString name = propertyText(p.name, &namePresent);
@@ -192,7 +191,8 @@ struct X11WindowSystem::Impl {
     }
 };
 
-X11WindowSystem::X11WindowSystem(const QByteArray &display) : d(std::make_unique<Impl>())
+X11WindowSystem::X11WindowSystem(const QByteArray &display)
+    : d(std::make_unique<Impl>())
 {
     int screenNumber = 0;
     d->conn = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
@@ -262,9 +262,9 @@ QList<WindowEntry> X11WindowSystem::Impl::scan()
     QList<int> frameAt; // position in `out` where the frame's clients go
     for (const Impl::Seen &s : seen) {
         if (s.client || s.hasTitle) {
-            out.append(WindowEntry{s.title, TWindowInfo{s.window}});
+            out.append(WindowEntry {s.title, TWindowInfo {s.window}});
         } else {
-            out.append(WindowEntry{QString(), TWindowInfo{s.window}});
+            out.append(WindowEntry {QString(), TWindowInfo {s.window}});
             frames.append(s.window);
             frameAt.append(int(out.size()) - 1);
         }
@@ -296,7 +296,7 @@ QList<WindowEntry> X11WindowSystem::Impl::scan()
         owner.clear();
         for (int i = 0; i < inner.size(); ++i) {
             if (inner[i].client) {
-                found[flatOwner[i]].append(WindowEntry{inner[i].title, TWindowInfo{inner[i].window}});
+                found[flatOwner[i]].append(WindowEntry {inner[i].title, TWindowInfo {inner[i].window}});
             } else if (!inner[i].hasTitle) {
                 parents.append(inner[i].window);
                 owner.append(flatOwner[i]);

@@ -26,7 +26,7 @@ public:
     virtual ~WindowSystem() = default;
     virtual QList<WindowEntry> topLevelWindows() = 0;
     // The next call reads every window afresh (a window system that keeps a list drops it).
-    virtual void forgetCache() {}
+    virtual void forgetCache() { }
 };
 
 // True when a top-level window exists whose title is exactly one of the non-empty `titles`.
@@ -64,7 +64,9 @@ bool WaylandDisplayReachable();
 // system, with or without the untitled windows (`setAcceptEmptyNames`, on at first).
 class WindowsList {
 public:
-    explicit WindowsList(WindowSystem *windowSystem = nullptr) : m_windowSystem(windowSystem) {}
+    explicit WindowsList(WindowSystem *windowSystem = nullptr)
+        : m_windowSystem(windowSystem)
+    { }
 
     void setAcceptEmptyNames(bool accept) { m_acceptEmptyNames = accept; }
     const QList<WindowEntry> &windows() const { return m_list; }

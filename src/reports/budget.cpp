@@ -27,7 +27,7 @@ lmini::Setting keyOf(BudgetTrack track)
 }
 
 constexpr std::array<BudgetTrack, kBudgetTrackCount> kTracks = {BudgetTrack::Time, BudgetTrack::Phone,
-                                                                 BudgetTrack::Internet};
+                                                                BudgetTrack::Internet};
 
 int monthNumber(const QDate &date) { return date.year() * 100 + date.month(); }
 
@@ -141,8 +141,7 @@ namespace {
 
 QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
 {
-    return QByteArray::number(yyyymm) + ' ' + lmini::SettingKey(keyOf(track)).key().toLatin1() + ' ' +
-           QByteArray::number(threshold);
+    return QByteArray::number(yyyymm) + ' ' + lmini::SettingKey(keyOf(track)).key().toLatin1() + ' ' + QByteArray::number(threshold);
 }
 
 } // namespace
@@ -182,7 +181,7 @@ QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarning
             highest = threshold;
         }
         if (highest > 0)
-            due.append(BudgetWarning{t, highest, *line.percent, line.used, *line.budget});
+            due.append(BudgetWarning {t, highest, *line.percent, line.used, *line.budget});
     }
     return due;
 }
@@ -203,8 +202,7 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
     in.today = date;
     in.phoneOpenLine = phoneOpenLine;
     in.netOpenLine = netOpenLine;
-    const SummaryResult summary =
-        SummaryFigures(in, m_logs[0].lines, m_logs[0].readable, m_logs[1].lines, m_logs[1].readable);
+    const SummaryResult summary = SummaryFigures(in, m_logs[0].lines, m_logs[0].readable, m_logs[1].lines, m_logs[1].readable);
     result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date);
     result.warnings = TakeDueWarnings(result.figures, m_ledger);
     if (!result.warnings.isEmpty() || m_unsaved) {
@@ -223,7 +221,7 @@ void BudgetWatch::refresh(MonthLines &cache, Track track, int month)
     if (cache.month == month && cache.exists == exists && cache.size == size && cache.changed == changed)
         return;
     ++m_logReads;
-    cache = MonthLines{size, changed, exists, month, false, {}};
+    cache = MonthLines {size, changed, exists, month, false, {}};
     const QByteArray log = readFileBytes(file.filePath(), &cache.readable);
     const QByteArray prefix = QByteArray::number(month);
     forEachSplitLine(log, [&](QByteArrayView line) {

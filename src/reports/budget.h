@@ -21,7 +21,9 @@ namespace linjemon {
 struct SummaryResult;
 
 // The three tracks of a budget, in the order they are shown.
-enum class BudgetTrack { Time = 0, Phone = 1, Internet = 2 };
+enum class BudgetTrack { Time = 0,
+                         Phone = 1,
+                         Internet = 2 };
 constexpr int kBudgetTrackCount = 3;
 constexpr std::array<int, 3> kBudgetThresholds = {80, 90, 100};
 
@@ -42,19 +44,19 @@ std::array<QString, kBudgetTrackCount> ReadBudgetTexts(const QString &dataDir);
 [[nodiscard]] WriteResult StoreBudgetTexts(const QString &dataDir, const std::array<QString, kBudgetTrackCount> &texts);
 
 struct BudgetLine {
-    std::optional<double> budget;   // seconds or kroner; none without a budget
+    std::optional<double> budget; // seconds or kroner; none without a budget
     double used = 0;
-    std::optional<double> percent;  // used / budget x 100; none without a budget
-    double projected = 0;           // used / days gone x days in the month
-    QDate runsOut;                  // invalid when there is no budget or it lasts the month
+    std::optional<double> percent; // used / budget x 100; none without a budget
+    double projected = 0;          // used / days gone x days in the month
+    QDate runsOut;                 // invalid when there is no budget or it lasts the month
 };
 
 struct BudgetFigures {
-    QDate date;                     // the day the figures are for
-    int daysGone = 0;               // the date's day of the month: that day counts as gone
+    QDate date;       // the day the figures are for
+    int daysGone = 0; // the date's day of the month: that day counts as gone
     int daysInMonth = 0;
     std::array<BudgetLine, kBudgetTrackCount> lines;
-    bool phoneRead = false;         // the logs could be read (else their figures are 0)
+    bool phoneRead = false; // the logs could be read (else their figures are 0)
     bool netRead = false;
 };
 
@@ -107,12 +109,14 @@ QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarning
 // kept, which are all its month figures are made of.
 class BudgetWatch {
 public:
-    explicit BudgetWatch(const QString &dataDir) : m_dataDir(dataDir) {}
+    explicit BudgetWatch(const QString &dataDir)
+        : m_dataDir(dataDir)
+    { }
 
     struct [[nodiscard]] Check {
         QList<BudgetWarning> warnings;
         BudgetFigures figures;
-        WriteResult saved;  // of lm.bud, when it had to be written
+        WriteResult saved; // of lm.bud, when it had to be written
     };
     Check check(const QDate &date, const QByteArray &phoneOpenLine, const QByteArray &netOpenLine);
 
@@ -122,11 +126,11 @@ public:
 private:
     struct MonthLines {
         qint64 size = -1;
-        qint64 changed = 0;   // ms since the epoch
+        qint64 changed = 0; // ms since the epoch
         bool exists = false;
-        int month = 0;        // yyyymm
+        int month = 0; // yyyymm
         bool readable = false;
-        QByteArray lines;     // the month's lines, each ending in CR LF
+        QByteArray lines; // the month's lines, each ending in CR LF
     };
     void refresh(MonthLines &cache, Track track, int month);
 

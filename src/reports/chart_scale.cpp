@@ -201,15 +201,15 @@ NiceTickResult NiceTicks(int minTick, double lo, double hi)
 
 const QList<int> &TimeStepsY()
 {
-    static const QList<int> steps = {1,    2,    5,    10,   20,   30,    60,    120,   180,
-                                     300,  600,  1200, 1800, 3600, 7200, 14400, 21600, 43200};
+    static const QList<int> steps = {1, 2, 5, 10, 20, 30, 60, 120, 180,
+                                     300, 600, 1200, 1800, 3600, 7200, 14400, 21600, 43200};
     return steps;
 }
 
 const QList<int> &TimeStepsX()
 {
-    static const QList<int> steps = {5,    10,   20,   30,   60,   120,   180,   300,
-                                     600,  1200, 1800, 3600, 7200, 14400, 21600, 43200};
+    static const QList<int> steps = {5, 10, 20, 30, 60, 120, 180, 300,
+                                     600, 1200, 1800, 3600, 7200, 14400, 21600, 43200};
     return steps;
 }
 
@@ -230,10 +230,7 @@ QString TimeLabel(double seconds)
     const qint64 s = Finite(seconds) ? qint64(std::llround(std::fabs(seconds))) : 0;
     const QChar sign = (seconds < 0 && s != 0) ? QLatin1Char('-') : QLatin1Char(' ');
     const QLatin1Char zero('0');
-    return QString(sign) + QStringLiteral("%1:%2:%3")
-                               .arg(s / 3600, 2, 10, zero)
-                               .arg((s / 60) % 60, 2, 10, zero)
-                               .arg(s % 60, 2, 10, zero);
+    return QString(sign) + QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, zero).arg((s / 60) % 60, 2, 10, zero).arg(s % 60, 2, 10, zero);
 }
 
 QString NumLabel(double value, int decimals, double range)
@@ -326,10 +323,14 @@ void NumericTicks(ScaleTicks &out, ScaleAxis which, const ChartAxis &axis, int m
 int TimeSubdivisions(int step)
 {
     switch (step) {
-    case 10: case 600: return 2;
-    case 30: case 180: case 1800: return 3;
+    case 10:
+    case 600: return 2;
+    case 30:
+    case 180:
+    case 1800: return 3;
     case 21600: return 6;
-    case 5: case 300: return 5;
+    case 5:
+    case 300: return 5;
     default: return 4;
     }
 }
@@ -379,9 +380,21 @@ QString DateText(QDate date, const TDTLabel &f, bool withDay = true, bool withMo
             parts.append(p);
     };
     switch (f.DateOrder) {
-    case doMMDDYY: add(month, withMonth); add(day, withDay); add(year, true); break;
-    case doDDMMYY: add(day, withDay); add(month, withMonth); add(year, true); break;
-    case doYYMMDD: add(year, true); add(month, withMonth); add(day, withDay); break;
+    case doMMDDYY:
+        add(month, withMonth);
+        add(day, withDay);
+        add(year, true);
+        break;
+    case doDDMMYY:
+        add(day, withDay);
+        add(month, withMonth);
+        add(year, true);
+        break;
+    case doYYMMDD:
+        add(year, true);
+        add(month, withMonth);
+        add(day, withDay);
+        break;
     }
     if (parts.isEmpty()) // a year scale without years shown
         return QString::number(date.year());
@@ -397,12 +410,12 @@ QString ClockText(qint64 secondsOfDay, const TDTLabel &f)
         return QStringLiteral("%1h%2").arg(h, 2, 10, zero).arg(m, 2, 10, zero);
     case tfAMPM:
         return QString::number(h % 12 == 0 ? 12 : h % 12) + f.TimeSeparator + QStringLiteral("%1").arg(m, 2, 10, zero)
-               + (h < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+            + (h < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
     case tfHHMMSS:
         break;
     }
     return QStringLiteral("%1").arg(h, 2, 10, zero) + f.TimeSeparator + QStringLiteral("%1").arg(m, 2, 10, zero)
-           + f.TimeSeparator + QStringLiteral("%1").arg(s, 2, 10, zero);
+        + f.TimeSeparator + QStringLiteral("%1").arg(s, 2, 10, zero);
 }
 
 double LargestNotAbove(std::initializer_list<double> steps, double limit)
@@ -450,7 +463,7 @@ void DateTimeTicks(ScaleTicks &out, const ChartAxis &axis, int minTick, const TD
             const qint64 day = t / 86400;
             QString text = ClockText(t % 86400, f);
             const bool dated = f.DateForTime == dtAllTicks || (f.DateForTime == dtOnePerChart && out.major.isEmpty())
-                               || (f.DateForTime == dtOnePerDay && day != lastDay);
+                || (f.DateForTime == dtOnePerDay && day != lastDay);
             if (dated)
                 text += QLatin1Char('\n') + DateText(DayNumberDate(day), f);
             lastDay = day;

@@ -14,7 +14,11 @@
 namespace linjemon {
 
 // What dragging or clicking in the plot area does.
-enum MouseActMode { maNone, maPan, maZoomWind, maZoomWindPos, maZoomDrag };
+enum MouseActMode { maNone,
+                    maPan,
+                    maZoomWind,
+                    maZoomWindPos,
+                    maZoomDrag };
 
 // Label kind of a scale.
 enum class FigType {
@@ -25,11 +29,27 @@ enum class FigType {
     DateTime  // day numbers written as dates and times
 };
 
-enum GridStyleType { gsNone, gsPoints, gsVertLines, gsHorizLines, gsLines, gsHorizDotLines, gsVertDotLines, gsDotLines };
-enum TimeFormatType { tfHHMMSS, tfHHhMM, tfAMPM };
-enum DateOrderType { doMMDDYY, doDDMMYY, doYYMMDD };
-enum DateForTimeType { dtNone, dtOnePerChart, dtOnePerDay, dtAllTicks };
-enum YearLengthType { ylNone, ylYY, ylYYYY };
+enum GridStyleType { gsNone,
+                     gsPoints,
+                     gsVertLines,
+                     gsHorizLines,
+                     gsLines,
+                     gsHorizDotLines,
+                     gsVertDotLines,
+                     gsDotLines };
+enum TimeFormatType { tfHHMMSS,
+                      tfHHhMM,
+                      tfAMPM };
+enum DateOrderType { doMMDDYY,
+                     doDDMMYY,
+                     doYYMMDD };
+enum DateForTimeType { dtNone,
+                       dtOnePerChart,
+                       dtOnePerDay,
+                       dtAllTicks };
+enum YearLengthType { ylNone,
+                      ylYY,
+                      ylYYYY };
 
 // How a DateTime scale writes its dates and times.
 struct TDTLabel {
@@ -134,7 +154,8 @@ QString NumLabel(double value, int decimals, double range);
 // The decimals a scale uses: `decPlace`, or for -2 enough for the step of its ticks.
 int ScaleDecimals(int decPlace, double step);
 
-enum class ScaleAxis { X, Y };
+enum class ScaleAxis { X,
+                       Y };
 
 // What one scale draws: minor ticks (the x scale only), the labelled ticks with their texts
 // (empty texts for NoFigs), or, for a DateTime scale that cannot be drawn, the lines of a

@@ -36,7 +36,7 @@ ExportRow rowOf(const RecordFields &rec, Track track, double cost)
 }
 
 // Calls f(record) for every readable line of the user in file order.
-template <typename F>
+template<typename F>
 void forEachRecord(const QByteArray &log, Track track, const QByteArray &user, F &&f)
 {
     forEachSplitLine(log, [&](QByteArrayView line) {

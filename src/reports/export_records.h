@@ -14,28 +14,28 @@ namespace linjemon {
 
 struct ExportRow {
     Track track = Track::Phone;
-    int date = 0;          // yyyymmdd
-    int startSeconds = 0;  // seconds of the day
+    int date = 0;         // yyyymmdd
+    int startSeconds = 0; // seconds of the day
     int endSeconds = 0;
-    int seconds = 0;       // start to end, past midnight included
+    int seconds = 0; // start to end, past midnight included
     int tick = 0;
     double price = 0;
     double startCost = 0;
     std::optional<int> freeMinutes; // internet lines only
-    QByteArray user;       // as the log writes it (Windows-1252, no-break spaces)
+    QByteArray user;                // as the log writes it (Windows-1252, no-break spaces)
     double cost = 0;
 };
 
 struct ExportRequest {
     QString dataDir;
-    int firstDate = 0;          // yyyymmdd, inclusive; 0 for no lower bound
-    int lastDate = 99999999;    // inclusive
-    QByteArray user;            // the user field to match; empty for every user
+    int firstDate = 0;       // yyyymmdd, inclusive; 0 for no lower bound
+    int lastDate = 99999999; // inclusive
+    QByteArray user;         // the user field to match; empty for every user
 };
 
 struct ExportResult {
-    std::vector<ExportRow> rows;   // telephone log first, each log in file order
-    QStringList unreadable;        // logs that exist but could not be read
+    std::vector<ExportRow> rows; // telephone log first, each log in file order
+    QStringList unreadable;      // logs that exist but could not be read
 };
 
 // The rows of the request. A log that does not exist has no rows; lines the readers skip

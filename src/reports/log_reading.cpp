@@ -123,7 +123,7 @@ std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const
 {
     const auto wanted = [&](Track track) {
         return (track == Track::Phone && eachPhoneLine)
-               || std::any_of(queries.begin(), queries.end(), [track](const PeriodQuery &q) { return q.track == track; });
+            || std::any_of(queries.begin(), queries.end(), [track](const PeriodQuery &q) { return q.track == track; });
     };
     std::vector<PeriodRecords> out(queries.size());
     StreamedFile phone(wanted(Track::Phone) ? LogPath(dataDir, Track::Phone) : QString());

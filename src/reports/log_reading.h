@@ -21,7 +21,9 @@ namespace linjemon {
 
 // What a report shows: time online (always the telephone track's time), telephone cost or
 // internet cost.
-enum class Measure { Time, PhoneCost, NetCost };
+enum class Measure { Time,
+                     PhoneCost,
+                     NetCost };
 
 // The log a measure reads.
 inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net : Track::Phone; }
@@ -29,9 +31,9 @@ inline Track MeasureTrack(Measure m) { return m == Measure::NetCost ? Track::Net
 // The lines of one period of one log, in processing order. The views point into `log` and
 // `openLine`, which the struct owns.
 struct PeriodRecords {
-    QByteArray log;                   // the bytes of the lines kept (or the log as given)
-    QByteArray openLine;              // the line of the open Segment; empty when none
-    bool logReadable = false;         // the log file could be read
+    QByteArray log;           // the bytes of the lines kept (or the log as given)
+    QByteArray openLine;      // the line of the open Segment; empty when none
+    bool logReadable = false; // the log file could be read
     std::vector<QByteArrayView> lines;
 };
 
@@ -63,8 +65,8 @@ private:
 // One period of one log as a view asks for it.
 struct PeriodQuery {
     Track track = Track::Phone;
-    int firstDate = 0, lastDate = 0;  // yyyymmdd, inclusive
-    QByteArray user;                  // empty for every user
+    int firstDate = 0, lastDate = 0; // yyyymmdd, inclusive
+    QByteArray user;                 // empty for every user
     QByteArray openLine;
 };
 
@@ -79,9 +81,9 @@ std::vector<PeriodRecords> SelectPeriodRecordsOnce(const QString &dataDir, const
 // One time band of the tables as the Settings file gives it.
 struct ReportBand {
     bool inUse = false;
-    QString from, to;   // the band string's first two fields, as stored
+    QString from, to; // the band string's first two fields, as stored
     int fromHhmm = 0, toHhmm = 0;
-    int dayMask = 0;    // 1000 + 100 x weekdays + 10 x Saturday + Sunday; 0 when not in use
+    int dayMask = 0; // 1000 + 100 x weekdays + 10 x Saturday + Sunday; 0 when not in use
 };
 using ReportBands = std::array<ReportBand, 4>;
 
@@ -99,7 +101,10 @@ bool BandAppliesOn(int dayMask, int weekday);
 int RecordBand(int hhmm, int weekday, const ReportBands &bands);
 
 // The views that read through SelectPeriodRecords.
-enum class PeriodView { Week, HalfYear, MonthTrend, YearTrend };
+enum class PeriodView { Week,
+                        HalfYear,
+                        MonthTrend,
+                        YearTrend };
 
 // What one record adds to a view. Rows: day of the week 1..7 (Monday first), month of the half
 // 1..6, day of the month 1..31, day of the year 1..366. Bands are 1..4 in the tables, 0 in the
@@ -107,9 +112,9 @@ enum class PeriodView { Week, HalfYear, MonthTrend, YearTrend };
 struct RecordStep {
     PeriodView view = PeriodView::Week;
     Measure measure = Measure::Time;
-    QDate first;                          // first day of the view's period
-    const ReportBands *bands = nullptr;   // the tables' bands
-    FreeMinuteLedger freeMinutes;         // zeroed with the view
+    QDate first;                        // first day of the view's period
+    const ReportBands *bands = nullptr; // the tables' bands
+    FreeMinuteLedger freeMinutes;       // zeroed with the view
 
     // Prices one line; false when it adds nothing (unreadable line, no band, nothing to add).
     bool add(QByteArrayView line, int &row, int &band, double &value);

@@ -48,7 +48,7 @@ void FillTable(TableFigures &t, const PeriodRecords &records, const ReportBands 
     const auto text = [time](double v) { return time ? FormatDuration(static_cast<qint64>(v)) : FormatAmount(v); };
     t.cells.assign(rows, {});
     t.rowSums.assign(rows, QString());
-    std::array<double, 4> columns{0, 0, 0, 0};
+    std::array<double, 4> columns {0, 0, 0, 0};
     for (std::size_t r = 0; r < rows; ++r) {
         double sum = 0;
         for (int b = 0; b < 4; ++b) {

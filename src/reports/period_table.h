@@ -17,11 +17,11 @@ namespace linjemon {
 
 // What a reports view is asked for.
 struct ViewRequest {
-    QString dataDir;            // `lm.ini` and the Usage logs
+    QString dataDir; // `lm.ini` and the Usage logs
     Measure measure = Measure::Time;
-    QDate date;                 // a day inside the period shown
-    QByteArray user;            // the user field to match; empty for all users
-    QByteArray phoneOpenLine;   // the open Segments' lines while a Session is in progress
+    QDate date;               // a day inside the period shown
+    QByteArray user;          // the user field to match; empty for all users
+    QByteArray phoneOpenLine; // the open Segments' lines while a Session is in progress
     QByteArray netOpenLine;
     int language = 1;
 };
@@ -38,15 +38,15 @@ struct TableFigures {
     DateRange range;
     QString headline;
     QStringList rowTitles;
-    std::array<QString, 4> bandTitles;         // "0800-1700"; empty for a band not in use
-    std::array<bool, 4> inUse{};
+    std::array<QString, 4> bandTitles; // "0800-1700"; empty for a band not in use
+    std::array<bool, 4> inUse {};
     std::vector<std::array<bool, 4>> applies;  // per row: the band applies (white cell)
     std::vector<std::array<double, 4>> values; // seconds or amounts, per row and band
     std::vector<std::array<QString, 4>> cells; // values as shown; empty for 0
     std::vector<QString> rowSums;
     std::array<QString, 4> columnSums;
     QString total;
-    bool recordsFound = false;                 // some line of the period was read
+    bool recordsFound = false; // some line of the period was read
 };
 
 // Adds the records to a table whose rows, bands and range are set, then makes every text.
@@ -59,7 +59,7 @@ qint64 TableGraphYMax(const std::vector<QString> &rowSums, Measure measure, qint
 
 // One rectangle of the stacked bar graph, in chart units (x of row r from r - 0.9 to r - 0.1).
 struct GraphBar {
-    int band = 1;       // 1..4: red, lime, blue, olive
+    int band = 1; // 1..4: red, lime, blue, olive
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
 // The bars drawn from the cell texts, row by row and band by band, stacked from 0 in each row.

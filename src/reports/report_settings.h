@@ -11,13 +11,13 @@
 namespace linjemon {
 
 struct ReportSettings {
-    int language = 1;                       // LAND/Valg as stored (1, 2 or 3 when valid)
-    QString phoneGroup;                     // TELE/Aktiv, "Kommunetakst" when missing
-    QString provider;                       // INTERNET/Aktiv
-    std::array<QString, 4> phoneBands;      // Tid1..Tid4 of the tariff group
-    std::array<QString, 4> providerBands;   // Tid1..Tid4 of the provider
-    std::array<QString, 6> periods;         // PERIODE: Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp;
-                                            // a stored prompt ("(velg dato)") reads as empty
+    int language = 1;                     // LAND/Valg as stored (1, 2 or 3 when valid)
+    QString phoneGroup;                   // TELE/Aktiv, "Kommunetakst" when missing
+    QString provider;                     // INTERNET/Aktiv
+    std::array<QString, 4> phoneBands;    // Tid1..Tid4 of the tariff group
+    std::array<QString, 4> providerBands; // Tid1..Tid4 of the provider
+    std::array<QString, 6> periods;       // PERIODE: Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp;
+                                          // a stored prompt ("(velg dato)") reads as empty
 };
 
 ReportSettings ReadReportSettings(const QString &dataDir);

@@ -116,7 +116,8 @@ QString MeasureCaption(Measure measure, int language)
 
 QString TrendLegend(Measure measure, int language)
 {
-    const int number = measure == Measure::Time ? 4 : measure == Measure::PhoneCost ? 5 : 6;
+    const int number = measure == Measure::Time ? 4 : measure == Measure::PhoneCost ? 5
+                                                                                    : 6;
     return MessageText(lang(language), number);
 }
 

@@ -61,7 +61,7 @@ SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &
 namespace {
 
 // Adds one record's seconds or amount to the rows its date belongs to.
-template <typename T>
+template<typename T>
 void addToRows(std::array<T, 5> &rows, T value, int date, const SummaryDates &d, const PeriodNumbers &period)
 {
     if (date == d.today)
@@ -86,7 +86,7 @@ struct LogSource {
 // Calls f(record) for every line of the log and then the open line that is of the user and in
 // the period set. Lines whose date or times are not digits are skipped. Returns whether the
 // log could be read.
-template <typename F>
+template<typename F>
 bool readSummaryLog(const LogSource &log, const QByteArray &openLine, Track track, const QByteArray &user,
                     const SummaryDates &dates, F &&f)
 {
@@ -118,10 +118,10 @@ bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &
 {
     const bool readable = readSummaryLog(log, in.phoneOpenLine, Track::Phone, in.user, dates,
                                          [&](const RecordFields &rec) {
-        const qint64 d = RecordSeconds(rec.startSeconds, rec.endSeconds);
-        addToRows<qint64>(r.seconds, d, rec.date, dates, dates.periods[0]);
-        addToRows<double>(r.phoneAmount, PhoneRecordCost(rec), rec.date, dates, dates.periods[1]);
-    });
+                                             const qint64 d = RecordSeconds(rec.startSeconds, rec.endSeconds);
+                                             addToRows<qint64>(r.seconds, d, rec.date, dates, dates.periods[0]);
+                                             addToRows<double>(r.phoneAmount, PhoneRecordCost(rec), rec.date, dates, dates.periods[1]);
+                                         });
     if (!readable && in.phoneOpenLine.isEmpty()) {
         r = SummaryResult();
         return false;
@@ -136,7 +136,7 @@ bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &
 
 void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const LogSource &log)
 {
-    std::array<double, 5> amounts{};
+    std::array<double, 5> amounts {};
     FreeMinuteLedger freeMinutes;
     const bool readable = readSummaryLog(log, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
         const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
@@ -181,8 +181,8 @@ SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog,
 {
     SummaryResult r;
     const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
-    if (phoneFigures(r, in, dates, LogSource{&phoneLog, {}, phoneReadable}))
-        netFigures(r, in, dates, LogSource{&netLog, {}, netReadable});
+    if (phoneFigures(r, in, dates, LogSource {&phoneLog, {}, phoneReadable}))
+        netFigures(r, in, dates, LogSource {&netLog, {}, netReadable});
     return r;
 }
 
@@ -211,11 +211,11 @@ QList<QByteArray> SummaryUserList(const QString &dataDir, int language, bool *re
 QString SummaryHeadline(const QDate &today, int language)
 {
     const QString word = IsLanguageCode(language) && language != 1
-                             ? (language == 2 ? QStringLiteral("Sammandrag") : QStringLiteral("Sammendrag"))
-                             : QStringLiteral("Sammendrag");
+        ? (language == 2 ? QStringLiteral("Sammandrag") : QStringLiteral("Sammendrag"))
+        : QStringLiteral("Sammendrag");
     const QLocale locale = LanguageLocale(language);
     return word + QStringLiteral(" - ") + locale.dayName(today.dayOfWeek(), QLocale::LongFormat) + u' '
-           + QString::number(today.day()) + u'.' + locale.monthName(today.month(), QLocale::LongFormat);
+        + QString::number(today.day()) + u'.' + locale.monthName(today.month(), QLocale::LongFormat);
 }
 
 QString SummaryMonthCaption(const QDate &today, int language)

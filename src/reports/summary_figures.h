@@ -33,11 +33,11 @@ std::array<PeriodNumbers, 3> PeriodDates(const std::array<QString, 6> &texts);
 
 // The dates one computation tests records against; month and year are those of today.
 struct SummaryDates {
-    int today = 0;       // yyyymmdd
-    int month = 0;       // yyyymm
-    int year = 0;        // yyyy
-    int weekFirst = 0;   // Monday, yyyymmdd
-    int weekLast = 0;    // Sunday
+    int today = 0;                        // yyyymmdd
+    int month = 0;                        // yyyymm
+    int year = 0;                         // yyyy
+    int weekFirst = 0;                    // Monday, yyyymmdd
+    int weekLast = 0;                     // Sunday
     std::array<PeriodNumbers, 3> periods; // time, telephone, internet box
 };
 SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &periodTexts);
@@ -60,15 +60,19 @@ inline bool InPeriodSet(int date, Track track, const SummaryDates &d)
     return d.periods[2].holds(date);
 }
 
-enum SummaryRow { Today = 0, ThisWeek, ThisMonth, ThisYear, ChosenPeriod };
+enum SummaryRow { Today = 0,
+                  ThisWeek,
+                  ThisMonth,
+                  ThisYear,
+                  ChosenPeriod };
 
 struct SummaryInput {
     QString dataDir;
-    QDate today;                       // the present moment's date
-    QByteArray user;                   // the user field to match; empty for all users
-    std::array<QString, 6> periods;    // the chosen-period texts
-    QByteArray phoneOpenLine;          // the open Segments' lines while a Session is in progress
-    QByteArray netOpenLine;            // (only while the internet track is on)
+    QDate today;                    // the present moment's date
+    QByteArray user;                // the user field to match; empty for all users
+    std::array<QString, 6> periods; // the chosen-period texts
+    QByteArray phoneOpenLine;       // the open Segments' lines while a Session is in progress
+    QByteArray netOpenLine;         // (only while the internet track is on)
 };
 
 struct SummaryResult {
@@ -77,9 +81,9 @@ struct SummaryResult {
     // log, so then both are false and the cost fields keep what they showed.
     bool phoneComputed = false;
     bool netComputed = false;
-    std::array<qint64, 5> seconds{};      // today, week, month, year, time period
-    std::array<double, 5> phoneAmount{};  // today, week, month, year, telephone period
-    std::array<double, 5> netAmount{};    // today, week, month, year, internet period
+    std::array<qint64, 5> seconds {};     // today, week, month, year, time period
+    std::array<double, 5> phoneAmount {}; // today, week, month, year, telephone period
+    std::array<double, 5> netAmount {};   // today, week, month, year, internet period
     std::array<QString, 5> timeTexts;     // as shown: FormatSummaryTime
     std::array<QString, 5> phoneTexts;    // FormatSummaryAmount
     std::array<QString, 5> netTexts;

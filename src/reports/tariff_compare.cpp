@@ -47,7 +47,7 @@ std::vector<RecordedSession> JoinSessions(const std::vector<QByteArrayView> &lin
         if (!sessions.empty() && sessions.back().end == start && sessions.back().user == user)
             sessions.back().end = end;
         else
-            sessions.push_back(RecordedSession{start, end, user});
+            sessions.push_back(RecordedSession {start, end, user});
     }
     return sessions;
 }
@@ -55,7 +55,7 @@ std::vector<RecordedSession> JoinSessions(const std::vector<QByteArrayView> &lin
 std::vector<SessionPiece> SplitAtBands(const RecordedSession &session, const BandTable &bands)
 {
     std::vector<SessionPiece> pieces;
-    SessionPiece piece{session.start, session.end, CurrentBand(bands, session.start)};
+    SessionPiece piece {session.start, session.end, CurrentBand(bands, session.start)};
     // Bands change at whole minutes: the first tick of a minute is where the Monitor splits.
     const QTime t = session.start.time();
     QDateTime minute = session.start.addSecs(60 - t.second());
@@ -65,7 +65,7 @@ std::vector<SessionPiece> SplitAtBands(const RecordedSession &session, const Ban
             continue;
         piece.end = minute;
         pieces.push_back(piece);
-        piece = SessionPiece{minute, session.end, band};
+        piece = SessionPiece {minute, session.end, band};
     }
     pieces.push_back(piece);
     return pieces;
@@ -99,7 +99,7 @@ std::optional<DateRange> ComparePeriodRange(ComparePeriod period, const QDate &d
     const PeriodNumbers chosen = PeriodDates(periods)[1];
     if (!chosen.chosen())
         return std::nullopt;
-    return DateRange{NumberDate(chosen.from), NumberDate(chosen.to)};
+    return DateRange {NumberDate(chosen.from), NumberDate(chosen.to)};
 }
 
 namespace {
@@ -164,8 +164,7 @@ CompareResult CompareTariffs(const CompareRequest &request)
     CompareResult result;
     result.range = request.range;
     for (const Track track : {Track::Phone, Track::Net}) {
-        const lmini::TariffList list =
-            track == Track::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
+        const lmini::TariffList list = track == Track::Phone ? lmini::TariffList::PhoneGroups : lmini::TariffList::Providers;
         QList<Tariff> tariffs;
         for (const QString &name : lmini::TariffNames(ini, list))
             if (!name.isEmpty())

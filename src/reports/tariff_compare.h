@@ -55,7 +55,9 @@ QByteArray PieceRecordLine(const SessionPiece &piece, const Tariff &tariff, Trac
 Tariff ReadTariff(const SettingsFile &ini, Track track, const QString &name);
 
 // The period of the comparison.
-enum class ComparePeriod { Month, Year, Summary };
+enum class ComparePeriod { Month,
+                           Year,
+                           Summary };
 // The month or year holding `date`, or the summary's chosen telephone-cost period (the texts
 // Frapris and Tilpris of `periods`); none when the summary has no chosen period.
 std::optional<DateRange> ComparePeriodRange(ComparePeriod period, const QDate &date,
@@ -71,16 +73,16 @@ struct CompareRow {
 
 struct CompareResult {
     DateRange range;
-    QList<CompareRow> phone;     // the recorded row, then the groups of TAKSTER, cheapest first
-    QList<CompareRow> internet;  // the recorded row, then the providers of LEVERANDOR
-    bool phoneRead = false;      // the logs could be read
+    QList<CompareRow> phone;    // the recorded row, then the groups of TAKSTER, cheapest first
+    QList<CompareRow> internet; // the recorded row, then the providers of LEVERANDOR
+    bool phoneRead = false;     // the logs could be read
     bool netRead = false;
 };
 
 struct CompareRequest {
     QString dataDir;
     DateRange range;
-    QByteArray user;  // the user field to match; empty for all users
+    QByteArray user; // the user field to match; empty for all users
 };
 
 // The amounts of one log: the recorded cost first, then each tariff in `tariffs` re-priced,

@@ -10,14 +10,14 @@ struct TrendFigures {
     Measure measure = Measure::Time;
     DateRange range;
     QString headline;
-    int days = 0;                // days plotted: 28..31 for a month, 366 for every year
-    double xMax = 0;             // the x upper limit: days + 0.1 for a month, 366 for a year
-    std::vector<double> series;  // `days` totals, day 1 first (seconds or amounts)
-    bool drawn = false;          // some line of the period was read: the lines are drawn
-    double average = 0;          // over the days with use
-    QString averageText;         // the average's label
-    qint64 yMax = 10;            // the y upper limit K
-    double averageLabelX = 0;    // where the label stands
+    int days = 0;               // days plotted: 28..31 for a month, 366 for every year
+    double xMax = 0;            // the x upper limit: days + 0.1 for a month, 366 for a year
+    std::vector<double> series; // `days` totals, day 1 first (seconds or amounts)
+    bool drawn = false;         // some line of the period was read: the lines are drawn
+    double average = 0;         // over the days with use
+    QString averageText;        // the average's label
+    qint64 yMax = 10;           // the y upper limit K
+    double averageLabelX = 0;   // where the label stands
     double averageLabelY = 0;
 };
 

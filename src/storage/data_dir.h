@@ -40,9 +40,9 @@ std::optional<QString> ParseDataDirSetting(QByteArrayView content);
 
 // What to do when the directory Hovedsti names does not exist.
 enum class ConfiguredDir {
-    MustExist,       // it is an error (reports: they would show empty figures)
-    CreateIfParent,  // make it when its parent exists, else it is an error (the tray program)
-    CreatePath,      // make it and its missing parents
+    MustExist,      // it is an error (reports: they would show empty figures)
+    CreateIfParent, // make it when its parent exists, else it is an error (the tray program)
+    CreatePath,     // make it and its missing parents
 };
 
 struct [[nodiscard]] DataDirChoice {

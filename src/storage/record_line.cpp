@@ -64,7 +64,7 @@ inline int plainDigits(QByteArrayView f)
 // value, which is what DecimalPrefix gives too. Anything longer goes to DecimalPrefix.
 inline double decimalField(QByteArrayView f)
 {
-    static constexpr double kTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    static constexpr double kTen[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char *p = f.data();
     const char *const end = p + f.size();
@@ -260,7 +260,7 @@ QByteArray BuildRecordLine(Track track, const RecordLineTexts &f)
 
 namespace {
 
-constexpr qsizetype kHeadSize = 15;          // "yyyymmdd hhnnss"
+constexpr qsizetype kHeadSize = 15;            // "yyyymmdd hhnnss"
 constexpr qsizetype kTailFrom = kHeadSize + 8; // after " hhnnss "
 
 } // namespace
@@ -269,7 +269,7 @@ std::optional<SegmentKey> RecordSegmentKey(QByteArrayView line)
 {
     if (line.size() < kTailFrom || line[kHeadSize] != ' ')
         return std::nullopt;
-    return SegmentKey{line.first(kHeadSize), line.sliced(kTailFrom)};
+    return SegmentKey {line.first(kHeadSize), line.sliced(kTailFrom)};
 }
 
 bool RecordsSegment(QByteArrayView line, const SegmentKey &key)

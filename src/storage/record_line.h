@@ -23,7 +23,8 @@
 namespace linjemon {
 
 // The two tracks a Session is recorded on, each with a Usage log of its own.
-enum class Track { Phone, Net };
+enum class Track { Phone,
+                   Net };
 
 // The number of the user field: 7 on the telephone track, 8 on the internet track.
 inline int UserFieldNumber(Track track) { return track == Track::Net ? 8 : 7; }
@@ -39,8 +40,8 @@ struct RecordFields {
     int tick = 0;
     double price = 0;
     double startCost = 0;
-    int freeMinutes = 0;  // internet only
-    QByteArrayView user;  // field 7 (telephone) or 8 (internet)
+    int freeMinutes = 0; // internet only
+    QByteArrayView user; // field 7 (telephone) or 8 (internet)
 };
 
 // Reads a record line of the given track. Fields are taken as the shared field splitter takes

@@ -107,7 +107,7 @@ QString SettingKey::key() const
 
 QStringList OwnSections()
 {
-    QStringList names{listSection(TariffList::PhoneGroups), listSection(TariffList::Providers)};
+    QStringList names {listSection(TariffList::PhoneGroups), listSection(TariffList::Providers)};
     for (const SettingInfo &info : kTable)
         if (info.section && !names.contains(QLatin1String(info.section)))
             names.append(QString::fromLatin1(info.section));
@@ -149,7 +149,7 @@ int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *probl
     if (const auto n = WholeNumber(v))
         return *n;
     if (problems)
-        problems->append(SettingProblem{k.section(), k.key(), v, def});
+        problems->append(SettingProblem {k.section(), k.key(), v, def});
     return def;
 }
 

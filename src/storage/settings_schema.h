@@ -49,8 +49,8 @@ namespace linjemon {
 struct SettingProblem {
     QString section;
     QString key;
-    QString stored;   // the text as stored
-    int used = 0;     // the default read instead
+    QString stored;                                                   // the text as stored
+    int used = 0;                                                     // the default read instead
     QString name() const { return section + QLatin1Char('/') + key; } // "ALARM/Beep"
 };
 using SettingProblems = QList<SettingProblem>;
@@ -60,10 +60,10 @@ using SettingProblems = QList<SettingProblem>;
 // name ending in "*" matches by prefix. Maalt (a flag) adds every active connection
 // NetworkManager marks as metered. An empty or missing key is not used.
 struct OnlineSettings {
-    std::array<QString, 4> interfaces;   // Grensesnitt1..4
-    std::array<QString, 4> networks;     // Nettverk1..4
-    std::array<QString, 4> programs;     // Program1..4
-    bool metered = false;                // Maalt
+    std::array<QString, 4> interfaces; // Grensesnitt1..4
+    std::array<QString, 4> networks;   // Nettverk1..4
+    std::array<QString, 4> programs;   // Program1..4
+    bool metered = false;              // Maalt
     bool operator==(const OnlineSettings &) const = default;
 };
 
@@ -79,52 +79,59 @@ constexpr int kSetupIntegerDefault = 0;
 
 // Every setting; the table in settings_schema.cpp holds one row for each, in this order.
 enum class Setting {
-    Title,              // OPPSTART/Alt<n>, n = 1..4
-    ActivePhoneGroup,   // TELE/Aktiv: the Monitor, the setup dialog
-    ReportsPhoneGroup,  // TELE/Aktiv as the reports read it: "Kommunetakst" when missing
-    ActiveProvider,     // INTERNET/Aktiv
-    InternetPaid,       // INTERNET/Betaler as the Monitor reads it: a flag, priced when "1"
-    Payer,              // INTERNET/Betaler in the setup dialog: 1 yes, 2 no; "2" when missing
-    StartCost,          // <tariff>/Start as the Monitor reads it: "0" when missing or empty
-    StartCostField,     // <tariff>/Start in the setup dialog: "0" when missing, empty kept
-    FreeMinutes,        // <provider>/Fritot, as StartCost
-    FreeMinutesField,   // <provider>/Fritot, as StartCostField
-    Band,               // <tariff>/Tid<n>, n = 1..4
-    FirstAlarm,         // ALARM/Varsel-1
-    FirstMinutes,       // ALARM/Lengde-1, default 1
-    RepeatAlarm,        // ALARM/Varsel-2
-    RepeatMinutes,      // ALARM/Lengde-2, default 1
-    SoundNumber,        // ALARM/Lydvalg as the Monitor reads it: an integer, default 1
-    SoundChoice,        // ALARM/Lydvalg in the setup dialog: 1 none, 2 beep, 3 WAV; "1" when missing
-    BeepCount,          // ALARM/Beep, default 1
-    WavCount,           // ALARM/Wav, default 1
-    WavCaption,         // ALARM/WavFilCaption: the caller names what a missing key reads as
-    WavFile,            // ALARM/WavFil
-    AlarmBox,           // ALARM/Visuell
-    BoxSeconds,         // ALARM/VisuellLengde, default 1
-    Login,              // BRUKERE/Login: 1 none, 2 login; "1" when missing (the Monitor asks for 2)
-    UserCount,          // BRUKERE/Antall, default 0
-    User,               // BRUKERE/<n>, n = 1..Antall
-    PhoneDelay,         // FORSINKELSE/Telefon, default 0
-    NetDelay,           // FORSINKELSE/Internet, default 0
-    Language,           // LAND/Valg as the Monitor and the reports read it: an integer, default 1
-    LanguageChoice,     // LAND/Valg in the setup dialog: 1..3; "1" when missing
-    PhoneTimeFrom,      // PERIODE/Fratid; the six PERIODE keys follow in order
-    PhoneTimeTo,        // PERIODE/Tiltid
-    PhoneCostFrom,      // PERIODE/Frapris
-    PhoneCostTo,        // PERIODE/Tilpris
-    NetCostFrom,        // PERIODE/Fraisp
-    NetCostTo,          // PERIODE/Tilisp
-    BudgetTime,         // BUDSJETT/Tid: hours; whole or with a decimal comma, empty for none
-    BudgetPhone,        // BUDSJETT/Telefon: kroner
-    BudgetInternet,     // BUDSJETT/Internett: kroner
-    OnlineInterface,    // TILKOBLING/Grensesnitt<n>, n = 1..4
-    OnlineNetwork,      // TILKOBLING/Nettverk<n>
-    OnlineProgram,      // TILKOBLING/Program<n>
-    Metered,            // TILKOBLING/Maalt
+    Title,             // OPPSTART/Alt<n>, n = 1..4
+    ActivePhoneGroup,  // TELE/Aktiv: the Monitor, the setup dialog
+    ReportsPhoneGroup, // TELE/Aktiv as the reports read it: "Kommunetakst" when missing
+    ActiveProvider,    // INTERNET/Aktiv
+    InternetPaid,      // INTERNET/Betaler as the Monitor reads it: a flag, priced when "1"
+    Payer,             // INTERNET/Betaler in the setup dialog: 1 yes, 2 no; "2" when missing
+    StartCost,         // <tariff>/Start as the Monitor reads it: "0" when missing or empty
+    StartCostField,    // <tariff>/Start in the setup dialog: "0" when missing, empty kept
+    FreeMinutes,       // <provider>/Fritot, as StartCost
+    FreeMinutesField,  // <provider>/Fritot, as StartCostField
+    Band,              // <tariff>/Tid<n>, n = 1..4
+    FirstAlarm,        // ALARM/Varsel-1
+    FirstMinutes,      // ALARM/Lengde-1, default 1
+    RepeatAlarm,       // ALARM/Varsel-2
+    RepeatMinutes,     // ALARM/Lengde-2, default 1
+    SoundNumber,       // ALARM/Lydvalg as the Monitor reads it: an integer, default 1
+    SoundChoice,       // ALARM/Lydvalg in the setup dialog: 1 none, 2 beep, 3 WAV; "1" when missing
+    BeepCount,         // ALARM/Beep, default 1
+    WavCount,          // ALARM/Wav, default 1
+    WavCaption,        // ALARM/WavFilCaption: the caller names what a missing key reads as
+    WavFile,           // ALARM/WavFil
+    AlarmBox,          // ALARM/Visuell
+    BoxSeconds,        // ALARM/VisuellLengde, default 1
+    Login,             // BRUKERE/Login: 1 none, 2 login; "1" when missing (the Monitor asks for 2)
+    UserCount,         // BRUKERE/Antall, default 0
+    User,              // BRUKERE/<n>, n = 1..Antall
+    PhoneDelay,        // FORSINKELSE/Telefon, default 0
+    NetDelay,          // FORSINKELSE/Internet, default 0
+    Language,          // LAND/Valg as the Monitor and the reports read it: an integer, default 1
+    LanguageChoice,    // LAND/Valg in the setup dialog: 1..3; "1" when missing
+    PhoneTimeFrom,     // PERIODE/Fratid; the six PERIODE keys follow in order
+    PhoneTimeTo,       // PERIODE/Tiltid
+    PhoneCostFrom,     // PERIODE/Frapris
+    PhoneCostTo,       // PERIODE/Tilpris
+    NetCostFrom,       // PERIODE/Fraisp
+    NetCostTo,         // PERIODE/Tilisp
+    BudgetTime,        // BUDSJETT/Tid: hours; whole or with a decimal comma, empty for none
+    BudgetPhone,       // BUDSJETT/Telefon: kroner
+    BudgetInternet,    // BUDSJETT/Internett: kroner
+    OnlineInterface,   // TILKOBLING/Grensesnitt<n>, n = 1..4
+    OnlineNetwork,     // TILKOBLING/Nettverk<n>
+    OnlineProgram,     // TILKOBLING/Program<n>
+    Metered,           // TILKOBLING/Maalt
 };
 
-enum class SettingKind { Text, TextOrZero, Trimmed, Date, Flag, Integer, Choice, FirstChoice };
+enum class SettingKind { Text,
+                         TextOrZero,
+                         Trimmed,
+                         Date,
+                         Flag,
+                         Integer,
+                         Choice,
+                         FirstChoice };
 
 // One row of the table. `section` is null for a setting in a tariff's own section; a `key`
 // holding "%1" is numbered. `def` is the default text of a Text or Choice, `number` the default
@@ -142,9 +149,18 @@ const SettingInfo &Info(Setting s);
 // Where one setting is stored: the tariff whose section holds it, and the number of a numbered
 // key. A plain Setting converts to it.
 struct SettingKey {
-    SettingKey(Setting s) : setting(s) {} // NOLINT: a setting names its key
-    SettingKey(Setting s, int n) : setting(s), n(n) {}
-    SettingKey(Setting s, const QString &tariff, int n = 0) : setting(s), tariff(tariff), n(n) {}
+    SettingKey(Setting s)
+        : setting(s)
+    { } // NOLINT: a setting names its key
+    SettingKey(Setting s, int n)
+        : setting(s)
+        , n(n)
+    { }
+    SettingKey(Setting s, const QString &tariff, int n = 0)
+        : setting(s)
+        , tariff(tariff)
+        , n(n)
+    { }
     Setting setting;
     QString tariff;
     int n = 0;
@@ -169,7 +185,7 @@ void writeChoice(SettingsFile &ini, const SettingKey &k, int code);
 // The six PERIODE settings in key order, and the three budgets (time, telephone, internet).
 constexpr std::array<Setting, kPeriodCount> kPeriods = {Setting::PhoneTimeFrom, Setting::PhoneTimeTo,
                                                         Setting::PhoneCostFrom, Setting::PhoneCostTo,
-                                                        Setting::NetCostFrom,   Setting::NetCostTo};
+                                                        Setting::NetCostFrom, Setting::NetCostTo};
 constexpr std::array<Setting, 3> kBudgets = {Setting::BudgetTime, Setting::BudgetPhone, Setting::BudgetInternet};
 
 // Every section of the program's own; a tariff's section has its name.

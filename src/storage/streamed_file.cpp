@@ -17,9 +17,9 @@ StreamedFile::StreamedFile(const QString &path)
 {
     // Opened by the rule every reader of the data files follows.
     OpenedFile f = openForReading(path);
-    m_opening = f.status == ReadStatus::Read      ? FileOpening::Opened
-                : f.status == ReadStatus::Missing ? FileOpening::Missing
-                                                  : FileOpening::Unreadable;
+    m_opening = f.status == ReadStatus::Read ? FileOpening::Opened
+        : f.status == ReadStatus::Missing    ? FileOpening::Missing
+                                             : FileOpening::Unreadable;
     m_error = f.error;
     if (!isOpen())
         return;
@@ -105,8 +105,7 @@ namespace {
 
 QString errnoText(const char *what, const QString &path)
 {
-    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path,
-                                           QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // Copies `from` (from its start) to `to` until the end of `from`; false on an error (errno set).

@@ -21,7 +21,9 @@
 
 namespace linjemon {
 
-enum class FileOpening { Opened, Missing, Unreadable };
+enum class FileOpening { Opened,
+                         Missing,
+                         Unreadable };
 
 class StreamedFile {
 public:
@@ -41,7 +43,7 @@ public:
     // Calls f(QByteArrayView line) for every line of the file, from where the file stands now
     // to its end. False when the file is not open or a read failed; the lines read before the
     // failure have been given.
-    template <typename F>
+    template<typename F>
     bool forEachLine(F &&f);
 
     // The bytes given out so far by forEachLine (their line ends included).
@@ -68,7 +70,7 @@ unsigned LineFeedBits(const char *from);
 // Calls f(line) for the lines of `bytes` as forEachSplitLine does. A stretch in the stored
 // form, as a log's stretches nearly always are, is split at its LFs alone, sixteen bytes at a
 // look.
-template <typename F>
+template<typename F>
 void forEachLineOfStretch(QByteArrayView bytes, F &&f)
 {
     if (!IsStoredStretch(bytes)) {
@@ -93,7 +95,7 @@ void forEachLineOfStretch(QByteArrayView bytes, F &&f)
 // the last byte does not count (its LF may follow); 0 when there is none.
 qsizetype CompleteLinesEnd(QByteArrayView data);
 
-template <typename F>
+template<typename F>
 bool StreamedFile::forEachLine(F &&f)
 {
     if (m_fd < 0)
@@ -123,7 +125,7 @@ bool StreamedFile::forEachLine(F &&f)
 
 // Calls f(line) for every line of the file at `path`; the outcome of opening it in `opening`
 // (optional). True when the file was opened and read to its end.
-template <typename F>
+template<typename F>
 bool ForEachLineOfFile(const QString &path, F &&f, FileOpening *opening = nullptr)
 {
     StreamedFile file(path);

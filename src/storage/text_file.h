@@ -21,7 +21,7 @@ struct [[nodiscard]] WriteResult {
     bool ok = true;
     QString error;
     explicit operator bool() const { return ok; }
-    static WriteResult failure(const QString &why) { return WriteResult{false, why}; }
+    static WriteResult failure(const QString &why) { return WriteResult {false, why}; }
 };
 
 // What opening a data file for reading found.
@@ -46,10 +46,10 @@ public:
     ~OpenedFile();
 
     ReadStatus status = ReadStatus::Missing;
-    int fd = -1;        // open when status is Read
-    qint64 size = 0;    // the size when opened
-    unsigned mode = 0;  // the permission bits when opened
-    QString error;      // why the file is Unreadable, naming it
+    int fd = -1;       // open when status is Read
+    qint64 size = 0;   // the size when opened
+    unsigned mode = 0; // the permission bits when opened
+    QString error;     // why the file is Unreadable, naming it
 };
 
 // The one rule by which every reader of the data files opens them: O_RDONLY | O_NONBLOCK |
@@ -60,8 +60,8 @@ OpenedFile openForReading(const QString &path);
 
 struct [[nodiscard]] FileContent {
     ReadStatus status = ReadStatus::Missing;
-    QByteArray bytes;  // empty unless Read
-    QString error;     // why it is Unreadable, naming the file
+    QByteArray bytes; // empty unless Read
+    QString error;    // why it is Unreadable, naming the file
 };
 
 // Reads a whole data file opened by openForReading.
@@ -75,7 +75,7 @@ QList<QByteArray> splitLines(const QByteArray &bytes);
 
 // Calls f(QByteArrayView line) for every line of `bytes` as splitLines splits them, without
 // copying the lines. Scans for the line ends with memchr: logs of 10^6 lines pass through here.
-template <typename F>
+template<typename F>
 void forEachSplitLine(QByteArrayView bytes, F &&f)
 {
     const char *p = bytes.data();

@@ -214,7 +214,7 @@ WriteResult backupLog(const QString &log, const QString &backup)
             storedSize += line.size() + 2;
         }))
         // A log that cannot be read is named here, at the start, before any line waits for it.
-        return file.opening() == FileOpening::Unreadable ? WriteResult::failure(file.error()) : WriteResult{};
+        return file.opening() == FileOpening::Unreadable ? WriteResult::failure(file.error()) : WriteResult {};
     if (lines <= 10)
         return {};
     if (storedSize == file.consumed())
@@ -247,7 +247,9 @@ struct UserNameScan::Table {
     std::vector<QByteArray> order;
 };
 
-UserNameScan::UserNameScan() : m_table(std::make_unique<Table>()) {}
+UserNameScan::UserNameScan()
+    : m_table(std::make_unique<Table>())
+{ }
 UserNameScan::~UserNameScan() = default;
 
 void UserNameScan::addLine(QByteArrayView line)

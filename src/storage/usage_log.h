@@ -33,9 +33,9 @@ inline WriteResult CommitNetRecord(const QString &dataDir, const QByteArray &lin
 WriteResult WritePendingRecord(const QString &dataDir, Track track, const QByteArray &line);
 
 struct [[nodiscard]] MergeReport {
-    int merged = 0;        // pending lines added to a log
-    int alreadyThere = 0;  // pending lines whose Segment the log already holds
-    QStringList failures;  // writes that failed; their pending files are kept
+    int merged = 0;       // pending lines added to a log
+    int alreadyThere = 0; // pending lines whose Segment the log already holds
+    QStringList failures; // writes that failed; their pending files are kept
 };
 
 // Puts a line into the track's log unless the log holds its Segment already (same date,

@@ -103,15 +103,15 @@ QString BandField(const QString &text, int n)
 QString PhoneBandString(const PhoneBandRow &row)
 {
     const QString s = row.from + u'/' + row.to + u'/' + row.tick + u'/' + row.price + u'/'
-                      + flag(row.weekdays) + u'/' + flag(row.saturday) + u'/' + flag(row.sunday);
+        + flag(row.weekdays) + u'/' + flag(row.saturday) + u'/' + flag(row.sunday);
     return emptyWhenNoEdits(s);
 }
 
 QString ProviderBandString(const ProviderBandRow &row)
 {
     const QString s = row.from + u'/' + row.to + u'/' + row.tick + u'/' + row.price + u'/'
-                      + row.freeMinutes + u'/' + flag(row.weekdays) + u'/' + flag(row.saturday)
-                      + u'/' + flag(row.sunday);
+        + row.freeMinutes + u'/' + flag(row.weekdays) + u'/' + flag(row.saturday)
+        + u'/' + flag(row.sunday);
     return emptyWhenNoEdits(s);
 }
 

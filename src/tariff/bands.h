@@ -17,8 +17,8 @@ namespace linjemon {
 struct BandRecord {
     QString from;
     QString to;
-    int tick = 0;       // seconds per tick
-    double price = 0;   // amount per tick
+    int tick = 0;     // seconds per tick
+    double price = 0; // amount per tick
     bool inUse = false;
     bool weekdays = false;
     bool saturday = false;

@@ -73,7 +73,7 @@ double PhoneRecordCost(const RecordFields &r)
 namespace {
 
 // The internet pricing of every reader; `takeFree` applies the free minutes to d.
-template <typename TakeFree>
+template<typename TakeFree>
 double netRecordCost(const RecordFields &r, NetReader reader, TakeFree takeFree)
 {
     int d = RecordSeconds(r.startSeconds, r.endSeconds);

@@ -11,7 +11,8 @@
 namespace linjemon {
 
 // What a record costs when its tick length or price is 0.
-enum class ZeroRule { StartCost, Nothing };
+enum class ZeroRule { StartCost,
+                      Nothing };
 
 // The readers of the internet log, each with its own order of free minutes and zero rule.
 enum class NetReader {
@@ -31,7 +32,11 @@ class FreeMinuteLedger {
 public:
     // The counter of a month (1..12) of a year.
     int &used(int year, int month);
-    void clear() { m_used.clear(); m_last = -1; }
+    void clear()
+    {
+        m_used.clear();
+        m_last = -1;
+    }
 
 private:
     std::vector<std::pair<int, int>> m_used; // (yyyymm, seconds), in order of first use

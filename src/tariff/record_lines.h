@@ -13,9 +13,9 @@ namespace linjemon {
 
 // The state of one track's open Segment, owned by the Monitor.
 struct TrackState {
-    int band = 0;              // recorded band 0..4
-    QDateTime segmentStart;    // whole seconds
-    QByteArray head;           // "yyyymmdd hhnnss" of the Segment start; empty before the first
+    int band = 0;           // recorded band 0..4
+    QDateTime segmentStart; // whole seconds
+    QByteArray head;        // "yyyymmdd hhnnss" of the Segment start; empty before the first
 };
 
 // The line of the open telephone Segment up to `now`, for `band` of `phone`.

@@ -57,7 +57,14 @@ QStringList SortedUserList(int code, const QStringList &entries);
 
 // The words of the standard dialogs (message boxes, the file dialog), in language `code`; a code
 // other than 2 or 3 gives the Norwegian. The buttons carry their mnemonic ("&Ja").
-enum class DialogWord { Yes, No, Ok, Cancel, Open, LookIn, FileName, FileType };
+enum class DialogWord { Yes,
+                        No,
+                        Ok,
+                        Cancel,
+                        Open,
+                        LookIn,
+                        FileName,
+                        FileType };
 QString DialogWordText(int code, DialogWord word);
 
 // Start at login, on the setup dialog's Oppstart tab: the check box, and the message when the
@@ -70,22 +77,22 @@ QString AutostartFailedText(int code);
 // The words of the budget window, its warnings and the comparison, in language `code` (a code
 // other than 2 or 3 gives the Norwegian).
 enum class BudgetWord {
-    MenuItem,        // the tray menu entry: "&Budsjett"
-    WindowTitle,     // "Budsjett"
-    Headline,        // "Budsjett for %1" (the month)
-    Time,            // the track names
+    MenuItem,    // the tray menu entry: "&Budsjett"
+    WindowTitle, // "Budsjett"
+    Headline,    // "Budsjett for %1" (the month)
+    Time,        // the track names
     Phone,
     Internet,
-    Budget,          // the column titles
+    Budget, // the column titles
     Used,
     Percent,
     Projected,
     RunsOut,
-    TimeUnit,        // the budget field's unit: "timer"
-    AmountUnit,      // "kr"
-    NoBudget,        // shown where a track has no budget
-    Lasts,           // where the budget lasts the month
-    Note,            // what the window's figures are
+    TimeUnit,   // the budget field's unit: "timer"
+    AmountUnit, // "kr"
+    NoBudget,   // shown where a track has no budget
+    Lasts,      // where the budget lasts the month
+    Note,       // what the window's figures are
     Save,
     Close,
     BadNumber,       // a budget field that holds no number
@@ -98,14 +105,14 @@ enum class BudgetWord {
     Tariff,          // column titles of the comparison
     Amount,
     Difference,
-    PhoneTariffs,    // the two lists' titles
+    PhoneTariffs, // the two lists' titles
     Providers,
-    CompareNote,     // how the comparison prices
-    Period,          // the comparison's period choice: "Periode:"
+    CompareNote, // how the comparison prices
+    Period,      // the comparison's period choice: "Periode:"
     PeriodMonth,
     PeriodYear,
-    PeriodSummary,   // the summary's chosen telephone-cost period
-    NoPeriod,        // the summary has no chosen period
+    PeriodSummary, // the summary's chosen telephone-cost period
+    NoPeriod,      // the summary has no chosen period
 };
 QString BudgetWordText(int code, BudgetWord word);
 
@@ -119,14 +126,14 @@ namespace linjemon {
 
 // The texts of the setup dialog's page of the signs of being online besides the window titles.
 enum class OnlineText {
-    Button,       // the button under the titles that opens the page
-    Tab,          // the page's caption
-    Heading,      // the bold line at its top
-    Note,         // what the tab is for and how a name is written
-    Interfaces,   // the group of network interfaces
-    Networks,     // the group of NetworkManager connections
-    Programs,     // the group of running programs
-    Metered       // the switch that takes every metered connection
+    Button,     // the button under the titles that opens the page
+    Tab,        // the page's caption
+    Heading,    // the bold line at its top
+    Note,       // what the tab is for and how a name is written
+    Interfaces, // the group of network interfaces
+    Networks,   // the group of NetworkManager connections
+    Programs,   // the group of running programs
+    Metered     // the switch that takes every metered connection
 };
 QString OnlineTabText(int code, OnlineText text);
 

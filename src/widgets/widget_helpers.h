@@ -13,7 +13,7 @@ class QWidget;
 namespace linjemon {
 
 // A widget of type W on `parent` named `name`, otherwise as W makes it.
-template <typename W>
+template<typename W>
 W *MakeNamed(QWidget *parent, const QString &name)
 {
     auto *w = new W(parent);

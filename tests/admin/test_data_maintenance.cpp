@@ -26,16 +26,14 @@ QByteArray file(const char *bars)
     return out;
 }
 
-const char *const kPhone =
-    "19960916 110000 111000 180 0,70 0 (ALLE)|"
-    "19960914 100000 101000 180 0,70 0 OLA|"
-    "19960915 100000 101000 180 0,70 0 KARI|"
-    "19960915 200000 201000 540 0,70 0 OLA|"
-    "19960916 100000 101000 180 0,70 0 ola";
-const char *const kNet =
-    "19960914 100000 101000 60 0,20 0 600 OLA|"
-    "19960915 100000 101000 60 0,20 0 600 KARI|"
-    "19960916 100000 101000 60 0,20 0 600 OLA";
+const char *const kPhone = "19960916 110000 111000 180 0,70 0 (ALLE)|"
+                           "19960914 100000 101000 180 0,70 0 OLA|"
+                           "19960915 100000 101000 180 0,70 0 KARI|"
+                           "19960915 200000 201000 540 0,70 0 OLA|"
+                           "19960916 100000 101000 180 0,70 0 ola";
+const char *const kNet = "19960914 100000 101000 60 0,20 0 600 OLA|"
+                         "19960915 100000 101000 60 0,20 0 600 KARI|"
+                         "19960916 100000 101000 60 0,20 0 600 OLA";
 
 const QStringList kFour = {QStringLiteral("lm.tlf"), QStringLiteral("lm.tbk"), QStringLiteral("lm.isp"),
                            QStringLiteral("lm.ibk")};
@@ -87,10 +85,9 @@ private slots:
         QTest::addColumn<QByteArray>("netBackup");
 
         QTest::newRow("all data of all users")
-            << true << QByteArray() << kFirstDay << kLastDay << QByteArray() << file(
-                   "19960914 100000 101000 180 0,70 0 OLA|19960915 100000 101000 180 0,70 0 KARI|"
-                   "19960915 200000 201000 540 0,70 0 OLA|19960916 100000 101000 180 0,70 0 ola|"
-                   "19960916 110000 111000 180 0,70 0 (ALLE)")
+            << true << QByteArray() << kFirstDay << kLastDay << QByteArray() << file("19960914 100000 101000 180 0,70 0 OLA|19960915 100000 101000 180 0,70 0 KARI|"
+                                                                                     "19960915 200000 201000 540 0,70 0 OLA|19960916 100000 101000 180 0,70 0 ola|"
+                                                                                     "19960916 110000 111000 180 0,70 0 (ALLE)")
             << QByteArray() << file(kNet);
         QTest::newRow("first day up to and including 19960915")
             << true << QByteArray() << kFirstDay << 19960915
@@ -140,7 +137,7 @@ private slots:
         dir.write(QStringLiteral("lm.tlf"), file(kPhone));
         dir.write(QStringLiteral("lm.isp"), file(kNet));
 
-        const ResetResult r = ResetUserData(dir.path(), ResetChoice{allUsers, user, from, to});
+        const ResetResult r = ResetUserData(dir.path(), ResetChoice {allUsers, user, from, to});
         QVERIFY2(r.ok, qPrintable(r.error));
         QTEST(dir.read(QStringLiteral("lm.tlf")), "phoneLeft");
         QTEST(dir.read(QStringLiteral("lm.tbk")), "phoneBackup");
@@ -165,7 +162,7 @@ private slots:
         dir.write(QStringLiteral("lm.tlf"), file("19960914 100000 101000 180 0,70 0 OLA|"
                                                  "19960915 100000 101000 180 0,70 0 OLA|"
                                                  "19960915 100000 101000 180 0,70 0 OLA"));
-        const ResetResult r = ResetUserData(dir.path(), ResetChoice{true, {}, kFirstDay, kLastDay});
+        const ResetResult r = ResetUserData(dir.path(), ResetChoice {true, {}, kFirstDay, kLastDay});
         QVERIFY(r.ok);
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), QByteArray());
         QCOMPARE(dir.read(QStringLiteral("lm.tbk")), file("19950101 100000 101000 180 0,70 0 OLA|"
@@ -189,7 +186,7 @@ private slots:
         const QByteArray dated("19960915 100000 101000 180 0,70 0 OLA");
         dir.write(QStringLiteral("lm.tlf"), line + "\r\n" + dated + "\r\n");
         dir.write(QStringLiteral("lm.isp"), line + "\r\n");
-        const ResetResult r = ResetUserData(dir.path(), ResetChoice{true, {}, kFirstDay, kLastDay});
+        const ResetResult r = ResetUserData(dir.path(), ResetChoice {true, {}, kFirstDay, kLastDay});
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), line + "\r\n");
         QCOMPARE(dir.read(QStringLiteral("lm.tbk")), dated + "\r\n");
@@ -219,7 +216,7 @@ private slots:
         ResetResult r;
         {
             HookGuard guard(failWritesOf(failing));
-            r = ResetUserData(dir.path(), ResetChoice{true, {}, kFirstDay, kLastDay});
+            r = ResetUserData(dir.path(), ResetChoice {true, {}, kFirstDay, kLastDay});
         }
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
@@ -228,7 +225,7 @@ private slots:
             QCOMPARE(dir.read(name), before[name]);
         QVERIFY(!dir.exists(QStringLiteral("lm.ibk")));
         // No temporary file is left behind.
-        QCOMPARE(dir.entries(), (QStringList{QStringLiteral("lm.isp"), QStringLiteral("lm.tbk"), QStringLiteral("lm.tlf")}));
+        QCOMPARE(dir.entries(), (QStringList {QStringLiteral("lm.isp"), QStringLiteral("lm.tbk"), QStringLiteral("lm.tlf")}));
     }
 
     void resetReportsFileThatCouldNotBePutBack()
@@ -248,7 +245,7 @@ private slots:
                     return QStringLiteral("disk full");
                 return QString();
             });
-            r = ResetUserData(dir.path(), ResetChoice{true, {}, kFirstDay, kLastDay});
+            r = ResetUserData(dir.path(), ResetChoice {true, {}, kFirstDay, kLastDay});
         }
         QVERIFY(!r.ok);
         QCOMPARE(r.restoreFailures.size(), 1);
@@ -263,7 +260,7 @@ private slots:
         dir.write(QStringLiteral("lm.tlf"), file(kPhone));
         // Something that exists but cannot be read as a file must not be replaced by a new backup.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lm.tbk")));
-        const ResetResult r = ResetUserData(dir.path(), ResetChoice{true, {}, kFirstDay, kLastDay});
+        const ResetResult r = ResetUserData(dir.path(), ResetChoice {true, {}, kFirstDay, kLastDay});
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains(QLatin1String("lm.tbk")));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), file(kPhone));
@@ -315,13 +312,13 @@ private slots:
         QTest::newRow("day 00 is no date") << QByteArray("19950300 0 600") << false << QByteArray();
         QTest::newRow("29 February of a common year") << QByteArray("19950229 60 0") << false << QByteArray();
         QTest::newRow("29 February of a leap year") << QByteArray("19960229 60 0") << true
-                                                     << QByteArray("19960229 120000 120100 180 0.70 0 (ALLE)");
+                                                    << QByteArray("19960229 120000 120100 180 0.70 0 (ALLE)");
     }
     void convertLine()
     {
         QFETCH(QByteArray, line);
         QByteArray record("junk");
-        QTEST(ConvertOldLine(line, ConversionValues{}, QByteArray("(ALLE)"), record), "good");
+        QTEST(ConvertOldLine(line, ConversionValues {}, QByteArray("(ALLE)"), record), "good");
         QFETCH(bool, good);
         if (good)
             QTEST(record, "record");
@@ -336,7 +333,7 @@ private slots:
         dir.write(QStringLiteral("lm.tlf"), file("19960915 100000 101000 180 0,70 0 OLA"));
 
         const QString chosen = elsewhere.file(QStringLiteral("tlf.log"));
-        const ConversionValues values{90, 125, 180, 70};
+        const ConversionValues values {90, 125, 180, 70};
         ConversionResult r = ConvertOldDataFile(dir.path(), chosen, values, 2);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.records, 2);
@@ -394,7 +391,7 @@ private slots:
         QCOMPARE(r.badLine, 0);
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), file("19960915 100000 101000 180 0,70 0 OLA"));
         QCOMPARE(dir.read(QStringLiteral("tlf.log")), file("19950301 300 0"));
-        QCOMPARE(dir.entries(), (QStringList{QStringLiteral("lm.tlf"), QStringLiteral("tlf.log")}));
+        QCOMPARE(dir.entries(), (QStringList {QStringLiteral("lm.tlf"), QStringLiteral("tlf.log")}));
     }
 
     void convertKeepsChosenFileWhenItIsTheCopy()

@@ -14,7 +14,9 @@ using namespace linjemon::testsupport;
 
 namespace {
 
-enum class Fault { None, Once, FromThenOn };
+enum class Fault { None,
+                   Once,
+                   FromThenOn };
 
 struct HookCount {
     int calls = 0;
@@ -59,8 +61,7 @@ QSet<QByteArray> linesOf(const Files &files, const QStringList &names)
 
 void fillForReset(const TempDataDir &dir)
 {
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960915 100000 101000 60 0,22 0,75 OLA", "19960916 100000 101000 60 0,22 0,75 KARI",
-                                              "19960917 100000 101000 60 0,22 0,75 OLA"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960915 100000 101000 60 0,22 0,75 OLA", "19960916 100000 101000 60 0,22 0,75 KARI", "19960917 100000 101000 60 0,22 0,75 OLA"}));
     dir.write(QStringLiteral("lm.isp"), crlf({"19960915 100000 101000 60 0,25 0 300 OLA", "19960917 100000 101000 60 0,25 0 300 OLA"}));
     dir.write(QStringLiteral("lm.tbk"), crlf({"19950101 100000 101000 60 0,22 0,75 OLA"}));
 }
@@ -72,10 +73,10 @@ void fillForConversion(const TempDataDir &dir)
 }
 
 // The number of writes a job makes without faults.
-template <typename Job>
+template<typename Job>
 int writesOf(void (*fill)(const TempDataDir &), Job job)
 {
-    TempDataDir dir(TempDataDir::InMemory{});
+    TempDataDir dir(TempDataDir::InMemory {});
     fill(dir);
     HookCount count(Fault::None, -1);
     job(dir);
@@ -114,7 +115,7 @@ private slots:
     {
         QFETCH(int, fault);
         QFETCH(int, k);
-        TempDataDir dir(TempDataDir::InMemory{});
+        TempDataDir dir(TempDataDir::InMemory {});
         fillForReset(dir);
         const Files before = snapshot(dir);
         ResetResult r;
@@ -154,7 +155,7 @@ private slots:
     {
         QFETCH(int, fault);
         QFETCH(int, k);
-        TempDataDir dir(TempDataDir::InMemory{});
+        TempDataDir dir(TempDataDir::InMemory {});
         fillForConversion(dir);
         const Files before = snapshot(dir);
         ConversionResult r;

@@ -46,22 +46,22 @@ private slots:
     void saveKeepsTheSection_data()
     {
         QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<int>("change");   // 0 none, 1 a name changed, 2 a name cleared, 3 names added
+        QTest::addColumn<int>("change"); // 0 none, 1 a name changed, 2 a name cleared, 3 names added
         QTest::addColumn<QList<QByteArray>>("section");
-        const QList<QByteArray> asStored{"[TILKOBLING]", "Program1=pppd",      "Maalt=0",
-                                         "Egen=beholdes", "Grensesnitt1=ppp*", "Nettverk2=Mobilt bredband"};
+        const QList<QByteArray> asStored {"[TILKOBLING]", "Program1=pppd", "Maalt=0",
+                                          "Egen=beholdes", "Grensesnitt1=ppp*", "Nettverk2=Mobilt bredband"};
         QTest::newRow("saved as read") << kHead + kSection + kTail << 0 << asStored;
         QTest::newRow("a name changed in place")
             << kHead + kSection + kTail << 1
-            << QList<QByteArray>{"[TILKOBLING]",  "Program1=pppd",      "Maalt=0",
-                                 "Egen=beholdes", "Grensesnitt1=wwan0", "Nettverk2=Mobilt bredband"};
+            << QList<QByteArray> {"[TILKOBLING]", "Program1=pppd", "Maalt=0",
+                                  "Egen=beholdes", "Grensesnitt1=wwan0", "Nettverk2=Mobilt bredband"};
         QTest::newRow("a name cleared keeps its key")
             << kHead + kSection + kTail << 2
-            << QList<QByteArray>{"[TILKOBLING]", "Program1=",         "Maalt=0",
-                                 "Egen=beholdes", "Grensesnitt1=ppp*", "Nettverk2=Mobilt bredband"};
-        QTest::newRow("no section, nothing chosen") << kHead + kTail << 0 << QList<QByteArray>{};
+            << QList<QByteArray> {"[TILKOBLING]", "Program1=", "Maalt=0",
+                                  "Egen=beholdes", "Grensesnitt1=ppp*", "Nettverk2=Mobilt bredband"};
+        QTest::newRow("no section, nothing chosen") << kHead + kTail << 0 << QList<QByteArray> {};
         QTest::newRow("no section, names chosen")
-            << kHead + kTail << 3 << QList<QByteArray>{"[TILKOBLING]", "Grensesnitt1=wwan0", "Program3=pppd", "Maalt=1"};
+            << kHead + kTail << 3 << QList<QByteArray> {"[TILKOBLING]", "Grensesnitt1=wwan0", "Program3=pppd", "Maalt=1"};
     }
     void saveKeepsTheSection()
     {

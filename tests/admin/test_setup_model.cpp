@@ -29,11 +29,16 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("ascii") << "ola nordmann" << "OLA NORDMANN";
-        QTest::newRow("norwegian") << "bjørn æsir åse" << "BJØRN ÆSIR ÅSE";
-        QTest::newRow("swedish") << "märta öberg" << "MÄRTA ÖBERG";
-        QTest::newRow("others stay") << "josé müller 42" << "JOSé MüLLER 42";
-        QTest::newRow("upper stays") << "KARI" << "KARI";
+        QTest::newRow("ascii") << "ola nordmann"
+                               << "OLA NORDMANN";
+        QTest::newRow("norwegian") << "bjørn æsir åse"
+                                   << "BJØRN ÆSIR ÅSE";
+        QTest::newRow("swedish") << "märta öberg"
+                                 << "MÄRTA ÖBERG";
+        QTest::newRow("others stay") << "josé müller 42"
+                                     << "JOSé MüLLER 42";
+        QTest::newRow("upper stays") << "KARI"
+                                     << "KARI";
     }
     void upperNordic()
     {
@@ -122,15 +127,13 @@ private slots:
     void integerKeysWithoutNumberAreNamedAndSkipped()
     {
         TempDataDir dir;
-        dir.write(QStringLiteral("lm.ini"), crlf({"[ALARM]", "Lengde-1=ti", "Lengde-2=15", "Beep=", "", "[BRUKERE]",
-                                                  "Login=2", "Antall=2", "1=OLA", "2=KARI", "", "[FORSINKELSE]",
-                                                  "Telefon=-20", "Internet=3.5", "", "[LAND]", "Valg=2"}));
+        dir.write(QStringLiteral("lm.ini"), crlf({"[ALARM]", "Lengde-1=ti", "Lengde-2=15", "Beep=", "", "[BRUKERE]", "Login=2", "Antall=2", "1=OLA", "2=KARI", "", "[FORSINKELSE]", "Telefon=-20", "Internet=3.5", "", "[LAND]", "Valg=2"}));
         QStringList problems;
         const SetupValues v = read(dir, 1, &problems);
-        QCOMPARE(problems, (QStringList{"ALARM/Lengde-1", "ALARM/Beep", "FORSINKELSE/Internet"}));
+        QCOMPARE(problems, (QStringList {"ALARM/Lengde-1", "ALARM/Beep", "FORSINKELSE/Internet"}));
         QCOMPARE(v.firstMinutes, 0);
         QCOMPARE(v.repeatMinutes, 15);
-        QCOMPARE(v.users, (QStringList{"OLA", "KARI"}));
+        QCOMPARE(v.users, (QStringList {"OLA", "KARI"}));
         QCOMPARE(v.phoneDelay, -20);
         QCOMPARE(v.netDelay, 0);
         QCOMPARE(v.language, 2);
@@ -206,15 +209,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("newActive");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("first group") << int(TariffKind::Phone) << "A" << "B"
+        QTest::newRow("first group") << int(TariffKind::Phone) << "A"
+                                     << "B"
                                      << crlf({"[TELE]", "Aktiv=B", "", "[B]", "Start=2", "", "[C]", "Start=3", "",
                                               "[LEVERANDOR]", "P=", "", "[INTERNET]", "Aktiv=P", "", "[P]",
                                               "Fritot=0", "", "[TAKSTER]", "B=", "C="});
-        QTest::newRow("middle group") << int(TariffKind::Phone) << "B" << "A"
+        QTest::newRow("middle group") << int(TariffKind::Phone) << "B"
+                                      << "A"
                                       << crlf({"[TELE]", "Aktiv=A", "", "[A]", "Start=1", "", "[C]", "Start=3", "",
                                                "[LEVERANDOR]", "P=", "", "[INTERNET]", "Aktiv=P", "", "[P]",
                                                "Fritot=0", "", "[TAKSTER]", "A=", "C="});
-        QTest::newRow("only provider") << int(TariffKind::Provider) << "P" << "(Registrer ny)"
+        QTest::newRow("only provider") << int(TariffKind::Provider) << "P"
+                                       << "(Registrer ny)"
                                        << crlf({"[TAKSTER]", "A=", "B=", "C=", "", "[TELE]", "Aktiv=B", "", "[A]",
                                                 "Start=1", "", "[B]", "Start=2", "", "[C]", "Start=3", "",
                                                 "[INTERNET]", "Aktiv=(Registrer ny)", ""});
@@ -274,7 +280,7 @@ private slots:
                              QStringLiteral("JOSÉ")};
         const QStringList before = users;
         QCOMPARE(AddUser(users, name), added);
-        QCOMPARE(users, added ? before + QStringList{name} : before);
+        QCOMPARE(users, added ? before + QStringList {name} : before);
     }
 
     void renameUser_data()
@@ -282,10 +288,10 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("new name goes last") << 0 << "PER" << QStringList{"KARI", "ÅSE", "PER"};
-        QTest::newRow("onto another moves the old last") << 0 << "kari" << QStringList{"KARI", "ÅSE", "OLA"};
-        QTest::newRow("nordic letters") << 1 << "åse" << QStringList{"OLA", "ÅSE", "KARI"};
-        QTest::newRow("own name in other case") << 2 << "åse" << QStringList{"OLA", "KARI", "åse"};
+        QTest::newRow("new name goes last") << 0 << "PER" << QStringList {"KARI", "ÅSE", "PER"};
+        QTest::newRow("onto another moves the old last") << 0 << "kari" << QStringList {"KARI", "ÅSE", "OLA"};
+        QTest::newRow("nordic letters") << 1 << "åse" << QStringList {"OLA", "ÅSE", "KARI"};
+        QTest::newRow("own name in other case") << 2 << "åse" << QStringList {"OLA", "KARI", "åse"};
     }
     void renameUser()
     {

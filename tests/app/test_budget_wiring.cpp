@@ -68,7 +68,7 @@ struct Program {
     FakeBeeper beeper;
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
-    FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
+    FakeClock clock {QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
     std::unique_ptr<MainWindow> main;
 };
 
@@ -90,14 +90,14 @@ void TestBudgetWiring::warningsInTheProgramsLanguage_data()
     // Checked at the Session's first tick and every minute: 0,50, 1,50, 2,50 (83 %), 3,50
     // (116 %: 90 and 100 % at once, told once).
     QTest::newRow("Norwegian") << QByteArray("1")
-                               << QStringList{"Linjemon - budsjett: Telefon: 83 % av månedens budsjett er brukt (2,50 av 3,00).",
-                                              "Linjemon - budsjett: Telefon: 116 % av månedens budsjett er brukt (3,50 av 3,00)."};
+                               << QStringList {"Linjemon - budsjett: Telefon: 83 % av månedens budsjett er brukt (2,50 av 3,00).",
+                                               "Linjemon - budsjett: Telefon: 116 % av månedens budsjett er brukt (3,50 av 3,00)."};
     QTest::newRow("Swedish") << QByteArray("2")
-                             << QStringList{"Linjemon - budget: Telefon: 83 % av månadens budget är använd (2,50 av 3,00).",
-                                            "Linjemon - budget: Telefon: 116 % av månadens budget är använd (3,50 av 3,00)."};
+                             << QStringList {"Linjemon - budget: Telefon: 83 % av månadens budget är använd (2,50 av 3,00).",
+                                             "Linjemon - budget: Telefon: 116 % av månadens budget är använd (3,50 av 3,00)."};
     QTest::newRow("Danish") << QByteArray("3")
-                            << QStringList{"Linjemon - budget: Telefon: 83 % af månedens budget er brugt (2,50 af 3,00).",
-                                           "Linjemon - budget: Telefon: 116 % af månedens budget er brugt (3,50 af 3,00)."};
+                            << QStringList {"Linjemon - budget: Telefon: 83 % af månedens budget er brugt (2,50 af 3,00).",
+                                            "Linjemon - budget: Telefon: 116 % af månedens budget er brugt (3,50 af 3,00)."};
 }
 
 void TestBudgetWiring::warningsInTheProgramsLanguage()
@@ -118,7 +118,7 @@ void TestBudgetWiring::warningsInTheProgramsLanguage()
     p.tick(130);
     QCOMPARE(p.tray.messages, QStringList());
     QCOMPARE(readLines(BudgetWarningsPath(p.dir.path())),
-             (QList<QByteArray>{"199609 Telefon 80", "199609 Telefon 90", "199609 Telefon 100"}));
+             (QList<QByteArray> {"199609 Telefon 80", "199609 Telefon 90", "199609 Telefon 100"}));
 }
 
 void TestBudgetWiring::menuOpensTheWindowOnTheSession()
@@ -136,7 +136,7 @@ void TestBudgetWiring::menuOpensTheWindowOnTheSession()
     p.tick(90);
     // The window counts the open Segment: 90 s is 2 minutes begun and the start.
     p.main->budgetAction()->trigger();
-    QCOMPARE(used, (QStringList{QStringLiteral("2,50"), QStringLiteral("3")}));
+    QCOMPARE(used, (QStringList {QStringLiteral("2,50"), QStringLiteral("3")}));
 }
 
 QTEST_MAIN(TestBudgetWiring)

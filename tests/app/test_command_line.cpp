@@ -30,22 +30,22 @@ private slots:
         QTest::addColumn<bool>("onStdout");
         QTest::addColumn<QString>("pattern");
         const QString usage = QStringLiteral("^usage: linjemon .*report summary\\|week\\|halfyear\\|month\\|year");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << true << usage;
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << true << usage;
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << true << QStringLiteral("^linjemon \\d+\\.\\d+\\n$");
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << true << QStringLiteral("^linjemon \\d+\\.\\d+\\n$");
-        QTest::newRow("report --help") << QStringList{"report", "--help"} << 0 << true
+        QTest::newRow("--help") << QStringList {"--help"} << 0 << true << usage;
+        QTest::newRow("-h") << QStringList {"-h"} << 0 << true << usage;
+        QTest::newRow("--version") << QStringList {"--version"} << 0 << true << QStringLiteral("^linjemon \\d+\\.\\d+\\n$");
+        QTest::newRow("-v") << QStringList {"-v"} << 0 << true << QStringLiteral("^linjemon \\d+\\.\\d+\\n$");
+        QTest::newRow("report --help") << QStringList {"report", "--help"} << 0 << true
                                        << QStringLiteral("^usage: linjemon report summary\\|week");
-        QTest::newRow("report week -h") << QStringList{"report", "week", "-h"} << 0 << true
+        QTest::newRow("report week -h") << QStringList {"report", "week", "-h"} << 0 << true
                                         << QStringLiteral("^usage: linjemon report summary\\|week");
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << false
+        QTest::newRow("unknown option") << QStringList {"--bogus"} << 2 << false
                                         << QStringLiteral("^linjemon: unknown option \"--bogus\"\\nusage: linjemon ");
-        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << false
+        QTest::newRow("unknown short option") << QStringList {"-x"} << 2 << false
                                               << QStringLiteral("^linjemon: unknown option \"-x\"\\nusage: linjemon ");
-        QTest::newRow("a word that is no command") << QStringList{"raport"} << 2 << false
+        QTest::newRow("a word that is no command") << QStringList {"raport"} << 2 << false
                                                    << QStringLiteral("^linjemon: .*\"raport\"\\nusage: linjemon ");
         // Qt's own options go on to the tray program, which then finds no display.
-        QTest::newRow("a Qt option") << QStringList{"-style", "Fusion"} << 1 << false
+        QTest::newRow("a Qt option") << QStringList {"-style", "Fusion"} << 1 << false
                                      << QStringLiteral("^linjemon: no X display");
     }
     void answers()

@@ -42,7 +42,7 @@ const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
                         "[LAND]\r\nValg=1\r\n\r\n";
 
 // Siblings that lie on one another by design: "form/parent: first + second", with why.
-const QStringList kMeantToOverlap{
+const QStringList kMeantToOverlap {
     // The about box's two pages lie in the same place; the front one covers the back one.
     QStringLiteral("TForm13/TForm13: Panel2 + Panel3"),
 };
@@ -59,8 +59,7 @@ QString caption(const QWidget *w)
 {
     if (auto *label = qobject_cast<const QLabel *>(w))
         return label->pixmap().isNull() ? label->text() : QString();
-    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QRadioButton *>(w) ||
-        qobject_cast<const QCheckBox *>(w))
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w))
         return static_cast<const QAbstractButton *>(w)->text();
     return {};
 }
@@ -85,7 +84,7 @@ int neededWidth(const QWidget *w)
 QStringList layoutFaults(QWidget *window, const QString &form)
 {
     QStringList faults;
-    QList<QWidget *> parents{window};
+    QList<QWidget *> parents {window};
     parents += window->findChildren<QWidget *>();
     for (QWidget *parent : parents) {
         if (!parent->isVisibleTo(window) && parent != window)
@@ -102,12 +101,7 @@ QStringList layoutFaults(QWidget *window, const QString &form)
                 auto *label = qobject_cast<QLabel *>(w);
                 const bool wrapped = label && label->wordWrap();
                 if (wrapped ? label->heightForWidth(w->width()) > w->height() : neededWidth(w) > w->width())
-                    faults.append(where + nameOf(w) + QStringLiteral(" cut off: \"%1\" wants %2x%3 in %4x%5")
-                                              .arg(text)
-                                              .arg(neededWidth(w))
-                                              .arg(wrapped ? label->heightForWidth(w->width()) : w->sizeHint().height())
-                                              .arg(w->width())
-                                              .arg(w->height()));
+                    faults.append(where + nameOf(w) + QStringLiteral(" cut off: \"%1\" wants %2x%3 in %4x%5").arg(text).arg(neededWidth(w)).arg(wrapped ? label->heightForWidth(w->width()) : w->sizeHint().height()).arg(w->width()).arg(w->height()));
             }
             for (int j = i + 1; j < kids.size(); ++j) {
                 if (!w->geometry().intersects(kids[j]->geometry()))
@@ -160,7 +154,7 @@ QStringList smallDialogFaults(int code)
         form.setPrompt(MessageText(code, 38));
         faults += shownFaults(&form, QStringLiteral("TForm4"));
     }
-    for (const auto &[header, label] : {std::pair{12, 13}, std::pair{14, 15}, std::pair{17, 38}}) {
+    for (const auto &[header, label] : {std::pair {12, 13}, std::pair {14, 15}, std::pair {17, 38}}) {
         NewNameDialog form;
         form.setHeader(MessageText(code, header));
         form.setPrompt(MessageText(code, label));

@@ -17,9 +17,7 @@ QString compareDir()
 
 ProgramRun report(const QStringList &args)
 {
-    return RunProgram(QStringList{QStringLiteral("report")} + args +
-                      QStringList{QStringLiteral("--data-dir"), compareDir(), QStringLiteral("--date"),
-                                  QStringLiteral("19960920")});
+    return RunProgram(QStringList {QStringLiteral("report")} + args + QStringList {QStringLiteral("--data-dir"), compareDir(), QStringLiteral("--date"), QStringLiteral("19960920")});
 }
 
 QJsonObject json(const ProgramRun &run)
@@ -78,9 +76,13 @@ void TestReportBudgetCompare::compareJson()
     QCOMPARE(net[0][u"amount"].toDouble(), budget[u"internet"][u"used"].toDouble());
     // The year holds only September's records; a user without records costs nothing.
     QCOMPARE(json(report({QStringLiteral("compare"), QStringLiteral("--json"), QStringLiteral("--period"),
-                          QStringLiteral("year")}))[u"phone"][0][u"amount"].toDouble(), 49.0);
+                          QStringLiteral("year")}))[u"phone"][0][u"amount"]
+                 .toDouble(),
+             49.0);
     QCOMPARE(json(report({QStringLiteral("compare"), QStringLiteral("--json"), QStringLiteral("--user"),
-                          QStringLiteral("KARI")}))[u"phone"][1][u"amount"].toDouble(), 0.0);
+                          QStringLiteral("KARI")}))[u"phone"][1][u"amount"]
+                 .toDouble(),
+             0.0);
 }
 
 void TestReportBudgetCompare::csvHasAHeaderAndOneRowEach_data()
@@ -115,13 +117,13 @@ void TestReportBudgetCompare::badOptions_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
 
-    QTest::newRow("period for budget") << QStringList{"budget", "--period", "year"} << QByteArray("--period is only");
-    QTest::newRow("unknown period") << QStringList{"compare", "--period", "week"} << QByteArray("\"week\" is not month");
-    QTest::newRow("json and csv") << QStringList{"compare", "--json", "--csv"} << QByteArray("goes with neither");
-    QTest::newRow("png for compare") << QStringList{"compare", "--png", "x.png"} << QByteArray("not for the compare");
-    QTest::newRow("user for budget") << QStringList{"budget", "--user", "PER"} << QByteArray("counts all users");
-    QTest::newRow("measure for compare") << QStringList{"compare", "--measure", "phone"} << QByteArray("not for the compare");
-    QTest::newRow("no chosen period") << QStringList{"compare", "--period", "summary"} << QByteArray("no chosen period");
+    QTest::newRow("period for budget") << QStringList {"budget", "--period", "year"} << QByteArray("--period is only");
+    QTest::newRow("unknown period") << QStringList {"compare", "--period", "week"} << QByteArray("\"week\" is not month");
+    QTest::newRow("json and csv") << QStringList {"compare", "--json", "--csv"} << QByteArray("goes with neither");
+    QTest::newRow("png for compare") << QStringList {"compare", "--png", "x.png"} << QByteArray("not for the compare");
+    QTest::newRow("user for budget") << QStringList {"budget", "--user", "PER"} << QByteArray("counts all users");
+    QTest::newRow("measure for compare") << QStringList {"compare", "--measure", "phone"} << QByteArray("not for the compare");
+    QTest::newRow("no chosen period") << QStringList {"compare", "--period", "summary"} << QByteArray("no chosen period");
 }
 
 void TestReportBudgetCompare::badOptions()

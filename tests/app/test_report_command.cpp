@@ -21,7 +21,7 @@ QString reportDir()
 
 using Run = ProgramRun;
 
-Run runReport(const QStringList &args) { return RunProgram(QStringList{QStringLiteral("report")} + args); }
+Run runReport(const QStringList &args) { return RunProgram(QStringList {QStringLiteral("report")} + args); }
 
 // Every file of a directory tree with a digest of its bytes.
 QMap<QString, QByteArray> snapshot(const QString &dir)
@@ -93,7 +93,7 @@ void TestReportCommand::golden()
     QFETCH(QString, dir);
     QFETCH(QStringList, args);
     QFETCH(QString, golden);
-    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), reportDir() + u'/' + dir});
+    const Run r = runReport(args + QStringList {QStringLiteral("--data-dir"), reportDir() + u'/' + dir});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.exitCode, 0);
     QFile expected(golden);
@@ -117,19 +117,19 @@ void TestReportCommand::badInput_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("named"); // what the first line of the error must name
-    QTest::newRow("no view") << QStringList{} << "no view";
-    QTest::newRow("unknown view") << QStringList{"weekly"} << "weekly";
-    QTest::newRow("two views") << QStringList{"week", "month"} << "month";
-    QTest::newRow("unknown option") << QStringList{"week", "--bogus"} << "--bogus";
-    QTest::newRow("missing value") << QStringList{"week", "--date"} << "--date";
-    QTest::newRow("bad date") << QStringList{"week", "--date", "19960231"} << "19960231";
-    QTest::newRow("short date") << QStringList{"week", "--date", "1996091"} << "1996091";
-    QTest::newRow("bad measure") << QStringList{"week", "--measure", "money"} << "money";
-    QTest::newRow("measure for summary") << QStringList{"summary", "--measure", "phone"} << "--measure";
-    QTest::newRow("bad half") << QStringList{"halfyear", "--half", "3"} << "3";
-    QTest::newRow("half for week") << QStringList{"week", "--half", "1"} << "--half";
-    QTest::newRow("json with a value") << QStringList{"week", "--json=yes"} << "--json";
-    QTest::newRow("png for the summary") << QStringList{"summary", "--png", "/tmp/x.png"} << "--png";
+    QTest::newRow("no view") << QStringList {} << "no view";
+    QTest::newRow("unknown view") << QStringList {"weekly"} << "weekly";
+    QTest::newRow("two views") << QStringList {"week", "month"} << "month";
+    QTest::newRow("unknown option") << QStringList {"week", "--bogus"} << "--bogus";
+    QTest::newRow("missing value") << QStringList {"week", "--date"} << "--date";
+    QTest::newRow("bad date") << QStringList {"week", "--date", "19960231"} << "19960231";
+    QTest::newRow("short date") << QStringList {"week", "--date", "1996091"} << "1996091";
+    QTest::newRow("bad measure") << QStringList {"week", "--measure", "money"} << "money";
+    QTest::newRow("measure for summary") << QStringList {"summary", "--measure", "phone"} << "--measure";
+    QTest::newRow("bad half") << QStringList {"halfyear", "--half", "3"} << "3";
+    QTest::newRow("half for week") << QStringList {"week", "--half", "1"} << "--half";
+    QTest::newRow("json with a value") << QStringList {"week", "--json=yes"} << "--json";
+    QTest::newRow("png for the summary") << QStringList {"summary", "--png", "/tmp/x.png"} << "--png";
 }
 
 void TestReportCommand::badInput()
@@ -137,7 +137,7 @@ void TestReportCommand::badInput()
     QFETCH(QStringList, args);
     QFETCH(QString, named);
     QTemporaryDir dir;
-    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), dir.path()});
+    const Run r = runReport(args + QStringList {QStringLiteral("--data-dir"), dir.path()});
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     const QList<QByteArray> lines = r.err.split('\n');
@@ -150,15 +150,15 @@ void TestReportCommand::emptyUserIsAllUsers_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("emptyUser");
-    const QStringList user{QStringLiteral("--user"), QString()};
-    const QStringList inlineUser{QStringLiteral("--user=")};
-    QTest::newRow("summary") << QStringList{"summary"} << user;
-    QTest::newRow("summary json") << QStringList{"summary", "--json"} << user;
-    QTest::newRow("summary json, --user=") << QStringList{"summary", "--json"} << inlineUser;
-    QTest::newRow("week") << QStringList{"week", "--measure", "phone"} << user;
-    QTest::newRow("halfyear json") << QStringList{"halfyear", "--json"} << inlineUser;
-    QTest::newRow("month") << QStringList{"month"} << user;
-    QTest::newRow("year json") << QStringList{"year", "--json"} << user;
+    const QStringList user {QStringLiteral("--user"), QString()};
+    const QStringList inlineUser {QStringLiteral("--user=")};
+    QTest::newRow("summary") << QStringList {"summary"} << user;
+    QTest::newRow("summary json") << QStringList {"summary", "--json"} << user;
+    QTest::newRow("summary json, --user=") << QStringList {"summary", "--json"} << inlineUser;
+    QTest::newRow("week") << QStringList {"week", "--measure", "phone"} << user;
+    QTest::newRow("halfyear json") << QStringList {"halfyear", "--json"} << inlineUser;
+    QTest::newRow("month") << QStringList {"month"} << user;
+    QTest::newRow("year json") << QStringList {"year", "--json"} << user;
 }
 
 void TestReportCommand::emptyUserIsAllUsers()
@@ -198,12 +198,12 @@ void TestReportCommand::garbageGivesFiguresNotACrash()
         for (const char *measure : {"time", "phone", "internet"}) {
             if (qstrcmp(view, "summary") == 0 && qstrcmp(measure, "time") != 0)
                 continue;
-            QStringList args{QString::fromLatin1(view), QStringLiteral("--data-dir"), dir, QStringLiteral("--date"),
-                             QStringLiteral("19960918")};
+            QStringList args {QString::fromLatin1(view), QStringLiteral("--data-dir"), dir, QStringLiteral("--date"),
+                              QStringLiteral("19960918")};
             if (qstrcmp(view, "summary") != 0)
                 args << QStringLiteral("--measure") << QString::fromLatin1(measure);
             for (bool json : {false, true}) {
-                const Run r = runReport(json ? args + QStringList{QStringLiteral("--json")} : args);
+                const Run r = runReport(json ? args + QStringList {QStringLiteral("--json")} : args);
                 QVERIFY2(r.exitCode == 0, qPrintable(args.join(u' ') + QString::fromUtf8(r.err)));
                 QVERIFY(!r.out.isEmpty());
             }
@@ -218,11 +218,11 @@ void TestReportCommand::outputNotWritten_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("stdoutFile");
     const QString dir = reportDir() + QStringLiteral("/basic");
-    const QStringList base{QStringLiteral("--data-dir"), dir, QStringLiteral("--date"), QStringLiteral("20240611")};
-    QTest::newRow("summary text") << QStringList{QStringLiteral("summary")} + base << "/dev/full";
-    QTest::newRow("week text") << QStringList{QStringLiteral("week")} + base << "/dev/full";
-    QTest::newRow("year JSON") << QStringList{QStringLiteral("year"), QStringLiteral("--json")} + base << "/dev/full";
-    QTest::newRow("picture") << QStringList{QStringLiteral("month"), QStringLiteral("--png"), QStringLiteral("/dev/full")} + base
+    const QStringList base {QStringLiteral("--data-dir"), dir, QStringLiteral("--date"), QStringLiteral("20240611")};
+    QTest::newRow("summary text") << QStringList {QStringLiteral("summary")} + base << "/dev/full";
+    QTest::newRow("week text") << QStringList {QStringLiteral("week")} + base << "/dev/full";
+    QTest::newRow("year JSON") << QStringList {QStringLiteral("year"), QStringLiteral("--json")} + base << "/dev/full";
+    QTest::newRow("picture") << QStringList {QStringLiteral("month"), QStringLiteral("--png"), QStringLiteral("/dev/full")} + base
                              << "/dev/null";
 }
 
@@ -238,7 +238,7 @@ void TestReportCommand::outputNotWritten()
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(stdoutFile);
-    p.start(qEnvironmentVariable("LINJEMON_BINARY"), QStringList{QStringLiteral("report")} + args);
+    p.start(qEnvironmentVariable("LINJEMON_BINARY"), QStringList {QStringLiteral("report")} + args);
     QVERIFY(p.waitForFinished(30000));
     const QByteArray err = p.readAllStandardError();
     QCOMPARE(p.exitCode(), 1);
@@ -253,20 +253,20 @@ void TestReportCommand::datesPastTheLastYear_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
-    QTest::newRow("week of 9999-12-31") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 2;
-    QTest::newRow("week of 9999-12-27") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991227")} << 2;
-    QTest::newRow("summary of 9999-12-31") << QStringList{QStringLiteral("summary"), QStringLiteral("--date"), QStringLiteral("99991231")} << 2;
-    QTest::newRow("week of 9999-12-26") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991226"), QStringLiteral("--json")} << 0;
-    QTest::newRow("year of 9999-12-31") << QStringList{QStringLiteral("year"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
-    QTest::newRow("half-year of 9999-12-31") << QStringList{QStringLiteral("halfyear"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
-    QTest::newRow("week of 0001-01-01") << QStringList{QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("00010101"), QStringLiteral("--json")} << 0;
+    QTest::newRow("week of 9999-12-31") << QStringList {QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 2;
+    QTest::newRow("week of 9999-12-27") << QStringList {QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991227")} << 2;
+    QTest::newRow("summary of 9999-12-31") << QStringList {QStringLiteral("summary"), QStringLiteral("--date"), QStringLiteral("99991231")} << 2;
+    QTest::newRow("week of 9999-12-26") << QStringList {QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("99991226"), QStringLiteral("--json")} << 0;
+    QTest::newRow("year of 9999-12-31") << QStringList {QStringLiteral("year"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
+    QTest::newRow("half-year of 9999-12-31") << QStringList {QStringLiteral("halfyear"), QStringLiteral("--date"), QStringLiteral("99991231"), QStringLiteral("--json")} << 0;
+    QTest::newRow("week of 0001-01-01") << QStringList {QStringLiteral("week"), QStringLiteral("--date"), QStringLiteral("00010101"), QStringLiteral("--json")} << 0;
 }
 
 void TestReportCommand::datesPastTheLastYear()
 {
     QFETCH(QStringList, args);
     QFETCH(int, status);
-    const Run r = runReport(args + QStringList{QStringLiteral("--data-dir"), reportDir() + QStringLiteral("/basic")});
+    const Run r = runReport(args + QStringList {QStringLiteral("--data-dir"), reportDir() + QStringLiteral("/basic")});
     QCOMPARE(r.exitCode, status);
     if (status == 2) {
         QVERIFY2(r.err.contains("9999"), r.err.constData());

@@ -13,14 +13,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "PER" << "PER";
-        QTest::newRow("decimal comma stays bare") << "12,50" << "12,50";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("letters beyond ASCII") << "Bjørn Åsa" << "Bjørn Åsa";
-        QTest::newRow("separator") << "a;b" << "\"a;b\"";
-        QTest::newRow("quote doubled") << "say \"hei\"" << "\"say \"\"hei\"\"\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
+        QTest::newRow("plain") << "PER"
+                               << "PER";
+        QTest::newRow("decimal comma stays bare") << "12,50"
+                                                  << "12,50";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letters beyond ASCII") << "Bjørn Åsa"
+                                              << "Bjørn Åsa";
+        QTest::newRow("separator") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("quote doubled") << "say \"hei\""
+                                       << "\"say \"\"hei\"\"\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
     }
     void field()
     {

@@ -26,7 +26,7 @@ using linjemon::testsupport::TempDataDir;
 namespace {
 
 // Words Qt puts on its dialogs when nobody gives it others.
-const QStringList kEnglish{
+const QStringList kEnglish {
     QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"), QStringLiteral("Open"),
     QStringLiteral("Choose"), QStringLiteral("Save"), QStringLiteral("Close"), QStringLiteral("Look in:"),
     QStringLiteral("File name:"), QStringLiteral("Files of type:"), QStringLiteral("Name"),
@@ -90,12 +90,12 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("buttons");
-        const QList<std::pair<int, QStringList>> questions{
+        const QList<std::pair<int, QStringList>> questions {
             {1, {"Ja", "Nei"}}, {2, {"Ja", "Nej"}}, {3, {"Ja", "Nej"}}};
         for (const auto &[code, words] : questions) {
             QTest::addRow("question %d", code) << code << "ask" << words;
-            QTest::addRow("warning %d", code) << code << "warn" << QStringList{"OK"};
-            QTest::addRow("information %d", code) << code << "inform" << QStringList{"OK"};
+            QTest::addRow("warning %d", code) << code << "warn" << QStringList {"OK"};
+            QTest::addRow("information %d", code) << code << "inform" << QStringList {"OK"};
         }
     }
     void messageBoxButtons()
@@ -136,7 +136,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("words");
-        const QList<std::pair<int, QStringList>> languages{
+        const QList<std::pair<int, QStringList>> languages {
             {1, {"Søk i:", "Filnavn:", "Filtype:", "Åpne", "Avbryt"}},
             {2, {"Leta i:", "Filnamn:", "Filformat:", "Öppna", "Avbryt"}},
             {3, {"Søg i:", "Filnavn:", "Filtype:", "Åbn", "Annuller"}}};
@@ -216,7 +216,10 @@ private slots:
         const QPoint expected = parentShown ? window.geometry().center() : screen.center();
         QVERIFY2((centre - expected).manhattanLength() <= 40,
                  qPrintable(QStringLiteral("box at %1,%2, expected %3,%4")
-                                .arg(centre.x()).arg(centre.y()).arg(expected.x()).arg(expected.y())));
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 };
 

@@ -34,7 +34,7 @@ const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
                         "[BRUKERE]\r\nLogin=2\r\nAntall=2\r\n1=OLA\r\n2=KARI\r\n\r\n"
                         "[LAND]\r\nValg=1\r\n\r\n";
 
-template <typename T>
+template<typename T>
 T *visible()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -70,7 +70,7 @@ struct Program {
     FakeBeeper beeper;
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
-    FakeClock clock{QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
+    FakeClock clock {QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
     std::unique_ptr<MainWindow> main;
 
     // The Monitor's ticks, one a second.
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(dialogSeen);
         QCOMPARE(menuWhileSwedish, QStringLiteral("&Öppna"));
         // Asked in the language chosen at that moment.
-        QCOMPARE(p.boxes.asked, QStringList{MessageText(2, 1) + QLatin1Char('|') + MessageText(2, 19)});
-        QCOMPARE(p.boxes.presets, QList<MessageBoxes::Default>{MessageBoxes::Default::No});
+        QCOMPARE(p.boxes.asked, QStringList {MessageText(2, 1) + QLatin1Char('|') + MessageText(2, 19)});
+        QCOMPARE(p.boxes.presets, QList<MessageBoxes::Default> {MessageBoxes::Default::No});
         QCOMPARE(p.main->openAction()->text(), QStringLiteral("&Åpne"));
         QCOMPARE(AppliedLanguage(), 1);
         QVERIFY(!p.main->summaryOpen());
@@ -220,7 +220,7 @@ private slots:
         }
         QCOMPARE(boxes.asked.size(), 1);
         QVERIFY(boxes.asked.constFirst().endsWith(MessageText(1, message)));
-        QCOMPARE(boxes.presets, QList<MessageBoxes::Default>{preset});
+        QCOMPARE(boxes.presets, QList<MessageBoxes::Default> {preset});
     }
 };
 

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -48,8 +48,7 @@ void TestReportPng::weekBars()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), kIni);
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 080000 090000 60 0,22 0,60 PER",
-                                               "19960917 180000 183000 60 0,11 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 080000 090000 60 0,22 0,60 PER", "19960917 180000 183000 60 0,11 0,60 PER"}));
     const QString file = dir.file(QStringLiteral("week.png"));
     QString error;
     QVERIFY2(RenderReportPng(QStringLiteral("week"), request(dir, QDate(1996, 9, 18)), 0, file, &error),
@@ -59,10 +58,10 @@ void TestReportPng::weekBars()
     // Plot area 352 x 157 from (60, 14); x 0..7, y 0..3600.
     const auto px = [](double x) { return int(60 + x / 7 * 352); };
     const auto py = [](double y) { return int(14 + 157 * (1 - y / 3600)); };
-    QCOMPARE(image.pixelColor(px(0.5), py(1800)), QColor(255, 0, 0));   // Monday, band 1, one hour
-    QCOMPARE(image.pixelColor(px(1.5), py(900)), QColor(0, 255, 0));    // Tuesday, band 2, half an hour
-    QCOMPARE(image.pixelColor(px(1.5), py(3000)), QColor(Qt::white));   // above Tuesday's bar
-    QCOMPARE(image.pixelColor(px(3.5), py(100)), QColor(Qt::white));    // Thursday: nothing
+    QCOMPARE(image.pixelColor(px(0.5), py(1800)), QColor(255, 0, 0)); // Monday, band 1, one hour
+    QCOMPARE(image.pixelColor(px(1.5), py(900)), QColor(0, 255, 0));  // Tuesday, band 2, half an hour
+    QCOMPARE(image.pixelColor(px(1.5), py(3000)), QColor(Qt::white)); // above Tuesday's bar
+    QCOMPARE(image.pixelColor(px(3.5), py(100)), QColor(Qt::white));  // Thursday: nothing
 }
 
 void TestReportPng::halfYearBars()
@@ -70,8 +69,7 @@ void TestReportPng::halfYearBars()
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), kIni);
     // Ten hours in March, nothing else: y range 0..36000, March's bar reaches the top.
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960304 080000 170000 60 0,22 0,60 PER",
-                                               "19960305 080000 090000 60 0,22 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960304 080000 170000 60 0,22 0,60 PER", "19960305 080000 090000 60 0,22 0,60 PER"}));
     const QString file = dir.file(QStringLiteral("half.png"));
     QVERIFY(RenderReportPng(QStringLiteral("halfyear"), request(dir, QDate(1996, 3, 1)), 1, file));
     QImage image(file);
@@ -86,8 +84,7 @@ void TestReportPng::monthTrendLines()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), kIni);
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960902 100000 110000 60 0,22 0,60 PER",
-                                               "19960920 100000 110000 60 0,22 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960902 100000 110000 60 0,22 0,60 PER", "19960920 100000 110000 60 0,22 0,60 PER"}));
     const QImage image = RenderReportImage(QStringLiteral("month"), request(dir, QDate(1996, 9, 1)), 0);
     QCOMPARE(image.size(), QSize(433, 196));
     // Plot area 363 x 154 from (60, 5); x 1..30.1, y 0..5400 (3600 + 1 rounded up to 1800s).

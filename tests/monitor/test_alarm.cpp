@@ -61,15 +61,15 @@ private slots:
         QTest::addColumn<int>("boxSeconds");
         QTest::addColumn<int>("sessionMinutes");
         QTest::addColumn<QList<double>>("minutes");
-        QTest::newRow("60 then every 30") << true << 60 << true << 30 << 5 << 125 << QList<double>{60, 90, 120};
+        QTest::newRow("60 then every 30") << true << 60 << true << 30 << 5 << 125 << QList<double> {60, 90, 120};
         QTest::newRow("the box time does not delay the next") << true << 60 << true << 30 << 600 << 125
-                                                              << QList<double>{60, 90, 120};
+                                                              << QList<double> {60, 90, 120};
         QTest::newRow("a box longer than the repeat delays it") << true << 1 << true << 1 << 119 << 6
-                                                                << QList<double>{1, 3, 5};
-        QTest::newRow("no repeat: one alarm") << true << 60 << false << 30 << 5 << 200 << QList<double>{60};
-        QTest::newRow("repeat without first alarm: none") << false << 60 << true << 30 << 5 << 200 << QList<double>{};
-        QTest::newRow("session shorter than the first alarm") << true << 60 << true << 30 << 5 << 59 << QList<double>{};
-        QTest::newRow("over a day") << true << 1500 << false << 1 << 5 << 1501 << QList<double>{1500};
+                                                                << QList<double> {1, 3, 5};
+        QTest::newRow("no repeat: one alarm") << true << 60 << false << 30 << 5 << 200 << QList<double> {60};
+        QTest::newRow("repeat without first alarm: none") << false << 60 << true << 30 << 5 << 200 << QList<double> {};
+        QTest::newRow("session shorter than the first alarm") << true << 60 << true << 30 << 5 << 59 << QList<double> {};
+        QTest::newRow("over a day") << true << 1500 << false << 1 << 5 << 1501 << QList<double> {1500};
     }
     void alarmTimes()
     {

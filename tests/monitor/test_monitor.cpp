@@ -22,14 +22,12 @@ QDateTime at(int h, int m, int s, QDate day = kDay) { return QDateTime(day, QTim
 // day. Internet: one band round the clock.
 QByteArray iniText(int phoneDelay, int netDelay, bool internet, const char *extra = "")
 {
-    QByteArray s =
-        "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
-        "[TELE]\r\nAktiv=Lokal\r\n\r\n"
-        "[Lokal]\r\nStart=0,75\r\nTid1=0800/1659/60/0,22/1/1/1\r\nTid2=1700/0800/120/0,11/1/1/1\r\n\r\n";
+    QByteArray s = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
+                   "[TELE]\r\nAktiv=Lokal\r\n\r\n"
+                   "[Lokal]\r\nStart=0,75\r\nTid1=0800/1659/60/0,22/1/1/1\r\nTid2=1700/0800/120/0,11/1/1/1\r\n\r\n";
     s += internet ? "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n" : "[INTERNET]\r\nBetaler=0\r\nAktiv=Nett\r\n\r\n";
     s += "[Nett]\r\nFritot=300\r\nStart=0\r\nTid1=0000/2359/60/0,25/0/1/1/1\r\n\r\n";
-    s += "[FORSINKELSE]\r\nTelefon=" + QByteArray::number(phoneDelay) + "\r\nInternet=" +
-         QByteArray::number(netDelay) + "\r\n";
+    s += "[FORSINKELSE]\r\nTelefon=" + QByteArray::number(phoneDelay) + "\r\nInternet=" + QByteArray::number(netDelay) + "\r\n";
     s += extra;
     return s;
 }
@@ -119,8 +117,8 @@ private slots:
         QVERIFY(r.sessionEnded);
         QVERIFY(!r.connected);
         QVERIFY(!f.monitor->online());
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 115950 120101 60 0,22 0,75 (ALLE)"});
-        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120030 120101 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 115950 120101 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 120030 120101 60 0,25 0 300 (ALLE)"});
         QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
 
         // Idle again: further ticks without a connection write nothing more.
@@ -136,8 +134,7 @@ private slots:
         const TickResult r = f.monitor->tick(at(12, 0, 13), true);
         QVERIFY(r.sessionStarted);
         f.monitor->tick(at(12, 0, 20), false);
-        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)",
-                                                        "20240611 120013 120020 60 0,22 0,75 (ALLE)"}));
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)", "20240611 120013 120020 60 0,22 0,75 (ALLE)"}));
     }
 
     void bandChangeSplitsOnlyItsTrack()
@@ -146,16 +143,15 @@ private slots:
         f.run(at(16, 59, 0), at(16, 59, 59), true);
         QVERIFY(!f.exists("lm.tlf"));
         const TickResult split = f.monitor->tick(at(17, 0, 0), true);
-        QCOMPARE(split.splits, QList<Track>{Track::Phone});
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 165900 170000 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(split.splits, QList<Track> {Track::Phone});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 165900 170000 60 0,22 0,75 (ALLE)"});
         QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 170000"));
         QCOMPARE(f.monitor->phoneTrack().band, 2);
         QVERIFY(!f.exists("lm.isp"));
         f.run(at(17, 0, 1), at(17, 0, 29), true);
         f.monitor->tick(at(17, 0, 30), false);
-        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 165900 170000 60 0,22 0,75 (ALLE)",
-                                                        "20240611 170000 170030 120 0,11 0,75 (ALLE)"}));
-        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 165900 170030 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 165900 170000 60 0,22 0,75 (ALLE)", "20240611 170000 170030 120 0,11 0,75 (ALLE)"}));
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 165900 170030 60 0,25 0 300 (ALLE)"});
     }
 
     void sessionAcrossMidnightKeepsStartDate()
@@ -165,7 +161,7 @@ private slots:
         f.run(at(0, 0, 0, kDay.addDays(1)), at(0, 0, 9, kDay.addDays(1)), true);
         f.monitor->tick(at(0, 0, 10, kDay.addDays(1)), false);
         // Band 2 runs across midnight, so there is no split; the line keeps its start date.
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 235950 000010 120 0,11 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 235950 000010 120 0,11 0,75 (ALLE)"});
         QVERIFY(!f.exists("lm.isp"));
     }
 
@@ -176,49 +172,49 @@ private slots:
     void clockJumps_data()
     {
         QTest::addColumn<QDateTime>("jumpTo");
-        QTest::addColumn<QString>("after");  // "online", "ends" (gone at the first tick) or "close"
+        QTest::addColumn<QString>("after"); // "online", "ends" (gone at the first tick) or "close"
         QTest::addColumn<QList<QByteArray>>("phone");
         QTest::addColumn<QList<QByteArray>>("net");
         QTest::addColumn<qint64>("onlineSeconds"); // at the last tick online; the jump counts 1 s
         const QDate next = kDay.addDays(1);
         QTest::newRow("back an hour") << at(11, 10, 1) << "online"
-            << QList<QByteArray>{"20240611 111001 111501 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 111001 111501 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(900);
+                                      << QList<QByteArray> {"20240611 111001 111501 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                      << QList<QByteArray> {"20240611 111001 111501 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                      << qint64(900);
         QTest::newRow("on a day") << at(12, 10, 1, next) << "online"
-            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)", "20240612 121001 121501 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)", "20240612 121001 121501 60 0,25 0 300 (ALLE)"}
-            << qint64(900);
+                                  << QList<QByteArray> {"20240611 120000 121000 60 0,22 0,75 (ALLE)", "20240612 121001 121501 60 0,22 0,75 (ALLE)"}
+                                  << QList<QByteArray> {"20240611 120000 121000 60 0,25 0 300 (ALLE)", "20240612 121001 121501 60 0,25 0 300 (ALLE)"}
+                                  << qint64(900);
         QTest::newRow("on five minutes") << at(12, 15, 0) << "online"
-            << QList<QByteArray>{"20240611 120000 122000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 122000 60 0,25 0 300 (ALLE)"}
-            << qint64(1199);
+                                         << QList<QByteArray> {"20240611 120000 122000 60 0,22 0,75 (ALLE)"}
+                                         << QList<QByteArray> {"20240611 120000 122000 60 0,25 0 300 (ALLE)"}
+                                         << qint64(1199);
         // A small step back (a time-sync correction) is no jump: the Segment goes on, and its
         // end stays at the latest time reached until the clock passes it again.
         QTest::newRow("back two seconds") << at(12, 9, 59) << "online"
-            << QList<QByteArray>{"20240611 120000 121459 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121459 60 0,25 0 300 (ALLE)"}
-            << qint64(898);
+                                          << QList<QByteArray> {"20240611 120000 121459 60 0,22 0,75 (ALLE)"}
+                                          << QList<QByteArray> {"20240611 120000 121459 60 0,25 0 300 (ALLE)"}
+                                          << qint64(898);
         QTest::newRow("back nine minutes, not passed again") << at(12, 1, 0) << "online"
-            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(359);
+                                                             << QList<QByteArray> {"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                                             << QList<QByteArray> {"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                                             << qint64(359);
         QTest::newRow("back eleven minutes") << at(11, 59, 0) << "online"
-            << QList<QByteArray>{"20240611 115900 120400 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 115900 120400 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(900);
+                                             << QList<QByteArray> {"20240611 115900 120400 60 0,22 0,75 (ALLE)", "20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                             << QList<QByteArray> {"20240611 115900 120400 60 0,25 0 300 (ALLE)", "20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                             << qint64(900);
         QTest::newRow("back, then gone") << at(11, 10, 1) << "ends"
-            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(-1);
+                                         << QList<QByteArray> {"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                         << QList<QByteArray> {"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                         << qint64(-1);
         QTest::newRow("on a day, then gone") << at(12, 10, 1, next) << "ends"
-            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(-1);
+                                             << QList<QByteArray> {"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                             << QList<QByteArray> {"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                             << qint64(-1);
         QTest::newRow("back, then the program ends") << at(11, 10, 1) << "close"
-            << QList<QByteArray>{"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
-            << qint64(-1);
+                                                     << QList<QByteArray> {"20240611 120000 121000 60 0,22 0,75 (ALLE)"}
+                                                     << QList<QByteArray> {"20240611 120000 121000 60 0,25 0 300 (ALLE)"}
+                                                     << qint64(-1);
     }
 
     void clockJumps()
@@ -243,7 +239,7 @@ private slots:
             QVERIFY(f.monitor->tick(jumpTo, false).sessionEnded);
         } else {
             f.monitor->flush(jumpTo);
-            QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{phone.last()}); // up to the last tick
+            QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {phone.last()}); // up to the last tick
             f.monitor->close(jumpTo);
         }
         QCOMPARE(f.lines("lm.tlf"), phone);
@@ -264,15 +260,15 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("net");
         const QTimeZone oslo("Europe/Oslo");
         QTest::newRow("spring") << QDateTime(QDate(2024, 3, 31), QTime(1, 59, 42), oslo) << 30
-            << QList<QByteArray>{"20240331 015942 020000 120 0,11 0,75 (ALLE)", "20240331 030000 030012 120 0,11 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240331 015942 020000 60 0,25 0 300 (ALLE)", "20240331 030000 030012 60 0,25 0 300 (ALLE)"};
+                                << QList<QByteArray> {"20240331 015942 020000 120 0,11 0,75 (ALLE)", "20240331 030000 030012 120 0,11 0,75 (ALLE)"}
+                                << QList<QByteArray> {"20240331 015942 020000 60 0,25 0 300 (ALLE)", "20240331 030000 030012 60 0,25 0 300 (ALLE)"};
         QTest::newRow("spring, gone at the change") << QDateTime(QDate(2024, 3, 31), QTime(1, 59, 42), oslo) << 18
-            << QList<QByteArray>{"20240331 015942 020000 120 0,11 0,75 (ALLE)"}
-            << QList<QByteArray>{"20240331 015942 020000 60 0,25 0 300 (ALLE)"};
+                                                    << QList<QByteArray> {"20240331 015942 020000 120 0,11 0,75 (ALLE)"}
+                                                    << QList<QByteArray> {"20240331 015942 020000 60 0,25 0 300 (ALLE)"};
         // 02:59:42 summer time is 00:59:42 UTC; an hour later the clock shows 02:00 again.
         QTest::newRow("autumn") << QDateTime(QDate(2024, 10, 27), QTime(0, 59, 42), QTimeZone::utc()).toTimeZone(oslo) << 30
-            << QList<QByteArray>{"20241027 020000 020012 120 0,11 0,75 (ALLE)", "20241027 025942 030000 120 0,11 0,75 (ALLE)"}
-            << QList<QByteArray>{"20241027 020000 020012 60 0,25 0 300 (ALLE)", "20241027 025942 030000 60 0,25 0 300 (ALLE)"};
+                                << QList<QByteArray> {"20241027 020000 020012 120 0,11 0,75 (ALLE)", "20241027 025942 030000 120 0,11 0,75 (ALLE)"}
+                                << QList<QByteArray> {"20241027 020000 020012 60 0,25 0 300 (ALLE)", "20241027 025942 030000 60 0,25 0 300 (ALLE)"};
     }
 
     void clockChanges()
@@ -336,11 +332,11 @@ private slots:
         QVERIFY(!f.exists("lm.txx"));
         const WriteNotice n = f.monitor->flush(at(12, 0, 30));
         QVERIFY(!n.failed && !n.recovered);
-        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 115950 120030 60 0,22 0,75 (ALLE)"});
-        QCOMPARE(f.lines("lm.ixx"), QList<QByteArray>{"20240611 120030 120030 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 115950 120030 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.ixx"), QList<QByteArray> {"20240611 120030 120030 60 0,25 0 300 (ALLE)"});
         f.run(at(12, 0, 31), at(12, 1, 0), true);
         f.monitor->flush(at(12, 1, 0));
-        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 115950 120100 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 115950 120100 60 0,22 0,75 (ALLE)"});
         f.monitor->tick(at(12, 1, 1), false);
         QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
     }
@@ -372,8 +368,8 @@ private slots:
         Monitor second(path);
         const StartupReport r = second.startUp();
         QCOMPARE(r.merge.merged, 2);
-        QCOMPARE(readLines(path + "lm.tlf"), QList<QByteArray>{"20240611 120000 120030 60 0,22 0,75 (ALLE)"});
-        QCOMPARE(readLines(path + "lm.isp"), QList<QByteArray>{"20240611 120000 120030 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(readLines(path + "lm.tlf"), QList<QByteArray> {"20240611 120000 120030 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(readLines(path + "lm.isp"), QList<QByteArray> {"20240611 120000 120030 60 0,25 0 300 (ALLE)"});
         QVERIFY(!QFile::exists(path + "lm.txx"));
     }
 
@@ -405,7 +401,7 @@ private slots:
         QVERIFY(back.notice.recovered);
         QVERIFY(!back.notice.failed);
         // The line keeps the end of its Segment, not the moment it finally went in.
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
         QVERIFY(f.monitor->heldLines().isEmpty());
         QVERIFY(!f.exists("lm.txx"));
         QVERIFY(!f.monitor->tick(at(12, 0, 22), false).notice.recovered);
@@ -427,10 +423,9 @@ private slots:
         const TickResult r = f.monitor->tick(at(17, 0, 6), true);
         QVERIFY(r.notice.recovered);
         // The open Segment's pending line is put back after the held commit deleted it.
-        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 170000 170006 120 0,11 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 170000 170006 120 0,11 0,75 (ALLE)"});
         f.monitor->tick(at(17, 0, 10), false);
-        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray>{"20240611 165950 170000 60 0,22 0,75 (ALLE)",
-                                                        "20240611 170000 170010 120 0,11 0,75 (ALLE)"}));
+        QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 165950 170000 60 0,22 0,75 (ALLE)", "20240611 170000 170010 120 0,11 0,75 (ALLE)"}));
     }
 
     void failedFlushIsToldAndRecovers()
@@ -459,9 +454,9 @@ private slots:
         f.monitor->reloadSettings(at(12, 0, 10));
         QVERIFY(f.exists("lm.ini"));
         const TickResult r = f.monitor->tick(at(12, 0, 11), true);
-        QCOMPARE(r.splits, QList<Track>{Track::Phone});
+        QCOMPARE(r.splits, QList<Track> {Track::Phone});
         // The line of the old Segment is built under the new table: band 1 is now 30 s at 0,40.
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 30 0,4 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120011 30 0,4 0,75 (ALLE)"});
         f.monitor->tick(at(12, 0, 20), false);
         QCOMPARE(f.lines("lm.tlf").last(), QByteArray("20240611 120011 120020 120 0,11 0,75 (ALLE)"));
     }
@@ -471,24 +466,24 @@ private slots:
     // after the reload, with the settings as reloaded; a time already past gives no alarm.
     void alarmAfterReload_data()
     {
-        QTest::addColumn<QByteArray>("before");  // the [ALARM] section at the Session start
-        QTest::addColumn<QByteArray>("after");   // and as reloaded
+        QTest::addColumn<QByteArray>("before"); // the [ALARM] section at the Session start
+        QTest::addColumn<QByteArray>("after");  // and as reloaded
         QTest::addColumn<int>("reloadMinute");
         QTest::addColumn<QList<int>>("alarmMinutes");
         const QByteArray first60 = "Varsel-1=1\r\nLengde-1=60\r\nVarsel-2=0\r\nLengde-2=30\r\n";
         const QByteArray repeat30 = "Varsel-1=1\r\nLengde-1=60\r\nVarsel-2=1\r\nLengde-2=30\r\n";
-        QTest::newRow("before the first") << first60 << first60 << 50 << QList<int>{60};
-        QTest::newRow("before the first, repeating") << repeat30 << repeat30 << 50 << QList<int>{60, 90, 120};
-        QTest::newRow("between repeats") << repeat30 << repeat30 << 70 << QList<int>{60, 90, 120};
-        QTest::newRow("after the only alarm") << first60 << first60 << 70 << QList<int>{60};
+        QTest::newRow("before the first") << first60 << first60 << 50 << QList<int> {60};
+        QTest::newRow("before the first, repeating") << repeat30 << repeat30 << 50 << QList<int> {60, 90, 120};
+        QTest::newRow("between repeats") << repeat30 << repeat30 << 70 << QList<int> {60, 90, 120};
+        QTest::newRow("after the only alarm") << first60 << first60 << 70 << QList<int> {60};
         QTest::newRow("first moved into the past") << first60 << QByteArray("Varsel-1=1\r\nLengde-1=30\r\n") << 50
-                                                   << QList<int>{};
+                                                   << QList<int> {};
         QTest::newRow("first moved into the past, repeating")
             << first60 << QByteArray("Varsel-1=1\r\nLengde-1=30\r\nVarsel-2=1\r\nLengde-2=20\r\n") << 50
-            << QList<int>{70, 90, 110, 130};
+            << QList<int> {70, 90, 110, 130};
         QTest::newRow("first moved later") << repeat30 << QByteArray("Varsel-1=1\r\nLengde-1=70\r\nVarsel-2=1\r\nLengde-2=30\r\n")
-                                           << 50 << QList<int>{70, 100, 130};
-        QTest::newRow("first switched off") << repeat30 << QByteArray("Varsel-1=0\r\nLengde-1=60\r\n") << 50 << QList<int>{};
+                                           << 50 << QList<int> {70, 100, 130};
+        QTest::newRow("first switched off") << repeat30 << QByteArray("Varsel-1=0\r\nLengde-1=60\r\n") << 50 << QList<int> {};
     }
     void alarmAfterReload()
     {
@@ -531,7 +526,7 @@ private slots:
             if (f.monitor->tick(now, true).alarm.fired)
                 fired.append(t);
         }
-        QCOMPARE(fired, (QList<int>{60, 160}));
+        QCOMPARE(fired, (QList<int> {60, 160}));
     }
 
     void internetSwitchedDuringSession()
@@ -546,10 +541,10 @@ private slots:
         f.monitor->reloadSettings(at(12, 0, 10));
         f.monitor->tick(at(12, 0, 11), true);
         // Switched off: the internet Segment is committed at once rather than left behind.
-        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120006 120011 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 120006 120011 60 0,25 0 300 (ALLE)"});
         QVERIFY(!f.monitor->netOpen());
         f.monitor->tick(at(12, 0, 15), false);
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120015 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120015 60 0,22 0,75 (ALLE)"});
         QCOMPARE(f.lines("lm.isp").size(), 1);
     }
 
@@ -574,17 +569,17 @@ private slots:
         QFETCH(QByteArray, field);
         const QByteArray extra = "\r\n[LAND]\r\nValg=" + language + "\r\n";
         Fixture f(0, 0, false, extra.constData());
-        UserChoice choice{offered, selected};
+        UserChoice choice {offered, selected};
         f.monitor->setUserSource([&choice] { return choice; });
         f.monitor->tick(at(12, 0, 0), true);
         f.monitor->tick(at(12, 0, 5), false);
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120005 60 0,22 0,75 " + field});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120005 60 0,22 0,75 " + field});
     }
 
     void userChosenLaterAppliesToLinesBuiltLater()
     {
         Fixture f(0, 0, false);
-        UserChoice choice{true, QStringLiteral("(GJEST)")};
+        UserChoice choice {true, QStringLiteral("(GJEST)")};
         f.monitor->setUserSource([&choice] { return choice; });
         f.monitor->tick(at(12, 0, 0), true);
         f.monitor->flush(at(12, 0, 30));
@@ -602,8 +597,8 @@ private slots:
         const CloseReport r = f.monitor->close(at(12, 0, 41));
         QVERIFY(r.unwritten.isEmpty());
         QVERIFY(!f.monitor->online());
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 115950 120041 60 0,22 0,75 (ALLE)"});
-        QCOMPARE(f.lines("lm.isp"), QList<QByteArray>{"20240611 120030 120041 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 115950 120041 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 120030 120041 60 0,25 0 300 (ALLE)"});
         QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
     }
 
@@ -626,11 +621,11 @@ private slots:
         });
         const CloseReport r = f.monitor->close(at(12, 0, 11));
         QVERIFY(r.unwritten.isEmpty());
-        QCOMPARE(f.lines("lm.txx"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
         setWriteFaultHook({});
         Monitor next(f.dir.path() + QLatin1Char('/'));
         next.startUp();
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
     }
 
     void noTitlesMeansNeverOnlineIsTheProbesJob()
@@ -645,7 +640,7 @@ private slots:
         f.monitor->tick(at(12, 0, 0), true);
         QCOMPARE(f.monitor->phoneTrack().band, 0);
         f.monitor->tick(at(12, 0, 9), false);
-        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray>{"20240611 120000 120009 0 0 0 (ALLE)"});
+        QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120009 0 0 0 (ALLE)"});
     }
 };
 

@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         for (qsizetype cut = 0; cut <= content.size(); ++cut) {
-            TempDataDir dir{TempDataDir::InMemory{}};
+            TempDataDir dir {TempDataDir::InMemory {}};
             dir.write(QStringLiteral("lm.ini"), kIni);
             dir.write(QStringLiteral("lm.tlf"), kPhone);
             dir.write(QStringLiteral("lm.isp"), kNet);
@@ -68,7 +68,7 @@ private slots:
 
             const QByteArray phoneBefore = dir.read(QStringLiteral("lm.tlf"));
             const QByteArray netBefore = dir.read(QStringLiteral("lm.isp"));
-            const TrackState track{1, QDateTime(QDate(1996, 9, 21), QTime(12, 0, 0)), "19960921 120000"};
+            const TrackState track {1, QDateTime(QDate(1996, 9, 21), QTime(12, 0, 0)), "19960921 120000"};
             const QDateTime now = track.segmentStart.addSecs(95);
             QVERIFY(CommitPhoneRecord(dir.path(), BuildPhoneRecord(track, 1, s.phone, now, "PER")).ok);
             QVERIFY(CommitNetRecord(dir.path(), BuildNetRecord(track, track, 1, s.provider, now, "PER")).ok);

@@ -25,10 +25,9 @@ QDateTime at(int h, int m, int s) { return QDateTime(kDay, QTime(h, m, s)); }
 
 // Telephone band 1 until 16:59, band 2 from 17:00; internet one band round the clock. The file
 // is not in its tidy form, so the start-up rewrites it.
-const QByteArray kIni =
-    "[OPPSTART]\nAlt1=Oppringt nettverk\n[TELE]\nAktiv=Lokal\n"
-    "[Lokal]\nStart=0,75\nTid1=0800/1659/60/0,22/1/1/1\nTid2=1700/0800/120/0,11/1/1/1\n"
-    "[INTERNET]\nBetaler=1\nAktiv=Nett\n[Nett]\nFritot=300\nStart=0\nTid1=0000/2359/60/0,25/0/1/1/1\n";
+const QByteArray kIni = "[OPPSTART]\nAlt1=Oppringt nettverk\n[TELE]\nAktiv=Lokal\n"
+                        "[Lokal]\nStart=0,75\nTid1=0800/1659/60/0,22/1/1/1\nTid2=1700/0800/120/0,11/1/1/1\n"
+                        "[INTERNET]\nBetaler=1\nAktiv=Nett\n[Nett]\nFritot=300\nStart=0\nTid1=0000/2359/60/0,25/0/1/1/1\n";
 
 QByteArray oldLog(const char *tail)
 {
@@ -42,35 +41,41 @@ struct Outcome {
     QByteArray phoneLog;
     QByteArray netLog;
     QList<HeldLine> unwritten;
-    QStringList rescued;    // rescue files named at the end
-    int told = 0;           // "cannot be written" notices
-    int recovered = 0;      // "written again" notices
+    QStringList rescued; // rescue files named at the end
+    int told = 0;        // "cannot be written" notices
+    int recovered = 0;   // "written again" notices
     bool sessionDropped = false;
-    QStringList leftovers;  // files other than the program's own at the end
+    QStringList leftovers; // files other than the program's own at the end
     QStringList failedPaths;
 };
 
 // Once: write k alone fails. Outage: every write fails from write k for 25 s; LongOutage: for
 // 100 s. LogsOnly: from write k, for 100 s, the logs cannot be replaced but the small pending
 // files still can (a disk too full for a copy of a long log).
-enum class Fault { None, Once, Outage, LongOutage, LogsOnly };
+enum class Fault { None,
+                   Once,
+                   Outage,
+                   LongOutage,
+                   LogsOnly };
 
 // Runs the day with write `k` (0-based, counting every write and every rename) failing. With
 // `crashAt` the program is killed at that moment (nothing more is written) and started again.
 // Rescue directories: none; one on a disk that does not fail; or a first one on the data
 // directory's disk, which fails with it, and a second one in memory.
-enum class Rescue { None, Apart, SameDiskThenMemory };
+enum class Rescue { None,
+                    Apart,
+                    SameDiskThenMemory };
 
 Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crashAt = {}, Rescue rescue = Rescue::None)
 {
-    TempDataDir dir(TempDataDir::InMemory{});
-    TempDataDir rescueDir(TempDataDir::InMemory{});
+    TempDataDir dir(TempDataDir::InMemory {});
+    TempDataDir rescueDir(TempDataDir::InMemory {});
     // The Monitor makes the rescue directories itself when it first needs them.
     const QString stateDir = rescueDir.path() + QStringLiteral("state/");
     const QString memoryDir = rescueDir.path() + QStringLiteral("memory/");
-    const QStringList rescueDirs = rescue == Rescue::None    ? QStringList()
-                                   : rescue == Rescue::Apart ? QStringList{memoryDir}
-                                                             : QStringList{stateDir, memoryDir};
+    const QStringList rescueDirs = rescue == Rescue::None ? QStringList()
+        : rescue == Rescue::Apart                         ? QStringList {memoryDir}
+                                                          : QStringList {stateDir, memoryDir};
     dir.write(QStringLiteral("lm.ini"), kIni);
     dir.write(QStringLiteral("lm.tlf"), oldLog("60 0,22 0,75 (ALLE)"));
     dir.write(QStringLiteral("lm.isp"), oldLog("60 0,25 0 300 (ALLE)"));
@@ -123,7 +128,7 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
                 tell(m.tick(now, false).notice);
         };
         idle(at(16, 58, 0), at(16, 58, 4));
-        session(at(16, 58, 5), at(17, 0, 30));  // split at 17:00
+        session(at(16, 58, 5), at(17, 0, 30)); // split at 17:00
         idle(at(17, 0, 31), at(17, 1, 10));
         session(at(17, 1, 11), at(17, 1, 40));
         if (alive()) {
@@ -183,7 +188,7 @@ void checkKilled(const Outcome &clean, const Outcome &o, const QDateTime &crashA
         return QDateTime(QDate::fromString(QString::fromLatin1(line.left(8)), QStringLiteral("yyyyMMdd")),
                          QTime::fromString(QString::fromLatin1(line.mid(at, 6)), QStringLiteral("hhmmss")));
     };
-    for (const auto &[cleanLog, log] : {std::pair{clean.phoneLog, o.phoneLog}, std::pair{clean.netLog, o.netLog}}) {
+    for (const auto &[cleanLog, log] : {std::pair {clean.phoneLog, o.phoneLog}, std::pair {clean.netLog, o.netLog}}) {
         QList<QByteArray> left = splitLines(log);
         for (const QByteArray &line : splitLines(cleanLog)) {
             const QDateTime start = timeOf(line, 9), end = timeOf(line, 16);

@@ -117,13 +117,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "/usr/bin/linjemon" << "/usr/bin/linjemon";
-        QTest::newRow("space") << "/home/per/mine ting/linjemon" << "\"/home/per/mine ting/linjemon\"";
-        QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d" << "\"/a\\\\\"b\\\\$c\\\\`d\"";
-        QTest::newRow("backslash: four") << "/a\\b" << "\"/a\\\\\\\\b\"";
-        QTest::newRow("percent doubled") << "/a%b" << "/a%%b";
-        QTest::newRow("letters beyond ASCII") << "/home/bjørn/linjemon" << "/home/bjørn/linjemon";
-        QTest::newRow("a line end cannot be written") << "/a\nb" << "";
+        QTest::newRow("plain") << "/usr/bin/linjemon"
+                               << "/usr/bin/linjemon";
+        QTest::newRow("space") << "/home/per/mine ting/linjemon"
+                               << "\"/home/per/mine ting/linjemon\"";
+        QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d"
+                                                 << "\"/a\\\\\"b\\\\$c\\\\`d\"";
+        QTest::newRow("backslash: four") << "/a\\b"
+                                         << "\"/a\\\\\\\\b\"";
+        QTest::newRow("percent doubled") << "/a%b"
+                                         << "/a%%b";
+        QTest::newRow("letters beyond ASCII") << "/home/bjørn/linjemon"
+                                              << "/home/bjørn/linjemon";
+        QTest::newRow("a line end cannot be written") << "/a\nb"
+                                                      << "";
     }
     void execArgument()
     {

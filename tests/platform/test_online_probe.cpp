@@ -78,14 +78,22 @@ private slots:
         QTest::addColumn<QString>("up");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("nothing set") << "" << "wnip" << false << "";
-        QTest::newRow("titles only, up") << "w" << "w" << true << "w";
-        QTest::newRow("titles only, down") << "w" << "nip" << false << "w";
-        QTest::newRow("all set, titles up") << "wnip" << "w" << true << "w";
-        QTest::newRow("all set, only a program") << "wnip" << "p" << true << "wnip";
-        QTest::newRow("all set, interface") << "wnip" << "i" << true << "wni";
-        QTest::newRow("all set, none up") << "wnip" << "" << false << "wnip";
-        QTest::newRow("metered switch alone asks NetworkManager") << "m" << "m" << true << "n";
+        QTest::newRow("nothing set") << ""
+                                     << "wnip" << false << "";
+        QTest::newRow("titles only, up") << "w"
+                                         << "w" << true << "w";
+        QTest::newRow("titles only, down") << "w"
+                                           << "nip" << false << "w";
+        QTest::newRow("all set, titles up") << "wnip"
+                                            << "w" << true << "w";
+        QTest::newRow("all set, only a program") << "wnip"
+                                                 << "p" << true << "wnip";
+        QTest::newRow("all set, interface") << "wnip"
+                                            << "i" << true << "wni";
+        QTest::newRow("all set, none up") << "wnip"
+                                          << "" << false << "wnip";
+        QTest::newRow("metered switch alone asks NetworkManager") << "m"
+                                                                  << "m" << true << "n";
     }
     void asksOnlyWhatIsSet()
     {
@@ -115,11 +123,10 @@ private slots:
             online.programs[1] = QStringLiteral("pppd");
         online.metered = set.contains(u'm');
 
-        OnlineProbe probe(OnlineSourceSet{&windows, &interfaces, &nm, &processes});
+        OnlineProbe probe(OnlineSourceSet {&windows, &interfaces, &nm, &processes});
         QCOMPARE(probe.isConnected(titles, online), connected);
         QString calls;
-        for (auto [letter, n] : {std::pair{'w', windows.calls}, {'n', nm.calls}, {'i', interfaces.calls},
-                                 {'p', processes.calls}})
+        for (auto [letter, n] : {std::pair {'w', windows.calls}, {'n', nm.calls}, {'i', interfaces.calls}, {'p', processes.calls}})
             if (n > 0)
                 calls += QLatin1Char(letter);
         QCOMPARE(calls, asked);
@@ -190,8 +197,7 @@ private slots:
         FakeInterfaces interfaces;
         FakeNetworkManager nm;
         FakeProcesses processes;
-        interfaces.list = {{QStringLiteral("lo"), true, true, true}, {QStringLiteral("wwan0"), false, false, false},
-                           {QStringLiteral("eth0"), true, true, false}};
+        interfaces.list = {{QStringLiteral("lo"), true, true, true}, {QStringLiteral("wwan0"), false, false, false}, {QStringLiteral("eth0"), true, true, false}};
         nm.profiles = {QStringLiteral("Mobilt bredband"), QStringLiteral("Hjemme")};
         nm.active = {{QStringLiteral("Hjemme"), kActivated, false}, {QStringLiteral("VPN"), kActivated, false}};
         processes.list = {{QStringLiteral("kworker/0:1"), QString()},
@@ -199,7 +205,7 @@ private slots:
                           {QStringLiteral("pppd"), QString()},
                           {QStringLiteral("bash"), QStringLiteral("bash")},
                           {QStringLiteral("NetworkManagerD"), QStringLiteral("NetworkManagerDispatcher")}};
-        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet{nullptr, &interfaces, &nm, &processes});
+        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes});
         QCOMPARE(c.interfaces, QStringList({"eth0", "wwan0"}));
         QCOMPARE(c.networks, QStringList({"Hjemme", "Mobilt bredband", "VPN"}));
         QCOMPARE(c.programs, QStringList({"bash", "NetworkManagerDispatcher", "pppd"}));

@@ -18,8 +18,7 @@ namespace {
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : XCB_NONE;
     free(r);
     return a;
@@ -74,8 +73,7 @@ private slots:
         if (xvfb.isEmpty())
             QSKIP("Xvfb is not installed");
         int n = 171;
-        while (n < 300 && (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))))
+        while (n < 300 && (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))))
             ++n;
         m_display = ":" + QByteArray::number(n);
         m_xvfb.start(xvfb, {QString::fromLatin1(m_display), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -147,7 +145,7 @@ private slots:
         // Front to back: the window made last stands before the one made first.
         QVERIFY(seen.indexOf(QStringLiteral("Dypere klient")) < seen.indexOf(QStringLiteral("Oppringt nettverk æøå")));
 
-        std::array<QString, 4> watched{QString(), QStringLiteral("Skjult vindu"), QString(), QString()};
+        std::array<QString, 4> watched {QString(), QStringLiteral("Skjult vindu"), QString(), QString()};
         QVERIFY(IsConnected(watched, ws));
         watched[1] = QStringLiteral("Skjult vindu ");
         QVERIFY(!IsConnected(watched, ws));
@@ -196,7 +194,7 @@ private slots:
             made.append(w);
         }
         titles(ws);
-        std::array<QString, 4> watched{QStringLiteral("Vindu 299"), QStringLiteral("Finnes ikke"), QString(), QString()};
+        std::array<QString, 4> watched {QStringLiteral("Vindu 299"), QStringLiteral("Finnes ikke"), QString(), QString()};
         QVERIFY(IsConnected(watched, ws));
         watched[0] = QStringLiteral("Vindu 300");
         QVERIFY(!IsConnected(watched, ws));

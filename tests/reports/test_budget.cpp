@@ -19,11 +19,12 @@ QByteArray iniWithBudget(const QByteArray &budget)
 {
     return "[OPPSTART]\r\nAlt1=Oppringt\r\n\r\n[TAKSTER]\r\nMinutt=\r\n\r\n[TELE]\r\nAktiv=Minutt\r\n\r\n"
            "[Minutt]\r\nStart=0\r\nTid1=0000/2359/60/1/1/1/1\r\n\r\n[INTERNET]\r\nBetaler=0\r\n\r\n"
-           "[BUDSJETT]\r\n" + budget + "\r\n";
+           "[BUDSJETT]\r\n"
+        + budget + "\r\n";
 }
 
 struct Given {
-    int minute;  // minutes into the Session
+    int minute; // minutes into the Session
     QString what;
 };
 
@@ -43,8 +44,7 @@ QList<Given> runSession(const QString &dir, const QDateTime &start, int minutes,
         if (!c.saved.ok)
             return {};
         for (const BudgetWarning &w : c.warnings)
-            given.append({s / 60, lmini::SettingKey(lmini::kBudgets[std::size_t(w.track)]).key() + u' ' +
-                                      QString::number(w.threshold)});
+            given.append({s / 60, lmini::SettingKey(lmini::kBudgets[std::size_t(w.track)]).key() + u' ' + QString::number(w.threshold)});
     }
     (void)monitor.tick(start.addSecs(minutes * 60 + 1), false);
     return given;
@@ -108,7 +108,7 @@ void TestBudget::projectionAndRunOut_data()
     // September has 30 days, February 1996 29.
     QTest::newRow("the 1st") << QDate(1996, 9, 1) << 10.0 << 100.0 << 300.0 << QDate(1996, 9, 10);
     QTest::newRow("the 1st, reached exactly on the 2nd") << QDate(1996, 9, 1) << 50.0 << 100.0 << 1500.0
-                                                        << QDate(1996, 9, 2);
+                                                         << QDate(1996, 9, 2);
     QTest::newRow("the last day, lasts") << QDate(1996, 9, 30) << 90.0 << 100.0 << 90.0 << QDate();
     QTest::newRow("the last day, over") << QDate(1996, 9, 30) << 120.0 << 100.0 << 120.0 << QDate(1996, 9, 25);
     QTest::newRow("leap February, lasts to its end") << QDate(1996, 2, 10) << 10.0 << 29.0 << 29.0
@@ -137,7 +137,7 @@ void TestBudget::warningsThroughSessionsAndMonths()
     {
         BudgetWatch watch(dir.path());
         QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 10), QTime(20, 0, 0)), 10, watch)),
-                 (QStringList{"5: Tid 80", "6: Tid 100", "8: Telefon 80", "9: Telefon 90", "10: Telefon 100"}));
+                 (QStringList {"5: Tid 80", "6: Tid 100", "8: Telefon 80", "9: Telefon 90", "10: Telefon 100"}));
         // Eleven checks, the logs read once: only the open Segment's line was new.
         QCOMPARE(watch.logReads(), 2);
         QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 9, 11), QTime(9, 0, 0)), 2, watch)),
@@ -151,7 +151,7 @@ void TestBudget::warningsThroughSessionsAndMonths()
              QStringList());
     // A new month starts from nothing and warns anew; the lines of September stay.
     QCOMPARE(texts(runSession(dir.path(), QDateTime(QDate(1996, 10, 1), QTime(9, 0, 0)), 8, restarted)),
-             (QStringList{"5: Tid 80", "6: Tid 100", "8: Telefon 80"}));
+             (QStringList {"5: Tid 80", "6: Tid 100", "8: Telefon 80"}));
     QCOMPARE(readLines(BudgetWarningsPath(dir.path())).size(), 10);
 }
 

@@ -259,7 +259,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(double, newLo);
         QFETCH(double, newHi);
-        ChartAxis a{lo, hi, log};
+        ChartAxis a {lo, hi, log};
         QCOMPARE(setLow ? a.setLo(value) : a.setHi(value), changed);
         QVERIFY2(Near(a.lo, newLo), qPrintable(QString::number(a.lo)));
         QVERIFY2(Near(a.hi, newHi), qPrintable(QString::number(a.hi)));
@@ -286,7 +286,7 @@ private slots:
         QFETCH(double, newLo);
         QFETCH(double, newHi);
         QFETCH(bool, changed);
-        ChartAxis a{1, 3, log};
+        ChartAxis a {1, 3, log};
         QCOMPARE(a.setPair(newLo, newHi), changed);
         QCOMPARE(a.lo, changed ? newLo : 1.0);
         QCOMPARE(a.hi, changed ? newHi : 3.0);
@@ -369,7 +369,7 @@ private slots:
 
     void weekScale()
     {
-        ChartAxis x{0, 7};
+        ChartAxis x {0, 7};
         const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, x, FigType::Num, 4, 0);
         QCOMPARE(t.major, QList<double>({0, 1, 2, 3, 4, 5, 6, 7}));
         QCOMPARE(t.labels, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
@@ -384,7 +384,7 @@ private slots:
 
     void timeScale()
     {
-        ChartAxis y{0, 600};
+        ChartAxis y {0, 600};
         const ScaleTicks t = ComputeScaleTicks(ScaleAxis::Y, y, FigType::Time, 6, 0);
         QCOMPARE(t.major.size(), 11);
         QCOMPARE(t.major[1], 60.0);
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(t.minor.isEmpty());
 
         // A zoomed range keeps to ticks inside it.
-        const ScaleTicks z = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{130, 610}, FigType::Time, 6, 0);
+        const ScaleTicks z = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {130, 610}, FigType::Time, 6, 0);
         QCOMPARE(z.major, QList<double>({180, 240, 300, 360, 420, 480, 540, 600}));
 
         // The x time scale has minor ticks between the labelled ones.
@@ -404,57 +404,56 @@ private slots:
 
     void timeScaleFallsBackToNumbers()
     {
-        const ScaleTicks small = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{0, 5}, FigType::Time, 6, 1);
+        const ScaleTicks small = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {0, 5}, FigType::Time, 6, 1);
         QCOMPARE(small.labels, QStringList({"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"}));
-        const ScaleTicks large = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{0, 86400.0 * 6}, FigType::Time, 6, 0);
+        const ScaleTicks large = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {0, 86400.0 * 6}, FigType::Time, 6, 0);
         QCOMPARE(large.labels.first(), QStringLiteral("0"));
         QCOMPARE(large.labels[1], QStringLiteral("50000"));
     }
 
     void numericScale()
     {
-        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{0, 10}, FigType::Num, 6, 1);
+        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {0, 10}, FigType::Num, 6, 1);
         QCOMPARE(t.labels, QStringList({"0.0", "1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0", "10.0"}));
         QVERIFY(t.minor.isEmpty());
 
-        const ScaleTicks falling = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{7, 0}, FigType::Num, 4, 0);
+        const ScaleTicks falling = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {7, 0}, FigType::Num, 4, 0);
         QCOMPARE(falling.labels, QStringList({"7", "6", "5", "4", "3", "2", "1", "0"}));
 
-        const ScaleTicks automatic = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{0, 1}, FigType::Num, 3, -2);
+        const ScaleTicks automatic = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {0, 1}, FigType::Num, 3, -2);
         QCOMPARE(automatic.labels, QStringList({"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
     }
 
     void labelKinds()
     {
-        const ScaleTicks nofigs = ComputeScaleTicks(ScaleAxis::X, ChartAxis{0, 7}, FigType::NoFigs, 4, 0);
+        const ScaleTicks nofigs = ComputeScaleTicks(ScaleAxis::X, ChartAxis {0, 7}, FigType::NoFigs, 4, 0);
         QCOMPARE(nofigs.major.size(), 8);
         QCOMPARE(nofigs.labels.size(), 8);
         for (const QString &l : nofigs.labels)
             QVERIFY(l.isEmpty());
         QVERIFY(!nofigs.minor.isEmpty());
 
-        const ScaleTicks none = ComputeScaleTicks(ScaleAxis::X, ChartAxis{0, 7}, FigType::NoScales, 4, 0);
+        const ScaleTicks none = ComputeScaleTicks(ScaleAxis::X, ChartAxis {0, 7}, FigType::NoScales, 4, 0);
         QVERIFY(none.major.isEmpty() && none.minor.isEmpty() && none.labels.isEmpty());
     }
 
     void logarithmicScale()
     {
-        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis{1, 1000, true}, FigType::Num, 3, 0);
+        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis {1, 1000, true}, FigType::Num, 3, 0);
         QCOMPARE(t.labels, QStringList({"1", "10", "100", "1000"}));
         QCOMPARE(t.minor.size(), 24);
         // Less than a decade: ticks as on a linear scale.
-        const ScaleTicks narrow = ComputeScaleTicks(ScaleAxis::Y, ChartAxis{2, 8, true}, FigType::Num, 3, 0);
+        const ScaleTicks narrow = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {2, 8, true}, FigType::Num, 3, 0);
         QCOMPARE(narrow.labels, QStringList({"2", "4", "6", "8"}));
     }
 
     void dateTimeNotices()
     {
         const QStringList invalid = {"invalid", "DateTime", "scale"};
-        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis{0, 60}, FigType::DateTime, 6, 0).notice, invalid);
-        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis{10, 5}, FigType::DateTime, 6, 0).notice, invalid);
-        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis{10, 3000001}, FigType::DateTime, 6, 0).notice, invalid);
-        const ScaleTicks tiny =
-            ComputeScaleTicks(ScaleAxis::Y, ChartAxis{35000, 35000 + 3.0 / 86400}, FigType::DateTime, 6, 0);
+        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis {0, 60}, FigType::DateTime, 6, 0).notice, invalid);
+        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis {10, 5}, FigType::DateTime, 6, 0).notice, invalid);
+        QCOMPARE(ComputeScaleTicks(ScaleAxis::Y, ChartAxis {10, 3000001}, FigType::DateTime, 6, 0).notice, invalid);
+        const ScaleTicks tiny = ComputeScaleTicks(ScaleAxis::Y, ChartAxis {35000, 35000 + 3.0 / 86400}, FigType::DateTime, 6, 0);
         QCOMPARE(tiny.notice, QStringList({"DateTime", "range is", "below 1", "second"}));
         QVERIFY(tiny.major.isEmpty());
     }
@@ -463,7 +462,7 @@ private slots:
     {
         TDTLabel f;
         f.MonthName = false;
-        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis{35000, 35001}, FigType::DateTime, 4, 0, f);
+        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis {35000, 35001}, FigType::DateTime, 4, 0, f);
         QCOMPARE(t.major.size(), 5);
         const QString day1 = QDate(1899, 12, 30).addDays(35000).toString("dd-MM-yyyy");
         const QString day2 = QDate(1899, 12, 30).addDays(35001).toString("dd-MM-yyyy");
@@ -477,7 +476,7 @@ private slots:
         TDTLabel f;
         f.MonthName = false;
         f.DateOrder = doYYMMDD;
-        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis{35000, 35366}, FigType::DateTime, 6, 0, f);
+        const ScaleTicks t = ComputeScaleTicks(ScaleAxis::X, ChartAxis {35000, 35366}, FigType::DateTime, 6, 0, f);
         QVERIFY(t.major.size() >= 6);
         for (qsizetype i = 0; i < t.major.size(); ++i) {
             const QDate d = QDate(1899, 12, 30).addDays(qint64(t.major[i]));
@@ -488,10 +487,10 @@ private slots:
 
     void gridValues()
     {
-        QCOMPARE(GridValues(ChartAxis{0, 7}, 1).size(), 8);
-        QCOMPARE(GridValues(ChartAxis{0.5, 2.5}, 1), QList<double>({1, 2}));
-        QVERIFY(GridValues(ChartAxis{0, 1}, 0).isEmpty());
-        QVERIFY(GridValues(ChartAxis{0, 1e9}, 1).isEmpty());
+        QCOMPARE(GridValues(ChartAxis {0, 7}, 1).size(), 8);
+        QCOMPARE(GridValues(ChartAxis {0.5, 2.5}, 1), QList<double>({1, 2}));
+        QVERIFY(GridValues(ChartAxis {0, 1}, 0).isEmpty());
+        QVERIFY(GridValues(ChartAxis {0, 1e9}, 1).isEmpty());
     }
 
     void windowZoom()

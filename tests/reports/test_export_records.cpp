@@ -34,16 +34,16 @@ private slots:
         QTest::addColumn<QList<int>>("dates");
         QTest::addColumn<QList<double>>("costs");
         // The whole of September: KARI 40 min free, then PER 20 of 40 and KARI all 20 past the 60.
-        QTest::newRow("all of September") << 19960901 << 19960930 << QByteArray() << QList<int>{19960910, 19960902, 19960910, 19960920}
-                                          << QList<double>{5, 0, 5, 5};
+        QTest::newRow("all of September") << 19960901 << 19960930 << QByteArray() << QList<int> {19960910, 19960902, 19960910, 19960920}
+                                          << QList<double> {5, 0, 5, 5};
         // From the 15th the earlier records of the month have still used the allowance.
-        QTest::newRow("from the middle of the month") << 19960915 << 19960930 << QByteArray() << QList<int>{19960920}
-                                                      << QList<double>{5};
-        QTest::newRow("one user") << 19960901 << 19960930 << QByteArray("KARI") << QList<int>{19960902, 19960920}
-                                  << QList<double>{0, 0};
-        QTest::newRow("a new month has its allowance") << 19961001 << 19961031 << QByteArray() << QList<int>{19961001}
-                                                       << QList<double>{0.5};
-        QTest::newRow("no record") << 19970101 << 19971231 << QByteArray() << QList<int>{} << QList<double>{};
+        QTest::newRow("from the middle of the month") << 19960915 << 19960930 << QByteArray() << QList<int> {19960920}
+                                                      << QList<double> {5};
+        QTest::newRow("one user") << 19960901 << 19960930 << QByteArray("KARI") << QList<int> {19960902, 19960920}
+                                  << QList<double> {0, 0};
+        QTest::newRow("a new month has its allowance") << 19961001 << 19961031 << QByteArray() << QList<int> {19961001}
+                                                       << QList<double> {0.5};
+        QTest::newRow("no record") << 19970101 << 19971231 << QByteArray() << QList<int> {} << QList<double> {};
     }
     void rows()
     {

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 class TestHalfYearView : public QObject {
     Q_OBJECT
@@ -33,9 +33,9 @@ void TestHalfYearView::sundayBandWhiteInEveryMonth()
     r.dataDir = dir.path();
     r.date = QDate(1996, 9, 1);
     const HalfYearFigures t = ComputeHalfYear(r, 2);
-    QCOMPARE(t.inUse, (std::array<bool, 4>{false, true, false, false}));
+    QCOMPARE(t.inUse, (std::array<bool, 4> {false, true, false, false}));
     for (const auto &row : t.applies)
-        QCOMPARE(row, (std::array<bool, 4>{false, true, false, false}));
+        QCOMPARE(row, (std::array<bool, 4> {false, true, false, false}));
     QCOMPARE(t.cells[0][1], QStringLiteral("  1:00:00"));
     QCOMPARE(t.cells[5][1], QStringLiteral("        1"));
     QCOMPARE(t.total, QStringLiteral("  1:00:01"));
@@ -46,15 +46,13 @@ void TestHalfYearView::internetFreeMinutesFromFirstOfMonth()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), crlf({"[INTERNET]", "Aktiv=Nett", "", "[Nett]", "Tid1=0000/2359/60/0,25/60/1/1/1", ""}));
-    dir.write(QStringLiteral("lm.isp"), crlf({"19960131 230000 233000 60 0,25 0 60 PER",
-                                              "19960201 100000 114000 60 0,25 0 60 PER",
-                                              "19960215 100000 101000 60 0 1,50 60 PER"}));
+    dir.write(QStringLiteral("lm.isp"), crlf({"19960131 230000 233000 60 0,25 0 60 PER", "19960201 100000 114000 60 0,25 0 60 PER", "19960215 100000 101000 60 0 1,50 60 PER"}));
     ViewRequest r;
     r.dataDir = dir.path();
     r.measure = Measure::NetCost;
     r.date = QDate(1996, 3, 1);
     const HalfYearFigures t = ComputeHalfYear(r, 1);
-    QCOMPARE(t.cells[0][0], QString());                    // January: 30 of 60 free minutes
+    QCOMPARE(t.cells[0][0], QString());                   // January: 30 of 60 free minutes
     QCOMPARE(t.cells[1][0], QStringLiteral("    10,00")); // February: 100 minutes, 40 paid; price 0 gives 0
     QCOMPARE(t.rowTitles[1], QStringLiteral("Februar  "));
 }
@@ -64,13 +62,13 @@ void TestHalfYearView::rowTitles_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("half");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("no 1") << 1 << 1 << QStringList{"Januar  ", "Februar  ", "Mars  ", "April  ", "Mai  ", "Juni  "};
-    QTest::newRow("sv 1") << 2 << 1 << QStringList{"Januari  ", "Februari  ", "Mars  ", "April  ", "Maj  ", "Juni  "};
-    QTest::newRow("da 1") << 3 << 1 << QStringList{"Januar  ", "Februar  ", "Marts  ", "April  ", "Maj  ", "Juni  "};
-    QTest::newRow("no 2") << 1 << 2 << QStringList{"Juli ", "August ", "September ", "Oktober ", "November ", "Desember "};
-    QTest::newRow("sv 2") << 2 << 2 << QStringList{"Juli ", "Augusti ", "September ", "Oktober ", "November ", "December "};
-    QTest::newRow("da 2") << 3 << 2 << QStringList{"Juli ", "August ", "September ", "Oktober ", "November ", "December "};
-    QTest::newRow("other code") << 7 << 1 << QStringList{"Januar  ", "Februar  ", "Mars  ", "April  ", "Mai  ", "Juni  "};
+    QTest::newRow("no 1") << 1 << 1 << QStringList {"Januar  ", "Februar  ", "Mars  ", "April  ", "Mai  ", "Juni  "};
+    QTest::newRow("sv 1") << 2 << 1 << QStringList {"Januari  ", "Februari  ", "Mars  ", "April  ", "Maj  ", "Juni  "};
+    QTest::newRow("da 1") << 3 << 1 << QStringList {"Januar  ", "Februar  ", "Marts  ", "April  ", "Maj  ", "Juni  "};
+    QTest::newRow("no 2") << 1 << 2 << QStringList {"Juli ", "August ", "September ", "Oktober ", "November ", "Desember "};
+    QTest::newRow("sv 2") << 2 << 2 << QStringList {"Juli ", "Augusti ", "September ", "Oktober ", "November ", "December "};
+    QTest::newRow("da 2") << 3 << 2 << QStringList {"Juli ", "August ", "September ", "Oktober ", "November ", "December "};
+    QTest::newRow("other code") << 7 << 1 << QStringList {"Januar  ", "Februar  ", "Mars  ", "April  ", "Mai  ", "Juni  "};
 }
 
 void TestHalfYearView::rowTitles()
@@ -87,10 +85,10 @@ void TestHalfYearView::yMax_data()
     QTest::addColumn<QStringList>("rowSums");
     QTest::addColumn<qint64>("yMax");
     QTest::newRow("empty time") << int(Measure::Time) << QStringList(6) << qint64(600);
-    QTest::newRow("10 hours") << int(Measure::Time) << QStringList{"", "", FormatDuration(36000), "", "", ""} << qint64(36000);
-    QTest::newRow("10 hours and 1 second") << int(Measure::Time) << QStringList{FormatDuration(36001)} << qint64(37800);
+    QTest::newRow("10 hours") << int(Measure::Time) << QStringList {"", "", FormatDuration(36000), "", "", ""} << qint64(36000);
+    QTest::newRow("10 hours and 1 second") << int(Measure::Time) << QStringList {FormatDuration(36001)} << qint64(37800);
     QTest::newRow("empty cost") << int(Measure::PhoneCost) << QStringList(6) << qint64(10);
-    QTest::newRow("250,10") << int(Measure::PhoneCost) << QStringList{FormatAmount(250.1)} << qint64(250);
+    QTest::newRow("250,10") << int(Measure::PhoneCost) << QStringList {FormatAmount(250.1)} << qint64(250);
 }
 
 void TestHalfYearView::yMax()

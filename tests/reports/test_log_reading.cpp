@@ -6,8 +6,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -60,15 +60,15 @@ void TestLogReading::forEachLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lf") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone cr") << QByteArray("a\rb\rc") << QList<QByteArray>{"a", "b", "c"};
-    QTest::newRow("no final end") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\na\r\n") << QList<QByteArray>{"", "", "a"};
-    QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
-    QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
-    QTest::newRow("final lone cr") << QByteArray("a\r") << QList<QByteArray>{"a"};
-    QTest::newRow("lf cr") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("lf") << QByteArray("a\nb\n") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("lone cr") << QByteArray("a\rb\rc") << QList<QByteArray> {"a", "b", "c"};
+    QTest::newRow("no final end") << QByteArray("a\r\nb") << QList<QByteArray> {"a", "b"};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\na\r\n") << QList<QByteArray> {"", "", "a"};
+    QTest::newRow("empty") << QByteArray() << QList<QByteArray> {};
+    QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QList<QByteArray> {"a", "", "b"};
+    QTest::newRow("final lone cr") << QByteArray("a\r") << QList<QByteArray> {"a"};
+    QTest::newRow("lf cr") << QByteArray("a\n\rb") << QList<QByteArray> {"a", "", "b"};
 }
 
 void TestLogReading::forEachLine()
@@ -84,21 +84,19 @@ void TestLogReading::selectTakesPeriodAndUserSortedOnce()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.tlf"), crlf({
-        "19960918 100000 101000 60 0,22 0,60 Per",
-        "19960915 235900 000100 60 0,22 0,60 Per",
-        "19960916 080000 090000 60 0,22 0,60 per",
-        "19960916 080000 090000 60 0,22 0,60 PER",
-        "19960923 080000 090000 60 0,22 0,60 Per",
-        "19960922 080000 090000 60 0,22 0,60 Per",
-    }));
+                                            "19960918 100000 101000 60 0,22 0,60 Per",
+                                            "19960915 235900 000100 60 0,22 0,60 Per",
+                                            "19960916 080000 090000 60 0,22 0,60 per",
+                                            "19960916 080000 090000 60 0,22 0,60 PER",
+                                            "19960923 080000 090000 60 0,22 0,60 Per",
+                                            "19960922 080000 090000 60 0,22 0,60 Per",
+                                        }));
     // Every user: the period's lines, sorted, the two lines equal but for case taken once.
     PeriodRecords all = SelectPeriodRecords(dir.path(), Track::Phone, 19960916, 19960922, {}, {});
-    QCOMPARE(linesOf(all), (QList<QByteArray>{"19960916 080000 090000 60 0,22 0,60 per",
-                                              "19960918 100000 101000 60 0,22 0,60 Per",
-                                              "19960922 080000 090000 60 0,22 0,60 Per"}));
+    QCOMPARE(linesOf(all), (QList<QByteArray> {"19960916 080000 090000 60 0,22 0,60 per", "19960918 100000 101000 60 0,22 0,60 Per", "19960922 080000 090000 60 0,22 0,60 Per"}));
     // A user filter matches letter case exactly.
     PeriodRecords per = SelectPeriodRecords(dir.path(), Track::Phone, 19960916, 19960922, "PER", {});
-    QCOMPARE(linesOf(per), (QList<QByteArray>{"19960916 080000 090000 60 0,22 0,60 PER"}));
+    QCOMPARE(linesOf(per), (QList<QByteArray> {"19960916 080000 090000 60 0,22 0,60 PER"}));
 }
 
 void TestLogReading::selectCountsOpenLineOnce()
@@ -130,10 +128,9 @@ void TestLogReading::selectMissingLogGivesOnlyOpenLine()
 void TestLogReading::selectSkipsShortAndNonDigitLines()
 {
     TempDataDir dir;
-    dir.write(QStringLiteral("lm.tlf"), crlf({"", "19960", "1996091x 100000 101000 60 0,22 0,60 PER",
-                                              "garbage", "19960917 100000 101000 60 0,22 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"", "19960", "1996091x 100000 101000 60 0,22 0,60 PER", "garbage", "19960917 100000 101000 60 0,22 0,60 PER"}));
     PeriodRecords r = SelectPeriodRecords(dir.path(), Track::Phone, 0, 99999999, {}, {});
-    QCOMPARE(linesOf(r), (QList<QByteArray>{"19960917 100000 101000 60 0,22 0,60 PER"}));
+    QCOMPARE(linesOf(r), (QList<QByteArray> {"19960917 100000 101000 60 0,22 0,60 PER"}));
 }
 
 // The reports window's opening reads each log once for several periods: each result is the
@@ -162,8 +159,7 @@ void TestLogReading::selectOnceGivesEachSelection()
                                    "19960916 080000 090000 60 0,22 0,60 PER", "19960918 100000 101000 60 0,22 0,60 KARI",
                                    "garbage", "19961231 235900 000100 60 0,22 0,60 PER"});
     dir.write(QStringLiteral("lm.tlf"), phone);
-    dir.write(QStringLiteral("lm.isp"), crlf({"19960917 100000 100500 60 0,25 0 60 PER",
-                                              "19960920 100000 100500 60 0,25 0 60 KARI"}));
+    dir.write(QStringLiteral("lm.isp"), crlf({"19960917 100000 100500 60 0,25 0 60 PER", "19960920 100000 100500 60 0,25 0 60 KARI"}));
     std::vector<PeriodQuery> queries(3);
     queries[0] = {Track::Phone, first, last, user, phoneOpen};
     queries[1] = {Track::Net, first, last, user, {}};
@@ -192,21 +188,21 @@ void TestLogReading::recordBand_data()
     QTest::addColumn<int>("hhmm");
     QTest::addColumn<int>("weekday");
     QTest::addColumn<int>("band");
-    const QStringList dayNight{"0800/1700/60/0,22/1/1/1", "1700/0800/60/0,22/1/1/1", "", ""};
+    const QStringList dayNight {"0800/1700/60/0,22/1/1/1", "1700/0800/60/0,22/1/1/1", "", ""};
     QTest::newRow("17:00 ends band 1") << dayNight << 1700 << 1 << 1;
     QTest::newRow("08:00 starts band 1") << dayNight << 800 << 3 << 1;
     QTest::newRow("17:01 in band 2") << dayNight << 1701 << 3 << 2;
     QTest::newRow("07:59 in band 2") << dayNight << 759 << 3 << 2;
-    const QStringList night{"2200/0600/60/0,22/1/1/1", "", "", ""};
+    const QStringList night {"2200/0600/60/0,22/1/1/1", "", "", ""};
     QTest::newRow("2200-0600 holds 23:00") << night << 2300 << 2 << 1;
     QTest::newRow("2200-0600 holds 05:00") << night << 500 << 2 << 1;
     QTest::newRow("2200-0600 holds 06:00") << night << 600 << 2 << 1;
     QTest::newRow("2200-0600 not 12:00") << night << 1200 << 2 << 0;
-    const QStringList weekdaysOnly{"0000/2359/60/0,22/1/0/0", "0800/1700/60/0,22/0/0/1", "", ""};
+    const QStringList weekdaysOnly {"0000/2359/60/0,22/1/0/0", "0800/1700/60/0,22/0/0/1", "", ""};
     QTest::newRow("Saturday in no band") << weekdaysOnly << 1000 << 6 << 0;
     QTest::newRow("Sunday band") << weekdaysOnly << 1000 << 7 << 2;
     QTest::newRow("Friday") << weekdaysOnly << 1000 << 5 << 1;
-    const QStringList gap{"", "0800/1700/60/0,22/1/1/1", "", ""};
+    const QStringList gap {"", "0800/1700/60/0,22/1/1/1", "", ""};
     QTest::newRow("band 1 not in use") << gap << 900 << 1 << 2;
 }
 
@@ -247,7 +243,7 @@ void TestLogReading::dayMask()
         QCOMPARE(BandAppliesOn(mask, d), days[d - 1] == u'1');
     // An internet band carries its free minutes first: its flags are fields 6 to 8.
     const QStringList f = band.split(u'/');
-    const QString net = QStringList{f[0], f[1], f[2], f[3], QStringLiteral("60"), f[4], f[5], f[6]}.join(u'/');
+    const QString net = QStringList {f[0], f[1], f[2], f[3], QStringLiteral("60"), f[4], f[5], f[6]}.join(u'/');
     QCOMPARE(ParseReportBands({net, {}, {}, {}}, Track::Net)[0].dayMask, mask);
 }
 

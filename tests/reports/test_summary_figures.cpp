@@ -6,8 +6,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -44,14 +44,14 @@ void TestSummaryFigures::periodDates_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<int>>("numbers"); // from and to of the three boxes
-    QTest::newRow("time box") << QStringList{"05.09 1996", "30.09 1996", "", "", "", ""}
-                              << QList<int>{19960905, 19960930, 0, 0, 0, 0};
-    QTest::newRow("only from") << QStringList{"", "", "05.09 1996", "", "", ""} << QList<int>{0, 0, 0, 0, 0, 0};
-    QTest::newRow("prompt") << QStringList{"", "", "", "", "(velg dato)", "01.01 1996"} << QList<int>{0, 0, 0, 0, 0, 0};
-    QTest::newRow("internet box") << QStringList{"", "", "", "", "01.01 1995", "31.12 1995"}
-                                  << QList<int>{0, 0, 0, 0, 19950101, 19951231};
-    QTest::newRow("not a date") << QStringList{"xx.09 1996", "30.09 1996", "", "", "", ""}
-                                << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("time box") << QStringList {"05.09 1996", "30.09 1996", "", "", "", ""}
+                              << QList<int> {19960905, 19960930, 0, 0, 0, 0};
+    QTest::newRow("only from") << QStringList {"", "", "05.09 1996", "", "", ""} << QList<int> {0, 0, 0, 0, 0, 0};
+    QTest::newRow("prompt") << QStringList {"", "", "", "", "(velg dato)", "01.01 1996"} << QList<int> {0, 0, 0, 0, 0, 0};
+    QTest::newRow("internet box") << QStringList {"", "", "", "", "01.01 1995", "31.12 1995"}
+                                  << QList<int> {0, 0, 0, 0, 19950101, 19951231};
+    QTest::newRow("not a date") << QStringList {"xx.09 1996", "30.09 1996", "", "", "", ""}
+                                << QList<int> {0, 0, 0, 0, 0, 0};
 }
 
 void TestSummaryFigures::periodDates()
@@ -99,12 +99,12 @@ void TestSummaryFigures::phoneFigures()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.tlf"), crlf({
-        "19960101 100000 101000 60 0,22 0,60 PER",
-        "19960902 100000 100105 60 0,22 0,60 PER",
-        "19960916 100000 100007 60 0,22 0,60 PER",
-        "19960917 100000 120304 60 0,22 0,60 PER",
-        "19960917 120000 120000 0 0 1,50 KARI",
-    }));
+                                            "19960101 100000 101000 60 0,22 0,60 PER",
+                                            "19960902 100000 100105 60 0,22 0,60 PER",
+                                            "19960916 100000 100007 60 0,22 0,60 PER",
+                                            "19960917 100000 120304 60 0,22 0,60 PER",
+                                            "19960917 120000 120000 0 0 1,50 KARI",
+                                        }));
     SummaryInput in = input(dir, QDate(1996, 9, 17));
     in.periods = {"02.09 1996", "16.09 1996", "01.01 1996", "01.01 1996", "", ""};
     SummaryResult r = SummaryFigures(in);
@@ -114,7 +114,7 @@ void TestSummaryFigures::phoneFigures()
     QCOMPARE(r.seconds[ThisMonth], qint64(7384 + 7 + 65));
     QCOMPARE(r.seconds[ThisYear], qint64(7384 + 7 + 65 + 600));
     QCOMPARE(r.timeTexts[ChosenPeriod], QStringLiteral("     1:12")); // 65 + 7 seconds
-    QCOMPARE(r.phoneTexts[ChosenPeriod], QStringLiteral("    2,80"));  // only 1 January
+    QCOMPARE(r.phoneTexts[ChosenPeriod], QStringLiteral("    2,80")); // only 1 January
     // 124 ticks of 0,22 plus 0,60, and 1,50 for the record of tick length 0.
     QCOMPARE(r.phoneAmount[Today], 124 * 0.22 + 0.6 + 1.5);
     QVERIFY(r.netTexts[Today].isEmpty());
@@ -150,9 +150,7 @@ void TestSummaryFigures::freeMinutesPerMonthOfEachYear()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.tlf"), QByteArray());
-    dir.write(QStringLiteral("lm.isp"), crlf({"19950110 100000 113000 60 0,10 0 60 PER",
-                                              "19960110 100000 113000 60 0,10 0 60 PER",
-                                              "19960917 100000 103000 60 0,10 0 60 PER"}));
+    dir.write(QStringLiteral("lm.isp"), crlf({"19950110 100000 113000 60 0,10 0 60 PER", "19960110 100000 113000 60 0,10 0 60 PER", "19960917 100000 103000 60 0,10 0 60 PER"}));
     SummaryInput in = input(dir, QDate(1996, 9, 17));
     in.periods = {"", "", "", "", "01.01 1995", "31.01 1995"};
     const SummaryResult r = SummaryFigures(in);
@@ -168,8 +166,7 @@ void TestSummaryFigures::freeMinutesTakenAlsoAtPriceZero()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.tlf"), QByteArray());
-    dir.write(QStringLiteral("lm.isp"), crlf({"19960916 100000 103000 0 0 1,50 60 PER",
-                                              "19960917 100000 104000 60 0,25 0 60 PER"}));
+    dir.write(QStringLiteral("lm.isp"), crlf({"19960916 100000 103000 0 0 1,50 60 PER", "19960917 100000 104000 60 0,25 0 60 PER"}));
     const SummaryResult r = SummaryFigures(input(dir, QDate(1996, 9, 17)));
     QCOMPARE(r.netAmount[ThisWeek], 1.5 + 10 * 0.25);
 }
@@ -211,16 +208,13 @@ void TestSummaryFigures::formatSummaryAmount()
 void TestSummaryFigures::userList()
 {
     TempDataDir dir;
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960917 100000 100100 60 0,22 0 per",
-                                              "19960917 110000 110100 60 0,22 0 KARI",
-                                              "19960917 120000 120100 60 0,22 0 Per",
-                                              "19960917 130000 130100 60 0,22 0 (ALLE)"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960917 100000 100100 60 0,22 0 per", "19960917 110000 110100 60 0,22 0 KARI", "19960917 120000 120100 60 0,22 0 Per", "19960917 130000 130100 60 0,22 0 (ALLE)"}));
     dir.write(QStringLiteral("lm.isp"), crlf({"19960917 100000 100100 60 0,22 0 0 OLA"}));
     bool readable = false;
-    QCOMPARE(SummaryUserList(dir.path(), 2, &readable), (QList<QByteArray>{"(ALLA)", "KARI", "per"}));
+    QCOMPARE(SummaryUserList(dir.path(), 2, &readable), (QList<QByteArray> {"(ALLA)", "KARI", "per"}));
     QVERIFY(readable);
     TempDataDir empty;
-    QCOMPARE(SummaryUserList(empty.path(), 1, &readable), (QList<QByteArray>{"(ALLE)"}));
+    QCOMPARE(SummaryUserList(empty.path(), 1, &readable), (QList<QByteArray> {"(ALLE)"}));
     QVERIFY(!readable);
 }
 

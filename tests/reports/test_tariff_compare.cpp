@@ -61,16 +61,21 @@ void TestTariffCompare::splitAtBandEdges_data()
     QTest::addColumn<QStringList>("pieces"); // "hhmmss-hhmmss/band"
 
     // 1996-09-10 is a Tuesday, 1996-09-13 a Friday.
-    QTest::newRow("no edge") << "19960910 100000" << "19960910 103000" << QStringList{"100000-103000/1"};
-    QTest::newRow("edge at 17:00") << "19960910 165530" << "19960910 170510"
-                                   << QStringList{"165530-170000/1", "170000-170510/2"};
-    QTest::newRow("ends on the edge") << "19960910 165000" << "19960910 170000" << QStringList{"165000-170000/1"};
+    QTest::newRow("no edge") << "19960910 100000"
+                             << "19960910 103000" << QStringList {"100000-103000/1"};
+    QTest::newRow("edge at 17:00") << "19960910 165530"
+                                   << "19960910 170510"
+                                   << QStringList {"165530-170000/1", "170000-170510/2"};
+    QTest::newRow("ends on the edge") << "19960910 165000"
+                                      << "19960910 170000" << QStringList {"165000-170000/1"};
     // The end of a band across midnight does not hold: 07:59 is in no band.
-    QTest::newRow("three edges") << "19960910 075800" << "19960910 170100"
-                                 << QStringList{"075800-075900/2", "075900-080000/0", "080000-170000/1",
-                                                "170000-170100/2"};
-    QTest::newRow("weekday to Saturday at midnight") << "19960913 235000" << "19960914 001000"
-                                                     << QStringList{"235000-000000/2", "000000-001000/3"};
+    QTest::newRow("three edges") << "19960910 075800"
+                                 << "19960910 170100"
+                                 << QStringList {"075800-075900/2", "075900-080000/0", "080000-170000/1",
+                                                 "170000-170100/2"};
+    QTest::newRow("weekday to Saturday at midnight") << "19960913 235000"
+                                                     << "19960914 001000"
+                                                     << QStringList {"235000-000000/2", "000000-001000/3"};
 }
 
 void TestTariffCompare::splitAtBandEdges()
@@ -80,11 +85,10 @@ void TestTariffCompare::splitAtBandEdges()
     QFETCH(QStringList, pieces);
     // Day 08:00-16:59 on weekdays, evening 17:00-07:59 on weekdays, all of Saturday.
     const BandTable bands = bandsOf({"0800/1659/60/1/1/0/0", "1700/0759/120/0,5/1/0/0", "0000/2359/60/0,1/0/1/0"});
-    const RecordedSession s{wallUtc(from.toLatin1().constData()), wallUtc(to.toLatin1().constData()), "PER"};
+    const RecordedSession s {wallUtc(from.toLatin1().constData()), wallUtc(to.toLatin1().constData()), "PER"};
     QStringList got;
     for (const SessionPiece &p : SplitAtBands(s, bands))
-        got << p.start.toString(QStringLiteral("HHmmss")) + u'-' + p.end.toString(QStringLiteral("HHmmss")) + u'/' +
-                   QString::number(p.band);
+        got << p.start.toString(QStringLiteral("HHmmss")) + u'-' + p.end.toString(QStringLiteral("HHmmss")) + u'/' + QString::number(p.band);
     QCOMPARE(got, pieces);
 }
 
@@ -93,17 +97,17 @@ void TestTariffCompare::joinedSessions_data()
     QTest::addColumn<QByteArrayList>("lines");
     QTest::addColumn<QStringList>("sessions"); // "start end user"
 
-    QTest::newRow("end meets start") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 PER"}
-                                     << QStringList{"19960910 165500 19960910 170530 PER"};
-    QTest::newRow("a gap") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170001 170530 120 1 0 PER"}
-                           << QStringList{"19960910 165500 19960910 170000 PER", "19960910 170001 19960910 170530 PER"};
-    QTest::newRow("another user") << QByteArrayList{"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 KARI"}
-                                  << QStringList{"19960910 165500 19960910 170000 PER", "19960910 170000 19960910 170530 KARI"};
-    QTest::newRow("over midnight") << QByteArrayList{"19960913 235000 000000 60 1 0 PER", "19960914 000000 001000 60 1 0 PER"}
-                                   << QStringList{"19960913 235000 19960914 001000 PER"};
-    QTest::newRow("same time the next day") << QByteArrayList{"19960913 100000 110000 60 1 0 PER", "19960914 110000 111000 60 1 0 PER"}
-                                            << QStringList{"19960913 100000 19960913 110000 PER", "19960914 110000 19960914 111000 PER"};
-    QTest::newRow("unreadable line left out") << QByteArrayList{"19960913 1x0000 110000 60 1 0 PER"} << QStringList{};
+    QTest::newRow("end meets start") << QByteArrayList {"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 PER"}
+                                     << QStringList {"19960910 165500 19960910 170530 PER"};
+    QTest::newRow("a gap") << QByteArrayList {"19960910 165500 170000 60 1 0 PER", "19960910 170001 170530 120 1 0 PER"}
+                           << QStringList {"19960910 165500 19960910 170000 PER", "19960910 170001 19960910 170530 PER"};
+    QTest::newRow("another user") << QByteArrayList {"19960910 165500 170000 60 1 0 PER", "19960910 170000 170530 120 1 0 KARI"}
+                                  << QStringList {"19960910 165500 19960910 170000 PER", "19960910 170000 19960910 170530 KARI"};
+    QTest::newRow("over midnight") << QByteArrayList {"19960913 235000 000000 60 1 0 PER", "19960914 000000 001000 60 1 0 PER"}
+                                   << QStringList {"19960913 235000 19960914 001000 PER"};
+    QTest::newRow("same time the next day") << QByteArrayList {"19960913 100000 110000 60 1 0 PER", "19960914 110000 111000 60 1 0 PER"}
+                                            << QStringList {"19960913 100000 19960913 110000 PER", "19960914 110000 19960914 111000 PER"};
+    QTest::newRow("unreadable line left out") << QByteArrayList {"19960913 1x0000 110000 60 1 0 PER"} << QStringList {};
 }
 
 void TestTariffCompare::joinedSessions()
@@ -113,8 +117,7 @@ void TestTariffCompare::joinedSessions()
     std::vector<QByteArrayView> views(lines.begin(), lines.end());
     QStringList got;
     for (const RecordedSession &s : JoinSessions(views, Track::Phone))
-        got << s.start.toString(QStringLiteral("yyyyMMdd HHmmss ")) + s.end.toString(QStringLiteral("yyyyMMdd HHmmss ")) +
-                   QString::fromLatin1(s.user);
+        got << s.start.toString(QStringLiteral("yyyyMMdd HHmmss ")) + s.end.toString(QStringLiteral("yyyyMMdd HHmmss ")) + QString::fromLatin1(s.user);
     QCOMPARE(got, sessions);
 }
 
@@ -123,7 +126,7 @@ void TestTariffCompare::handComputed_data()
     QTest::addColumn<int>("track");
     QTest::addColumn<QString>("name"); // empty: as recorded
     QTest::addColumn<double>("amount");
-    QTest::addColumn<int>("place");    // place in the list, 0 the recorded row
+    QTest::addColumn<int>("place"); // place in the list, 0 the recorded row
 
     // Telephone, September 1996 (tests/data/compare/README): as recorded 5,50 + 2,00 + 20,50 +
     // 21,00 (a group that is gone) = 49,00. Dagtakst again: the same three, and 15 September
@@ -145,7 +148,7 @@ void TestTariffCompare::handComputed()
     QFETCH(QString, name);
     QFETCH(double, amount);
     QFETCH(int, place);
-    const CompareResult r = CompareTariffs(CompareRequest{compareDir(), MonthRange(QDate(1996, 9, 20)), {}});
+    const CompareResult r = CompareTariffs(CompareRequest {compareDir(), MonthRange(QDate(1996, 9, 20)), {}});
     const QList<CompareRow> &rows = track == 0 ? r.phone : r.internet;
     QCOMPARE(rows.size(), 3);
     const CompareRow &got = rows[place];
@@ -169,16 +172,14 @@ void TestTariffCompare::activeGroupReproducesWhatTheMonitorWrote()
     Monitor monitor(dir.path());
     (void)monitor.startUp();
     // Sessions across 17:00, 17:30, 18:00, midnight into a Saturday, and short ones (1996-09-13 is a Friday).
-    const std::pair<const char *, int> sessions[] = {{"19960910 165412", 2300}, {"19960911 075805", 190},
-                                                     {"19960913 234517", 1500}, {"19960920 120000", 1333},
-                                                     {"19960921 175958", 61}};
+    const std::pair<const char *, int> sessions[] = {{"19960910 165412", 2300}, {"19960911 075805", 190}, {"19960913 234517", 1500}, {"19960920 120000", 1333}, {"19960921 175958", 61}};
     for (const auto &[start, seconds] : sessions) {
         const QDateTime from = QDateTime::fromString(QString::fromLatin1(start), QStringLiteral("yyyyMMdd HHmmss"));
         for (int s = 0; s <= seconds; ++s)
             (void)monitor.tick(from.addSecs(s), true);
         (void)monitor.tick(from.addSecs(seconds + 1), false);
     }
-    const CompareResult r = CompareTariffs(CompareRequest{dir.path(), MonthRange(QDate(1996, 9, 1)), {}});
+    const CompareResult r = CompareTariffs(CompareRequest {dir.path(), MonthRange(QDate(1996, 9, 1)), {}});
     QVERIFY(readLines(dir.file(QStringLiteral("lm.tlf"))).size() > 5); // the Monitor did split
     QVERIFY(r.phone[0].amount > 0 && r.internet[0].amount > 0);
     const CompareRow *lokal = row(r.phone, QStringLiteral("Lokal"));

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 class TestTrendView : public QObject {
     Q_OBJECT
@@ -30,14 +30,14 @@ void TestTrendView::finish_data()
     QTest::addColumn<qint64>("yMax");
     QTest::addColumn<double>("average");
     QTest::addColumn<QString>("text");
-    QTest::newRow("largest 600") << int(Measure::Time) << QList<double>{600, 300} << qint64(1200) << 450.0 << "     7:30";
-    QTest::newRow("3599") << int(Measure::Time) << QList<double>{3599} << qint64(3600) << 3599.0 << "    59:59";
-    QTest::newRow("3600") << int(Measure::Time) << QList<double>{3600} << qint64(5400) << 3600.0 << "  1:00:00";
-    QTest::newRow("nothing over 9 s") << int(Measure::Time) << QList<double>{5, 0, 9} << qint64(600) << 7.0 << "        7";
-    QTest::newRow("cost 9,40") << int(Measure::PhoneCost) << QList<double>{9.4} << qint64(10) << 9.4 << "     9,40";
-    QTest::newRow("cost 99") << int(Measure::PhoneCost) << QList<double>{99} << qint64(100) << 99.0 << "    99,00";
-    QTest::newRow("cost 123,40") << int(Measure::NetCost) << QList<double>{123.4, 0, 0} << qint64(150) << 123.4 << "   123,40";
-    QTest::newRow("all zero") << int(Measure::NetCost) << QList<double>{0, 0} << qint64(10) << 0.0 << "";
+    QTest::newRow("largest 600") << int(Measure::Time) << QList<double> {600, 300} << qint64(1200) << 450.0 << "     7:30";
+    QTest::newRow("3599") << int(Measure::Time) << QList<double> {3599} << qint64(3600) << 3599.0 << "    59:59";
+    QTest::newRow("3600") << int(Measure::Time) << QList<double> {3600} << qint64(5400) << 3600.0 << "  1:00:00";
+    QTest::newRow("nothing over 9 s") << int(Measure::Time) << QList<double> {5, 0, 9} << qint64(600) << 7.0 << "        7";
+    QTest::newRow("cost 9,40") << int(Measure::PhoneCost) << QList<double> {9.4} << qint64(10) << 9.4 << "     9,40";
+    QTest::newRow("cost 99") << int(Measure::PhoneCost) << QList<double> {99} << qint64(100) << 99.0 << "    99,00";
+    QTest::newRow("cost 123,40") << int(Measure::NetCost) << QList<double> {123.4, 0, 0} << qint64(150) << 123.4 << "   123,40";
+    QTest::newRow("all zero") << int(Measure::NetCost) << QList<double> {0, 0} << qint64(10) << 0.0 << "";
 }
 
 void TestTrendView::finish()
@@ -60,9 +60,7 @@ void TestTrendView::finish()
 void TestTrendView::monthAverageOverDaysWithUse()
 {
     TempDataDir dir;
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960903 100000 110000 60 0,22 0,60 PER",
-                                              "19960920 100000 110000 60 0,22 0,60 PER",
-                                              "19961001 100000 110000 60 0,22 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960903 100000 110000 60 0,22 0,60 PER", "19960920 100000 110000 60 0,22 0,60 PER", "19961001 100000 110000 60 0,22 0,60 PER"}));
     ViewRequest r;
     r.dataDir = dir.path();
     r.date = QDate(1996, 9, 30);
@@ -112,9 +110,7 @@ void TestTrendView::monthLengths()
 void TestTrendView::yearTrendOf365Days()
 {
     TempDataDir dir;
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19970101 100000 100010 60 0,22 0,60 PER",
-                                              "19971231 233000 003000 60 0,22 0,60 PER",
-                                              "19971231 100000 100000 60 0,22 0,60 PER"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19970101 100000 100010 60 0,22 0,60 PER", "19971231 233000 003000 60 0,22 0,60 PER", "19971231 100000 100000 60 0,22 0,60 PER"}));
     ViewRequest r;
     r.dataDir = dir.path();
     r.date = QDate(1997, 6, 1);

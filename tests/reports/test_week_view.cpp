@@ -6,8 +6,8 @@
 #include <QtTest>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -46,11 +46,11 @@ void TestWeekView::emptyWeekShowsBandsAndShading()
     const TableFigures t = ComputeWeek(request(dir, QDate(1996, 9, 22)));
     QCOMPARE(t.range.first, QDate(1996, 9, 16));
     QCOMPARE(t.headline, QStringLiteral("16.sep 1996 - 22.sep 1996"));
-    QCOMPARE(t.bandTitles, (std::array<QString, 4>{"0800-1700", "1700-0800", "", "0800-1700"}));
-    QCOMPARE(t.inUse, (std::array<bool, 4>{true, true, false, true}));
-    QCOMPARE(t.applies[0], (std::array<bool, 4>{true, true, false, false}));   // Monday
-    QCOMPARE(t.applies[5], (std::array<bool, 4>{false, true, false, true}));   // Saturday
-    QCOMPARE(t.applies[6], (std::array<bool, 4>{false, true, false, false}));  // Sunday
+    QCOMPARE(t.bandTitles, (std::array<QString, 4> {"0800-1700", "1700-0800", "", "0800-1700"}));
+    QCOMPARE(t.inUse, (std::array<bool, 4> {true, true, false, true}));
+    QCOMPARE(t.applies[0], (std::array<bool, 4> {true, true, false, false}));  // Monday
+    QCOMPARE(t.applies[5], (std::array<bool, 4> {false, true, false, true}));  // Saturday
+    QCOMPARE(t.applies[6], (std::array<bool, 4> {false, true, false, false})); // Sunday
     QVERIFY(!t.recordsFound);
     for (const auto &row : t.cells)
         for (const QString &c : row)
@@ -65,13 +65,13 @@ void TestWeekView::cellsSumsAndTotal()
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), kIni);
     dir.write(QStringLiteral("lm.tlf"), crlf({
-        "19960915 100000 110000 60 0,22 0,60 PER",  // Sunday before: not in the week
-        "19960916 170000 171000 60 0,22 0,60 PER",  // Monday 17:00: band 1 (inclusive end)
-        "19960916 220000 230000 60 0,11 0,60 PER",  // Monday night: band 2
-        "19960921 100000 100100 60 0,11 0,60 PER",  // Saturday: band 4
-        "19960922 100000 103000 60 0,22 0,60 PER",  // Sunday 10:00: in no band
-        "19960922 233000 003000 60 0,11 0,60 PER",  // Sunday into Monday: Sunday, band 2
-    }));
+                                            "19960915 100000 110000 60 0,22 0,60 PER", // Sunday before: not in the week
+                                            "19960916 170000 171000 60 0,22 0,60 PER", // Monday 17:00: band 1 (inclusive end)
+                                            "19960916 220000 230000 60 0,11 0,60 PER", // Monday night: band 2
+                                            "19960921 100000 100100 60 0,11 0,60 PER", // Saturday: band 4
+                                            "19960922 100000 103000 60 0,22 0,60 PER", // Sunday 10:00: in no band
+                                            "19960922 233000 003000 60 0,11 0,60 PER", // Sunday into Monday: Sunday, band 2
+                                        }));
     TableFigures t = ComputeWeek(request(dir, QDate(1996, 9, 18)));
     QCOMPARE(t.cells[0][0], QStringLiteral("    10:00"));
     QCOMPARE(t.cells[0][1], QStringLiteral("  1:00:00"));
@@ -83,8 +83,8 @@ void TestWeekView::cellsSumsAndTotal()
     QCOMPARE(WeekGraphYMax(t), qint64(5400)); // 4200 s rounds up to a multiple of 1800
 
     t = ComputeWeek(request(dir, QDate(1996, 9, 18), Measure::PhoneCost));
-    QCOMPARE(t.cells[0][0], QStringLiteral("     2,80"));  // 10 ticks of 0,22 + 0,60
-    QCOMPARE(t.cells[0][1], QStringLiteral("     7,20"));  // 60 ticks of 0,11 + 0,60
+    QCOMPARE(t.cells[0][0], QStringLiteral("     2,80")); // 10 ticks of 0,22 + 0,60
+    QCOMPARE(t.cells[0][1], QStringLiteral("     7,20")); // 60 ticks of 0,11 + 0,60
     QCOMPARE(t.values[5][3], 0.11 + 0.6);
     QCOMPARE(t.total, QStringLiteral("    17,91"));
 }
@@ -110,8 +110,7 @@ void TestWeekView::userFilter()
 {
     TempDataDir dir;
     dir.write(QStringLiteral("lm.ini"), kIni);
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960917 100000 101000 60 0,22 0,60 Per",
-                                              "19960917 110000 110100 60 0,22 0,60 (ALLE)"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960917 100000 101000 60 0,22 0,60 Per", "19960917 110000 110100 60 0,22 0,60 (ALLE)"}));
     ViewRequest r = request(dir, QDate(1996, 9, 17));
     r.user = UserFilter("Per");
     QCOMPARE(ComputeWeek(r).total, QStringLiteral("    10:00"));
@@ -139,13 +138,13 @@ void TestWeekView::yMax_data()
     QTest::addColumn<QStringList>("rowSums");
     QTest::addColumn<qint64>("yMax");
     QTest::newRow("empty time") << int(Measure::Time) << QStringList(7) << qint64(600);
-    QTest::newRow("59 minutes") << int(Measure::Time) << QStringList{FormatDuration(3540)} << qint64(3600);
-    QTest::newRow("1 hour 10") << int(Measure::Time) << QStringList{"", "", FormatDuration(4200)} << qint64(5400);
-    QTest::newRow("exactly 600") << int(Measure::Time) << QStringList{FormatDuration(600)} << qint64(600);
+    QTest::newRow("59 minutes") << int(Measure::Time) << QStringList {FormatDuration(3540)} << qint64(3600);
+    QTest::newRow("1 hour 10") << int(Measure::Time) << QStringList {"", "", FormatDuration(4200)} << qint64(5400);
+    QTest::newRow("exactly 600") << int(Measure::Time) << QStringList {FormatDuration(600)} << qint64(600);
     QTest::newRow("empty cost") << int(Measure::PhoneCost) << QStringList(7) << qint64(10);
-    QTest::newRow("123,40") << int(Measure::PhoneCost) << QStringList{FormatAmount(123.4)} << qint64(150);
-    QTest::newRow("99,40") << int(Measure::NetCost) << QStringList{FormatAmount(99.4)} << qint64(100);
-    QTest::newRow("10,60 rounds to 11") << int(Measure::NetCost) << QStringList{FormatAmount(10.6)} << qint64(20);
+    QTest::newRow("123,40") << int(Measure::PhoneCost) << QStringList {FormatAmount(123.4)} << qint64(150);
+    QTest::newRow("99,40") << int(Measure::NetCost) << QStringList {FormatAmount(99.4)} << qint64(100);
+    QTest::newRow("10,60 rounds to 11") << int(Measure::NetCost) << QStringList {FormatAmount(10.6)} << qint64(20);
 }
 
 void TestWeekView::yMax()

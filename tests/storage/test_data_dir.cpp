@@ -26,10 +26,14 @@ private slots:
     {
         QTest::addColumn<QString>("setting");  // Oppstart/Hovedsti; "-" for none
         QTest::addColumn<QString>("expected"); // below the temporary home
-        QTest::newRow("no setting") << "-" << "/data/Linjemon/";
-        QTest::newRow("empty setting") << "" << "/data/Linjemon/";
-        QTest::newRow("a directory of its own") << "HOME/elsewhere/logs" << "/elsewhere/logs/";
-        QTest::newRow("ending in a slash") << "HOME/elsewhere/" << "/elsewhere/";
+        QTest::newRow("no setting") << "-"
+                                    << "/data/Linjemon/";
+        QTest::newRow("empty setting") << ""
+                                       << "/data/Linjemon/";
+        QTest::newRow("a directory of its own") << "HOME/elsewhere/logs"
+                                                << "/elsewhere/logs/";
+        QTest::newRow("ending in a slash") << "HOME/elsewhere/"
+                                           << "/elsewhere/";
     }
 
     void dataDirectory()
@@ -83,9 +87,9 @@ private slots:
     // caller allows, else an error names it. Without HOME and XDG_DATA_HOME nothing is made.
     void configuredDirectory_data()
     {
-        QTest::addColumn<QString>("setting");   // below the home; "-" for none
-        QTest::addColumn<int>("missing");       // ConfiguredDir
-        QTest::addColumn<QString>("expected");  // the directory below the home, or "error"
+        QTest::addColumn<QString>("setting");  // below the home; "-" for none
+        QTest::addColumn<int>("missing");      // ConfiguredDir
+        QTest::addColumn<QString>("expected"); // the directory below the home, or "error"
         QTest::addColumn<bool>("created");
         const int must = int(ConfiguredDir::MustExist), parent = int(ConfiguredDir::CreateIfParent);
         QTest::newRow("exists") << "/mine" << must << "/mine/" << false;
@@ -145,9 +149,9 @@ private slots:
     void leftoverTempFiles()
     {
         QTemporaryDir dir;
-        const QStringList own{QStringLiteral(".lm.tlf.f23084b5.tmp"), QStringLiteral(".lm.ini.0a1b2c3d.tmp")};
-        const QStringList others{QStringLiteral(".notes.f23084b5.tmp"), QStringLiteral(".lm.tlf.F23084B5.tmp"),
-                                 QStringLiteral("lm.tlf"), QStringLiteral(".lm.tlf.tmp"), QStringLiteral(".lm.isp.12345678.tmp")};
+        const QStringList own {QStringLiteral(".lm.tlf.f23084b5.tmp"), QStringLiteral(".lm.ini.0a1b2c3d.tmp")};
+        const QStringList others {QStringLiteral(".notes.f23084b5.tmp"), QStringLiteral(".lm.tlf.F23084B5.tmp"),
+                                  QStringLiteral("lm.tlf"), QStringLiteral(".lm.tlf.tmp"), QStringLiteral(".lm.isp.12345678.tmp")};
         for (const QString &n : own + others.mid(0, 4))
             QFile(dir.filePath(n)).open(QIODevice::WriteOnly);
         QDir(dir.path()).mkdir(others.last()); // a directory of that name stays
@@ -176,7 +180,7 @@ private slots:
         QVERIFY(rescue.endsWith(QLatin1Char('/')));
         QCOMPARE(RescueDirsFor(home + QStringLiteral("/data/Linjemon")), dirs);
         QVERIFY(RescueDirsFor(home + QStringLiteral("/elsewhere/")).first() != rescue);
-        QVERIFY(!QDir(rescue).exists());  // made only when needed
+        QVERIFY(!QDir(rescue).exists()); // made only when needed
 
         // Then the runtime directory, named after the data directory too.
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/run")));

@@ -61,19 +61,44 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         const QByteArray runOn = crlf({"[ALARM]", "[LAND]", "Valg=2"});
-        QTest::newRow("header without an empty line does not end the section") << runOn << "ALARM" << "Valg" << "2";
-        QTest::newRow("the second header finds it as well") << runOn << "LAND" << "Valg" << "2";
-        QTest::newRow("lower-case header is another section") << crlf({"[alarm]", "Beep=3"}) << "ALARM" << "Beep" << "def";
-        QTest::newRow("upper-case header matches a mixed-case request") << crlf({"[ALARM]", "Beep=3"}) << "Alarm" << "Beep" << "3";
-        QTest::newRow("key letter case matters") << crlf({"[LAND]", "valg=2"}) << "LAND" << "Valg" << "def";
-        QTest::newRow("empty value is not the default") << crlf({"[X]", "Start="}) << "X" << "Start" << "";
-        QTest::newRow("value keeps = and spaces") << crlf({"[X]", "K= a=b "}) << "X" << "K" << " a=b ";
-        QTest::newRow("empty line ends the section") << crlf({"[X]", "", "K=1"}) << "X" << "K" << "def";
-        QTest::newRow("key prefix is not the key") << crlf({"[X]", "Alt10=z"}) << "X" << "Alt1" << "def";
-        QTest::newRow("first match wins") << crlf({"[X]", "K=1", "K=2"}) << "X" << "K" << "1";
-        QTest::newRow("LF-only file") << QByteArray("[X]\nK=1\n") << "X" << "K" << "1";
-        QTest::newRow("CR-only file") << QByteArray("[X]\rK=1\r") << "X" << "K" << "1";
-        QTest::newRow("Windows-1252 value") << QByteArray("[BRUKERE]\r\n1=\xC5SE\r\n") << "BRUKERE" << "1" << QString::fromUtf8("ÅSE");
+        QTest::newRow("header without an empty line does not end the section") << runOn << "ALARM"
+                                                                               << "Valg"
+                                                                               << "2";
+        QTest::newRow("the second header finds it as well") << runOn << "LAND"
+                                                            << "Valg"
+                                                            << "2";
+        QTest::newRow("lower-case header is another section") << crlf({"[alarm]", "Beep=3"}) << "ALARM"
+                                                              << "Beep"
+                                                              << "def";
+        QTest::newRow("upper-case header matches a mixed-case request") << crlf({"[ALARM]", "Beep=3"}) << "Alarm"
+                                                                        << "Beep"
+                                                                        << "3";
+        QTest::newRow("key letter case matters") << crlf({"[LAND]", "valg=2"}) << "LAND"
+                                                 << "Valg"
+                                                 << "def";
+        QTest::newRow("empty value is not the default") << crlf({"[X]", "Start="}) << "X"
+                                                        << "Start"
+                                                        << "";
+        QTest::newRow("value keeps = and spaces") << crlf({"[X]", "K= a=b "}) << "X"
+                                                  << "K"
+                                                  << " a=b ";
+        QTest::newRow("empty line ends the section") << crlf({"[X]", "", "K=1"}) << "X"
+                                                     << "K"
+                                                     << "def";
+        QTest::newRow("key prefix is not the key") << crlf({"[X]", "Alt10=z"}) << "X"
+                                                   << "Alt1"
+                                                   << "def";
+        QTest::newRow("first match wins") << crlf({"[X]", "K=1", "K=2"}) << "X"
+                                          << "K"
+                                          << "1";
+        QTest::newRow("LF-only file") << QByteArray("[X]\nK=1\n") << "X"
+                                      << "K"
+                                      << "1";
+        QTest::newRow("CR-only file") << QByteArray("[X]\rK=1\r") << "X"
+                                      << "K"
+                                      << "1";
+        QTest::newRow("Windows-1252 value") << QByteArray("[BRUKERE]\r\n1=\xC5SE\r\n") << "BRUKERE"
+                                            << "1" << QString::fromUtf8("ÅSE");
     }
     void reading()
     {
@@ -143,32 +168,42 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("replace a key")
-            << crlf({"[A]", "K=1", "", "[B]", "L=2"}) << "A" << "K"
+            << crlf({"[A]", "K=1", "", "[B]", "L=2"}) << "A"
+            << "K"
             << crlf({"[A]", "K=v", "", "[B]", "L=2"});
         QTest::newRow("new key goes before the closing empty line")
-            << crlf({"[A]", "K=1", "", "[B]", "L=2"}) << "A" << "N"
+            << crlf({"[A]", "K=1", "", "[B]", "L=2"}) << "A"
+            << "N"
             << crlf({"[A]", "K=1", "N=v", "", "[B]", "L=2"});
         QTest::newRow("section at the end without empty line: in front of its last line")
-            << crlf({"[A]", "K=1", "M=3"}) << "A" << "N"
+            << crlf({"[A]", "K=1", "M=3"}) << "A"
+            << "N"
             << crlf({"[A]", "K=1", "N=v", "M=3"});
         QTest::newRow("header as last line: after it")
-            << crlf({"[B]", "L=2", "", "[A]"}) << "A" << "N"
+            << crlf({"[B]", "L=2", "", "[A]"}) << "A"
+            << "N"
             << crlf({"[B]", "L=2", "", "[A]", "N=v"});
         QTest::newRow("missing section goes to the end after one empty line")
-            << crlf({"[B]", "L=2"}) << "A" << "N"
+            << crlf({"[B]", "L=2"}) << "A"
+            << "N"
             << crlf({"[B]", "L=2", "", "[A]", "N=v"});
         QTest::newRow("empty file gets no leading empty line")
-            << QByteArray() << "A" << "N" << crlf({"[A]", "N=v"});
+            << QByteArray() << "A"
+            << "N" << crlf({"[A]", "N=v"});
         QTest::newRow("several headers: the last counts")
-            << crlf({"[A]", "K=1", "", "[A]", "M=2", "", "[B]"}) << "A" << "N"
+            << crlf({"[A]", "K=1", "", "[A]", "M=2", "", "[B]"}) << "A"
+            << "N"
             << crlf({"[A]", "K=1", "", "[A]", "M=2", "N=v", "", "[B]"});
         QTest::newRow("three empty lines shrink to one")
-            << crlf({"[A]", "K=1", "", "", "", "[B]", "L=2"}) << "B" << "L"
+            << crlf({"[A]", "K=1", "", "", "", "[B]", "L=2"}) << "B"
+            << "L"
             << crlf({"[A]", "K=1", "", "[B]", "L=v"});
         QTest::newRow("an empty first line stays")
-            << crlf({"", "[A]", "K=1"}) << "A" << "K" << crlf({"", "[A]", "K=v"});
+            << crlf({"", "[A]", "K=1"}) << "A"
+            << "K" << crlf({"", "[A]", "K=v"});
         QTest::newRow("line ends become CR LF")
-            << QByteArray("[A]\nK=1") << "A" << "K" << crlf({"[A]", "K=v"});
+            << QByteArray("[A]\nK=1") << "A"
+            << "K" << crlf({"[A]", "K=v"});
     }
     void writing()
     {
@@ -205,9 +240,9 @@ private slots:
         dir.write(QStringLiteral("lm.ini"), crlf({"[TAKSTER]", "Kommunetakst=", "Fjern=x", "noequals", "", "[X]", "Y="}));
         SettingsFile ini;
         ini.IniOpen(dir.file(QStringLiteral("lm.ini")));
-        QStringList names{QStringLiteral("kept")};
+        QStringList names {QStringLiteral("kept")};
         ini.IniReadSection(QStringLiteral("TAKSTER"), names);
-        QCOMPARE(names, (QStringList{"kept", "Kommunetakst", "Fjern", ""}));
+        QCOMPARE(names, (QStringList {"kept", "Kommunetakst", "Fjern", ""}));
     }
 
     void readingAloneCreatesAMissingFile()
@@ -235,7 +270,7 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains(QStringLiteral("disk full")));
         QCOMPARE(dir.read(QStringLiteral("lm.ini")), before);
-        QCOMPARE(dir.entries(), QStringList{QStringLiteral("lm.ini")});
+        QCOMPARE(dir.entries(), QStringList {QStringLiteral("lm.ini")});
     }
 
     void loadSettings()
@@ -269,7 +304,7 @@ private slots:
         QCOMPARE(s.provider.freeMinutes, QStringLiteral("300"));
         QCOMPARE(s.provider.startCost, QStringLiteral("0,50"));
         QVERIFY(s.provider.bands[0].inUse && s.provider.bands[0].saturday);
-        QCOMPARE(s.users, (QStringList{"PER", "KARI", ""})); // Antall beyond the names gives empty ones
+        QCOMPARE(s.users, (QStringList {"PER", "KARI", ""})); // Antall beyond the names gives empty ones
         QCOMPARE(s.phoneDelay, 10);
         QCOMPARE(s.netDelay, -30);
         QVERIFY(s.alarm.firstOn && !s.alarm.repeatOn && !s.alarm.boxOn);

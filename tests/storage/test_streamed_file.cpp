@@ -87,7 +87,8 @@ private slots:
             QVERIFY(::mkfifo(name.constData(), 0600) == 0);
         FileOpening outcome = FileOpening::Opened;
         int lines = 0;
-        const bool read = ForEachLineOfFile(path, [&](QByteArrayView) { ++lines; }, &outcome);
+        const bool read = ForEachLineOfFile(
+            path, [&](QByteArrayView) { ++lines; }, &outcome);
         QCOMPARE(int(outcome), opening);
         QCOMPARE(read, opening == int(FileOpening::Opened));
         QCOMPARE(lines, read ? 1 : 0);

@@ -92,8 +92,10 @@ private slots:
                                        "settings save", "settings snapshot"})
                 QTest::addRow("%s, %s", kind, writer) << kind << writer;
         }
-        QTest::newRow("missing, InsertRecordLine") << "none" << "InsertRecordLine";
-        QTest::newRow("missing, settings save") << "none" << "settings save";
+        QTest::newRow("missing, InsertRecordLine") << "none"
+                                                   << "InsertRecordLine";
+        QTest::newRow("missing, settings save") << "none"
+                                                << "settings save";
     }
 
     void unreadableIsKept()
@@ -104,7 +106,8 @@ private slots:
         const QString data = dir.path() + QLatin1Char('/');
         const bool pending = writer == u"merge pending";
         const bool settings = writer.startsWith(u"settings");
-        const QString name = pending ? QStringLiteral("lm.txx") : settings ? QStringLiteral("lm.ini") : QStringLiteral("lm.tlf");
+        const QString name = pending ? QStringLiteral("lm.txx") : settings ? QStringLiteral("lm.ini")
+                                                                           : QStringLiteral("lm.tlf");
         const QString path = make(dir, name, kind);
         const QString before = describe(path);
         bool ok = false;
@@ -152,14 +155,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target"); // empty: not such a name
-        QTest::newRow("log") << ".lm.tlf.f23084b5.tmp" << "lm.tlf";
-        QTest::newRow("settings") << ".lm.ini.00000000.tmp" << "lm.ini";
-        QTest::newRow("upper-case hex") << ".lm.tlf.F23084B5.tmp" << "";
-        QTest::newRow("seven digits") << ".lm.tlf.f23084b.tmp" << "";
-        QTest::newRow("no leading dot") << "lm.tlf.f23084b5.tmp" << "";
-        QTest::newRow("no name") << "..f23084b5.tmp" << "";
-        QTest::newRow("other ending") << ".lm.tlf.f23084b5.tmpx" << "";
-        QTest::newRow("a file of the user") << ".notes.tmp" << "";
+        QTest::newRow("log") << ".lm.tlf.f23084b5.tmp"
+                             << "lm.tlf";
+        QTest::newRow("settings") << ".lm.ini.00000000.tmp"
+                                  << "lm.ini";
+        QTest::newRow("upper-case hex") << ".lm.tlf.F23084B5.tmp"
+                                        << "";
+        QTest::newRow("seven digits") << ".lm.tlf.f23084b.tmp"
+                                      << "";
+        QTest::newRow("no leading dot") << "lm.tlf.f23084b5.tmp"
+                                        << "";
+        QTest::newRow("no name") << "..f23084b5.tmp"
+                                 << "";
+        QTest::newRow("other ending") << ".lm.tlf.f23084b5.tmpx"
+                                      << "";
+        QTest::newRow("a file of the user") << ".notes.tmp"
+                                            << "";
     }
 
     void atomicTempNames()

@@ -31,7 +31,7 @@ Tariff providerTariff()
 
 TrackState openedAt(const QDateTime &start, int band = 1)
 {
-    return TrackState{band, start, RecordHead(start)};
+    return TrackState {band, start, RecordHead(start)};
 }
 
 const QDateTime kStart(QDate(1996, 9, 17), QTime(10, 15, 0));
@@ -89,7 +89,7 @@ private slots:
     {
         // The internet track switched on during the Session takes the telephone track's start.
         const TrackState phone = openedAt(kStart);
-        const QByteArray line = BuildNetRecord(TrackState{}, phone, 1, providerTariff(), kStart.addSecs(30), "PER");
+        const QByteArray line = BuildNetRecord(TrackState {}, phone, 1, providerTariff(), kStart.addSecs(30), "PER");
         QCOMPARE(line, QByteArray("19960917 101500 101530 60 0,25 0 300 PER"));
     }
 
@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("CR CR LF") << QByteArray(a).append("\r\r\n").append(crlf({c})) << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("empty lines go") << crlf({a, "", c}) << QByteArray(b) << crlf({a, b, c});
         QTest::newRow("a line not understood is kept") << crlf({a, "garbage \xE6\xF8\xE5 line", c}) << QByteArray(b)
-                                                   << crlf({a, b, c, "garbage \xE6\xF8\xE5 line"});
+                                                       << crlf({a, b, c, "garbage \xE6\xF8\xE5 line"});
         QTest::newRow("letters fold with Nordic letters")
             << crlf({"19960917 080000 081000 60 0,29 0 \xC6RE", c}) << QByteArray("19960917 080000 081000 60 0,29 0 \xE6re")
             << crlf({"19960917 080000 081000 60 0,29 0 \xC6RE", c});
@@ -151,8 +151,8 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains(QStringLiteral("No space")));
         QCOMPARE(dir.read(QStringLiteral("lm.isp")), log);
-        QVERIFY(dir.exists(QStringLiteral("lm.ixx"))); // the pending line survives for the retry
-        QCOMPARE(dir.entries(), (QStringList{"lm.isp", "lm.ixx"})); // no temporary file left
+        QVERIFY(dir.exists(QStringLiteral("lm.ixx")));               // the pending line survives for the retry
+        QCOMPARE(dir.entries(), (QStringList {"lm.isp", "lm.ixx"})); // no temporary file left
     }
 
     void writeFailsWhenTheDirectoryIsGone()
@@ -275,10 +275,10 @@ private slots:
             setWriteFaultHook([](const QString &) { return QStringLiteral("No space left on device"); });
         const QStringList failures = BackupUsageLogs(dir.path());
         setWriteFaultHook({});
-        QCOMPARE(failures, fault ? QStringList{QStringLiteral("No space left on device")} : QStringList());
+        QCOMPARE(failures, fault ? QStringList {QStringLiteral("No space left on device")} : QStringList());
         QCOMPARE(dir.read(QStringLiteral("lm.tb")), backup);
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), log);
-        QCOMPARE(dir.entries(), (QStringList{"lm.tb", "lm.tlf"})); // no temporary file left
+        QCOMPARE(dir.entries(), (QStringList {"lm.tb", "lm.tlf"})); // no temporary file left
     }
 
     void userNames()
@@ -291,7 +291,7 @@ private slots:
         QList<int> progress;
         const QList<QByteArray> names = ScanUserNames(dir.path(), "19960917 140000 141000 60 0,29 0 ANNE",
                                                       [&](int p) { progress.append(p); });
-        QCOMPARE(names, (QList<QByteArray>{"(GJEST)", "ANNE", "KARI", "per"}));
+        QCOMPARE(names, (QList<QByteArray> {"(GJEST)", "ANNE", "KARI", "per"}));
         QCOMPARE(progress.first(), 0);
         QCOMPARE(progress.last(), 100);
     }

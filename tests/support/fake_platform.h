@@ -21,7 +21,7 @@ public:
         windows.clear();
         quint32 h = 0x400001;
         for (const QString &t : titles)
-            windows.append(WindowEntry{t, TWindowInfo{h++}});
+            windows.append(WindowEntry {t, TWindowInfo {h++}});
     }
     QList<WindowEntry> topLevelWindows() override
     {
@@ -96,10 +96,10 @@ public:
 class FakeMessageBoxes : public MessageBoxes {
 public:
     bool answer = false;
-    QStringList asked;    // "caption|text"
+    QStringList asked;      // "caption|text"
     QList<Default> presets; // the default button of each question asked
-    QStringList warned;   // "caption|text"
-    QStringList informed; // "caption|text"
+    QStringList warned;     // "caption|text"
+    QStringList informed;   // "caption|text"
     using MessageBoxes::askYesNo;
     bool askYesNo(QWidget *, const QString &caption, const QString &text, Default preset) override
     {
@@ -120,7 +120,10 @@ public:
 // A clock that stands still until the test moves it.
 struct FakeClock {
     QDateTime now;
-    Clock clock() { return [this] { return now; }; }
+    Clock clock()
+    {
+        return [this] { return now; };
+    }
 };
 
 } // namespace linjemon

@@ -13,7 +13,7 @@ class TempDataDir {
 public:
     TempDataDir() { m_dir.setAutoRemove(true); }
     // In memory (tmpfs) where the machine has one: for tests that write thousands of files.
-    struct InMemory {};
+    struct InMemory { };
     explicit TempDataDir(InMemory)
         : m_dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/linjemon-test-XXXXXX")
                                                           : QDir::tempPath() + QStringLiteral("/linjemon-test-XXXXXX"))

@@ -36,32 +36,32 @@ private slots:
         QTest::addColumn<QStringList>("bands");
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<int>("expected");
-        const QStringList dayNight{"0800/1700/60/0,22/1/1/1", "1700/0800/60/0,11/1/1/1"};
+        const QStringList dayNight {"0800/1700/60/0,22/1/1/1", "1700/0800/60/0,11/1/1/1"};
         QTest::newRow("08:00:00 day band") << dayNight << at(16, "08:00:00") << 1;
         QTest::newRow("17:00:59 still day band") << dayNight << at(16, "17:00:59") << 1;
         QTest::newRow("17:01:00 night band") << dayNight << at(16, "17:01:00") << 2;
         QTest::newRow("07:59:59 night band") << dayNight << at(16, "07:59:59") << 2;
         QTest::newRow("midnight night band") << dayNight << at(16, "00:00:00") << 2;
-        const QStringList nightFirst{"1700/0800/60/0,11/1/1/1", "0800/1700/60/0,22/1/1/1"};
+        const QStringList nightFirst {"1700/0800/60/0,11/1/1/1", "0800/1700/60/0,22/1/1/1"};
         QTest::newRow("across midnight excludes its end") << nightFirst << at(16, "08:00:00") << 2;
         QTest::newRow("17:00 in the night band first") << nightFirst << at(16, "17:00:00") << 1;
         QTest::newRow("07:59 across midnight") << nightFirst << at(16, "07:59:00") << 1;
-        QTest::newRow("from = to holds that minute") << QStringList{"1200/1200/60/1/1/1/1"} << at(16, "12:00:30") << 1;
-        QTest::newRow("from = to, next minute") << QStringList{"1200/1200/60/1/1/1/1"} << at(16, "12:01:00") << 0;
-        QTest::newRow("0000-2400 all day") << QStringList{"0000/2400/60/1/1/1/1"} << at(16, "23:59:59") << 1;
-        QTest::newRow("weekdays only on Saturday") << QStringList{"0000/2400/60/1/1/0/0"} << at(21, "12:00:00") << 0;
-        QTest::newRow("Saturday flag") << QStringList{"0000/2400/60/1/0/1/0"} << at(21, "12:00:00") << 1;
-        QTest::newRow("Sunday flag") << QStringList{"0000/2400/60/1/0/0/1"} << at(22, "12:00:00") << 1;
+        QTest::newRow("from = to holds that minute") << QStringList {"1200/1200/60/1/1/1/1"} << at(16, "12:00:30") << 1;
+        QTest::newRow("from = to, next minute") << QStringList {"1200/1200/60/1/1/1/1"} << at(16, "12:01:00") << 0;
+        QTest::newRow("0000-2400 all day") << QStringList {"0000/2400/60/1/1/1/1"} << at(16, "23:59:59") << 1;
+        QTest::newRow("weekdays only on Saturday") << QStringList {"0000/2400/60/1/1/0/0"} << at(21, "12:00:00") << 0;
+        QTest::newRow("Saturday flag") << QStringList {"0000/2400/60/1/0/1/0"} << at(21, "12:00:00") << 1;
+        QTest::newRow("Sunday flag") << QStringList {"0000/2400/60/1/0/0/1"} << at(22, "12:00:00") << 1;
         QTest::newRow("Saturday 01:00 takes the Saturday flag")
-            << QStringList{"2200/0600/60/1/1/0/0", "2200/0600/60/1/0/1/0"} << at(21, "01:00:00") << 2;
-        QTest::newRow("short string is not in use") << QStringList{"////", "0000/2400/60/1/1/1/1"} << at(16, "10:00:00") << 2;
-        QTest::newRow("bad tick: not in use") << QStringList{"0000/2400/6x/1/1/1/1"} << at(16, "10:00:00") << 0;
-        QTest::newRow("empty from: not in use") << QStringList{"/2400/60/1/1/1/1"} << at(16, "10:00:00") << 0;
+            << QStringList {"2200/0600/60/1/1/0/0", "2200/0600/60/1/0/1/0"} << at(21, "01:00:00") << 2;
+        QTest::newRow("short string is not in use") << QStringList {"////", "0000/2400/60/1/1/1/1"} << at(16, "10:00:00") << 2;
+        QTest::newRow("bad tick: not in use") << QStringList {"0000/2400/6x/1/1/1/1"} << at(16, "10:00:00") << 0;
+        QTest::newRow("empty from: not in use") << QStringList {"/2400/60/1/1/1/1"} << at(16, "10:00:00") << 0;
         QTest::newRow("missing flags: last field stands for them")
-            << QStringList{"0000/2400/60/1"} << at(16, "10:00:00") << 1;
+            << QStringList {"0000/2400/60/1"} << at(16, "10:00:00") << 1;
         QTest::newRow("missing flags, last field not 1")
-            << QStringList{"0000/2400/60/0,5"} << at(16, "10:00:00") << 0;
-        QTest::newRow("fourth band") << QStringList{"", "", "", "0000/2400/60/1/1/1/1"} << at(16, "10:00:00") << 4;
+            << QStringList {"0000/2400/60/0,5"} << at(16, "10:00:00") << 0;
+        QTest::newRow("fourth band") << QStringList {"", "", "", "0000/2400/60/1/1/1/1"} << at(16, "10:00:00") << 4;
     }
     void currentBand()
     {
@@ -100,14 +100,18 @@ private slots:
         QTest::addColumn<QList<bool>>("flags");
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("provider");
-        QTest::newRow("full row") << QStringList{"0800", "1700", "60", "0,22", "30"} << QList<bool>{true, false, false}
-                                  << "0800/1700/60/0,22/1/0/0" << "0800/1700/60/0,22/30/1/0/0";
-        QTest::newRow("empty edits, Saturday checked") << QStringList{"", "", "", "", ""} << QList<bool>{false, true, false}
-                                                      << "" << "";
-        QTest::newRow("only free minutes") << QStringList{"", "", "", "", "30"} << QList<bool>{true, true, true}
-                                          << "" << "";
-        QTest::newRow("only a price") << QStringList{"", "", "", "1", ""} << QList<bool>{false, false, true}
-                                     << "///1/0/0/1" << "///1//0/0/1";
+        QTest::newRow("full row") << QStringList {"0800", "1700", "60", "0,22", "30"} << QList<bool> {true, false, false}
+                                  << "0800/1700/60/0,22/1/0/0"
+                                  << "0800/1700/60/0,22/30/1/0/0";
+        QTest::newRow("empty edits, Saturday checked") << QStringList {"", "", "", "", ""} << QList<bool> {false, true, false}
+                                                       << ""
+                                                       << "";
+        QTest::newRow("only free minutes") << QStringList {"", "", "", "", "30"} << QList<bool> {true, true, true}
+                                           << ""
+                                           << "";
+        QTest::newRow("only a price") << QStringList {"", "", "", "1", ""} << QList<bool> {false, false, true}
+                                      << "///1/0/0/1"
+                                      << "///1//0/0/1";
     }
     void bandStrings()
     {
@@ -115,8 +119,8 @@ private slots:
         QFETCH(QList<bool>, flags);
         QFETCH(QString, phone);
         QFETCH(QString, provider);
-        const PhoneBandRow p{edits[0], edits[1], edits[2], edits[3], flags[0], flags[1], flags[2]};
-        const ProviderBandRow n{edits[0], edits[1], edits[2], edits[3], edits[4], flags[0], flags[1], flags[2]};
+        const PhoneBandRow p {edits[0], edits[1], edits[2], edits[3], flags[0], flags[1], flags[2]};
+        const ProviderBandRow n {edits[0], edits[1], edits[2], edits[3], edits[4], flags[0], flags[1], flags[2]};
         QCOMPARE(PhoneBandString(p), phone);
         QCOMPARE(ProviderBandString(n), provider);
         // A stored row comes back into the same edits.
@@ -204,18 +208,42 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("price");
         QTest::addColumn<bool>("bad");
-        QTest::newRow("60") << "60" << "0800" << "0,22" << false;
-        QTest::newRow("0") << "0" << "0800" << "0,22" << false;
-        QTest::newRow("60,5") << "60,5" << "0800" << "0,22" << true;
-        QTest::newRow("60.5") << "60.5" << "0800" << "0,22" << true;
-        QTest::newRow("60,") << "60," << "0800" << "0,22" << true;
-        QTest::newRow("-60") << "-60" << "0800" << "0,22" << true;
-        QTest::newRow("+60") << "+60" << "0800" << "0,22" << true;
-        QTest::newRow("six") << "six" << "0800" << "0,22" << true;
-        QTest::newRow("empty in a row with a time") << "" << "0800" << "" << true;
-        QTest::newRow("empty in a row with a price") << "" << "" << "0,22" << true;
-        QTest::newRow("empty in an empty row") << "" << "" << "" << false;
-        QTest::newRow("60,5 alone in a row") << "60,5" << "" << "" << true;
+        QTest::newRow("60") << "60"
+                            << "0800"
+                            << "0,22" << false;
+        QTest::newRow("0") << "0"
+                           << "0800"
+                           << "0,22" << false;
+        QTest::newRow("60,5") << "60,5"
+                              << "0800"
+                              << "0,22" << true;
+        QTest::newRow("60.5") << "60.5"
+                              << "0800"
+                              << "0,22" << true;
+        QTest::newRow("60,") << "60,"
+                             << "0800"
+                             << "0,22" << true;
+        QTest::newRow("-60") << "-60"
+                             << "0800"
+                             << "0,22" << true;
+        QTest::newRow("+60") << "+60"
+                             << "0800"
+                             << "0,22" << true;
+        QTest::newRow("six") << "six"
+                             << "0800"
+                             << "0,22" << true;
+        QTest::newRow("empty in a row with a time") << ""
+                                                    << "0800"
+                                                    << "" << true;
+        QTest::newRow("empty in a row with a price") << ""
+                                                     << ""
+                                                     << "0,22" << true;
+        QTest::newRow("empty in an empty row") << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("60,5 alone in a row") << "60,5"
+                                             << ""
+                                             << "" << true;
     }
     void tickCheck()
     {

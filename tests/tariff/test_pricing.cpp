@@ -55,7 +55,7 @@ private slots:
     void freeMinutesAcrossRecords()
     {
         // 60 free minutes: 30, 40 and 10 minutes at 0,25 per minute cost 0, 2,50 and 2,50.
-        FreeMinuteCounters c{};
+        FreeMinuteCounters c {};
         QCOMPARE(InternetRecordCost(netRecord(9, 30 * 60, 60, 0.25, 0, 60), c, NetReader::Trend), 0.0);
         QCOMPARE(InternetRecordCost(netRecord(9, 40 * 60, 60, 0.25, 0, 60), c, NetReader::Trend), 2.5);
         QCOMPARE(InternetRecordCost(netRecord(9, 10 * 60, 60, 0.25, 0, 60), c, NetReader::Trend), 2.5);
@@ -88,7 +88,7 @@ private slots:
         QFETCH(double, summary);
         QFETCH(int, countersAfterSummary);
         const RecordFields r = netRecord(3, 40 * 60, tick, price, 1.5, 30);
-        FreeMinuteCounters a{}, b{}, c{};
+        FreeMinuteCounters a {}, b {}, c {};
         QCOMPARE(InternetRecordCost(r, a, NetReader::Table), table);
         QCOMPARE(InternetRecordCost(r, b, NetReader::Trend), trend);
         QCOMPARE(InternetRecordCost(r, c, NetReader::Summary), summary);

@@ -76,21 +76,21 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("shown");
-        const QStringList nordic{"ANNE", "KARI", "PER", "ZORRO", "ÅSE", "ÆRLIG", "ØYVIND"};
-        const QStringList dano{"ANNE", "KARI", "PER", "ZORRO", "ÆRLIG", "ØYVIND", "ÅSE"};
+        const QStringList nordic {"ANNE", "KARI", "PER", "ZORRO", "ÅSE", "ÆRLIG", "ØYVIND"};
+        const QStringList dano {"ANNE", "KARI", "PER", "ZORRO", "ÆRLIG", "ØYVIND", "ÅSE"};
         QTest::newRow("Norwegian: Æ Ø Å after Z") << 1 << nordic << dano;
         QTest::newRow("Danish: Æ Ø Å after Z") << 3 << nordic << dano;
         QTest::newRow("Swedish: Å Ä Ö after Z")
-            << 2 << QStringList{"ANNE", "KARI", "PER", "ZORRO", "ÄNGEL", "ÅSA", "ÖRJAN"}
-            << QStringList{"ANNE", "KARI", "PER", "ZORRO", "ÅSA", "ÄNGEL", "ÖRJAN"};
+            << 2 << QStringList {"ANNE", "KARI", "PER", "ZORRO", "ÄNGEL", "ÅSA", "ÖRJAN"}
+            << QStringList {"ANNE", "KARI", "PER", "ZORRO", "ÅSA", "ÄNGEL", "ÖRJAN"};
         QTest::newRow("letter case does not part the names")
-            << 1 << QStringList{"Per", "ZORRO", "anne", "kari"} << QStringList{"anne", "kari", "Per", "ZORRO"};
-        QTest::newRow("all users stay first") << 1 << QStringList{"(ALLE)", "ØYVIND", "ÅSE", "ANNE"}
-                                              << QStringList{"(ALLE)", "ANNE", "ØYVIND", "ÅSE"};
-        QTest::newRow("Swedish all users stay first") << 2 << QStringList{"(ALLA)", "ÖRJAN", "ÅSA"}
-                                                      << QStringList{"(ALLA)", "ÅSA", "ÖRJAN"};
-        QTest::newRow("the guest stays first") << 3 << QStringList{"(GJEST)", "ÅSE", "ZORRO"}
-                                               << QStringList{"(GJEST)", "ZORRO", "ÅSE"};
+            << 1 << QStringList {"Per", "ZORRO", "anne", "kari"} << QStringList {"anne", "kari", "Per", "ZORRO"};
+        QTest::newRow("all users stay first") << 1 << QStringList {"(ALLE)", "ØYVIND", "ÅSE", "ANNE"}
+                                              << QStringList {"(ALLE)", "ANNE", "ØYVIND", "ÅSE"};
+        QTest::newRow("Swedish all users stay first") << 2 << QStringList {"(ALLA)", "ÖRJAN", "ÅSA"}
+                                                      << QStringList {"(ALLA)", "ÅSA", "ÖRJAN"};
+        QTest::newRow("the guest stays first") << 3 << QStringList {"(GJEST)", "ÅSE", "ZORRO"}
+                                               << QStringList {"(GJEST)", "ZORRO", "ÅSE"};
         QTest::newRow("an unknown code is Norwegian") << 9 << nordic << dano;
     }
     void userListOrder()

@@ -64,7 +64,8 @@ QPixmap linePicture(int size, const QColor &background)
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutBox::AboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TForm13"));
     setWindowTitle(QStringLiteral("Om Linjemon"));

@@ -14,7 +14,6 @@ class QWidget;
 
 namespace linjemon {
 
-
 // Where the program lives and how to reach its makers.
 inline constexpr const char *kHomePage = "https://linjemon.example.org/";
 inline constexpr const char *kSupportMail = "linjemon@example.org";
@@ -50,8 +49,8 @@ private:
     QPushButton *m_okButton = nullptr;
     QPushButton *m_authorButton = nullptr;
     // The support note in Norwegian, Swedish and Danish: two parts each.
-    std::array<QLabel *, 3> m_supportNote{};
-    std::array<QLabel *, 3> m_supportNoteEnd{};
+    std::array<QLabel *, 3> m_supportNote {};
+    std::array<QLabel *, 3> m_supportNoteEnd {};
     // The page behind it.
     QFrame *m_authorPage = nullptr;
     QPushButton *m_backButton = nullptr;

@@ -30,7 +30,8 @@ QLocale languageLocale(int code)
 
 } // namespace
 
-DatePicker::DatePicker(QWidget *parent, const QDate &today) : QDialog(parent)
+DatePicker::DatePicker(QWidget *parent, const QDate &today)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -49,9 +50,9 @@ DatePicker::DatePicker(QWidget *parent, const QDate &today) : QDialog(parent)
     m_monthList->setObjectName(QStringLiteral("mnd"));
     // The month names are the same in every language.
     m_monthList->addItems({QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("Mars"),
-                   QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"), QStringLiteral("Juli"),
-                   QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("Oktober"),
-                   QStringLiteral("November"), QStringLiteral("Desember")});
+                           QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"), QStringLiteral("Juli"),
+                           QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("Oktober"),
+                           QStringLiteral("November"), QStringLiteral("Desember")});
     m_yearField = new QSpinBox(this);
     m_yearField->setObjectName(QStringLiteral("aar"));
     m_yearField->setRange(kFirstYear, kLastYear);

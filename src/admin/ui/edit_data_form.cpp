@@ -38,15 +38,12 @@ int language()
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The first explanation text; the Norwegian one ends in nine spaces, the Danish one in one.
-const char16_t *const kExplainNo1 =
-    u"Hvis du har brukt forrige versjon av Linjemon (versjon 2.0), så kan du konvertere datafilen til det "
-    u"nye formatet ved å klikke på knappen under.         ";
-const char16_t *const kExplainSv1 =
-    u"Om du har använt föregående version av Linjemon (version 2.0), så kan du konvertera datafilen till "
-    u"det nya formatet genom att klicka på knappen nedan.";
-const char16_t *const kExplainDa1 =
-    u"Har du brugt den tidligere version af Linjemon (version 2.0), kan du konvertere datafilen ved til det "
-    u"nye format ved at klikke på knappen nedenfor. ";
+const char16_t *const kExplainNo1 = u"Hvis du har brukt forrige versjon av Linjemon (versjon 2.0), så kan du konvertere datafilen til det "
+                                    u"nye formatet ved å klikke på knappen under.         ";
+const char16_t *const kExplainSv1 = u"Om du har använt föregående version av Linjemon (version 2.0), så kan du konvertera datafilen till "
+                                    u"det nya formatet genom att klicka på knappen nedan.";
+const char16_t *const kExplainDa1 = u"Har du brugt den tidligere version af Linjemon (version 2.0), kan du konvertere datafilen ved til det "
+                                    u"nye format ved at klikke på knappen nedenfor. ";
 const char16_t *const kExplainNo2 = u"Du må også oppgi hvilken takstgruppe du brukte i den forrige versjonen.";
 const char16_t *const kExplainSv2 = u"Du får också uppge vilken taxegrupp du använde i föregående version";
 
@@ -75,17 +72,17 @@ QString writeFailureText(const FileChangeResult &r)
 {
     const int code = language();
     QString text = InLanguage(code, u"Filene kunne ikke lagres (%1). Ingen filer er endret.",
-                        u"Filerna kunde inte sparas (%1). Inga filer har ändrats.",
-                        u"Filerne kunne ikke gemmes (%1). Ingen filer er ændret.")
+                              u"Filerna kunde inte sparas (%1). Inga filer har ändrats.",
+                              u"Filerne kunne ikke gemmes (%1). Ingen filer er ændret.")
                        .arg(r.error);
     if (!r.restoreFailures.isEmpty()) {
         text = InLanguage(code, u"Filene kunne ikke lagres (%1).", u"Filerna kunde inte sparas (%1).",
-                    u"Filerne kunne ikke gemmes (%1).")
+                          u"Filerne kunne ikke gemmes (%1).")
                    .arg(r.error)
-               + QLatin1Char('\n')
-               + InLanguage(code, u"Disse filene kunne ikke settes tilbake: %1", u"Dessa filer kunde inte återställas: %1",
-                      u"Disse filer kunne ikke gendannes: %1")
-                     .arg(r.restoreFailures.join(QStringLiteral(", ")));
+            + QLatin1Char('\n')
+            + InLanguage(code, u"Disse filene kunne ikke settes tilbake: %1", u"Dessa filer kunde inte återställas: %1",
+                         u"Disse filer kunne ikke gendannes: %1")
+                  .arg(r.restoreFailures.join(QStringLiteral(", ")));
     }
     return text;
 }
@@ -93,8 +90,8 @@ QString writeFailureText(const FileChangeResult &r)
 QString badLineText(int line, const QByteArray &content)
 {
     return InLanguage(language(), u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIngenting er endret.",
-                u"Rad %1 i datafilen kan inte konverteras:\n%2\n\nIngenting har ändrats.",
-                u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIntet er ændret.")
+                      u"Rad %1 i datafilen kan inte konverteras:\n%2\n\nIngenting har ändrats.",
+                      u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIntet er ændret.")
         .arg(line)
         .arg(fromCp1252(content));
 }
@@ -108,7 +105,7 @@ QString unreadableText(const QString &file)
 QString notRemovedText(const QString &file)
 {
     return InLanguage(language(), u"Den gamle datafilen %1 kunne ikke slettes.", u"Den gamla datafilen %1 kunde inte raderas.",
-                u"Den gamle datafil %1 kunne ikke slettes.")
+                      u"Den gamle datafil %1 kunne ikke slettes.")
         .arg(QDir::toNativeSeparators(file));
 }
 
@@ -138,7 +135,9 @@ EditDataBoxes EditDataBoxes::standard(MessageBoxes &boxes, const Clock &clock)
     return b;
 }
 
-EditDataForm::EditDataForm(const QString &dataDir, QWidget *parent) : QDialog(parent), m_dataDir(dataDir)
+EditDataForm::EditDataForm(const QString &dataDir, QWidget *parent)
+    : QDialog(parent)
+    , m_dataDir(dataDir)
 {
     setObjectName(QStringLiteral("TEndreDataForm"));
     setWindowTitle(QStringLiteral("Linjemon - Version 3.0"));
@@ -280,13 +279,13 @@ QWidget *EditDataForm::buildConvertArea(QWidget *areas)
 void EditDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
 {
     m_rate1Heading = MakeLabel(convert, QStringLiteral("Label3"),
-                       QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
+                               QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
     m_rate1TickLabel = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
     m_rate1Tick = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
     QLabel *price1Label = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
     m_rate1Price = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
     m_rate2Heading = MakeLabel(convert, QStringLiteral("Label6"),
-                       QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
+                               QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
     m_rate2TickLabel = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
     m_rate2Tick = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
     QLabel *price2Label = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
@@ -341,8 +340,8 @@ void EditDataForm::placeDateButtons()
 {
     struct Place {
         QRadioButton *radio;
-        QPushButton *inGap;   // over the run of spaces in the caption
-        QPushButton *after;   // after the caption
+        QPushButton *inGap; // over the run of spaces in the caption
+        QPushButton *after; // after the caption
     };
     const Place places[] = {{m_rangeUpTo, nullptr, m_upToDateButton},
                             {m_rangeFrom, m_fromDateButton, nullptr},
@@ -390,7 +389,7 @@ void EditDataForm::resetChoices()
     m_tariffList->setCurrentIndex(0);
 
     // Each name shown carries its bytes as the log writes them.
-    QStringList shown{AllUsersName(language())};
+    QStringList shown {AllUsersName(language())};
     QHash<QString, QByteArray> written;
     for (const QByteArray &name : ScanUserNames(m_dataDir, {})) {
         shown.append(fromCp1252(name));
@@ -440,7 +439,6 @@ void EditDataForm::chooseDate(QPushButton *button, QRadioButton *range)
     // The range goes with the button, whether a date was picked or not.
     range->setChecked(true);
 }
-
 
 void EditDataForm::onResetClicked()
 {
@@ -537,19 +535,19 @@ void EditDataForm::applyTexts(int code)
     m_rangeBetween->setText(from + InLanguage(code, u"til", u"till", u"til"));
     m_resetButton->setText(InLanguage(code, u"Nullstill", u"Nollställ", u"Nulstil"));
     m_convertHeading->setText(InLanguage(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
-                               u"Konveter datafil fra version 2.0"));
+                                         u"Konveter datafil fra version 2.0"));
     m_tariffLabel->setText(InLanguage(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
     m_rate1Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
-                               u"Inställning för ring-tidpunkt 1 (vanligtvis dag):",
-                               u"Indstillinger for opkaldstidspunkt 1 (normaltakst):"));
+                                       u"Inställning för ring-tidpunkt 1 (vanligtvis dag):",
+                                       u"Indstillinger for opkaldstidspunkt 1 (normaltakst):"));
     const QString tick = InLanguage(code, u"Tellerskrittlengde:", u"Markeringslängd:", u"Tællerskritslængde:");
     m_rate1TickLabel->setText(tick);
     m_rate2TickLabel->setText(tick);
     m_rate2Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
-                               u"Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):",
-                               u"Indstillinger for opkaldstidspunkt 2 (aften- og weekend):"));
+                                       u"Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):",
+                                       u"Indstillinger for opkaldstidspunkt 2 (aften- og weekend):"));
     m_convertButton->setText(InLanguage(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
-                                u"Konveter datafil fra version 2.0"));
+                                        u"Konveter datafil fra version 2.0"));
     m_closeButton->setText(InLanguage(code, u"Ferdig", u"Klar", u"OK"));
     m_creditLine->setText(CreditLine(code));
 

@@ -104,8 +104,8 @@ private:
     // The conversion: its explanation in Norwegian, Swedish and Danish (two parts each), the
     // tariff group and the two rates (tick length and price).
     QLabel *m_convertHeading = nullptr;
-    std::array<QLabel *, 3> m_convertNote{};
-    std::array<QLabel *, 3> m_convertNoteEnd{};
+    std::array<QLabel *, 3> m_convertNote {};
+    std::array<QLabel *, 3> m_convertNoteEnd {};
     QLabel *m_tariffLabel = nullptr;
     QComboBox *m_tariffList = nullptr;
     QLabel *m_rate1Heading = nullptr;

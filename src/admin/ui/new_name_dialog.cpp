@@ -11,7 +11,8 @@
 
 namespace linjemon {
 
-NewNameDialog::NewNameDialog(QWidget *parent) : QDialog(parent)
+NewNameDialog::NewNameDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm9"));
     setWindowTitle(QStringLiteral("Linjemon"));

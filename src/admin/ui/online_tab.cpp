@@ -18,7 +18,7 @@ namespace {
 // A group of four fields that take a typed name or one of the list's.
 std::array<QComboBox *, 4> nameFields(QGroupBox *box, const char *prefix)
 {
-    std::array<QComboBox *, 4> fields{};
+    std::array<QComboBox *, 4> fields {};
     for (int n = 0; n < 4; ++n) {
         const QByteArray name = QByteArray(prefix) + QByteArray::number(n + 1);
         auto *c = MakeNamed<QComboBox>(box, QString::fromLatin1(name));
@@ -57,7 +57,8 @@ void offer(const std::array<QComboBox *, 4> &fields, const QStringList &present)
 
 } // namespace
 
-OnlineTab::OnlineTab(QWidget *parent) : QWidget(parent)
+OnlineTab::OnlineTab(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tilkobling"));
     m_heading = MakeLabel(this, "Label40", QString(), QRect(12, 6, 530, 20));
@@ -126,7 +127,8 @@ void OnlineTab::showEvent(QShowEvent *event)
     }
 }
 
-OnlineDialog::OnlineDialog(QWidget *parent) : QDialog(parent)
+OnlineDialog::OnlineDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TilkoblingDialog"));
     setFixedSize(560, 340);

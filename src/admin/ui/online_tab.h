@@ -41,7 +41,7 @@ private:
     QLabel *m_heading;
     QLabel *m_note;
     QGroupBox *m_interfaceBox, *m_networkBox, *m_programBox;
-    std::array<QComboBox *, 4> m_interfaces{}, m_networks{}, m_programs{};
+    std::array<QComboBox *, 4> m_interfaces {}, m_networks {}, m_programs {};
     QCheckBox *m_metered;
     std::function<OnlineCandidates()> m_listCandidates;
     bool m_filled = false;

@@ -54,7 +54,9 @@ void MarkField(QWidget *field, bool bad)
 bool SetupDialog::isMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
 
 SetupDialog::SetupDialog(const QString &dataDir, int code, QWidget *parent)
-    : QDialog(parent), m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1)
+    : QDialog(parent)
+    , m_dataDir(dataDir)
+    , m_code(IsLanguageCode(code) ? code : 1)
 {
     setObjectName(QStringLiteral("TForm8"));
     setWindowTitle(QStringLiteral("Linjemon - Version 3.0"));
@@ -268,8 +270,7 @@ void SetupDialog::tellLoadProblems(const QStringList &problems, const QString &b
 {
     QStringList parts;
     if (!problems.isEmpty())
-        parts.append(SetupNoticeText(m_code, SetupNotice::LoadProblems) + QLatin1Char('\n') +
-                     problems.join(QStringLiteral(", ")));
+        parts.append(SetupNoticeText(m_code, SetupNotice::LoadProblems) + QLatin1Char('\n') + problems.join(QStringLiteral(", ")));
     if (!badWav.isEmpty())
         parts.append(SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + badWav);
     if (!parts.isEmpty() && m_hooks.warn)
@@ -314,9 +315,8 @@ bool SetupDialog::eventFilter(QObject *watched, QEvent *event)
     // A combo is entered when the user moves to it; focus that merely comes back to it when a
     // message box or its own drop-down list closes is no entering (it would warn again and again).
     const auto reason = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event)->reason()
-                                                          : Qt::OtherFocusReason;
-    if (event->type() == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason) {
+                                                         : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         if (watched == m_ui.phone.groups)
             onPhoneGroupEntered();
         else if (watched == m_ui.provider.providers)
@@ -407,9 +407,9 @@ void SetupDialog::tariffChange(TariffKind kind)
             const NameProblem problem = CheckNewTariffName(name, groups, providers);
             if (problem != NameProblem::None) {
                 // Refused: told plainly, and handled as a cancelled registration.
-                const SetupNotice notice = problem == NameProblem::Exists     ? SetupNotice::NameExists
-                                           : problem == NameProblem::Reserved ? SetupNotice::NameReserved
-                                                                              : SetupNotice::NameBadCharacter;
+                const SetupNotice notice = problem == NameProblem::Exists ? SetupNotice::NameExists
+                    : problem == NameProblem::Reserved                    ? SetupNotice::NameReserved
+                                                                          : SetupNotice::NameBadCharacter;
                 m_hooks.warn(Message(1), SetupNoticeText(m_code, notice));
                 name.clear();
             }
@@ -486,20 +486,20 @@ void SetupDialog::setPhoneRowsEnabled(bool on)
     m_ui.phone.startCost->setEnabled(on);
     m_ui.phone.startCostLabel->setEnabled(on);
     for (const BandRowControls &row : m_ui.phone.rows)
-        for (QWidget *w : std::initializer_list<QWidget *>{row.from, row.to, row.tick, row.price, row.weekdays,
-                                                         row.saturday, row.sunday})
+        for (QWidget *w : std::initializer_list<QWidget *> {row.from, row.to, row.tick, row.price, row.weekdays,
+                                                            row.saturday, row.sunday})
             w->setEnabled(on);
 }
 
 void SetupDialog::setProviderRowsEnabled(bool on)
 {
     const ProviderTabControls &p = m_ui.provider;
-    for (QWidget *w : std::initializer_list<QWidget *>{p.freeMinutesLabel, p.freeMinutes, p.deleteButton, p.startCost,
-                                                     p.startCostLabel})
+    for (QWidget *w : std::initializer_list<QWidget *> {p.freeMinutesLabel, p.freeMinutes, p.deleteButton, p.startCost,
+                                                        p.startCostLabel})
         w->setEnabled(on);
     for (const BandRowControls &row : p.rows)
-        for (QWidget *w : std::initializer_list<QWidget *>{row.from, row.to, row.tick, row.price, row.freeMinutes,
-                                                         row.weekdays, row.saturday, row.sunday})
+        for (QWidget *w : std::initializer_list<QWidget *> {row.from, row.to, row.tick, row.price, row.freeMinutes,
+                                                            row.weekdays, row.saturday, row.sunday})
             w->setEnabled(on);
 }
 
@@ -606,19 +606,18 @@ void SetupDialog::onPickTitleClicked(int row)
 
 // --- Alarm ----------------------------------------------------------------------------------
 
-
 void SetupDialog::updateAlarmControls()
 {
     if (!m_ui.alarm.first->isChecked()) {
-        for (QWidget *w : std::initializer_list<QWidget *>{
+        for (QWidget *w : std::initializer_list<QWidget *> {
                  m_ui.alarm.firstMinutes, m_ui.alarm.firstMinutesLabel, m_ui.alarm.beep, m_ui.alarm.repeat, m_ui.alarm.wav, m_ui.alarm.noSound, m_ui.alarm.window,
                  m_ui.alarm.repeatMinutes, m_ui.alarm.repeatMinutesLabel, m_ui.alarm.beepSeconds, m_ui.alarm.beepSecondsLabel, m_ui.alarm.wavPlays,
                  m_ui.alarm.wavPlaysLabel, m_ui.alarm.wavFileButton, m_ui.alarm.soundTestButton, m_ui.alarm.windowSeconds, m_ui.alarm.windowSecondsLabel})
             w->setEnabled(false);
         return;
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.alarm.firstMinutes, m_ui.alarm.firstMinutesLabel, m_ui.alarm.repeat, m_ui.alarm.beep,
-                                                     m_ui.alarm.wav, m_ui.alarm.noSound, m_ui.alarm.window})
+    for (QWidget *w : std::initializer_list<QWidget *> {m_ui.alarm.firstMinutes, m_ui.alarm.firstMinutesLabel, m_ui.alarm.repeat, m_ui.alarm.beep,
+                                                        m_ui.alarm.wav, m_ui.alarm.noSound, m_ui.alarm.window})
         w->setEnabled(true);
     m_ui.alarm.repeatMinutes->setEnabled(m_ui.alarm.repeat->isChecked());
     m_ui.alarm.repeatMinutesLabel->setEnabled(m_ui.alarm.repeat->isChecked());
@@ -643,8 +642,7 @@ void SetupDialog::onChooseWavFileClicked()
     const QString problem = m_hooks.checkWavFile ? m_hooks.checkWavFile(file) : QString();
     if (!problem.isEmpty()) {
         // The player could not open it: keep the file chosen before and say why.
-        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file +
-                             QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file + QStringLiteral("\n(") + problem + QLatin1Char(')'));
         m_ui.alarm.wavFileButton->setText(remembered);
         return;
     }
@@ -667,10 +665,9 @@ void SetupDialog::onSoundTestClicked()
 void SetupDialog::updateUserControls()
 {
     const bool on = !m_ui.users.noLogin->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.users.users, m_ui.users.listLabel, m_ui.users.addButton, m_ui.users.renameButton, m_ui.users.deleteButton})
+    for (QWidget *w : std::initializer_list<QWidget *> {m_ui.users.users, m_ui.users.listLabel, m_ui.users.addButton, m_ui.users.renameButton, m_ui.users.deleteButton})
         w->setEnabled(on);
 }
-
 
 namespace {
 
@@ -733,7 +730,6 @@ void SetupDialog::onLanguageChosen(int code)
         m_hooks.applyMainTexts(code);
 }
 
-
 // --- save and cancel ------------------------------------------------------------------------
 
 void SetupDialog::onSaveClicked()
@@ -781,14 +777,17 @@ bool SetupDialog::saveSetupControls()
     SetupValues v;
     for (int i = 0; i < 4; ++i)
         v.titles[i] = m_ui.start.titles[i].title->text();
-    v.payer = m_ui.provider.paysYes->isChecked() ? 1 : m_ui.provider.paysNo->isChecked() ? 2 : 0;
+    v.payer = m_ui.provider.paysYes->isChecked() ? 1 : m_ui.provider.paysNo->isChecked() ? 2
+                                                                                         : 0;
     for (QSpinBox *s : {m_ui.alarm.firstMinutes, m_ui.alarm.repeatMinutes, m_ui.alarm.beepSeconds, m_ui.alarm.wavPlays, m_ui.alarm.windowSeconds})
         s->interpretText();
     v.firstAlarm = m_ui.alarm.first->isChecked();
     v.firstMinutes = m_ui.alarm.firstMinutes->value();
     v.repeatAlarm = m_ui.alarm.repeat->isChecked();
     v.repeatMinutes = m_ui.alarm.repeatMinutes->value();
-    v.sound = m_ui.alarm.noSound->isChecked() ? 1 : m_ui.alarm.beep->isChecked() ? 2 : m_ui.alarm.wav->isChecked() ? 3 : 0;
+    v.sound = m_ui.alarm.noSound->isChecked() ? 1 : m_ui.alarm.beep->isChecked() ? 2
+        : m_ui.alarm.wav->isChecked()                                            ? 3
+                                                                                 : 0;
     v.beepCount = m_ui.alarm.beepSeconds->value();
     v.wavCount = m_ui.alarm.wavPlays->value();
     v.wavCaption = m_ui.alarm.wavFileButton->text();
@@ -799,7 +798,9 @@ bool SetupDialog::saveSetupControls()
     v.users = ListEntries(m_ui.users.users);
     v.phoneDelay = m_ui.delay.phoneDelay->value();
     v.netDelay = m_ui.delay.netDelay->value();
-    v.language = m_ui.language.norwegian->isChecked() ? 1 : m_ui.language.swedish->isChecked() ? 2 : m_ui.language.danish->isChecked() ? 3 : 0;
+    v.language = m_ui.language.norwegian->isChecked() ? 1 : m_ui.language.swedish->isChecked() ? 2
+        : m_ui.language.danish->isChecked()                                                    ? 3
+                                                                                               : 0;
     v.phoneActive = m_ui.phone.groups->currentText();
     v.providerActive = m_ui.provider.providers->currentText();
     v.online = onlinePage()->values();

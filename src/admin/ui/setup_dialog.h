@@ -97,7 +97,13 @@ protected:
 
 private:
     // Index of each tab sheet in the tabs.
-    enum Tab { TabStart, TabPhone, TabProvider, TabAlarm, TabUsers, TabDelay, TabLanguage };
+    enum Tab { TabStart,
+               TabPhone,
+               TabProvider,
+               TabAlarm,
+               TabUsers,
+               TabDelay,
+               TabLanguage };
 
     void connectFrameAndStart();
     void connectTariffTabs();
@@ -167,10 +173,10 @@ void ApplySetupTexts(int code, SetupDialog *form);
 
 // What came of a run of the setup dialog.
 struct [[nodiscard]] SetupRunResult {
-    bool saved = false;       // the user saved; otherwise lm.ini is as it was before
+    bool saved = false; // the user saved; otherwise lm.ini is as it was before
     int languageBefore = 1;
-    int language = 1;         // the language code in force now (message table applied)
-    QString error;            // the snapshot could not be taken or put back; empty when all went well
+    int language = 1; // the language code in force now (message table applied)
+    QString error;    // the snapshot could not be taken or put back; empty when all went well
     bool languageChanged() const { return language != languageBefore; }
 };
 

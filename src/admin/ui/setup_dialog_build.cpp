@@ -118,13 +118,11 @@ struct BandGridPlan {
     int top;
     FieldPlace from, to, tick, price;
     std::optional<FieldPlace> freeMinutes;
-    std::array<int, 3> dayInsets;   // weekdays, Saturday, Sunday
+    std::array<int, 3> dayInsets; // weekdays, Saturday, Sunday
 };
 
-const BandGridPlan kPhoneGrid = {"tlf", kTlfHead2, 118, {2, 46, 4}, {2, 46, 4}, {2, 96, 32767}, {2, 96, 32767},
-                                 std::nullopt, {27, 27, 27}};
-const BandGridPlan kProviderGrid = {"bet", kBetHead2, 130, {2, 36, 4}, {2, 36, 4}, {2, 81, 4}, {2, 71, 32767},
-                                    FieldPlace{2, 86, 32767}, {23, 19, 19}};
+const BandGridPlan kPhoneGrid = {"tlf", kTlfHead2, 118, {2, 46, 4}, {2, 46, 4}, {2, 96, 32767}, {2, 96, 32767}, std::nullopt, {27, 27, 27}};
+const BandGridPlan kProviderGrid = {"bet", kBetHead2, 130, {2, 36, 4}, {2, 36, 4}, {2, 81, 4}, {2, 71, 32767}, FieldPlace {2, 86, 32767}, {23, 19, 19}};
 
 // The four band rows of a grid whose header bars start at `x0`, named prefix + field + row
 // number (tlfFra1 .. betSondag4).
@@ -158,7 +156,6 @@ std::array<BandRowControls, 4> buildBandGrid(QWidget *tab, int x0, const BandGri
     }
     return rows;
 }
-
 
 // The window: the heading, the tabs, the buttons and the credit line.
 SetupFrameControls buildFrame(QDialog *dialog)

@@ -24,7 +24,8 @@ struct Texts {
     const char16_t *no;
     const char16_t *sv;
     const char16_t *da;
-    const char16_t *in(int code) const { return code == 2 ? sv : code == 3 ? da : no; }
+    const char16_t *in(int code) const { return code == 2 ? sv : code == 3 ? da
+                                                                           : no; }
 };
 
 // The text of `t` in the language `code`.
@@ -60,20 +61,18 @@ void applyFrameTexts(int code, SetupDialogUi &u)
     set(u.frame.saveButton, {u"Lagre oppsett", u"Spara inställningar", u"Gem indstillinger"});
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.start.page), text({u"Oppstart", u"Uppstart", u"Opstart"}));
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.provider.page),
-                                text({u"Betaling for internet", u"Betalning för internet", u"Betaling for internet"}));
+                             text({u"Betaling for internet", u"Betalning för internet", u"Betaling for internet"}));
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.users.page), text({u"Brukere", u"Användare", u"Brugere"}));
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.delay.page),
-                                text({u"Forsinkelse", u"Fördröjning", u"Forsinkelse"}));
-    set(u.start.heading, {u"Hvilke program holder deg på nett?", u"Vilket program kopplar upp dig på nätet?",
-                    u"Hvilket program kobler dig på nettet?"});
+                             text({u"Forsinkelse", u"Fördröjning", u"Forsinkelse"}));
+    set(u.start.heading, {u"Hvilke program holder deg på nett?", u"Vilket program kopplar upp dig på nätet?", u"Hvilket program kobler dig på nettet?"});
     for (const TitleRowControls &row : u.start.titles)
         set(row.pickButton, {u"Søk", u"Sök", u"Søg"});
     const QString titleWord = text({u"Tittel", u"Titel", u"Program"});
     for (int n = 0; n < 4; ++n)
         u.start.titles[n].label->setText(QStringLiteral("%1 %2:").arg(titleWord).arg(n + 1));
     u.start.autostartBox->setText(AutostartBoxText(code));
-    set(u.phone.heading, {u"Telefonkostnader og takstsoner", u"Telefonkostnader och taxezoner",
-                     u"Telefonpriser og takstområder"});
+    set(u.phone.heading, {u"Telefonkostnader og takstsoner", u"Telefonkostnader och taxezoner", u"Telefonpriser og takstområder"});
 }
 
 // The header bars over the band grids.
@@ -136,9 +135,7 @@ void applyTariffAndAlarmTexts(int code, SetupDialogUi &u)
 void applyUserDelayLanguageTexts(int code, SetupDialogUi &u)
 {
     const auto set = setterIn(code);
-    set(u.users.heading, {u"Er det flere som bruker internet fra din maskin?",
-                     u"Är det flera som använder internet från din dator?",
-                     u"Er der flere Internetbrugere på din computer?"});
+    set(u.users.heading, {u"Er det flere som bruker internet fra din maskin?", u"Är det flera som använder internet från din dator?", u"Er der flere Internetbrugere på din computer?"});
     set(u.users.noLogin, {u"Ingen login ved oppstart", u"Ingen inlogging vid uppstart", u"Ingen login ved opstart"});
     set(u.users.login, {u"Bruk login ved oppstart", u"Använd inlogging vid uppstart", u"Brug login ved opstart"});
     set(u.users.listLabel, {u"Brukere:", u"Användare", u"Brugere:"});
@@ -146,8 +143,7 @@ void applyUserDelayLanguageTexts(int code, SetupDialogUi &u)
     set(u.users.renameButton, {u"Endre bruker", u"Ändra användare", u"Omdøb"});
     set(u.users.deleteButton, {u"Slett bruker", u"Radera användare", u"Slet bruger"});
     set(u.delay.heading, {u"Avvik under oppkobling", u"Tidsavvikelse under uppkoppling", u"Afvigelser ved tilkobling"});
-    set(u.language.heading, {u"Hvilket språk ønsker du at Linjemon skal bruke?",
-                     u"Vilket språk vill du att Linjemon skall använda?", u"Hvilket sprog skal Linjemon bruge?"});
+    set(u.language.heading, {u"Hvilket språk ønsker du at Linjemon skal bruke?", u"Vilket språk vill du att Linjemon skall använda?", u"Hvilket sprog skal Linjemon bruge?"});
     set(u.language.norwegian, {u"Norsk", u"Norska", u"Norsk"});
     set(u.language.swedish, {u"Svensk", u"Svenska", u"Svensk"});
     set(u.language.danish, {nullptr, nullptr, u"Dansk"});
@@ -215,8 +211,8 @@ void showExplanations(int code, SetupDialogUi &u)
             w->setVisible(code == i + 1);
 
     // The second label of each pair goes on right under the first, as one paragraph.
-    for (auto [first, second] : {std::pair{u.delay.note[0], u.delay.noteEnd[0]}, std::pair{u.delay.note[1], u.delay.noteEnd[1]},
-                                 std::pair{u.delay.note[2], u.delay.noteEnd[2]}}) {
+    for (auto [first, second] : {std::pair {u.delay.note[0], u.delay.noteEnd[0]}, std::pair {u.delay.note[1], u.delay.noteEnd[1]},
+                                 std::pair {u.delay.note[2], u.delay.noteEnd[2]}}) {
         const int h = first->heightForWidth(first->width());
         first->resize(first->width(), h);
         second->setGeometry(first->x(), first->y() + h, first->width(), second->heightForWidth(first->width()));

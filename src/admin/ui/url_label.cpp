@@ -5,13 +5,15 @@
 
 namespace linjemon {
 
-UrlLabel::UrlLabel(QWidget *parent) : QLabel(parent)
+UrlLabel::UrlLabel(QWidget *parent)
+    : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
 }
 
-UrlLabel::UrlLabel(const QString &caption, const QString &url, QWidget *parent) : UrlLabel(parent)
+UrlLabel::UrlLabel(const QString &caption, const QString &url, QWidget *parent)
+    : UrlLabel(parent)
 {
     setText(caption);
     m_url = url;

@@ -9,7 +9,8 @@
 
 namespace linjemon {
 
-AlarmBox::AlarmBox(QWidget *parent) : QDialog(parent)
+AlarmBox::AlarmBox(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Linjemon - Alarm"));

@@ -7,7 +7,9 @@
 namespace linjemon {
 
 AlarmSounds::AlarmSounds(Beeper *beeper, WavPlayer *player, QObject *parent)
-    : QObject(parent), m_beeper(beeper), m_player(player)
+    : QObject(parent)
+    , m_beeper(beeper)
+    , m_player(player)
 {
     m_beepTimer = new QTimer(this);
     m_beepTimer->setObjectName(QStringLiteral("AlarmBeep"));

@@ -39,7 +39,9 @@ QString MainWindow::ToolTipText(int language)
 }
 
 MainWindow::MainWindow(const QString &dataDir, const MainWindowServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_tray(services.tray)
+    : QWidget(parent)
+    , m_services(services)
+    , m_tray(services.tray)
 {
     m_services.clock = OrSystemClock(services.clock);
     m_recorder = new Recorder(dataDir, ConnectionCheckOf(m_services), m_services.clock, this);
@@ -77,7 +79,7 @@ MainWindow::MainWindow(const QString &dataDir, const MainWindowServices &service
     // The user-choice window lives as long as the main window.
     m_userChoice = std::make_unique<UserChoiceDialog>();
     monitor().setUserSource([this] {
-        return UserChoice{m_userChoice->usersOffered(), m_userChoice->selectedUser()};
+        return UserChoice {m_userChoice->usersOffered(), m_userChoice->selectedUser()};
     });
     connectRecorder();
 }

@@ -43,7 +43,7 @@ struct MainWindowServices {
     MessageBoxes *boxes = nullptr;
     // Where messages go while no tray icon is shown; stderr alone when none.
     DesktopNotifications *notifications = nullptr;
-    Clock clock;   // the present moment; the system clock when empty
+    Clock clock; // the present moment; the system clock when empty
 };
 
 // Whether the line is up, as `services` tell it: the online probe, or the window titles alone.
@@ -62,10 +62,10 @@ public:
     DesktopNotifications *notifications() const { return m_services.notifications; }
     QMenu *trayMenu() const { return m_menu; }
     QAction *openAction() const { return m_openAction; }
-    QAction *budgetAction() const { return m_budgetAction; }   // what it opens is set by the wiring
+    QAction *budgetAction() const { return m_budgetAction; } // what it opens is set by the wiring
     QAction *menuSeparator() const { return m_separator; }
     QAction *quitAction() const { return m_quitAction; }
-    QTimer *iconTimer() const { return m_animation; }   // tray animation, 500/200 ms while connected
+    QTimer *iconTimer() const { return m_animation; } // tray animation, 500/200 ms while connected
     AlarmSounds &alarmSounds() { return *m_sounds; }
     UserChoiceDialog *userChoice() const { return m_userChoice.get(); }
     AlarmBox *alarmBox() const;

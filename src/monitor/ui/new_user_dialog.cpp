@@ -15,7 +15,9 @@
 
 namespace linjemon {
 
-NewUserDialog::NewUserDialog(MessageBoxes *boxes, QWidget *parent) : QDialog(parent), m_boxes(boxes)
+NewUserDialog::NewUserDialog(MessageBoxes *boxes, QWidget *parent)
+    : QDialog(parent)
+    , m_boxes(boxes)
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Linjemon"));

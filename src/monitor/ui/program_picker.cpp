@@ -27,13 +27,15 @@ const QStringList &ProgramPicker::SkipWords()
 {
     // The program's own name as its windows and its settings write it, and the usual hidden
     // helper windows.
-    static const QStringList words{QStringLiteral("Linjemon"), QStringLiteral("linjemon"),
-                                   QStringLiteral("DDE"), QStringLiteral("DLL"), QStringLiteral("Ole"),
-                                   QStringLiteral("Finn tittel")};
+    static const QStringList words {QStringLiteral("Linjemon"), QStringLiteral("linjemon"),
+                                    QStringLiteral("DDE"), QStringLiteral("DLL"), QStringLiteral("Ole"),
+                                    QStringLiteral("Finn tittel")};
     return words;
 }
 
-ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent) : QDialog(parent), m_windowList(windows)
+ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent)
+    : QDialog(parent)
+    , m_windowList(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(QStringLiteral("Finn tittel"));
@@ -48,20 +50,20 @@ ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent) : QDialog(p
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 4, 10, 0);
     m_norwegianExplanation = variantLabel(QStringLiteral("Norsk1"),
-        QStringLiteral("Under ser du alle programmene som er aktiv på din maskin akkurat nå. Husk at du må "
-                       "være oppkoblet mot nettet hvis du ønsker å finne den rette tittelen! Se etter "
-                       "programmer med tekst a'la 'Telepost', 'Schibsted Nett' eller f.eks navnet på modemet ditt."),
-        this);
+                                          QStringLiteral("Under ser du alle programmene som er aktiv på din maskin akkurat nå. Husk at du må "
+                                                         "være oppkoblet mot nettet hvis du ønsker å finne den rette tittelen! Se etter "
+                                                         "programmer med tekst a'la 'Telepost', 'Schibsted Nett' eller f.eks navnet på modemet ditt."),
+                                          this);
     m_swedishExplanation = variantLabel(QStringLiteral("Svensk1"),
-        QStringLiteral("Nedan ser du alla program som är aktiva just nu. Observera att du måste vara uppkoblad "
-                       "på nätet om du skall kunna hitta den rätta titeln. Leta efter program med text som "
-                       "'Internet' och  'Modem'"),
-        this);
+                                        QStringLiteral("Nedan ser du alla program som är aktiva just nu. Observera att du måste vara uppkoblad "
+                                                       "på nätet om du skall kunna hitta den rätta titeln. Leta efter program med text som "
+                                                       "'Internet' och  'Modem'"),
+                                        this);
     m_danishExplanation = variantLabel(QStringLiteral("Dansk1"),
-        QStringLiteral("Herunder ser du alle de programmer der er aktive på manskine i dette øjeblik. Bemærk at "
-                       "skal være tilkoblet Nettet hvis du skal finde det rigtige program! Se efter programmer "
-                       "såsom 'Opasia' eller navnet på dit modem."),
-        this);
+                                       QStringLiteral("Herunder ser du alle de programmer der er aktive på manskine i dette øjeblik. Bemærk at "
+                                                      "skal være tilkoblet Nettet hvis du skal finde det rigtige program! Se efter programmer "
+                                                      "såsom 'Opasia' eller navnet på dit modem."),
+                                       this);
     m_swedishExplanation->hide();
     m_danishExplanation->hide();
     body->addWidget(m_norwegianExplanation);

@@ -13,7 +13,8 @@
 
 namespace linjemon {
 
-UserChoiceDialog::UserChoiceDialog(QWidget *parent) : QDialog(parent)
+UserChoiceDialog::UserChoiceDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -78,7 +79,7 @@ void UserChoiceDialog::PrepareUserChoice(const QStringList &names)
 {
     if (!names.isEmpty()) {
         m_userList->clear();
-        m_userList->addItems(SortedUserList(AppliedLanguage(), QStringList{GuestName()} + names));
+        m_userList->addItems(SortedUserList(AppliedLanguage(), QStringList {GuestName()} + names));
         m_userList->setCurrentIndex(0);
         m_userList->show();
         m_prompt->show();

@@ -51,8 +51,10 @@ bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kB
 
 BudgetWindow::BudgetWindow(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
                            QWidget *parent)
-    : QDialog(parent), m_dataDir(dataDir), m_language(IsLanguageCode(language) ? language : 1),
-      m_figures(std::move(figures))
+    : QDialog(parent)
+    , m_dataDir(dataDir)
+    , m_language(IsLanguageCode(language) ? language : 1)
+    , m_figures(std::move(figures))
 {
     setObjectName(QStringLiteral("TBudsjettForm"));
     build();
@@ -178,7 +180,7 @@ void BudgetWindow::refresh()
         }
         m_percents[i]->setText(QString::number(int(std::floor(*l.percent))) + QStringLiteral(" %"));
         m_runsOut[i]->setText(l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
-                                                : BudgetWordText(m_language, BudgetWord::Lasts));
+                                                  : BudgetWordText(m_language, BudgetWord::Lasts));
     }
 }
 

@@ -53,7 +53,7 @@ private:
     QLabel *m_note;
     QPushButton *m_saveButton;
     QPushButton *m_closeButton;
-    QTimer *m_refreshTimer;   // the figures anew every 30 s
+    QTimer *m_refreshTimer; // the figures anew every 30 s
     std::function<void(const QString &caption, const QString &text)> m_warn;
     QString m_dataDir;
     int m_language;

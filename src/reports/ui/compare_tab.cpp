@@ -38,8 +38,10 @@ QTreeWidget *makeList(QWidget *parent, const QString &name, int code)
 } // namespace
 
 CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, QWidget *parent)
-    : QWidget(parent), m_dataDir(dataDir), m_language(IsLanguageCode(language) ? language : 1),
-      m_now(OrSystemClock(now))
+    : QWidget(parent)
+    , m_dataDir(dataDir)
+    , m_language(IsLanguageCode(language) ? language : 1)
+    , m_now(OrSystemClock(now))
 {
     setObjectName(QStringLiteral("sammenlign"));
     const int code = m_language;
@@ -49,7 +51,7 @@ CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, Q
     m_headline->setFont(bold);
     m_periodChoice = MakeNamed<QComboBox>(this, QStringLiteral("periodeValg"));
     m_periodChoice->addItems({BudgetWordText(code, BudgetWord::PeriodMonth), BudgetWordText(code, BudgetWord::PeriodYear),
-                           BudgetWordText(code, BudgetWord::PeriodSummary)});
+                              BudgetWordText(code, BudgetWord::PeriodSummary)});
     m_phoneList = makeList(this, QStringLiteral("telefonListe"), code);
     m_netList = makeList(this, QStringLiteral("nettListe"), code);
     QLabel *note = MakeNote(this, QStringLiteral("Merknad"), BudgetWordText(code, BudgetWord::CompareNote));
@@ -59,8 +61,8 @@ CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, Q
     top->addWidget(m_periodChoice);
     top->addStretch();
     auto *lists = new QHBoxLayout;
-    for (const auto &[list, title] : {std::pair{m_phoneList, BudgetWord::PhoneTariffs},
-                                      std::pair{m_netList, BudgetWord::Providers}}) {
+    for (const auto &[list, title] : {std::pair {m_phoneList, BudgetWord::PhoneTariffs},
+                                      std::pair {m_netList, BudgetWord::Providers}}) {
         auto *column = new QVBoxLayout;
         column->addWidget(MakeLabel(this, list->objectName() + QStringLiteral("Tittel"), BudgetWordText(code, title)));
         column->addWidget(list);
@@ -91,8 +93,7 @@ void CompareTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
         QString name = r.recorded ? BudgetWordText(m_language, BudgetWord::Recorded) : r.name;
         if (r.active)
             name += u' ' + BudgetWordText(m_language, BudgetWord::Active);
-        auto *item = new QTreeWidgetItem(list, {name, FixedTwoDecimals(r.amount),
-                                                r.recorded ? QString() : FixedTwoDecimals(r.difference)});
+        auto *item = new QTreeWidgetItem(list, {name, FixedTwoDecimals(r.amount), r.recorded ? QString() : FixedTwoDecimals(r.difference)});
         item->setTextAlignment(1, Qt::AlignRight);
         item->setTextAlignment(2, Qt::AlignRight);
         if (r.recorded || r.active) {
@@ -107,8 +108,7 @@ void CompareTab::recompute()
 {
     m_computed = true;
     const auto period = ComparePeriod(m_periodChoice->currentIndex());
-    const std::optional<DateRange> range =
-        ComparePeriodRange(period, m_now().date(), ReadReportSettings(m_dataDir).periods);
+    const std::optional<DateRange> range = ComparePeriodRange(period, m_now().date(), ReadReportSettings(m_dataDir).periods);
     if (!range) {
         m_headline->setText(BudgetWordText(m_language, BudgetWord::NoPeriod));
         m_phoneList->clear();
@@ -117,7 +117,7 @@ void CompareTab::recompute()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_computations;
-    const CompareResult r = CompareTariffs(CompareRequest{m_dataDir, *range, {}});
+    const CompareResult r = CompareTariffs(CompareRequest {m_dataDir, *range, {}});
     QApplication::restoreOverrideCursor();
     m_headline->setText(BudgetWordText(m_language, BudgetWord::CompareHeadline)
                             .arg(range->first.toString(QStringLiteral("dd.MM.yyyy")),

@@ -33,7 +33,7 @@ private:
     void fill(QTreeWidget *list, const QList<CompareRow> &rows);
 
     QLabel *m_headline;
-    QComboBox *m_periodChoice;   // this month, this year, the summary's period
+    QComboBox *m_periodChoice; // this month, this year, the summary's period
     QTreeWidget *m_phoneList;
     QTreeWidget *m_netList;
     QString m_dataDir;

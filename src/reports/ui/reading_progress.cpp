@@ -16,8 +16,11 @@ namespace linjemon {
 
 ReadingProgress::ReadingProgress(const QString &dataDir, const QByteArray &openLine, int language,
                                  const QList<QComboBox *> &lists, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_dataDir(dataDir), m_openLine(openLine),
-      m_language(language), m_lists(lists)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_dataDir(dataDir)
+    , m_openLine(openLine)
+    , m_language(language)
+    , m_lists(lists)
 {
     setObjectName(QStringLiteral("LesDatFil"));
     setModal(true);
@@ -79,7 +82,7 @@ void ReadingProgress::scanLog()
             m_progressBar->setValue(percent);
     };
     const QList<QByteArray> names = m_scan ? m_scan(progress) : ScanUserNames(m_dataDir, m_openLine, progress);
-    QStringList items{AllUsersName(m_language == 2 ? 2 : 1)};
+    QStringList items {AllUsersName(m_language == 2 ? 2 : 1)};
     for (const QByteArray &name : names)
         items << fromCp1252(name);
     items = SortedUserList(m_language, items);

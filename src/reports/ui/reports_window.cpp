@@ -111,7 +111,7 @@ std::vector<PeriodQuery> ReportsWindow::openingQueries(const OpenLines &lines) c
 {
     // The four tabs open on today, for every user (the lists start at their first entry).
     const QDate today = now().date();
-    const std::array<std::pair<Measure, DateRange>, 4> tabs{{
+    const std::array<std::pair<Measure, DateRange>, 4> tabs {{
         {weekMeasure(), WeekRange(today)},
         {yearMeasure(), HalfYearRange(today.year(), HalfOf(today))},
         {monthTrendMeasure(), MonthRange(today)},
@@ -135,11 +135,12 @@ void ReportsWindow::readAtOpening()
     const std::vector<PeriodQuery> queries = openingQueries(lines);
     std::vector<PeriodRecords> records;
     ReadingProgress progress(m_context.dataDir, lines.phone, m_context.language, {m_week.column.users, m_halfYear.column.users, m_monthTrend.column.users, m_yearTrend.column.users},
-                        this);
+                             this);
     progress.setScan([&](const std::function<void(int)> &tell) {
         UserNameScan names;
-        records = SelectPeriodRecordsOnce(m_context.dataDir, queries, [&](QByteArrayView line) { names.addLine(line); },
-                                          tell);
+        records = SelectPeriodRecordsOnce(
+            m_context.dataDir, queries, [&](QByteArrayView line) { names.addLine(line); },
+            tell);
         names.addLine(lines.phone);
         return names.names();
     });
@@ -159,7 +160,7 @@ const PeriodRecords *ReportsWindow::openingRecords(int tab, const ViewRequest &r
     o.taken = true;
     const PeriodQuery &q = o.query;
     const bool same = q.track == MeasureTrack(r.measure) && q.firstDate == range.firstNumber()
-                      && q.lastDate == range.lastNumber() && q.user == r.user;
+        && q.lastDate == range.lastNumber() && q.user == r.user;
     return same ? &o.records : nullptr;
 }
 
@@ -179,7 +180,7 @@ QDateTime ReportsWindow::now() const
 
 OpenLines ReportsWindow::openLines() const
 {
-    return m_context.openLines ? m_context.openLines() : OpenLines{};
+    return m_context.openLines ? m_context.openLines() : OpenLines {};
 }
 
 ViewRequest ReportsWindow::request(Measure measure, const QDate &date, const QComboBox *users) const
@@ -512,19 +513,19 @@ void ReportsWindow::trendNormalSize(bool year)
 void ReportsWindow::applyViewHints(int code)
 {
     m_weekCover->setText(InLanguage(code, QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
-                            QStringLiteral("Uppdaterar tabellerna - ett ögonblick...") + QString(20, u' '),
-                            QStringLiteral("Opdaterer tabeller - et øjeblik .....") + QString(24, u' ')));
+                                    QStringLiteral("Uppdaterar tabellerna - ett ögonblick...") + QString(20, u' '),
+                                    QStringLiteral("Opdaterer tabeller - et øjeblik .....") + QString(24, u' ')));
     if (code != 2) {
         const QString tab = InLanguage(code, QStringLiteral("Se data i tabellform"), QString(), QStringLiteral("Viser data i tabelform"));
         m_week.tableButton->setToolTip(tab);
         m_halfYear.tableButton->setToolTip(tab);
     }
     const QString graf = InLanguage(code, QStringLiteral("Se data grafisk"), QStringLiteral("Se data grafiskt"),
-                              QStringLiteral("Viser data grafisk"));
+                                    QStringLiteral("Viser data grafisk"));
     m_week.graphButton->setToolTip(graf);
     m_halfYear.graphButton->setToolTip(graf);
     const QString zoomHint = InLanguage(code, QStringLiteral("Høyreklikk for zoom-meny"), QStringLiteral("Högerklick för zoommeny"),
-                                  QStringLiteral("Højreklik for zoom-menu"));
+                                        QStringLiteral("Højreklik for zoom-menu"));
     for (ChartControl *c : {m_week.chart, m_halfYear.chart, m_monthTrend.chart, m_yearTrend.chart})
         c->setToolTip(zoomHint);
     const QString userHint = InLanguage(code, QStringLiteral("Velg bruker"), QStringLiteral("Välj användare"), QStringLiteral("Vælg bruger"));
@@ -536,39 +537,39 @@ void ReportsWindow::applyViewHints(int code)
 void ReportsWindow::applyStepHints(int code)
 {
     m_week.column.steps[0]->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende uke"),
-                                 QStringLiteral("Gå tillbaka till nuvarande vecka"), QStringLiteral("Gå til denne uge")));
+                                                  QStringLiteral("Gå tillbaka till nuvarande vecka"), QStringLiteral("Gå til denne uge")));
     m_week.column.steps[1]->setToolTip(InLanguage(code, QStringLiteral("Gå en uke tilbake"), QStringLiteral("Gå en vecka bakåt"),
-                               QStringLiteral("Gå en uge tilbage")));
+                                                  QStringLiteral("Gå en uge tilbage")));
     m_week.column.steps[2]->setToolTip(InLanguage(code, QStringLiteral("Gå en uke frem"), QStringLiteral("Gå en vecka framåt"),
-                               QStringLiteral("Gå en uge frem")));
+                                                  QStringLiteral("Gå en uge frem")));
     const QString thisYearHint = InLanguage(code, QStringLiteral("Gå tilbake til inneværende år"),
-                                      QStringLiteral("Gå tillbaka till nuvarande år"), QStringLiteral("Gå til dette år"));
+                                            QStringLiteral("Gå tillbaka till nuvarande år"), QStringLiteral("Gå til dette år"));
     m_halfYear.column.steps[0]->setToolTip(thisYearHint);
     m_yearTrend.column.steps[0]->setToolTip(thisYearHint);
     const QString yearBack = InLanguage(code, QStringLiteral("Gå ett år tilbake"), QStringLiteral("Gå ett år bakåt"),
-                                  QStringLiteral("Gå et år tilbage"));
+                                        QStringLiteral("Gå et år tilbage"));
     m_halfYear.column.steps[1]->setToolTip(yearBack);
     m_yearTrend.column.steps[1]->setToolTip(yearBack);
     const QString yearFwd = InLanguage(code, QStringLiteral("Gå ett år frem"), QStringLiteral("Gå ett år framåt"),
-                                 QStringLiteral("Gå et år frem"));
+                                       QStringLiteral("Gå et år frem"));
     m_halfYear.column.steps[2]->setToolTip(yearFwd);
     m_yearTrend.column.steps[2]->setToolTip(yearFwd);
     m_monthTrend.column.steps[0]->setToolTip(InLanguage(code, QStringLiteral("Gå tilbake til inneværende måned"),
-                                QStringLiteral("Gå tillbaka till nuvarande månad"), QStringLiteral("Gå tilbage til denne måned")));
+                                                        QStringLiteral("Gå tillbaka till nuvarande månad"), QStringLiteral("Gå tilbage til denne måned")));
     m_monthTrend.column.steps[1]->setToolTip(InLanguage(code, QStringLiteral("Gå en måned tilbake"), QStringLiteral("Gå en månad bakåt"),
-                              QStringLiteral("Gå en måned tilbage")));
+                                                        QStringLiteral("Gå en måned tilbage")));
     m_monthTrend.column.steps[2]->setToolTip(InLanguage(code, QStringLiteral("Gå en måned frem"), QStringLiteral("Gå en månad framåt"),
-                              QStringLiteral("Gå en måned frem")));
+                                                        QStringLiteral("Gå en måned frem")));
     m_halfYear.halfSwitch->setToolTip(InLanguage(code, QStringLiteral("Bytt mellom første og andre halvår"),
-                                  QStringLiteral("Byt mellan förste och andra halvår"),
-                                  QStringLiteral("Skift mellem første og andet halvår")));
+                                                 QStringLiteral("Byt mellan förste och andra halvår"),
+                                                 QStringLiteral("Skift mellem første og andet halvår")));
 }
 
 // The items of the graphs' zoom menus.
 void ReportsWindow::applyMenuTexts(int code)
 {
     const QString normal = InLanguage(code, QStringLiteral("Normal størrelse"), QStringLiteral("Normal förstoring"),
-                                QStringLiteral("Normal størrelse"));
+                                      QStringLiteral("Normal størrelse"));
     for (QAction *a : {m_week.actions[0], m_halfYear.actions[0], m_monthTrend.actions[0], m_yearTrend.actions[0]})
         a->setText(normal);
     const QString area = InLanguage(code, QStringLiteral("Zoom område"), QStringLiteral("Zoomområde"), QStringLiteral("Zoom område"));
@@ -578,7 +579,7 @@ void ReportsWindow::applyMenuTexts(int code)
     m_monthTrend.actions[1]->setText(pan);
     m_yearTrend.actions[1]->setText(pan);
     const QString dragZoom = InLanguage(code, QStringLiteral("Dra og zoom"), QStringLiteral("Panorera och zooma"),
-                                  QStringLiteral("Træk og zoom"));
+                                        QStringLiteral("Træk og zoom"));
     m_monthTrend.actions[2]->setText(dragZoom);
     m_yearTrend.actions[2]->setText(dragZoom);
 }
@@ -588,10 +589,8 @@ void ReportsWindow::applyCaptions(int code)
 {
     QTabWidget *pages = m_pages;
     pages->setTabText(pages->indexOf(m_weekPage), InLanguage(code, QStringLiteral("Uke"), QStringLiteral("Vecka"), QStringLiteral("Uge")));
-    pages->setTabText(pages->indexOf(m_monthTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"),
-                                                          QStringLiteral("Diagram - Månad"), QStringLiteral("Diagram - måned")));
-    pages->setTabText(pages->indexOf(m_yearTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"),
-                                                       QStringLiteral("Diagram - år")));
+    pages->setTabText(pages->indexOf(m_monthTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - Måned"), QStringLiteral("Diagram - Månad"), QStringLiteral("Diagram - måned")));
+    pages->setTabText(pages->indexOf(m_yearTrendPage), InLanguage(code, QStringLiteral("Trendgrafikk - År"), QStringLiteral("Diagram - År"), QStringLiteral("Diagram - år")));
     m_week.column.steps[0]->setText(InLanguage(code, QStringLiteral("Denne uke"), QStringLiteral("Denna vecka"), QStringLiteral("Denne uge")));
     m_monthTrend.column.steps[0]->setText(InLanguage(code, QStringLiteral("Denne mnd"), QStringLiteral("Denna mnd"), QStringLiteral("Denne mnd")));
     const QString thisYear = InLanguage(code, QStringLiteral("Dette år"), QStringLiteral("Detta år"), QStringLiteral("Dette år"));
@@ -619,7 +618,7 @@ void ReportsWindow::applyTitles(int code)
     m_monthTrend.column.steps[1]->setText(InLanguage(code, QStringLiteral("Forrige mnd"), QStringLiteral("Tidigare mnd"), QStringLiteral("Forrige mnd")));
     m_monthTrend.column.steps[2]->setText(InLanguage(code, QStringLiteral("Neste mnd"), QStringLiteral("Nästa mnd"), QStringLiteral("Næste mnd")));
     const QString total = InLanguage(code, QStringLiteral("Samlet tidsforbruk"), QStringLiteral("Sammanlagd tidsförbrukning"),
-                               QStringLiteral("Tidsforbrug ialt"));
+                                     QStringLiteral("Tidsforbrug ialt"));
     m_monthTrend.totalLabel->setText(total);
     m_yearTrend.totalLabel->setText(total);
     const QString average = InLanguage(code, QStringLiteral("Gjennomsnitt"), QStringLiteral("Genomsnitt"), QStringLiteral("Gennemsnit"));
@@ -640,7 +639,6 @@ void ReportsWindow::applyGraphTitles(int code)
     FitUnderPlot(m_halfYear.underPlot[0], m_halfYear.chart);
     FitUnderPlot(m_halfYear.underPlot[1], m_halfYear.chart);
 }
-
 
 void ApplyReportTexts(int code, ReportsWindow *f)
 {

@@ -56,8 +56,8 @@ struct ReportsContext {
 // The column of buttons at the left of every tab: the measure (time, telephone cost, internet
 // cost), the period (back to the present one, the previous one, the next one) and the user.
 struct ButtonColumn {
-    std::array<QToolButton *, 3> measures{};
-    std::array<QPushButton *, 3> steps{};
+    std::array<QToolButton *, 3> measures {};
+    std::array<QPushButton *, 3> steps {};
     QComboBox *users = nullptr;
 };
 
@@ -70,19 +70,19 @@ struct PeriodTableTab {
     QToolButton *tableButton = nullptr, *graphButton = nullptr;
     std::vector<QLabel *> rowHeads;
     QLabel *sumRowHead = nullptr;
-    std::array<QLabel *, 4> bandHeads{};
+    std::array<QLabel *, 4> bandHeads {};
     QLabel *sumColumnHead = nullptr;
-    std::array<std::vector<QLineEdit *>, 5> cells;   // [band 0..3, sum column 4][row .., sum row]
-    QPushButton *halfSwitch = nullptr;               // the half-year tab only
+    std::array<std::vector<QLineEdit *>, 5> cells; // [band 0..3, sum column 4][row .., sum row]
+    QPushButton *halfSwitch = nullptr;             // the half-year tab only
     QFrame *graphFrame = nullptr;
     QLabel *graphHeadline = nullptr;
     ChartControl *chart = nullptr;
-    std::vector<QLabel *> underPlot;                 // the names under the bars
+    std::vector<QLabel *> underPlot; // the names under the bars
     QFrame *legend = nullptr;
-    std::array<QFrame *, 4> swatches{};
-    std::array<QLabel *, 4> legendLabels{};
+    std::array<QFrame *, 4> swatches {};
+    std::array<QLabel *, 4> legendLabels {};
     QMenu *menu = nullptr;
-    QList<QAction *> actions;                        // normal size, zoom area
+    QList<QAction *> actions; // normal size, zoom area
 };
 
 // A trend tab as built: the button column, the chart and its legend, the zoom menu.
@@ -96,7 +96,7 @@ struct TrendTab {
     QFrame *averageSwatch = nullptr;
     QLabel *averageLabel = nullptr;
     QMenu *menu = nullptr;
-    QList<QAction *> actions;                        // normal size, pan, drag and zoom, zoom area
+    QList<QAction *> actions; // normal size, pan, drag and zoom, zoom area
 };
 
 class ReportsWindow : public QDialog {
@@ -143,10 +143,10 @@ private:
     void computeFirstFigures();
     void closeWindow();
     void onPageChanged();
-    void raiseGraphToggles();   // after a mouse release on a chart
+    void raiseGraphToggles(); // after a mouse release on a chart
 
-    void weekChoiceChanged();   // measure or user
-    void stepWeek(int step);    // 0: this week, -1 the previous one, +1 the next one
+    void weekChoiceChanged(); // measure or user
+    void stepWeek(int step);  // 0: this week, -1 the previous one, +1 the next one
     void toggleWeekGraph();
     void weekNormalSize();
     void weekZoomArea();
@@ -171,7 +171,7 @@ private:
 
     void computeWeek();
     void drawWeekGraph();
-    void weekChanged();        // compute, then redraw in graph mode
+    void weekChanged(); // compute, then redraw in graph mode
     void computeHalfYear();
     void drawHalfYearGraph();
     void halfYearChanged();
@@ -203,8 +203,8 @@ private:
     QWidget *m_yearTrendPage = nullptr;
     QPushButton *m_closeButton = nullptr;
     QLabel *m_creditLine = nullptr;
-    QTimer *m_openingTimer = nullptr;   // the first figures, once the window is up
-    QLabel *m_weekCover = nullptr;      // "updating the tables" behind the week tab
+    QTimer *m_openingTimer = nullptr; // the first figures, once the window is up
+    QLabel *m_weekCover = nullptr;    // "updating the tables" behind the week tab
 
     // ---- the tabs
     PeriodTableTab m_week;

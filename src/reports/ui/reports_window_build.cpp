@@ -36,14 +36,13 @@ namespace linjemon {
 
 namespace {
 
-
 constexpr int kTabWidth = 600;
-constexpr int kLeft = 8;            // the buttons' column
+constexpr int kLeft = 8; // the buttons' column
 constexpr int kButtonWidth = 118;
-constexpr int kPanelX = 134;        // the table and graph panels
+constexpr int kPanelX = 134; // the table and graph panels
 constexpr int kPanelWidth = 448;
 constexpr int kPanelHeight = 292;
-constexpr int kHeadWidth = 84;      // row titles of the tables
+constexpr int kHeadWidth = 84; // row titles of the tables
 constexpr int kCellWidth = 70;
 constexpr int kCellHeight = 21;
 constexpr int kTableTop = 34;
@@ -220,8 +219,8 @@ struct ButtonText {
 
 // The column of buttons at the left of every tab: the measure, the period and the user.
 struct ColumnPlan {
-    std::array<const char *, 3> measures;   // time, telephone cost, internet cost
-    std::array<ButtonText, 3> steps;        // back to the present period, the previous one, the next one
+    std::array<const char *, 3> measures; // time, telephone cost, internet cost
+    std::array<ButtonText, 3> steps;      // back to the present period, the previous one, the next one
     const char *users;
 };
 
@@ -264,27 +263,27 @@ void connectColumn(QObject *receiver, const ButtonColumn &c, const ColumnHandler
 // names of the controls.
 struct TableTabPlan {
     ColumnPlan column;
-    const char *panel = nullptr;       // the table, over the graph
-    bool panelHidden = false;          // hidden until the first figures are in
+    const char *panel = nullptr; // the table, over the graph
+    bool panelHidden = false;    // hidden until the first figures are in
     const char *headline = nullptr;
-    std::array<const char *, 2> toggles{};   // table, graph
+    std::array<const char *, 2> toggles {}; // table, graph
     QStringList rowTitles;
-    QStringList rowHeads;              // the names of the row titles; a sum row follows them
+    QStringList rowHeads; // the names of the row titles; a sum row follows them
     const char *sumRowHead = nullptr;
     const char *bandHeadPrefix = nullptr;
     const char *sumColumnHead = nullptr;
-    const char *cellPrefix = nullptr;  // cells are named prefix, band 1..5, row a..
+    const char *cellPrefix = nullptr; // cells are named prefix, band 1..5, row a..
     std::optional<ButtonText> halfSwitch;
     const char *graphFrame = nullptr;
     const char *graphHeadline = nullptr;
     const char *chart = nullptr;
     ReportGraph graph = ReportGraph::Week;
-    QList<std::pair<const char *, QString>> underPlot;   // the labels that name the bars
+    QList<std::pair<const char *, QString>> underPlot; // the labels that name the bars
     const char *legend = nullptr;
-    std::array<const char *, 4> swatches{};
+    std::array<const char *, 4> swatches {};
     const char *legendLabelPrefix = nullptr;
     const char *menu = nullptr;
-    std::array<const char *, 2> menuItems{};
+    std::array<const char *, 2> menuItems {};
 };
 
 // The table: a title per row and per band, a sum row and a sum column, and the cells.
@@ -307,13 +306,13 @@ void buildTable(const TableTabPlan &plan, PeriodTableTab &t)
                                Qt::AlignHCenter);
     for (int b = 0; b < 5; ++b)
         for (int r = 0; r <= rows; ++r) {
-            const QString name =
-                QStringLiteral("%1%2%3").arg(QLatin1String(plan.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
+            const QString name = QStringLiteral("%1%2%3").arg(QLatin1String(plan.cellPrefix)).arg(b + 1).arg(QChar(u'a' + r));
             QLineEdit *e = cell(t.panel, name,
                                 QRect(x0 + kHeadWidth + b * kCellWidth, kTableTop + (r + 1) * kCellHeight, kCellWidth,
                                       kCellHeight));
             const bool sumColumn = b == 4, sumRow = r == rows;
-            const QColor text = sumColumn && sumRow ? QColor(Qt::red) : (sumColumn || sumRow) ? QColor(Qt::black) : kGray;
+            const QColor text = sumColumn && sumRow ? QColor(Qt::red) : (sumColumn || sumRow) ? QColor(Qt::black)
+                                                                                              : kGray;
             ColourCell(e, text, true);
             t.cells[b].push_back(e);
         }
@@ -383,23 +382,18 @@ PeriodTableTab buildTableTab(QWidget *host, QObject *owner, int language, const 
 QString WeekDaysLabelText(int code)
 {
     if (code == 2)
-        return spaced({{2, u"Måndag"}, {6, u"Tisdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"},
-                       {6, u"Lördag"}, {6, u"Söndag"}});
-    return spaced({{2, u"Mandag"}, {6, u"Tirsdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"},
-                   {6, u"Lørdag"}, {6, u"Søndag"}});
+        return spaced({{2, u"Måndag"}, {6, u"Tisdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lördag"}, {6, u"Söndag"}});
+    return spaced({{2, u"Mandag"}, {6, u"Tirsdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lørdag"}, {6, u"Søndag"}});
 }
 
 QString HalfYearMonthsLabelText(int code, int half)
 {
     if (half == 2) {
         if (code == 2)
-            return spaced({{7, u"Juli"}, {12, u"Augusti"}, {5, u"September"}, {5, u"Oktober"}, {5, u"November"},
-                           {4, u"December"}});
+            return spaced({{7, u"Juli"}, {12, u"Augusti"}, {5, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
         if (code == 3)
-            return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"},
-                           {4, u"December"}});
-        return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"},
-                       {4, u"Desember"}});
+            return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
+        return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"Desember"}});
     }
     if (code == 2)
         return spaced({{4, u"Januari"}, {8, u"Februari"}, {10, u"Mars"}, {12, u"April"}, {14, u"Maj"}, {13, u"Juni"}});
@@ -411,7 +405,9 @@ QString HalfYearMonthsLabelText(int code, int half)
 // ---------------------------------------------------------------------------------------------
 // Building the form
 
-ReportsWindow::ReportsWindow(const ReportsContext &context, QWidget *parent) : QDialog(parent), m_context(context)
+ReportsWindow::ReportsWindow(const ReportsContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Linjemon"));
@@ -521,8 +517,8 @@ TableTabPlan halfYearTabPlan()
     s.bandHeadPrefix = "mh";
     s.sumColumnHead = "Panel55";
     s.cellPrefix = "m";
-    s.halfSwitch = ButtonText{"SkiftHalv", QStringLiteral("Vis andre halvår"),
-                              QStringLiteral("Bytt mellom første og andre halvår")};
+    s.halfSwitch = ButtonText {"SkiftHalv", QStringLiteral("Vis andre halvår"),
+                               QStringLiteral("Bytt mellom første og andre halvår")};
     s.graphFrame = "mndGraf";
     s.graphHeadline = "MNDLabelGraf";
     s.chart = "MNDGrafikk";
@@ -600,8 +596,7 @@ void ReportsWindow::buildTrendTab(bool year)
     t.panel = MakeNamed<QFrame>(page, year ? QStringLiteral("Panel20") : QStringLiteral("Panel17"));
     t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
     t.headline = headline(t.panel, year ? "taLabel" : "tmLabel", QRect(0, 4, kPanelWidth, 24));
-    ChartControl *chart = t.chart =
-        MakeNamed<ChartControl>(t.panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
+    ChartControl *chart = t.chart = MakeNamed<ChartControl>(t.panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
     chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
     SetUpReportChart(chart, year ? ReportGraph::YearTrend : ReportGraph::MonthTrend, m_context.language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);

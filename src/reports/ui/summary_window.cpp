@@ -57,9 +57,10 @@ bool notChosen(const QString &text) { return text.isEmpty() || text.startsWith(u
 } // namespace
 
 SummaryWindow::SummaryWindow(const QString &dataDir, int code, const SummaryServices &services, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
-      m_dataDir(dataDir), m_code(IsLanguageCode(code) ? code : 1), m_services(services)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_dataDir(dataDir)
+    , m_code(IsLanguageCode(code) ? code : 1)
+    , m_services(services)
 {
     m_services.clock = OrSystemClock(services.clock);
     setObjectName(QStringLiteral("TForm12"));
@@ -116,7 +117,7 @@ void SummaryWindow::buildBoxes()
     // The three boxes first, then their contents: the tab order follows.
     const QString titles[3] = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
                                QStringLiteral("Internetkostnad")};
-    std::array<QGroupBox *, 3> boxes{};
+    std::array<QGroupBox *, 3> boxes {};
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QGroupBox(titles[i], this);
         boxes[i]->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
@@ -129,7 +130,7 @@ void SummaryWindow::buildBoxes()
 void SummaryWindow::buildFooter()
 {
     m_sponsorLine = MakeLabel(this, QStringLiteral("Panel2"), QStringLiteral("Bli sponsor av programmet, jeg trenger ny PC!"),
-                       QRect(0, 281, 540, 20));
+                              QRect(0, 281, 540, 20));
     m_sponsorLine->setAlignment(Qt::AlignCenter);
     m_sponsorLine->setAutoFillBackground(true);
     {
@@ -243,8 +244,8 @@ SummaryWindow::FigureBox SummaryWindow::buildBox(QGroupBox *box, int column)
     static const char *const prefixes[3][2] = {{"TidL", "tid"}, {"PrisL", "Pris"}, {"IspL", "Isp"}};
     const QString labelPrefix = QString::fromLatin1(prefixes[column][0]);
     const QString fieldPrefix = QString::fromLatin1(prefixes[column][1]);
-    std::array<QLabel *, 4> labels{};
-    std::array<QLineEdit *, 5> fields{};
+    std::array<QLabel *, 4> labels {};
+    std::array<QLineEdit *, 5> fields {};
     for (int row = 0; row < 4; ++row) {
         labels[row] = MakeLabel(box, labelPrefix + QString::number(row + 1), QString(), QRect(5, 20 + row * 25, 83, 21));
         fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(88, 20 + row * 25, 66, 21));
@@ -494,10 +495,10 @@ void SummaryWindow::storePeriods()
     const WriteResult written = StorePeriods(m_dataDir, m_periods);
     if (!written.ok && m_warn) {
         m_warn(this, MessageText(m_code, 1),
-             InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
-                  u"Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.",
-                  u"Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.")
-                 .arg(written.error));
+               InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
+                          u"Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.",
+                          u"Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.")
+                   .arg(written.error));
     }
 }
 
@@ -583,8 +584,8 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
             labels[i]->setText(MessageText(code, 27));
     }
     form->m_sponsorLine->setText(InLanguage(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
-                               u"Bli sponsor av programmet, jag behöver en ny PC!",
-                               u"Bliv sponsor af programmet, jeg har brug for en ny PC!"));
+                                            u"Bli sponsor av programmet, jag behöver en ny PC!",
+                                            u"Bliv sponsor af programmet, jeg har brug for en ny PC!"));
     form->m_closeButton->setText(InLanguage(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
     form->m_editDataButton->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre data "));
     form->m_setupButton->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));

@@ -23,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-template <typename T>
+template<typename T>
 class QFutureWatcher;
 
 namespace linjemon {
@@ -54,9 +54,9 @@ struct SummaryServices {
 
 // What came of "Oppsett": the setup sequence around the setup dialog.
 struct [[nodiscard]] SummarySetupResult {
-    bool saved = false;   // the user saved; otherwise lm.ini is as it was before
-    int language = 1;     // the language code in force now
-    QString error;        // the settings could not be snapshot or put back; empty when all went well
+    bool saved = false; // the user saved; otherwise lm.ini is as it was before
+    int language = 1;   // the language code in force now
+    QString error;      // the settings could not be snapshot or put back; empty when all went well
 };
 
 class SummaryWindow : public QDialog {
@@ -90,23 +90,23 @@ public:
     // back); by default the program's message boxes of `services().boxes`.
     using Warning = std::function<void(QWidget *parent, const QString &caption, const QString &text)>;
     void setDatePicker(DatePicker pick) { m_pickDate = std::move(pick); }
-    void setReportsOpener(Opener open) { m_openReports = std::move(open); }      // "Rapporter"
-    void setEditDataOpener(Opener open) { m_openEditData = std::move(open); }    // "Endre data"
-    void setAboutOpener(Opener open) { m_openAbout = std::move(open); }          // "Om Linjemon.."
+    void setReportsOpener(Opener open) { m_openReports = std::move(open); }   // "Rapporter"
+    void setEditDataOpener(Opener open) { m_openEditData = std::move(open); } // "Endre data"
+    void setAboutOpener(Opener open) { m_openAbout = std::move(open); }       // "Om Linjemon.."
     void setSetupRunner(SetupRunner run) { m_runSetup = std::move(run); }
     void setWarning(Warning warn) { m_warn = std::move(warn); }
 
     // Handlers, as the timers and buttons call them.
-    void refreshFigures();       // the refresh timer: the figures anew, every five seconds after the first
-    void fillUserList();         // the user list timer: the list from the telephone log
-    void retryUserList();        // the log could not be read: the list is tried again
-    void fillUserListSoon();     // the list is filled once the window is up
-    void pauseRefresh();         // another window of the program took the focus
-    void openReportsWindow();    // "Rapporter"
-    void openSetup();            // "Oppsett"
-    void openEditData();         // "Endre data"
-    void openAboutBox();         // "Om Linjemon.."
-    void closeWindow();          // "Lukk vindu"
+    void refreshFigures();    // the refresh timer: the figures anew, every five seconds after the first
+    void fillUserList();      // the user list timer: the list from the telephone log
+    void retryUserList();     // the log could not be read: the list is tried again
+    void fillUserListSoon();  // the list is filled once the window is up
+    void pauseRefresh();      // another window of the program took the focus
+    void openReportsWindow(); // "Rapporter"
+    void openSetup();         // "Oppsett"
+    void openEditData();      // "Endre data"
+    void openAboutBox();      // "Om Linjemon.."
+    void closeWindow();       // "Lukk vindu"
 
     // Esc closes the window as "Lukk vindu" does.
     void reject() override;
@@ -123,8 +123,8 @@ private:
     // date labels.
     struct FigureBox {
         QGroupBox *box = nullptr;
-        std::array<QLabel *, 4> captions{};
-        std::array<QLineEdit *, 5> fields{};
+        std::array<QLabel *, 4> captions {};
+        std::array<QLineEdit *, 5> fields {};
         QLabel *periodCaption = nullptr;
         QPushButton *fromButton = nullptr;
         QPushButton *toButton = nullptr;
@@ -159,7 +159,7 @@ private:
 
     QLabel *m_headline = nullptr;
     QComboBox *m_userList = nullptr;
-    std::array<FigureBox, 3> m_boxes{};
+    std::array<FigureBox, 3> m_boxes {};
     QLabel *m_sponsorLine = nullptr;
     QPushButton *m_reportsButton = nullptr;
     QPushButton *m_setupButton = nullptr;
@@ -186,7 +186,7 @@ private:
     bool m_stoppedByDeactivation = false;
     QFutureWatcher<SummaryResult> *m_refresh = nullptr;
     bool m_refreshing = false;
-    QByteArray m_refreshUser;                 // what the running refresh was asked for
+    QByteArray m_refreshUser; // what the running refresh was asked for
     std::array<QString, 6> m_refreshPeriods;
 };
 

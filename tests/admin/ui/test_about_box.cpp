@@ -61,9 +61,15 @@ private slots:
         QTest::addColumn<QString>("label1");
         QTest::addColumn<QString>("label5");
         QTest::addColumn<QString>("note"); // object name of the first note shown
-        QTest::newRow("Norwegian") << 1 << "Linjemon - Versjon 3.0" << "Versjon 3.0, 17 september 1996" << "Norsk1";
-        QTest::newRow("Swedish") << 2 << "Linjemon - Version 3.0" << "Version 3.0, 17 september 1996" << "Svensk1";
-        QTest::newRow("Danish") << 3 << "Linjemon - Version 3.0" << "Version 3.0, 17 september 1996" << "dansk1";
+        QTest::newRow("Norwegian") << 1 << "Linjemon - Versjon 3.0"
+                                   << "Versjon 3.0, 17 september 1996"
+                                   << "Norsk1";
+        QTest::newRow("Swedish") << 2 << "Linjemon - Version 3.0"
+                                 << "Version 3.0, 17 september 1996"
+                                 << "Svensk1";
+        QTest::newRow("Danish") << 3 << "Linjemon - Version 3.0"
+                                << "Version 3.0, 17 september 1996"
+                                << "dansk1";
     }
     void texts()
     {
@@ -74,8 +80,8 @@ private slots:
         QTEST(box.findChild<QLabel *>("Label1")->text(), "label1");
         QTEST(box.findChild<QLabel *>("Label5")->text(), "label5");
         QFETCH(QString, note);
-        const QList<QLabel *> firsts{box.findChild<QLabel *>("Norsk1"), box.findChild<QLabel *>("Svensk1"), box.findChild<QLabel *>("dansk1")};
-        const QList<QLabel *> seconds{box.findChild<QLabel *>("Norsk2"), box.findChild<QLabel *>("Svensk2"), box.findChild<QLabel *>("Dansk2")};
+        const QList<QLabel *> firsts {box.findChild<QLabel *>("Norsk1"), box.findChild<QLabel *>("Svensk1"), box.findChild<QLabel *>("dansk1")};
+        const QList<QLabel *> seconds {box.findChild<QLabel *>("Norsk2"), box.findChild<QLabel *>("Svensk2"), box.findChild<QLabel *>("Dansk2")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(firsts[i]->isVisible(), firsts[i]->objectName() == note);
             QCOMPARE(seconds[i]->isVisible(), i + 1 == code);

@@ -27,7 +27,7 @@ const QByteArray kNet = crlf({"19960914 100000 101000 60 0,20 0 600 OLA", "19960
 
 // Answers the dialog's boxes and remembers what it was shown.
 struct Answers {
-    QStringList shown;             // "ask|caption|text", "error|…", "inform|…", "file", "date|header"
+    QStringList shown; // "ask|caption|text", "error|…", "inform|…", "file", "date|header"
     bool yes = true;
     std::optional<QDate> date;
     QString file;
@@ -113,7 +113,7 @@ private slots:
         for (int i = 0; i < form.findChild<QComboBox *>("brukere")->count(); ++i)
             names << form.findChild<QComboBox *>("brukere")->itemText(i);
         QFETCH(QString, allUsers);
-        QCOMPARE(names, (QStringList{allUsers, QStringLiteral("KARI"), QStringLiteral("OLA")}));
+        QCOMPARE(names, (QStringList {allUsers, QStringLiteral("KARI"), QStringLiteral("OLA")}));
         QCOMPARE(form.findChild<QComboBox *>("brukere")->currentIndex(), 0);
         QVERIFY(form.findChild<QRadioButton *>("v1")->isChecked());
         for (QPushButton *b : {form.findChild<QPushButton *>("v2Tildato"), form.findChild<QPushButton *>("v3Fradato"), form.findChild<QPushButton *>("v4Fradato"), form.findChild<QPushButton *>("v4TilDato")})
@@ -195,7 +195,7 @@ private slots:
 
         // Cancelled: the text stays, the range is checked all the same.
         click(b);
-        QCOMPARE(answers.shown, QStringList{QStringLiteral("date|Välj datum")});
+        QCOMPARE(answers.shown, QStringList {QStringLiteral("date|Välj datum")});
         QCOMPARE(b->text(), QStringLiteral("(välj datum)"));
         QVERIFY(r->isChecked());
 
@@ -209,10 +209,10 @@ private slots:
     {
         QTest::addColumn<QString>("range");
         QTest::addColumn<QStringList>("picked");
-        QTest::newRow("v2 without date") << QStringLiteral("v2") << QStringList{};
-        QTest::newRow("v3 without date") << QStringLiteral("v3") << QStringList{QStringLiteral("v2Tildato")};
-        QTest::newRow("v4 without to-date") << QStringLiteral("v4") << QStringList{QStringLiteral("v4Fradato")};
-        QTest::newRow("v4 without from-date") << QStringLiteral("v4") << QStringList{QStringLiteral("v4TilDato")};
+        QTest::newRow("v2 without date") << QStringLiteral("v2") << QStringList {};
+        QTest::newRow("v3 without date") << QStringLiteral("v3") << QStringList {QStringLiteral("v2Tildato")};
+        QTest::newRow("v4 without to-date") << QStringLiteral("v4") << QStringList {QStringLiteral("v4Fradato")};
+        QTest::newRow("v4 without from-date") << QStringLiteral("v4") << QStringList {QStringLiteral("v4TilDato")};
     }
     void resetNeedsDates()
     {
@@ -230,7 +230,7 @@ private slots:
         click(form.findChild<QRadioButton *>(range));
         answers.shown.clear();
         click(form.findChild<QPushButton *>("Button5"));
-        QCOMPARE(answers.shown, QStringList{box("error", 10, 28)});
+        QCOMPARE(answers.shown, QStringList {box("error", 10, 28)});
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), kPhone);
         QVERIFY(!dir.exists(QStringLiteral("lm.tbk")));
     }
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(form.findChild<QRadioButton *>("v4")->isChecked());
         answers.shown.clear();
         click(form.findChild<QPushButton *>("Button5"));
-        QCOMPARE(answers.shown, QStringList{box("error", 10, 28)});
+        QCOMPARE(answers.shown, QStringList {box("error", 10, 28)});
     }
 
     void reset_data()
@@ -305,7 +305,7 @@ private slots:
         answers.shown.clear();
 
         click(form.findChild<QPushButton *>("Button5"));
-        QCOMPARE(answers.shown, (QStringList{box("ask", 1, 29), box("inform", 26, 30)}));
+        QCOMPARE(answers.shown, (QStringList {box("ask", 1, 29), box("inform", 26, 30)}));
         QTEST(dir.read(QStringLiteral("lm.tlf")), "phoneLeft");
         QTEST(dir.read(QStringLiteral("lm.isp")), "netLeft");
         // What left the logs is in the backups, and nothing is lost.
@@ -329,8 +329,8 @@ private slots:
         ApplyEditDataTexts(1, &form);
         form.show();
         click(form.findChild<QPushButton *>("Button5"));
-        QCOMPARE(answers.shown, QStringList{box("ask", 1, 29)});
-        QCOMPARE(dir.entries(), QStringList{QStringLiteral("lm.tlf")});
+        QCOMPARE(answers.shown, QStringList {box("ask", 1, 29)});
+        QCOMPARE(dir.entries(), QStringList {QStringLiteral("lm.tlf")});
     }
 
     void resetWriteFailureIsTold()
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(answers.shown.last().contains(QLatin1String("disk full")));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), kPhone);
         QCOMPARE(dir.read(QStringLiteral("lm.isp")), kNet);
-        QCOMPARE(dir.entries(), (QStringList{QStringLiteral("lm.isp"), QStringLiteral("lm.tlf")}));
+        QCOMPARE(dir.entries(), (QStringList {QStringLiteral("lm.isp"), QStringLiteral("lm.tlf")}));
     }
 
     void conversionValuesRefused_data()
@@ -381,7 +381,7 @@ private slots:
         e->clear();
         QTest::keyClicks(e, text);
         click(form.findChild<QPushButton *>("BitBtn1"));
-        QCOMPARE(answers.shown, QStringList{box("error", 10, 23)});
+        QCOMPARE(answers.shown, QStringList {box("error", 10, 23)});
     }
 
     void conversion()
@@ -396,10 +396,8 @@ private slots:
         ApplyEditDataTexts(1, &form);
         form.show();
         click(form.findChild<QPushButton *>("BitBtn1"));
-        QCOMPARE(answers.shown, (QStringList{QStringLiteral("file"), box("ask", 1, 24), box("inform", 26, 25)}));
-        QCOMPARE(dir.read(QStringLiteral("lm.tlf")), crlf({"19950301 120000 120500 180 0.70 0 (ALLE)",
-                                                           "19950301 190000 191000 540 0.70 0 (ALLE)",
-                                                           "19950302 120000 010000 180 0.70 0 (ALLE)"}));
+        QCOMPARE(answers.shown, (QStringList {QStringLiteral("file"), box("ask", 1, 24), box("inform", 26, 25)}));
+        QCOMPARE(dir.read(QStringLiteral("lm.tlf")), crlf({"19950301 120000 120500 180 0.70 0 (ALLE)", "19950301 190000 191000 540 0.70 0 (ALLE)", "19950302 120000 010000 180 0.70 0 (ALLE)"}));
         QVERIFY(dir.exists(QStringLiteral("lm.old")));
         QVERIFY(!old.exists(QStringLiteral("tlf.log")));
     }
@@ -427,7 +425,7 @@ private slots:
         form.show();
         click(form.findChild<QPushButton *>("BitBtn1"));
         QTEST(int(answers.shown.size()), "boxes");
-        QCOMPARE(dir.entries(), QStringList{QStringLiteral("tlf.log")});
+        QCOMPARE(dir.entries(), QStringList {QStringLiteral("tlf.log")});
     }
 
     void conversionBadLineIsTold()
@@ -490,8 +488,8 @@ private slots:
         QCOMPARE(form.findChild<QLabel *>("Label8")->text(), QStringLiteral("Pris:"));
         QFETCH(QString, visible1);
         QFETCH(QString, visible2);
-        const QStringList variants{QStringLiteral("Norsk1"), QStringLiteral("svensk1"), QStringLiteral("Dansk1"),
-                                   QStringLiteral("Norsk2"), QStringLiteral("Svensk2"), QStringLiteral("Dansk2")};
+        const QStringList variants {QStringLiteral("Norsk1"), QStringLiteral("svensk1"), QStringLiteral("Dansk1"),
+                                    QStringLiteral("Norsk2"), QStringLiteral("Svensk2"), QStringLiteral("Dansk2")};
         for (const QString &name : variants) {
             auto *label = form.findChild<QLabel *>(name);
             QVERIFY2(label, qPrintable(name));

@@ -45,7 +45,7 @@ struct Dialog {
         form->hooks().askYesNo = [](const QString &, const QString &, bool) { return true; };
         form->onlinePage()->setListCandidates([this] {
             ++listed;
-            return OnlineCandidates{{"eth0", "wwan0"}, {"Hjemme", "Mobilt bredband"}, {"bash", "pppd"}};
+            return OnlineCandidates {{"eth0", "wwan0"}, {"Hjemme", "Mobilt bredband"}, {"bash", "pppd"}};
         });
         form->show();
     }
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(page->findChild<QComboBox *>("tilNettverk2")->currentText(), QStringLiteral("Mobilt bredband"));
         QCOMPARE(page->findChild<QComboBox *>("tilProgram4")->currentText(), QStringLiteral("pppd"));
         QVERIFY(page->findChild<QCheckBox *>("tilMaalt")->isChecked());
-        QCOMPARE(d.listed, 0);   // nothing is looked for until the page is shown
+        QCOMPARE(d.listed, 0); // nothing is looked for until the page is shown
         QTimer::singleShot(0, d.form->findChild<OnlineDialog *>("TilkoblingDialog"), [&] { d.form->findChild<OnlineDialog *>("TilkoblingDialog")->findChild<QPushButton *>("BitBtn2")->click(); });
         d.form->findChild<QPushButton *>("tilkoblingKnapp")->click();
         QCOMPARE(d.listed, 1);
@@ -98,8 +98,8 @@ private slots:
         Dialog d(kIni);
         OnlineDialog *dialog = d.form->findChild<OnlineDialog *>("TilkoblingDialog");
         QTimer::singleShot(0, dialog, [&] {
-            dialog->page()->findChild<QComboBox *>("tilGrensesnitt2")->setCurrentIndex(1);                 // picked: wwan0
-            dialog->page()->findChild<QComboBox *>("tilProgram4")->setEditText(QStringLiteral("  wvdial "));   // typed
+            dialog->page()->findChild<QComboBox *>("tilGrensesnitt2")->setCurrentIndex(1);                   // picked: wwan0
+            dialog->page()->findChild<QComboBox *>("tilProgram4")->setEditText(QStringLiteral("  wvdial ")); // typed
             dialog->page()->findChild<QCheckBox *>("tilMaalt")->setChecked(false);
             dialog->findChild<QPushButton *>(pageAccepted ? "BitBtn2" : "BitBtn1")->click();
         });
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->windowTitle(), OnlineTabText(code, OnlineText::Tab));
         // Every text of the page fits its place.
         OnlineTab *page = d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page();
-        for (QWidget *w : std::initializer_list<QWidget *>{page->findChild<QCheckBox *>("tilMaalt"), d.form->findChild<QPushButton *>("tilkoblingKnapp")})
+        for (QWidget *w : std::initializer_list<QWidget *> {page->findChild<QCheckBox *>("tilMaalt"), d.form->findChild<QPushButton *>("tilkoblingKnapp")})
             QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
         ApplySetupTexts(1, d.form.get());
     }

@@ -20,8 +20,8 @@ struct Harness {
     TempDataDir dir;
     std::unique_ptr<SetupDialog> form;
     bool entry = false;
-    QString failure;          // what writing the entry answers
-    QStringList calls;        // "on" / "off"
+    QString failure;   // what writing the entry answers
+    QStringList calls; // "on" / "off"
     QStringList warned;
 
     explicit Harness(bool entryBefore)
@@ -55,11 +55,11 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("ticked and saved: written") << false << true << true << "" << QStringList{"on"} << false;
-        QTest::newRow("unticked and saved: removed") << true << true << true << "" << QStringList{"off"} << false;
-        QTest::newRow("ticked and cancelled: nothing") << false << true << false << "" << QStringList{} << false;
-        QTest::newRow("saved unchanged: nothing") << true << false << true << "" << QStringList{} << false;
-        QTest::newRow("cannot be written: said") << false << true << true << "read-only" << QStringList{"on"} << true;
+        QTest::newRow("ticked and saved: written") << false << true << true << "" << QStringList {"on"} << false;
+        QTest::newRow("unticked and saved: removed") << true << true << true << "" << QStringList {"off"} << false;
+        QTest::newRow("ticked and cancelled: nothing") << false << true << false << "" << QStringList {} << false;
+        QTest::newRow("saved unchanged: nothing") << true << false << true << "" << QStringList {} << false;
+        QTest::newRow("cannot be written: said") << false << true << true << "read-only" << QStringList {"on"} << true;
     }
     void box()
     {
@@ -90,7 +90,7 @@ private slots:
         ticked.form->findChild<QCheckBox *>("autostartBox")->setChecked(true);
         ticked.form->findChild<QPushButton *>("BitBtn2")->click();
         untouched.form->findChild<QPushButton *>("BitBtn2")->click();
-        QCOMPARE(ticked.calls, QStringList{"on"});
+        QCOMPARE(ticked.calls, QStringList {"on"});
         QVERIFY(!ticked.dir.read(QStringLiteral("lm.ini")).isEmpty());
         QCOMPARE(ticked.dir.read(QStringLiteral("lm.ini")), untouched.dir.read(QStringLiteral("lm.ini")));
     }

@@ -41,32 +41,31 @@ using linjemon::testsupport::TempDataDir;
 
 namespace {
 
-const QByteArray kSample = crlf({
-    "[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=", "Alt3=", "Alt4=", "",
-    "[TAKSTER]", "Kommunetakst=", "Helg=", "Riks=", "",
-    "[TELE]", "Aktiv=KOMMUNETAKST", "",
-    "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1", "Tid3=", "Tid4=", "",
-    "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
-    "[Riks]", "Start=1", "Tid1=0000/2400/30/0,50/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
-    "[LEVERANDOR]", "SN Privat=", "",
-    "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
-    "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
-    "[ALARM]", "Varsel-1=1", "Lengde-1=60", "Varsel-2=0", "Lengde-2=30", "Lydvalg=2", "Beep=5", "Wav=3",
-    "WavFilCaption=Velg WAV-fil", "WavFil=", "Visuell=1", "VisuellLengde=5", "",
-    "[BRUKERE]", "Login=2", "Antall=2", "1=OLA", "2=KARI", "",
-    "[FORSINKELSE]", "Telefon=0", "Internet=0", "",
-    "[LAND]", "Valg=1"});
+const QByteArray kSample = crlf({"[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=", "Alt3=", "Alt4=", "",
+                                 "[TAKSTER]", "Kommunetakst=", "Helg=", "Riks=", "",
+                                 "[TELE]", "Aktiv=KOMMUNETAKST", "",
+                                 "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1", "Tid3=", "Tid4=", "",
+                                 "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                                 "[Riks]", "Start=1", "Tid1=0000/2400/30/0,50/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                                 "[LEVERANDOR]", "SN Privat=", "",
+                                 "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
+                                 "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                                 "[ALARM]", "Varsel-1=1", "Lengde-1=60", "Varsel-2=0", "Lengde-2=30", "Lydvalg=2", "Beep=5", "Wav=3",
+                                 "WavFilCaption=Velg WAV-fil", "WavFil=", "Visuell=1", "VisuellLengde=5", "",
+                                 "[BRUKERE]", "Login=2", "Antall=2", "1=OLA", "2=KARI", "",
+                                 "[FORSINKELSE]", "Telefon=0", "Internet=0", "",
+                                 "[LAND]", "Valg=1"});
 
 // A dialog on a data directory, with every hook answered by the test.
 struct Harness {
     TempDataDir dir;
     std::unique_ptr<SetupDialog> form;
-    QStringList warned;          // "caption|text"
-    QStringList asked;           // "caption|text|yesDefault"
+    QStringList warned; // "caption|text"
+    QStringList asked;  // "caption|text|yesDefault"
     bool answer = true;
-    QStringList newNames;        // answers of NewNameDialog, in order
-    QStringList userNames;       // answers of NewUserDialog, in order
-    QStringList userPrompts;     // "header|label|name" asked of NewUserDialog
+    QStringList newNames;    // answers of NewNameDialog, in order
+    QStringList userNames;   // answers of NewUserDialog, in order
+    QStringList userPrompts; // "header|label|name" asked of NewUserDialog
     QString pickedTitle;
     QString chosenFile;
     QList<QList<int>> soundTests;
@@ -148,7 +147,7 @@ struct Harness {
 // The four window title fields, tittel1 .. tittel4.
 std::array<QLineEdit *, 4> titles(const SetupDialog &f)
 {
-    std::array<QLineEdit *, 4> fields{};
+    std::array<QLineEdit *, 4> fields {};
     for (int i = 0; i < 4; ++i)
         fields[i] = f.findChild<QLineEdit *>(QStringLiteral("tittel%1").arg(i + 1));
     return fields;
@@ -210,8 +209,8 @@ private slots:
         QVERIFY(h.warned.isEmpty());
         for (QLineEdit *t : titles(f))
             QVERIFY(t->text().isEmpty());
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList{"(Registrer ny)"});
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("betNavn")), QStringList{"(Registrer ny)"});
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList {"(Registrer ny)"});
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("betNavn")), QStringList {"(Registrer ny)"});
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), -1);
         QCOMPARE(f.findChild<QComboBox *>("betNavn")->currentIndex(), -1);
         QVERIFY(f.findChild<QRadioButton *>("betNei")->isChecked());
@@ -236,7 +235,7 @@ private slots:
         Harness h(kSample);
         SetupDialog &f = *h.form;
         QCOMPARE(f.findChild<QLineEdit *>("tittel1")->text(), QStringLiteral("Oppringt nettverk"));
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Kommunetakst", "Helg", "Riks", "(Registrer ny)"}));
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList {"Kommunetakst", "Helg", "Riks", "(Registrer ny)"}));
         // TELE/Aktiv in other letter case selects the group.
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Kommunetakst"));
         QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("0,45"));
@@ -258,7 +257,7 @@ private slots:
         QCOMPARE(f.findChild<QSpinBox *>("alBoksLengde")->value(), 5);
         QVERIFY(f.findChild<QRadioButton *>("brukLogin")->isChecked());
         QVERIFY(f.findChild<QPushButton *>("brukNy")->isEnabled());
-        QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
+        QCOMPARE(h.users(), (QStringList {"OLA", "KARI"}));
     }
 
     void saveWritesTheListedNameAndEveryKey()
@@ -303,7 +302,7 @@ private slots:
         f.onSaveClicked();
         QVERIFY(f.isVisible());
         QVERIFY(!f.saved());
-        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
+        QCOMPARE(h.warned, QStringList {QStringLiteral("Advarsel!|") + MessageText(1, 21)});
         QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfPris2")));
         QVERIFY(!SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfPris1")));
         // The rows were written all the same; a cancel undoes that through the snapshot.
@@ -336,7 +335,7 @@ private slots:
         field->setText(tick);
         f.onSaveClicked();
         QVERIFY(!f.saved());
-        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 21)});
+        QCOMPARE(h.warned, QStringList {QStringLiteral("Advarsel!|") + MessageText(1, 21)});
         QVERIFY(SetupDialog::isMarkedBad(field));
         QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::red));
         field->setText(QStringLiteral("60"));
@@ -356,7 +355,7 @@ private slots:
         QTest::keyClicks(f.findChild<QLineEdit *>("tlfFra1"), QStringLiteral("2460"));
         f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
         QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 1);
-        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 20)});
+        QCOMPARE(h.warned, QStringList {QStringLiteral("Advarsel!|") + MessageText(1, 20)});
         QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("tlfFra1")));
         QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Tid1")), QStringLiteral("2460/1700/60/0,22/1/0/0"));
@@ -375,7 +374,7 @@ private slots:
         f.findChild<QLineEdit *>("betStart")->setText(QStringLiteral("1 50"));
         f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(3);
         QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
-        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice::BlankInCost)});
+        QCOMPARE(h.warned, QStringList {QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice::BlankInCost)});
         QVERIFY(SetupDialog::isMarkedBad(f.findChild<QLineEdit *>("betStart")));
         f.onSaveClicked();
         QVERIFY(!f.saved());
@@ -388,9 +387,9 @@ private slots:
         f.findChild<QLineEdit *>("tlfSek1")->setText(QStringLiteral("30"));
         h.newNames = {QStringLiteral("Natt")};
         h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList {"Kommunetakst", "Helg", "Riks", "Natt", "(Registrer ny)"}));
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 3);
-        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks", "Natt"}));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList {"Kommunetakst", "Helg", "Riks", "Natt"}));
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Natt"));
         QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Start")), QStringLiteral("0,45"));
         QCOMPARE(h.read(QStringLiteral("Natt"), QStringLiteral("Tid1")), QStringLiteral("0800/1700/30/0,22/1/0/0"));
@@ -407,7 +406,7 @@ private slots:
         h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
         QCOMPARE(f.findChild<QLineEdit *>("tlfStart")->text(), QStringLiteral("0"));
         f.findChild<QLineEdit *>("tlfStart")->setText(QStringLiteral("9"));
-        h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);   // the register-new entry; the dialog is cancelled
+        h.pick(f.findChild<QComboBox *>("tlfNavn"), 3); // the register-new entry; the dialog is cancelled
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 1);
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
         // The rows are those of Helg again, as stored when the combo was entered.
@@ -433,10 +432,10 @@ private slots:
         const QByteArray before = h.file();
         h.newNames = {name};
         h.pick(f.findChild<QComboBox *>("tlfNavn"), 3);
-        QCOMPARE(h.warned, QStringList{QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice(notice))});
+        QCOMPARE(h.warned, QStringList {QStringLiteral("Advarsel!|") + SetupNoticeText(1, SetupNotice(notice))});
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 0);
-        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Helg", "Riks"}));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList {"Kommunetakst", "Helg", "Riks"}));
         Q_UNUSED(before);
     }
 
@@ -447,7 +446,7 @@ private slots:
         h.newNames = {QStringLiteral("Nettbedrift")};
         h.pick(f.findChild<QComboBox *>("betNavn"), 1);
         QCOMPARE(f.findChild<QComboBox *>("betNavn")->currentText(), QStringLiteral("Nettbedrift"));
-        QCOMPARE(h.keys(QStringLiteral("LEVERANDOR")), (QStringList{"SN Privat", "Nettbedrift"}));
+        QCOMPARE(h.keys(QStringLiteral("LEVERANDOR")), (QStringList {"SN Privat", "Nettbedrift"}));
         QCOMPARE(h.read(QStringLiteral("Nettbedrift"), QStringLiteral("Fritot")), QStringLiteral("300"));
         QCOMPARE(h.read(QStringLiteral("INTERNET"), QStringLiteral("Aktiv")), QStringLiteral("Nettbedrift"));
     }
@@ -460,28 +459,28 @@ private slots:
         h.answer = false;
         QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->count(), 4);
-        QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 11) + QStringLiteral("|N")});
+        QCOMPARE(h.asked, QStringList {QStringLiteral("Advarsel!|") + MessageText(1, 11) + QStringLiteral("|N")});
 
         // The first group: the new first entry is selected.
         h.answer = true;
         QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Helg", "Riks", "(Registrer ny)"}));
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList {"Helg", "Riks", "(Registrer ny)"}));
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Helg"));
         QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->text(), QStringLiteral("0000"));
-        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Helg", "Riks"}));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList {"Helg", "Riks"}));
         QCOMPARE(h.read(QStringLiteral("Kommunetakst"), QStringLiteral("Start")), QStringLiteral("<none>"));
         QCOMPARE(h.read(QStringLiteral("TELE"), QStringLiteral("Aktiv")), QStringLiteral("Helg"));
 
         // A later group: the one before it is selected.
         h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
         QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList{"Helg", "(Registrer ny)"}));
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), (QStringList {"Helg", "(Registrer ny)"}));
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Helg"));
-        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), QStringList{"Helg"});
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), QStringList {"Helg"});
 
         // The last one: only the register-new entry is left, selected, and the rows are off.
         QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
-        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList{"(Registrer ny)"});
+        QCOMPARE(h.comboEntries(f.findChild<QComboBox *>("tlfNavn")), QStringList {"(Registrer ny)"});
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentIndex(), 0);
         QVERIFY(!f.findChild<QPushButton *>("tlfSlett")->isEnabled());
         QVERIFY(!f.findChild<QLineEdit *>("tlfFra1")->isEnabled());
@@ -497,7 +496,7 @@ private slots:
         h.pick(f.findChild<QComboBox *>("tlfNavn"), 1);
         QTest::mouseClick(f.findChild<QPushButton *>("tlfSlett"), Qt::LeftButton);
         QCOMPARE(f.findChild<QComboBox *>("tlfNavn")->currentText(), QStringLiteral("Kommunetakst"));
-        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList{"Kommunetakst", "Riks", "Fjern"}));
+        QCOMPARE(h.keys(QStringLiteral("TAKSTER")), (QStringList {"Kommunetakst", "Riks", "Fjern"}));
     }
 
     void payingForInternet()
@@ -506,8 +505,8 @@ private slots:
         SetupDialog &f = *h.form;
         QTest::mouseClick(f.findChild<QRadioButton *>("betNei"), Qt::LeftButton);
         QVERIFY(!f.findChild<QComboBox *>("betNavn")->isEnabled());
-        for (QWidget *w : std::initializer_list<QWidget *>{f.findChild<QLineEdit *>("betFra1"), f.findChild<QLineEdit *>("betFri4"),
-                                                         f.findChild<QCheckBox *>("betSondag2"), f.findChild<QPushButton *>("betSlett"), f.findChild<QLineEdit *>("betStart"), f.findChild<QLabel *>("betLabel1")})
+        for (QWidget *w : std::initializer_list<QWidget *> {f.findChild<QLineEdit *>("betFra1"), f.findChild<QLineEdit *>("betFri4"),
+                                                            f.findChild<QCheckBox *>("betSondag2"), f.findChild<QPushButton *>("betSlett"), f.findChild<QLineEdit *>("betStart"), f.findChild<QLabel *>("betLabel1")})
             QVERIFY(!w->isEnabled());
         QTest::mouseClick(f.findChild<QRadioButton *>("betJa"), Qt::LeftButton);
         QVERIFY(f.findChild<QComboBox *>("betNavn")->isEnabled());
@@ -521,7 +520,7 @@ private slots:
         QTest::mouseClick(f.findChild<QCheckBox *>("alForst"), Qt::LeftButton);
         QVERIFY(!f.findChild<QCheckBox *>("alForst")->isChecked());
         QVERIFY(f.findChild<QCheckBox *>("alForst")->isEnabled());
-        for (QWidget *w : std::initializer_list<QWidget *>{
+        for (QWidget *w : std::initializer_list<QWidget *> {
                  f.findChild<QSpinBox *>("alForstLengde"), f.findChild<QLabel *>("alForstLabel"), f.findChild<QRadioButton *>("alLydBeep"), f.findChild<QCheckBox *>("alEtter"), f.findChild<QRadioButton *>("alLydWav"), f.findChild<QRadioButton *>("alLydIngen"), f.findChild<QCheckBox *>("alBoks"),
                  f.findChild<QSpinBox *>("alEtterLengde"), f.findChild<QLabel *>("alEtterLabel"), f.findChild<QSpinBox *>("alLydBeepLengde"), f.findChild<QLabel *>("alLydLabel1"), f.findChild<QSpinBox *>("alLydWavLengde"), f.findChild<QLabel *>("alLydLabel2"),
                  f.findChild<QPushButton *>("alLydWavVelgfil"), f.findChild<QPushButton *>("alLydTest"), f.findChild<QSpinBox *>("alBoksLengde"), f.findChild<QLabel *>("alBoksLabel")})
@@ -548,7 +547,7 @@ private slots:
         f.findChild<QRadioButton *>("alLydWav")->click();
         f.findChild<QSpinBox *>("alLydWavLengde")->setValue(2);
         QTest::mouseClick(f.findChild<QPushButton *>("alLydTest"), Qt::LeftButton);
-        QCOMPARE(h.soundTests, (QList<QList<int>>{{7, 0}, {0, 2}}));
+        QCOMPARE(h.soundTests, (QList<QList<int>> {{7, 0}, {0, 2}}));
     }
 
     void choosingTheWavFile()
@@ -595,7 +594,7 @@ private slots:
         QCOMPARE(f.findChild<QPushButton *>("alLydWavVelgfil")->text(), QStringLiteral("Velg WAV-fil"));
         QVERIFY(f.wavFile().isEmpty());
         // Everything after the bad keys was loaded.
-        QCOMPARE(h.users(), (QStringList{"OLA", "KARI"}));
+        QCOMPARE(h.users(), (QStringList {"OLA", "KARI"}));
         QVERIFY(f.findChild<QCheckBox *>("alBoks")->isChecked());
     }
 
@@ -608,7 +607,7 @@ private slots:
         h.userNames = {QStringLiteral("bjørn"), QStringLiteral("märta"), QStringLiteral("  "), QStringLiteral("PER")};
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(f.findChild<QPushButton *>("brukNy"), Qt::LeftButton);
-        QCOMPARE(h.users(), (QStringList{"OLA", "KARI", "BJØRN", "MÄRTA", "PER"}));
+        QCOMPARE(h.users(), (QStringList {"OLA", "KARI", "BJØRN", "MÄRTA", "PER"}));
         QCOMPARE(h.userPrompts.first(), QStringLiteral("Ny bruker|Brukernavn:|"));
 
         // Renaming OLA onto an existing name moves OLA to the end.
@@ -616,22 +615,22 @@ private slots:
         h.userNames = {QStringLiteral("kari")};
         QTest::mouseClick(f.findChild<QPushButton *>("brukEndre"), Qt::LeftButton);
         QCOMPARE(h.userPrompts.last(), QStringLiteral("Endre bruker|Brukernavn:|OLA"));
-        QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "PER", "OLA"}));
+        QCOMPARE(h.users(), (QStringList {"KARI", "BJØRN", "MÄRTA", "PER", "OLA"}));
 
         f.findChild<QListWidget *>("brukAlle")->setCurrentRow(3);
         h.userNames = {QStringLiteral("PETTER")};
         QTest::mouseClick(f.findChild<QPushButton *>("brukEndre"), Qt::LeftButton);
-        QCOMPARE(h.users(), (QStringList{"KARI", "BJØRN", "MÄRTA", "OLA", "PETTER"}));
+        QCOMPARE(h.users(), (QStringList {"KARI", "BJØRN", "MÄRTA", "OLA", "PETTER"}));
 
         f.findChild<QListWidget *>("brukAlle")->setCurrentRow(1);
         QTest::mouseClick(f.findChild<QPushButton *>("brukSlett"), Qt::LeftButton);
         QCOMPARE(h.asked.last(), QStringLiteral("Advarsel!|") + MessageText(1, 18) + QStringLiteral("|Y"));
-        QCOMPARE(h.users(), (QStringList{"KARI", "MÄRTA", "OLA", "PETTER"}));
+        QCOMPARE(h.users(), (QStringList {"KARI", "MÄRTA", "OLA", "PETTER"}));
 
         // The list reaches the file only with the save.
         QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("Antall")), QStringLiteral("4"));
         f.onSaveClicked();
-        QCOMPARE(h.keys(QStringLiteral("BRUKERE")), (QStringList{"Antall", "1", "2", "3", "4", "Login"}));
+        QCOMPARE(h.keys(QStringLiteral("BRUKERE")), (QStringList {"Antall", "1", "2", "3", "4", "Login"}));
         QCOMPARE(h.read(QStringLiteral("BRUKERE"), QStringLiteral("4")), QStringLiteral("PETTER"));
 
         f.findChild<QRadioButton *>("brukIngen")->click();
@@ -673,7 +672,7 @@ private slots:
         f.onChooseWavFileClicked();
         f.findChild<QRadioButton *>("svensk")->click();
         QCOMPARE(f.languageCode(), 2);
-        QCOMPARE(h.mainTexts, QList<int>{2});
+        QCOMPARE(h.mainTexts, QList<int> {2});
         QCOMPARE(AppliedLanguage(), 2);
         QCOMPARE(f.findChild<QLabel *>("Panel1")->text(), QStringLiteral("Linjemon - Inställningar"));
         QCOMPARE(f.findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Spara inställningar"));
@@ -732,7 +731,7 @@ private slots:
         });
         QVERIFY(sawSwedish);
         // The question was asked in the language chosen at that moment.
-        QCOMPARE(asked, QStringList{QStringLiteral("Bekräfta!|") + MessageText(2, 19)});
+        QCOMPARE(asked, QStringList {QStringLiteral("Bekräfta!|") + MessageText(2, 19)});
         QVERIFY(!result.saved);
         QVERIFY(result.error.isEmpty());
         QCOMPARE(result.language, 1);
@@ -817,7 +816,7 @@ private slots:
         h.answer = false;
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
-        QCOMPARE(h.asked, QStringList{QStringLiteral("Advarsel!|") + MessageText(1, 19) + QStringLiteral("|N")});
+        QCOMPARE(h.asked, QStringList {QStringLiteral("Advarsel!|") + MessageText(1, 19) + QStringLiteral("|N")});
         h.answer = true;
         f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(4);
         QTest::mouseClick(f.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);

@@ -22,20 +22,20 @@ using linjemon::testsupport::TempDataDir;
 
 namespace {
 
-const QByteArray kIni = crlf({
-    "[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=", "Alt3=", "Alt4=", "",
-    "[TAKSTER]", "Kommunetakst=", "Helg=", "",
-    "[TELE]", "Aktiv=KOMMUNETAKST", "",
-    "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1", "Tid3=", "Tid4=", "",
-    "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
-    "[LEVERANDOR]", "SN Privat=", "",
-    "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
-    "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
-    "[BRUKERE]", "Login=2", "Antall=1", "1=OLA", "",
-    "[FORSINKELSE]", "Telefon=0", "Internet=0", "",
-    "[LAND]", "Valg=1"});
+const QByteArray kIni = crlf({"[OPPSTART]", "Alt1=Oppringt nettverk", "Alt2=", "Alt3=", "Alt4=", "",
+                              "[TAKSTER]", "Kommunetakst=", "Helg=", "",
+                              "[TELE]", "Aktiv=KOMMUNETAKST", "",
+                              "[Kommunetakst]", "Start=0,45", "Tid1=0800/1700/60/0,22/1/0/0", "Tid2=1700/0800/120/0,22/1/1/1", "Tid3=", "Tid4=", "",
+                              "[Helg]", "Start=0", "Tid1=0000/2400/300/0,22/0/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                              "[LEVERANDOR]", "SN Privat=", "",
+                              "[INTERNET]", "Betaler=1", "Aktiv=SN Privat", "",
+                              "[SN Privat]", "Fritot=300", "Start=0", "Tid1=0000/2400/60/0,30/30/1/1/1", "Tid2=", "Tid3=", "Tid4=", "",
+                              "[BRUKERE]", "Login=2", "Antall=1", "1=OLA", "",
+                              "[FORSINKELSE]", "Telefon=0", "Internet=0", "",
+                              "[LAND]", "Valg=1"});
 
-enum class Ending { Save, Cancel };
+enum class Ending { Save,
+                    Cancel };
 
 struct Run {
     SetupRunResult result;
@@ -51,7 +51,7 @@ struct Run {
 // shown), and saves (a save that fails is tried once more) or cancels. Write `k` fails.
 Run runDialog(Ending ending, int k)
 {
-    TempDataDir dir(TempDataDir::InMemory{});
+    TempDataDir dir(TempDataDir::InMemory {});
     dir.write(QStringLiteral("lm.ini"), kIni);
     ApplyLanguage(1);
     Run run;

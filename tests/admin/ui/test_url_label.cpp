@@ -26,23 +26,57 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("opened"); // empty: nothing is opened
 
-        QTest::newRow("web") << "http://linjemon.example.org/" << "Hjem" << "http://linjemon.example.org/";
-        QTest::newRow("secure web") << "https://linjemon.example.org/a?b=1" << "" << "https://linjemon.example.org/a?b=1";
-        QTest::newRow("mail") << "mailto:linjemon@example.org" << "" << "mailto:linjemon@example.org";
-        QTest::newRow("blanks around the link") << "  https://example.org/  " << "" << "https://example.org/";
-        QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << "" << "https://example.org/";
-        QTest::newRow("empty URL opens the caption") << "" << "https://example.org/x" << "https://example.org/x";
-        QTest::newRow("blank URL opens the caption") << "   " << " mailto:a@example.org " << "mailto:a@example.org";
-        QTest::newRow("nothing at all") << "" << "" << "";
-        QTest::newRow("only blanks") << "  " << "   " << "";
-        QTest::newRow("local file") << "file:///etc/passwd" << "" << "";
-        QTest::newRow("bare path") << "/usr/bin/xterm" << "" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "" << "";
-        QTest::newRow("file transfer") << "ftp://example.org/" << "" << "";
-        QTest::newRow("web without a host") << "http:" << "" << "";
-        QTest::newRow("mail without an address") << "mailto:" << "" << "";
-        QTest::newRow("caption that is no link") << "" << "Linjemon-prosjektet" << "";
-        QTest::newRow("a bad URL does not fall back on the caption") << "file:///bin/sh" << "https://example.org/" << "";
+        QTest::newRow("web") << "http://linjemon.example.org/"
+                             << "Hjem"
+                             << "http://linjemon.example.org/";
+        QTest::newRow("secure web") << "https://linjemon.example.org/a?b=1"
+                                    << ""
+                                    << "https://linjemon.example.org/a?b=1";
+        QTest::newRow("mail") << "mailto:linjemon@example.org"
+                              << ""
+                              << "mailto:linjemon@example.org";
+        QTest::newRow("blanks around the link") << "  https://example.org/  "
+                                                << ""
+                                                << "https://example.org/";
+        QTest::newRow("scheme in capitals") << "HTTPS://example.org/"
+                                            << ""
+                                            << "https://example.org/";
+        QTest::newRow("empty URL opens the caption") << ""
+                                                     << "https://example.org/x"
+                                                     << "https://example.org/x";
+        QTest::newRow("blank URL opens the caption") << "   "
+                                                     << " mailto:a@example.org "
+                                                     << "mailto:a@example.org";
+        QTest::newRow("nothing at all") << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("only blanks") << "  "
+                                     << "   "
+                                     << "";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << ""
+                                    << "";
+        QTest::newRow("bare path") << "/usr/bin/xterm"
+                                   << ""
+                                   << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << ""
+                                << "";
+        QTest::newRow("file transfer") << "ftp://example.org/"
+                                       << ""
+                                       << "";
+        QTest::newRow("web without a host") << "http:"
+                                            << ""
+                                            << "";
+        QTest::newRow("mail without an address") << "mailto:"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("caption that is no link") << ""
+                                                 << "Linjemon-prosjektet"
+                                                 << "";
+        QTest::newRow("a bad URL does not fall back on the caption") << "file:///bin/sh"
+                                                                     << "https://example.org/"
+                                                                     << "";
     }
     void opens()
     {
@@ -68,7 +102,7 @@ private slots:
         QTest::mouseClick(&label, Qt::RightButton);
         QVERIFY(m_opened.isEmpty());
         QTest::mouseClick(&label, Qt::LeftButton);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("mailto:linjemon@example.org"))});
+        QCOMPARE(m_opened, QList<QUrl> {QUrl(QStringLiteral("mailto:linjemon@example.org"))});
         QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
     }
 

@@ -33,7 +33,8 @@ QByteArray iniText(const QByteArray &extra = QByteArray())
 {
     return "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
            "[TELE]\r\nAktiv=Lokal\r\n\r\n"
-           "[Lokal]\r\nStart=0,75\r\nTid1=0000/2359/60/0,22/1/1/1\r\n\r\n" + extra;
+           "[Lokal]\r\nStart=0,75\r\nTid1=0000/2359/60/0,22/1/1/1\r\n\r\n"
+        + extra;
 }
 
 // A main window on a temporary data directory, with fakes and a clock the test moves.
@@ -76,7 +77,7 @@ struct Rig {
     FakeBeeper beeper;
     FakeWavPlayer player;
     FakeMessageBoxes boxes;
-    QDateTime clock{QDate(2024, 6, 11), QTime(12, 0, 0)};
+    QDateTime clock {QDate(2024, 6, 11), QTime(12, 0, 0)};
     std::unique_ptr<MainWindow> form;
 };
 
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(!whole); // told through the event loop
         QTRY_VERIFY(whole.has_value());
         setWriteFaultHook({});
-        QCOMPARE(whole->backupFailures, fault ? QStringList{QStringLiteral("disk full")} : QStringList());
+        QCOMPARE(whole->backupFailures, fault ? QStringList {QStringLiteral("disk full")} : QStringList());
         QCOMPARE(tray.messages.size(), fault ? 1 : 0);
         QCOMPARE(readFileBytes(dir.path() + "/lm.tb"), fault ? QByteArray() : log);
     }
@@ -188,7 +189,7 @@ private slots:
         // The first flush, when Timer2 fires, writes the open Segment.
         rig.tick(29);
         f.recorder().onFlushTimer();
-        QCOMPARE(rig.log("lm.txx"), QList<QByteArray>{"20240611 120002 120031 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(rig.log("lm.txx"), QList<QByteArray> {"20240611 120002 120031 60 0,22 0,75 (ALLE)"});
 
         // A title that differs by a trailing space is not the watched one.
         rig.windows.setTitles({kTitle + QLatin1Char(' ')});
@@ -196,7 +197,7 @@ private slots:
         QVERIFY(!f.monitor().online());
         QVERIFY(!f.iconTimer()->isActive());
         QVERIFY(!f.recorder().flushTimer()->isActive());
-        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120002 120032 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray> {"20240611 120002 120032 60 0,22 0,75 (ALLE)"});
         f.userChoice()->close();
     }
 
@@ -222,7 +223,7 @@ private slots:
         rig.tick(5);
         rig.windows.setTitles({});
         rig.tick();
-        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120007 60 0,22 0,75 BRUKER2"});
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray> {"20240611 120001 120007 60 0,22 0,75 BRUKER2"});
     }
 
     void userWindowClosesByItselfWithoutUsers()
@@ -287,8 +288,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("(ALLE)"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
-        QCOMPARE(boxes.warned, QStringList{QStringLiteral(
-                                   "Feilmelding|Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.")});
+        QCOMPARE(boxes.warned, QStringList {QStringLiteral("Feilmelding|Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.")});
         edit->setText(QStringLiteral("(ALLA)"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(d.isVisible());
@@ -399,7 +399,7 @@ private slots:
             intervals.append(f.iconTimer()->interval());
         }
         // ICON_1 stays 500 ms, ICON_2 .. ICON_13 200 ms each: one cycle lasts 2900 ms.
-        QCOMPARE(intervals, (QList<int>{500, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 500}));
+        QCOMPARE(intervals, (QList<int> {500, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 500}));
         QCOMPARE(f.iconFrame(), 2);
         QCOMPARE(rig.tray.iconChanges, 1 + 14);
     }
@@ -413,8 +413,7 @@ private slots:
         rig.tick(10);
         rig.boxes.answer = false;
         f.quitAction()->trigger();
-        QCOMPARE(rig.boxes.asked, QStringList{QStringLiteral(
-                                       "Advarsel!|Du er koblet opp mot nettet, ønsker du likevel å avslutte?")});
+        QCOMPARE(rig.boxes.asked, QStringList {QStringLiteral("Advarsel!|Du er koblet opp mot nettet, ønsker du likevel å avslutte?")});
         QCOMPARE(exit.count(), 0);
         QVERIFY(f.monitor().online());
         QVERIFY(rig.log("lm.tlf").isEmpty());
@@ -423,8 +422,8 @@ private slots:
         f.quitAction()->trigger();
         QCOMPARE(exit.count(), 1);
         QVERIFY(!f.monitor().online());
-        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120010 60 0,22 0,75 (ALLE)"});
-        QCOMPARE(rig.log("lm.isp"), QList<QByteArray>{"20240611 120001 120010 60 0,25 0 300 (ALLE)"});
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray> {"20240611 120001 120010 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(rig.log("lm.isp"), QList<QByteArray> {"20240611 120001 120010 60 0,25 0 300 (ALLE)"});
         f.userChoice()->close();
     }
 
@@ -454,7 +453,7 @@ private slots:
         setWriteFaultHook({});
         rig.tick();
         QCOMPARE(rig.tray.messages.size(), 2);
-        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray>{"20240611 120001 120006 60 0,22 0,75 (ALLE)"});
+        QCOMPARE(rig.log("lm.tlf"), QList<QByteArray> {"20240611 120001 120006 60 0,22 0,75 (ALLE)"});
         f.userChoice()->close();
     }
 
@@ -496,9 +495,7 @@ private slots:
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown.append(list->item(i)->text());
-        QCOMPARE(shown, (QStringList{QStringLiteral("Oppringt nettverk"), QStringLiteral("Console"),
-                                     QStringLiteral("Controle"), QStringLiteral("ole"), QStringLiteral("LINJEMON"),
-                                     QStringLiteral("xterm"), QStringLiteral("xterm")}));
+        QCOMPARE(shown, (QStringList {QStringLiteral("Oppringt nettverk"), QStringLiteral("Console"), QStringLiteral("Controle"), QStringLiteral("ole"), QStringLiteral("LINJEMON"), QStringLiteral("xterm"), QStringLiteral("xterm")}));
 
         // OK without a selection does nothing; with one it closes and tells the title.
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -530,12 +527,18 @@ private slots:
         QTest::addColumn<QString>("panel1");
         QTest::addColumn<QString>("oppdater");
         QTest::addColumn<QString>("visible");
-        QTest::newRow("no") << 1 << "Dobbelklikk på den riktige tittelen som du ønsker å bruke" << "Aktive program"
-                            << "Oppdater" << "Norsk1";
-        QTest::newRow("sv") << 2 << "Dubbelklicka på den titel du vill använda" << "Aktiva program" << "Uppdatera"
+        QTest::newRow("no") << 1 << "Dobbelklikk på den riktige tittelen som du ønsker å bruke"
+                            << "Aktive program"
+                            << "Oppdater"
+                            << "Norsk1";
+        QTest::newRow("sv") << 2 << "Dubbelklicka på den titel du vill använda"
+                            << "Aktiva program"
+                            << "Uppdatera"
                             << "Svensk1";
-        QTest::newRow("da") << 3 << "Dobbeltklik på det program du ønsker at bruge" << "Aktive programmer"
-                            << "Opdatér" << "Dansk1";
+        QTest::newRow("da") << 3 << "Dobbeltklik på det program du ønsker at bruge"
+                            << "Aktive programmer"
+                            << "Opdatér"
+                            << "Dansk1";
     }
     void pickerTexts()
     {
@@ -569,11 +572,20 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("no") << 1 << "&Åpne" << "Linjemon - Oppstart" << "Oppkopling registrert...." << "Velg bruker:"
+        QTest::newRow("no") << 1 << "&Åpne"
+                            << "Linjemon - Oppstart"
+                            << "Oppkopling registrert...."
+                            << "Velg bruker:"
                             << "Leser datafilen...";
-        QTest::newRow("sv") << 2 << "&Öppna" << "Linjemon" << "Uppkoppling registrerad" << "Välj användare:"
+        QTest::newRow("sv") << 2 << "&Öppna"
+                            << "Linjemon"
+                            << "Uppkoppling registrerad"
+                            << "Välj användare:"
                             << "Läser datafilen...";
-        QTest::newRow("da") << 3 << "&Åbne" << "Linjemon - Start" << "Tilkobling registreret...." << "Vælg bruger:"
+        QTest::newRow("da") << 3 << "&Åbne"
+                            << "Linjemon - Start"
+                            << "Tilkobling registreret...."
+                            << "Vælg bruger:"
                             << "Læser datafilen...";
     }
     void mainTexts()

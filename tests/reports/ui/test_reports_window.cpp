@@ -21,8 +21,8 @@
 #include <memory>
 
 using namespace linjemon;
-using linjemon::testsupport::TempDataDir;
 using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -34,12 +34,12 @@ const QByteArray kIni = crlf({"[TELE]", "Aktiv=Dag", "", "[Dag]", "Start=0,60", 
                               "Tid1=0000/2359/60/0,25/0/1/1/1", "Tid2=", "Tid3=", "Tid4=", "", "[LAND]", "Valg=1", ""});
 
 const QByteArray kPhoneLog = crlf({
-    "19960902 100000 110000 60 0,22 0,60 KARI",   // Monday 2 Sep: one hour
-    "19960916 080000 090000 60 0,22 0,60 PER",    // Monday 16 Sep, band 1: 1:00:00
-    "19960917 180000 183000 60 0,11 0,60 kari",   // Tuesday, band 2: 30:00
-    "19960921 100000 101000 60 0,11 0,60 PER",    // Saturday, band 4: 10:00
-    "19960920 100000 110000 60 0,22 0,60 KARI",   // Friday 20 Sep: one hour
-    "19961230 100000 100500 60 0,22 0,60 PER",    // Monday 30 Dec
+    "19960902 100000 110000 60 0,22 0,60 KARI", // Monday 2 Sep: one hour
+    "19960916 080000 090000 60 0,22 0,60 PER",  // Monday 16 Sep, band 1: 1:00:00
+    "19960917 180000 183000 60 0,11 0,60 kari", // Tuesday, band 2: 30:00
+    "19960921 100000 101000 60 0,11 0,60 PER",  // Saturday, band 4: 10:00
+    "19960920 100000 110000 60 0,22 0,60 KARI", // Friday 20 Sep: one hour
+    "19961230 100000 100500 60 0,22 0,60 PER",  // Monday 30 Dec
 });
 
 struct Fixture {
@@ -57,7 +57,7 @@ struct Fixture {
         ctx.dataDir = dir.path();
         ctx.language = language;
         ctx.now = [this] { return clock; };
-        ctx.openLines = [this] { return OpenLines{openPhone, QByteArray()}; };
+        ctx.openLines = [this] { return OpenLines {openPhone, QByteArray()}; };
         ctx.progressPauseMs = 0;
         form = std::make_unique<ReportsWindow>(ctx);
         ApplyReportTexts(language, form.get());
@@ -69,7 +69,7 @@ struct Fixture {
         return QTest::qWaitFor([this] { return form->firstComputationsDone(); }, 5000);
     }
     // A control of the window by its design name.
-    template <typename T>
+    template<typename T>
     T *child(const char *name) const
     {
         return form->findChild<T *>(QLatin1String(name));
@@ -149,8 +149,7 @@ void TestReportsWindow::openingFillsListsOnce()
 void TestReportsWindow::progressWindowAddsOpenSegmentAndSwedishAllUsers()
 {
     TempDataDir dir;
-    dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 080000 090000 60 0,22 0,60 PER",
-                                               "19960916 100000 110000 60 0,22 0,60 (ALLA)"}));
+    dir.write(QStringLiteral("lm.tlf"), crlf({"19960916 080000 090000 60 0,22 0,60 PER", "19960916 100000 110000 60 0,22 0,60 (ALLA)"}));
     QComboBox a, b;
     ReadingProgress progress(dir.path(), "19960917 080000 081000 60 0,22 0,60 ZED", 2, {&a, &b});
     QCOMPARE(progress.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Läser datafilen..."));
@@ -159,7 +158,7 @@ void TestReportsWindow::progressWindowAddsOpenSegmentAndSwedishAllUsers()
     QTimer::singleShot(0, &progress, [&] { QCOMPARE(progress.findChild<QProgressBar *>(QStringLiteral("pb1"))->value(), 0); });
     progress.exec();
     QCOMPARE(progress.findChild<QProgressBar *>(QStringLiteral("pb1"))->value(), 100);
-    QCOMPARE(items(&a), (QStringList{"(ALLA)", "PER", "ZED"}));
+    QCOMPARE(items(&a), (QStringList {"(ALLA)", "PER", "ZED"}));
     QCOMPARE(items(&b), items(&a));
     QCOMPARE(b.currentIndex(), 0);
 }
@@ -175,9 +174,9 @@ void TestReportsWindow::weekCellsSumsAndShading()
     QCOMPARE(f.u(2, 1)->text(), QStringLiteral("    30:00"));
     QCOMPARE(f.u(4, 5)->text(), QStringLiteral("    10:00"));
     QCOMPARE(f.u(1, 4)->text(), QStringLiteral("  1:00:00"));
-    QCOMPARE(f.u(5, 0)->text(), QStringLiteral("  1:00:00"));   // Monday's sum
-    QCOMPARE(f.u(1, 7)->text(), QStringLiteral("  2:00:00"));   // band 1 over the week
-    QCOMPARE(f.u(5, 7)->text(), QStringLiteral("  2:40:00"));   // grand total
+    QCOMPARE(f.u(5, 0)->text(), QStringLiteral("  1:00:00")); // Monday's sum
+    QCOMPARE(f.u(1, 7)->text(), QStringLiteral("  2:00:00")); // band 1 over the week
+    QCOMPARE(f.u(5, 7)->text(), QStringLiteral("  2:40:00")); // grand total
     QVERIFY(f.u(1, 6)->text().isEmpty());
     // Shading: band 1 on weekdays only, band 3 nowhere, band 4 on Saturday only.
     QVERIFY(isWhite(f.u(1, 0)));
@@ -227,17 +226,24 @@ void TestReportsWindow::navigation_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("week back across the year end") << QDate(1997, 1, 1) << "ukeOpp" << "PeriodeLabel"
+    QTest::newRow("week back across the year end") << QDate(1997, 1, 1) << "ukeOpp"
+                                                   << "PeriodeLabel"
                                                    << "23.des 1996 - 29.des 1996";
-    QTest::newRow("week forward across the year end") << QDate(1996, 12, 25) << "ukeNed" << "PeriodeLabel"
+    QTest::newRow("week forward across the year end") << QDate(1996, 12, 25) << "ukeNed"
+                                                      << "PeriodeLabel"
                                                       << "30.des 1996 - 5.jan 1997";
-    QTest::newRow("year back from 29 February") << QDate(1996, 2, 29) << "mndOpp" << "MNDLabel"
+    QTest::newRow("year back from 29 February") << QDate(1996, 2, 29) << "mndOpp"
+                                                << "MNDLabel"
                                                 << "1.jan 1995 - 30.jun 1995";
-    QTest::newRow("month forward from 31 January") << QDate(1996, 1, 31) << "tmNed" << "tmLabel"
+    QTest::newRow("month forward from 31 January") << QDate(1996, 1, 31) << "tmNed"
+                                                   << "tmLabel"
                                                    << "1.feb 1996 - 29.feb 1996";
-    QTest::newRow("month back from 31 March 1997") << QDate(1997, 3, 31) << "tmOpp" << "tmLabel"
+    QTest::newRow("month back from 31 March 1997") << QDate(1997, 3, 31) << "tmOpp"
+                                                   << "tmLabel"
                                                    << "1.feb 1997 - 28.feb 1997";
-    QTest::newRow("year trend back") << QDate(1997, 6, 5) << "taOpp" << "taLabel" << "1.jan 1996 - 31.des 1996";
+    QTest::newRow("year trend back") << QDate(1997, 6, 5) << "taOpp"
+                                     << "taLabel"
+                                     << "1.jan 1996 - 31.des 1996";
 }
 
 void TestReportsWindow::navigation()
@@ -427,9 +433,13 @@ void TestReportsWindow::normalSizeRestoresRanges()
     QCOMPARE(f.child<ChartControl>("MNDGrafikk")->RangeHiX(), 6.0);
     QCOMPARE(f.child<ChartControl>("MNDGrafikk")->RangeLoY(), 0.0);
 
-    struct Case { ChartControl *chart; QAction *pan, *drag, *window, *normal; double hiX; };
-    for (const Case &k : {Case{f.child<ChartControl>("tmGrafikk"), f.child<QAction>("m3_2"), f.child<QAction>("m3_3"), f.child<QAction>("m3_4"), f.child<QAction>("m3_1"), 30.1},
-                          Case{f.child<ChartControl>("taGrafikk"), f.child<QAction>("m4_2"), f.child<QAction>("m4_3"), f.child<QAction>("m4_4"), f.child<QAction>("m4_1"), 366.0}}) {
+    struct Case {
+        ChartControl *chart;
+        QAction *pan, *drag, *window, *normal;
+        double hiX;
+    };
+    for (const Case &k : {Case {f.child<ChartControl>("tmGrafikk"), f.child<QAction>("m3_2"), f.child<QAction>("m3_3"), f.child<QAction>("m3_4"), f.child<QAction>("m3_1"), 30.1},
+                          Case {f.child<ChartControl>("taGrafikk"), f.child<QAction>("m4_2"), f.child<QAction>("m4_3"), f.child<QAction>("m4_4"), f.child<QAction>("m4_1"), 366.0}}) {
         const double hiY = k.chart->RangeHiY();
         k.pan->trigger();
         QCOMPARE(k.chart->MouseAction(), maPan);
@@ -470,17 +480,31 @@ void TestReportsWindow::texts_data()
     QTest::addColumn<QString>("tabHint");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("months2");
-    QTest::newRow("Norwegian") << 1 << "Lukk vindu" << "Uke" << "Mandag  " << "Dager i året" << "Se data i tabellform"
+    QTest::newRow("Norwegian") << 1 << "Lukk vindu"
+                               << "Uke"
+                               << "Mandag  "
+                               << "Dager i året"
+                               << "Se data i tabellform"
                                << "  Mandag      Tirsdag     Onsdag    Torsdag     Fredag      Lørdag      Søndag"
                                << "       Juli            August      September     Oktober     November    Desember";
-    QTest::newRow("Swedish") << 2 << "Stäng fönster" << "Vecka" << "Måndag  " << "Dagar på året"
+    QTest::newRow("Swedish") << 2 << "Stäng fönster"
+                             << "Vecka"
+                             << "Måndag  "
+                             << "Dagar på året"
                              << "Se data i tabellform"
                              << "  Måndag      Tisdag     Onsdag    Torsdag     Fredag      Lördag      Söndag"
                              << "       Juli            Augusti     September     Oktober     November    December";
-    QTest::newRow("Danish") << 3 << "Luk vindue" << "Uge" << "Mandag  " << "Dage i året" << "Viser data i tabelform"
+    QTest::newRow("Danish") << 3 << "Luk vindue"
+                            << "Uge"
+                            << "Mandag  "
+                            << "Dage i året"
+                            << "Viser data i tabelform"
                             << "  Mandag      Tirsdag     Onsdag    Torsdag     Fredag      Lørdag      Søndag"
                             << "       Juli            August      September     Oktober     November    December";
-    QTest::newRow("unknown code keeps Norwegian") << 7 << "Lukk vindu" << "Uke" << "Mandag  " << "Dager i året"
+    QTest::newRow("unknown code keeps Norwegian") << 7 << "Lukk vindu"
+                                                  << "Uke"
+                                                  << "Mandag  "
+                                                  << "Dager i året"
                                                   << "Se data i tabellform"
                                                   << "  Mandag      Tirsdag     Onsdag    Torsdag     Fredag      Lørdag      Søndag"
                                                   << "       Juli            August      September     Oktober     November    Desember";

@@ -32,9 +32,10 @@ QByteArray iniText(int language = 1)
     return "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
            "[TELE]\r\nAktiv=Lokal\r\n\r\n"
            "[Lokal]\r\nStart=0,50\r\nTid1=0000/2359/60/1,00/1/1/1\r\n\r\n"
-           "[LAND]\r\nValg=" + QByteArray::number(language) + "\r\n\r\n"
-           "[PERIODE]\r\nFratid=01.01 1995\r\nTiltid=31.12 1995\r\nFrapris=01.09 1996\r\nTilpris=16.09 1996\r\n"
-           "Fraisp=(velg dato)\r\nTilisp=\r\n\r\n";
+           "[LAND]\r\nValg="
+        + QByteArray::number(language) + "\r\n\r\n"
+                                         "[PERIODE]\r\nFratid=01.01 1995\r\nTiltid=31.12 1995\r\nFrapris=01.09 1996\r\nTilpris=16.09 1996\r\n"
+                                         "Fraisp=(velg dato)\r\nTilisp=\r\n\r\n";
 }
 
 // Telephone: tick 60 s, price 1,00 a tick.
@@ -154,11 +155,17 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("Norwegian") << 1 << "Sammendrag - tirsdag 17.september" << "September:" << "Hele 1996:"
+        QTest::newRow("Norwegian") << 1 << "Sammendrag - tirsdag 17.september"
+                                   << "September:"
+                                   << "Hele 1996:"
                                    << "(velg dato)";
-        QTest::newRow("Swedish") << 2 << "Sammandrag - tisdag 17.september" << "September:" << "Hela 1996:"
+        QTest::newRow("Swedish") << 2 << "Sammandrag - tisdag 17.september"
+                                 << "September:"
+                                 << "Hela 1996:"
                                  << "(välj datum)";
-        QTest::newRow("Danish") << 3 << "Sammendrag - tirsdag 17.september" << "September:" << "Hele 1996:"
+        QTest::newRow("Danish") << 3 << "Sammendrag - tirsdag 17.september"
+                                << "September:"
+                                << "Hele 1996:"
                                 << "(Vælg dato)";
     }
     void showSetsHeadlineAndLabels()
@@ -251,7 +258,7 @@ private slots:
     {
         Rig rig;
         auto form = rig.open();
-        QList<QDate> answers{QDate(1996, 9, 1), QDate(1996, 9, 30)};
+        QList<QDate> answers {QDate(1996, 9, 1), QDate(1996, 9, 30)};
         QStringList headers;
         form->setDatePicker([&](QWidget *, const QString &header) -> std::optional<QDate> {
             headers << header;
@@ -260,7 +267,7 @@ private slots:
             return answers.takeFirst();
         });
         QTest::mouseClick(pushButton(*form, "IspPfknapp"), Qt::LeftButton);
-        QCOMPARE(headers, QStringList{QStringLiteral("Velg dato")});
+        QCOMPARE(headers, QStringList {QStringLiteral("Velg dato")});
         QCOMPARE(label(*form, "IspPf")->text(), QStringLiteral("01.09 1996"));
         QVERIFY(rig.dir.read(QStringLiteral("lm.ini")).contains("Fraisp=01.09 1996\r\n"));
         // The to-date is still the prompt, and is stored so.
@@ -295,7 +302,7 @@ private slots:
     {
         Rig rig;
         auto form = rig.open();
-        QList<QDate> answers{QDate(1996, 9, 30), QDate(1996, 9, 1)};
+        QList<QDate> answers {QDate(1996, 9, 30), QDate(1996, 9, 1)};
         form->setDatePicker([&](QWidget *, const QString &) -> std::optional<QDate> { return answers.takeFirst(); });
         pushButton(*form, "PrisPfknapp")->click();
         pushButton(*form, "PrisPtknapp")->click();
@@ -374,9 +381,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("removesPer");
         QTest::addColumn<QStringList>("users");
-        QTest::newRow("data maintenance removed PER") << "BitBtn1" << true << QStringList{"(ALLE)", "KARI"};
-        QTest::newRow("reports") << "BitBtn3" << false << QStringList{"(ALLE)", "KARI", "PER"};
-        QTest::newRow("about box") << "BitBtn4" << false << QStringList{"(ALLE)", "KARI", "PER"};
+        QTest::newRow("data maintenance removed PER") << "BitBtn1" << true << QStringList {"(ALLE)", "KARI"};
+        QTest::newRow("reports") << "BitBtn3" << false << QStringList {"(ALLE)", "KARI", "PER"};
+        QTest::newRow("about box") << "BitBtn4" << false << QStringList {"(ALLE)", "KARI", "PER"};
     }
     void childWindowRebuildsTheListFromItsFirstEntry()
     {
@@ -411,9 +418,9 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("users");
-        QTest::newRow("Norwegian") << 1 << QStringList{"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
-        QTest::newRow("Swedish") << 2 << QStringList{"(ALLA)", "ANNE", "PER", "ZORRO", "ÅSE", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND"};
-        QTest::newRow("Danish") << 3 << QStringList{"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
+        QTest::newRow("Norwegian") << 1 << QStringList {"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
+        QTest::newRow("Swedish") << 2 << QStringList {"(ALLA)", "ANNE", "PER", "ZORRO", "ÅSE", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND"};
+        QTest::newRow("Danish") << 3 << QStringList {"(ALLE)", "ANNE", "PER", "ZORRO", "ÄNGEL", "ÆRLIG", "ÖRJAN", "ØYVIND", "ÅSE"};
     }
     void userListInTheLanguagesAlphabet()
     {
