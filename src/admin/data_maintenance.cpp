@@ -1,5 +1,6 @@
 #include "admin/data_maintenance.h"
 
+#include "storage/volume_file.h"
 #include "storage/data_dir.h"
 #include "storage/record_line.h"
 
@@ -132,6 +133,26 @@ LogSplit splitLog(const QByteArray &logBytes, const QByteArray &backupBytes, con
     return split;
 }
 
+// Splits the volume file as its logs are split; its lines keep their order.
+LogSplit splitVolume(const QByteArray &volumeBytes, const QByteArray &backupBytes, const ResetChoice &choice)
+{
+    LogSplit split;
+    QList<QByteArray> kept;
+    QList<QByteArray> backup = splitLines(backupBytes);
+    for (const QByteArray &line : splitLines(volumeBytes)) {
+        if (line.isEmpty())
+            continue;
+        const std::optional<VolumeLine> v = ParseVolumeLine(line);
+        const bool goes = v && v->date() >= choice.from && v->date() <= choice.to
+            && (choice.allUsers || v->user == choice.user);
+        (goes ? backup : kept).append(line);
+        split.removed += goes;
+    }
+    split.kept = joinLines(kept);
+    split.backup = joinLines(backup);
+    return split;
+}
+
 } // namespace
 
 ResetResult ResetUserData(const QString &dataDir, const ResetChoice &choice)
@@ -155,12 +176,27 @@ ResetResult ResetUserData(const QString &dataDir, const ResetChoice &choice)
 
     // The backups first: should the program stop between two writes, a removed record is then
     // found twice (in its backup and still in its log) rather than nowhere.
-    const QList<PlannedWrite> plan = {
+    QList<PlannedWrite> plan = {
         {phoneBackup, phone.backup},
         {netBackup, net.backup},
         {phoneLog, phone.kept},
         {netLog, net.kept},
     };
+    // The volume file goes with its log; without one nothing is made.
+    FileBefore volume, volumeBackup;
+    if (!readBefore(VolumePath(dataDir), volume, error) || !readBefore(VolumeResetBackupPath(dataDir), volumeBackup, error)) {
+        result.ok = false;
+        result.error = error;
+        return result;
+    }
+    if (volume.existed) {
+        const LogSplit vol = splitVolume(volume.bytes, volumeBackup.bytes, choice);
+        result.volumeRemoved = vol.removed;
+        if (vol.removed > 0) {
+            plan.insert(2, {volumeBackup, vol.backup});
+            plan.append({volume, vol.kept});
+        }
+    }
     static_cast<FileChangeResult &>(result) = writeAllOrNothing(plan);
     return result;
 }

@@ -58,13 +58,16 @@ struct [[nodiscard]] ResetResult : FileChangeResult {
     int netRemoved = 0;   // lines moved from lm.isp to lm.ibk
     int phoneUndated = 0; // lines of lm.tlf kept because their date is not a number
     int netUndated = 0;   // the same for lm.isp
+    int volumeRemoved = 0; // lines moved from lm.vol to lm.vbk
 };
 
 // Removes the records of `choice` from `lm.tlf` and `lm.isp` into `lm.tbk` and `lm.ibk`. A record
 // goes when its date lies in the range and its user matches (field 7 of a telephone line, field
 // 8 of an internet line); every other line stays. All four files are written sorted and without
 // duplicate lines, also when nothing was removed. A line whose date is not a whole number is
-// kept in its log and counted.
+// kept in its log and counted. The volume lines of the same Segments (same date range and user)
+// go from `lm.vol` into `lm.vbk` with them, when there is an lm.vol; lines of lm.vol that are
+// not volume lines stay.
 ResetResult ResetUserData(const QString &dataDir, const ResetChoice &choice);
 
 // The tariff values for converted records: seconds per tick and price per tick in øre.

@@ -5,6 +5,7 @@
 #include "app/report_csv.h"
 
 #include "app/report_budget_compare.h"
+#include "app/report_volume.h"
 
 #include "texts/messages.h"
 #include "storage/data_dir.h"
@@ -43,7 +44,8 @@ const char *const kUsage = "usage: linjemon report summary|week|halfyear|month|y
                            "                       [--csv] [--png FILE] [--help]\n"
                            "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
                            "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
-                           "                       [--user NAME] [--json|--csv]\n";
+                           "                       [--user NAME] [--json|--csv]\n"
+                           "       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]\n";
 
 struct Options {
     QString view;
@@ -66,7 +68,7 @@ QString takeView(const QString &arg, Options &o)
     if (!o.view.isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(arg);
     static const QStringList views {QStringLiteral("summary"), QStringLiteral("week"), QStringLiteral("halfyear"), QStringLiteral("month"), QStringLiteral("year"),
-                                    QStringLiteral("budget"), QStringLiteral("compare")};
+                                    QStringLiteral("budget"), QStringLiteral("compare"), QStringLiteral("volume")};
     if (!views.contains(arg))
         return QStringLiteral("unknown view \"%1\"").arg(arg);
     o.view = arg;
@@ -136,12 +138,12 @@ QString checkCombination(const Options &o)
 {
     if (o.view.isEmpty())
         return QStringLiteral("no view given");
-    if (o.view == u"summary" && o.measure)
-        return QStringLiteral("option --measure is not for the summary view");
+    if ((o.view == u"summary" || o.view == u"volume") && o.measure)
+        return QStringLiteral("option --measure is not for the %1 view").arg(o.view);
     if (o.view != u"halfyear" && o.half != 0)
         return QStringLiteral("option --half is only for the halfyear view");
-    if (o.view == u"summary" && o.png)
-        return QStringLiteral("option --png is not for the summary view");
+    if ((o.view == u"summary" || o.view == u"volume") && o.png)
+        return QStringLiteral("option --png is not for the %1 view").arg(o.view);
     if (o.csv && (o.json || o.png))
         return QStringLiteral("option --csv goes with neither --json nor --png");
     if (const QString error = checkBudgetCompareCombination(o); !error.isEmpty())
@@ -154,7 +156,7 @@ QString checkCombination(const Options &o)
 // a year's end.
 QString checkDateBounds(const Options &o)
 {
-    if (!o.date.isValid() || (o.view != u"week" && o.view != u"summary"))
+    if (!o.date.isValid() || (o.view != u"week" && o.view != u"summary" && o.view != u"volume"))
         return {};
     const DateRange week = WeekRange(o.date);
     if (week.first >= QDate(1, 1, 1) && week.last <= QDate(9999, 12, 31))
@@ -447,6 +449,14 @@ int printReport(const Options &o)
         }
     } else if (o.view == u"summary") {
         out = summaryOutput(o, settings, user);
+    } else if (o.view == u"volume") {
+        const VolumeReportRequest request {o.dataDir, o.date, o.user.value_or(QString()), user, lang, settings.periods,
+                                           o.json, o.csv};
+        QString error;
+        if (!VolumeReportOutput(request, out, error)) {
+            QTextStream(stderr) << "linjemon report: " << error << '\n';
+            return 1;
+        }
     } else {
         ViewRequest request;
         request.dataDir = o.dataDir;

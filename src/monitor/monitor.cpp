@@ -1,5 +1,6 @@
 #include "monitor/monitor.h"
 
+#include "storage/volume_file.h"
 #include "texts/messages.h"
 
 #include <QDir>
@@ -77,6 +78,9 @@ StartupReport Monitor::startUpBeforeBackups()
         report.rescue.failures += r.failures;
     }
     report.merge = MergePendingRecords(m_dataDir);
+    // The volume of an interrupted Session: its pending file stays until it is in.
+    if (const WriteResult r = MergePendingVolume(m_dataDir); !r.ok)
+        report.merge.failures.append(r.error);
     // A pending line the merge could not write stays in its file and is held, so that the
     // next ticks merge it once the log can be written.
     for (const QString &dir : std::as_const(m_rescueDirs))
@@ -151,6 +155,8 @@ void Monitor::openSegment(TrackState &track, const QDateTime &now, int delay, bo
     track.segmentStart = (atConnection && delay != 0) ? DelayedStart(now, delay) : now;
     track.head = RecordHead(track.segmentStart);
     track.band = CurrentBand(bands, now);
+    if (&track == &m_net)
+        m_netVolumeFrom = m_volume.total();
 }
 
 void Monitor::startSegments(const QDateTime &now, bool atConnection)
@@ -221,6 +227,12 @@ WriteResult Monitor::syncPending(Track track, const QDateTime &now, QString *res
 
 void Monitor::syncStalePending(const QDateTime &now)
 {
+    if (m_volumePendingStale) {
+        const WriteResult r = syncVolumePending(now);
+        m_volumePendingStale = !r.ok;
+        if (!r.ok)
+            m_lastError = r.error;
+    }
     for (const Track track : {Track::Phone, Track::Net}) {
         bool &stale = m_pendingStale[trackIndex(track)];
         if (!stale)
@@ -235,6 +247,8 @@ void Monitor::syncStalePending(const QDateTime &now)
 void Monitor::commit(Track track, const QDateTime &now)
 {
     const QByteArray line = openLine(track, now);
+    if (track == Track::Net)
+        commitVolume(line);
     // Lines of a track go into its log in the order they were made: behind a held line this
     // one waits too.
     if (!holds(track)) {
@@ -282,7 +296,8 @@ void Monitor::retryHeld()
 WriteNotice Monitor::noticeChange()
 {
     WriteNotice notice;
-    const bool trouble = !m_held.isEmpty() || m_startTrouble || m_pendingStale[0] || m_pendingStale[1];
+    const bool trouble = !m_held.isEmpty() || m_startTrouble || m_pendingStale[0] || m_pendingStale[1]
+        || !m_heldVolume.isEmpty() || m_volumePendingStale;
     if (trouble && !m_troubleTold) {
         notice.failed = true;
         notice.error = m_lastError;
@@ -357,6 +372,10 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
 
     if (!m_held.isEmpty())
         retryHeld();
+    if (!m_heldVolume.isEmpty())
+        retryHeldVolume();
+    if (m_online)
+        readTraffic(false);
 
     if (m_online && clockJumped(wholeSeconds(moment))) {
         clockJump(wholeSeconds(moment), connected, result);
@@ -373,6 +392,7 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
 
     if (!m_online && connected) {
         result.load = LoadSettings(m_dataDir, m_settings);
+        readTraffic(true);
         startSegments(now, true);
         m_sessionStart = now;
         m_alarm = ArmAlarm(m_settings.alarm, now);
@@ -439,7 +459,16 @@ WriteNotice Monitor::flush(const QDateTime &moment)
         return WriteNotice();
     // After a jump of the clock that no tick has seen yet, the lines run to the last tick.
     const QDateTime now = segmentEnd(moment);
+    readTraffic(false);
     bool failed = false;
+    if (m_traffic) {
+        const WriteResult r = syncVolumePending(now);
+        m_volumePendingStale = !r.ok;
+        if (!r.ok) {
+            failed = true;
+            m_lastError = r.error;
+        }
+    }
     for (const Track track : {Track::Phone, Track::Net}) {
         if (track == Track::Net && !m_netOpen && !holds(Track::Net))
             continue;
@@ -462,7 +491,10 @@ CloseReport Monitor::close(const QDateTime &moment)
     CloseReport report;
     if (!m_held.isEmpty())
         retryHeld();
+    if (!m_heldVolume.isEmpty())
+        retryHeldVolume();
     if (m_online) {
+        readTraffic(false);
         commit(Track::Phone, now);
         if (m_netOpen)
             commit(Track::Net, now);
@@ -493,7 +525,82 @@ CloseReport Monitor::close(const QDateTime &moment)
         }
     }
     m_held.clear();
+    // Volume lines that lm.vol did not take wait in its pending file for the next start.
+    if (!m_heldVolume.isEmpty() || m_volumePendingStale) {
+        const WriteResult r = syncVolumePending(now);
+        m_volumePendingStale = false;
+        if (!r.ok)
+            for (const QByteArray &line : std::as_const(m_heldVolume)) {
+                report.unwritten.append(HeldLine {Track::Net, line});
+                report.errors.append(r.error);
+            }
+        m_heldVolume.clear();
+    }
     return report;
+}
+
+void Monitor::readTraffic(bool first)
+{
+    if (!m_traffic)
+        return;
+    const QList<InterfaceCounters> readings = m_traffic(m_settings);
+    if (first)
+        m_volume.begin(readings);
+    else
+        m_volume.update(readings);
+}
+
+QByteArray Monitor::openVolumeLine(const QDateTime &now) const
+{
+    const ByteCount moved = m_volume.total().since(m_netVolumeFrom);
+    if (!m_traffic || !moved.known || !m_online || !m_netOpen)
+        return QByteArray();
+    return VolumeLineFor(Track::Net, openNetLine(now), moved.rx, moved.tx);
+}
+
+void Monitor::commitVolume(const QByteArray &recordLine)
+{
+    const ByteCount moved = m_volume.total().since(m_netVolumeFrom);
+    if (!m_traffic || !moved.known)
+        return;
+    const QByteArray line = VolumeLineFor(Track::Net, recordLine, moved.rx, moved.tx);
+    if (m_heldVolume.isEmpty()) {
+        const WriteResult r = PutVolumeLine(VolumePath(m_dataDir), line);
+        if (r.ok) {
+            removeFile(VolumePendingPath(m_dataDir));
+            return;
+        }
+        m_lastError = r.error;
+    }
+    m_heldVolume.append(line);
+    m_volumePendingStale = true;
+}
+
+void Monitor::retryHeldVolume()
+{
+    while (!m_heldVolume.isEmpty()) {
+        const WriteResult r = PutVolumeLine(VolumePath(m_dataDir), m_heldVolume.constFirst());
+        if (!r.ok) {
+            m_lastError = r.error;
+            return;
+        }
+        m_heldVolume.removeFirst();
+        m_volumePendingStale = true;
+    }
+}
+
+WriteResult Monitor::syncVolumePending(const QDateTime &now)
+{
+    // As the logs' pending files: the held lines in their order, then the open Segment's.
+    QList<QByteArray> lines = m_heldVolume;
+    const QByteArray open = openVolumeLine(now);
+    if (!open.isEmpty())
+        lines.append(open);
+    const QString pending = VolumePendingPath(m_dataDir);
+    if (lines.isEmpty())
+        return removeFile(pending) ? WriteResult()
+                                   : WriteResult::failure(QStringLiteral("cannot delete the pending file"));
+    return writeLinesAtomic(pending, lines);
 }
 
 void Monitor::alarmDone()

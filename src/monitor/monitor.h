@@ -15,6 +15,7 @@
 
 #include "monitor/alarm.h"
 #include "monitor/settings.h"
+#include "monitor/traffic_volume.h"
 #include "storage/usage_log.h"
 #include "tariff/record_lines.h"
 
@@ -120,6 +121,16 @@ public:
     // The alarm box has closed (or there was none): the next alarm may be armed.
     void alarmDone();
 
+    // The counters of the interfaces, asked at a Session's start, at every tick and flush of it
+    // and at its end. Without it no volume is counted or written.
+    using TrafficSource = std::function<QList<InterfaceCounters>(const Settings &)>;
+    void setTrafficSource(TrafficSource source) { m_traffic = std::move(source); }
+    // The bytes of the Session so far (as last read); not known without a counted interface.
+    ByteCount sessionVolume() const { return m_volume.total(); }
+    // The volume line of the open internet Segment up to now; empty when none is counted.
+    QByteArray openVolumeLine(const QDateTime &now) const;
+    const QList<QByteArray> &heldVolumeLines() const { return m_heldVolume; }
+
     // The source of the user field; read each time a line is built.
     void setUserSource(std::function<UserChoice()> source) { m_userSource = std::move(source); }
 
@@ -157,6 +168,10 @@ private:
     void holdPendingLines(const QString &dir, bool rescue);
     void syncStalePending(const QDateTime &now);
     WriteNotice noticeChange();
+    void readTraffic(bool first);
+    void commitVolume(const QByteArray &recordLine);
+    void retryHeldVolume();
+    WriteResult syncVolumePending(const QDateTime &now);
 
     QString m_dataDir;
     QStringList m_rescueDirs;
@@ -175,6 +190,11 @@ private:
     bool m_pendingStale[2] = {false, false}; // the pending file is behind: written again at the next tick
     bool m_rescueInUse[2] = {false, false};  // rescue files may hold lines: deleted once the pending file has them
     std::function<UserChoice()> m_userSource;
+    TrafficSource m_traffic;
+    VolumeCounter m_volume;
+    ByteCount m_netVolumeFrom;         // the Session's count when the internet Segment opened
+    QList<QByteArray> m_heldVolume;    // volume lines that could not go into lm.vol yet
+    bool m_volumePendingStale = false; // lm.vxx is behind: written again at the next tick
 };
 
 // The start of a Segment opened at `now` with a delay of `delay` seconds (positive: earlier).

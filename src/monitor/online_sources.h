@@ -45,6 +45,7 @@ struct ActiveConnection {
     QString id;           // as `nmcli connection show --active` names it
     uint state = 0;       // NMActiveConnectionState: 2 is activated
     bool metered = false; // a device of the connection is metered (yes or guess-yes)
+    QStringList devices;  // the interfaces of its devices
 };
 constexpr uint kActivated = 2;
 

@@ -119,6 +119,7 @@ void Recorder::onConnectionTick()
     if (r.alarm.fired)
         emit alarmFired(r.alarm);
     tell(r.notice);
+    emit ticked();
 }
 
 void Recorder::prepareUnaskedChoice()

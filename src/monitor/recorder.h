@@ -51,6 +51,8 @@ signals:
     void started();
     // The line was checked at a tick (before the Monitor ticked).
     void connectionChecked(bool connected);
+    // The Monitor has ticked.
+    void ticked();
     // A Session began: a user is to be chosen for its lines.
     void sessionStarted();
     void alarmFired(const AlarmFire &fire);

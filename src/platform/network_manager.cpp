@@ -77,8 +77,17 @@ QList<ActiveConnection> activeConnections(const QHash<QString, Interfaces> &obje
         c.state = active->value(QStringLiteral("State")).toUInt();
         for (const QDBusObjectPath &device : objectPaths(active->value(QStringLiteral("Devices")))) {
             const Interfaces d = objects.value(device.path());
-            if (d.contains(kDevice) && IsMetered(d.value(kDevice).value(QStringLiteral("Metered")).toUInt()))
+            if (!d.contains(kDevice))
+                continue;
+            const QVariantMap &properties = d[kDevice];
+            if (IsMetered(properties.value(QStringLiteral("Metered")).toUInt()))
                 c.metered = true;
+            // The interface that carries the traffic: a PPP link has its own beside the modem's.
+            QString name = properties.value(QStringLiteral("IpInterface")).toString();
+            if (name.isEmpty())
+                name = properties.value(QStringLiteral("Interface")).toString();
+            if (!name.isEmpty())
+                c.devices.append(name);
         }
         list.append(c);
     }
@@ -163,7 +172,8 @@ void DBusNetworkManagerWatch::onPropertiesChanged(const QString &interface, cons
                                                   const QStringList &)
 {
     static const QStringList watched {QStringLiteral("ActiveConnections"), QStringLiteral("State"),
-                                      QStringLiteral("Metered"), QStringLiteral("Id"), QStringLiteral("Devices")};
+                                      QStringLiteral("Metered"), QStringLiteral("Id"), QStringLiteral("Devices"),
+                                      QStringLiteral("Interface"), QStringLiteral("IpInterface")};
     if (interface != kManager && interface != kActive && interface != kDevice)
         return;
     for (const QString &name : watched)
@@ -200,7 +210,7 @@ void DBusNetworkManagerWatch::refresh()
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             now = linjemon::activeConnections(managedObjects(reply.arguments().constFirst().value<QDBusArgument>()));
         const bool differs = now.size() != d->active.size() || !std::equal(now.begin(), now.end(), d->active.begin(), [](const auto &a, const auto &b) {
-                                 return a.id == b.id && a.state == b.state && a.metered == b.metered;
+                                 return a.id == b.id && a.state == b.state && a.metered == b.metered && a.devices == b.devices;
                              });
         d->active = now;
         if (differs)

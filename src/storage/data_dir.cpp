@@ -202,7 +202,8 @@ QStringList RemoveLeftoverTempFiles(const QString &dataDir)
     static const QStringList kOwn {QStringLiteral("lm.ini"), QStringLiteral("temp.ini"), QStringLiteral("lm.tlf"),
                                    QStringLiteral("lm.isp"), QStringLiteral("lm.txx"), QStringLiteral("lm.ixx"),
                                    QStringLiteral("lm.tb"), QStringLiteral("lm.ib"), QStringLiteral("lm.tbk"),
-                                   QStringLiteral("lm.ibk"), QStringLiteral("lm.old")};
+                                   QStringLiteral("lm.ibk"), QStringLiteral("lm.old"), QStringLiteral("lm.vol"),
+                                   QStringLiteral("lm.vxx"), QStringLiteral("lm.vbk")};
     QStringList removed;
     const QDir dir(dataDir);
     const QStringList names = dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);

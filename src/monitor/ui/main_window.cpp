@@ -2,6 +2,7 @@
 #include "platform/desktop_notifications.h"
 
 #include "texts/messages.h"
+#include "texts/volume_text.h"
 #include "monitor/ui/alarm_box.h"
 #include "monitor/ui/alarm_sounds.h"
 #include "monitor/ui/main_texts.h"
@@ -106,6 +107,7 @@ void MainWindow::connectRecorder()
 {
     connect(m_recorder, &Recorder::started, this, &MainWindow::onStarted);
     connect(m_recorder, &Recorder::connectionChecked, this, &MainWindow::onConnectionChecked);
+    connect(m_recorder, &Recorder::ticked, this, &MainWindow::onSessionTicked);
     connect(m_recorder, &Recorder::sessionStarted, this, &MainWindow::onSessionStarted);
     connect(m_recorder, &Recorder::alarmFired, this, &MainWindow::onAlarmFired);
     connect(m_recorder, &Recorder::writeNotice, this, &MainWindow::onWriteNotice);
@@ -130,6 +132,21 @@ void MainWindow::onConnectionChecked(bool connected)
         m_animation->start();
     else if (!connected)
         m_animation->stop();
+}
+
+void MainWindow::onSessionTicked()
+{
+    if (!m_tray)
+        return;
+    const int language = monitor().settings().language;
+    if (monitor().online()) {
+        const ByteCount volume = monitor().sessionVolume();
+        m_tray->setToolTip(SessionToolTipText(language, monitor().sessionStart().secsTo(m_services.clock()),
+                                              volume.known, volume.rx, volume.tx));
+        m_sessionToolTip = true;
+    } else if (std::exchange(m_sessionToolTip, false)) {
+        m_tray->setToolTip(ToolTipText(IsLanguageCode(language) ? language : 1));
+    }
 }
 
 void MainWindow::onSessionStarted()

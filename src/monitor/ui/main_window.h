@@ -94,6 +94,7 @@ private:
     void buildMenu();
     void connectRecorder();
     void onStarted(); // the user list, the menu in the language, the icon
+    void onSessionTicked();
     void onConnectionChecked(bool connected);
     void onSessionStarted();
     void onAlarmFired(const AlarmFire &fire);
@@ -101,6 +102,7 @@ private:
 
     MainWindowServices m_services;
     Recorder *m_recorder;
+    bool m_sessionToolTip = false; // the tooltip shows the Session's time and volume
     TrayIcon *m_tray;
     QMenu *m_menu = nullptr;
     QAction *m_openAction = nullptr;

@@ -1,0 +1,54 @@
+#include "reports/volume_figures.h"
+
+#include "storage/volume_file.h"
+
+namespace linjemon {
+
+VolumeFigures ComputeVolumeFigures(QByteArrayView volumeFile, const QDate &today, const QByteArray &user,
+                                   const std::array<QString, 6> &periodTexts)
+{
+    const SummaryDates d = MakeSummaryDates(today, periodTexts);
+    const PeriodNumbers &period = d.periods[2];
+    VolumeFigures f;
+    f.periodChosen = period.chosen();
+    ForEachVolumeLine(volumeFile, [&](const VolumeLine &v) {
+        if (v.track != Track::Net || (!user.isEmpty() && v.user != user))
+            return;
+        const int date = v.date();
+        const bool in[5] = {date == d.today, d.weekFirst <= date && date <= d.weekLast, date / 100 == d.month,
+                            date / 10000 == d.year, period.holds(date)};
+        for (int i = 0; i < 5; ++i) {
+            if (in[i]) {
+                f.rx[i] += v.rx;
+                f.tx[i] += v.tx;
+            }
+        }
+    });
+    return f;
+}
+
+VolumeFigures ReadVolumeFigures(const QString &dataDir, const QDate &today, const QByteArray &user,
+                                const std::array<QString, 6> &periodTexts)
+{
+    const FileContent file = readDataFile(VolumePath(dataDir));
+    VolumeFigures f = ComputeVolumeFigures(file.bytes, today, user, periodTexts);
+    f.readable = file.status != ReadStatus::Unreadable;
+    return f;
+}
+
+VolumeTotal VolumeBetween(QByteArrayView volumeFile, int first, int last)
+{
+    VolumeTotal t;
+    ForEachVolumeLine(volumeFile, [&](const VolumeLine &v) {
+        if (v.track != Track::Net)
+            return;
+        t.any = true;
+        if (first <= v.date() && v.date() <= last) {
+            t.rx += v.rx;
+            t.tx += v.tx;
+        }
+    });
+    return t;
+}
+
+} // namespace linjemon

@@ -1,0 +1,38 @@
+#pragma once
+// The data volume of the summary's periods: today, this week, this month, this year and the
+// chosen internet period, received and sent, from the volume file `lm.vol`. A Segment counts on
+// the date it began, as its time does in the summary.
+
+#include "reports/summary_figures.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <array>
+
+namespace linjemon {
+
+struct VolumeFigures {
+    bool readable = true;         // the volume file could be read (a missing one reads as empty)
+    bool periodChosen = false;    // the internet box has a period
+    std::array<quint64, 5> rx {}; // SummaryRow order
+    std::array<quint64, 5> tx {};
+};
+
+// Over the lines of the internet track in `volumeFile` (the bytes of lm.vol); `user` is the
+// user field to match, empty for all users; `periodTexts` the six chosen-period texts.
+VolumeFigures ComputeVolumeFigures(QByteArrayView volumeFile, const QDate &today, const QByteArray &user,
+                                   const std::array<QString, 6> &periodTexts);
+VolumeFigures ReadVolumeFigures(const QString &dataDir, const QDate &today, const QByteArray &user,
+                                const std::array<QString, 6> &periodTexts);
+
+// The bytes received and sent on the internet track from `first` to `last` (yyyymmdd), all
+// users; nothing known when the file has no line of the track at all.
+struct VolumeTotal {
+    quint64 rx = 0;
+    quint64 tx = 0;
+    bool any = false; // the file has volume lines
+};
+VolumeTotal VolumeBetween(QByteArrayView volumeFile, int first, int last);
+
+} // namespace linjemon
