@@ -3,48 +3,39 @@
 #include "platform/network_manager.h"
 #include "storage/text_file.h"
 
-#include <QDir>
-
 namespace linjemon {
 
-namespace {
-
-// A counter file: decimal digits and a line end. Nothing when it is anything else.
-std::optional<quint64> readCounter(const QString &path)
-{
-    const FileContent f = readDataFile(path);
-    if (f.status != ReadStatus::Read)
-        return std::nullopt;
-    bool ok = false;
-    const quint64 v = f.bytes.trimmed().toULongLong(&ok);
-    return ok ? std::optional<quint64>(v) : std::nullopt;
-}
-
-} // namespace
-
-SysfsTrafficCounters::SysfsTrafficCounters(const QString &sysClassNet, const QString &procNet)
-    : m_sys(sysClassNet)
-    , m_proc(procNet)
+ProcTrafficCounters::ProcTrafficCounters(const QString &procNet)
+    : m_proc(procNet)
 { }
 
-QList<InterfaceCounters> SysfsTrafficCounters::counters()
+QList<InterfaceCounters> ParseNetDev(const QByteArray &content)
 {
+    // "  eth0: rxbytes rxpackets ... (8 receive fields) txbytes ...", after two heading lines.
     QList<InterfaceCounters> list;
-    const QStringList names = QDir(m_sys).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    for (const QString &name : names) {
-        if (name == u"lo")
+    for (const QByteArray &line : splitLines(content)) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
             continue;
-        const QString stats = m_sys + u'/' + name + QStringLiteral("/statistics/");
-        const std::optional<quint64> rx = readCounter(stats + QStringLiteral("rx_bytes"));
-        const std::optional<quint64> tx = readCounter(stats + QStringLiteral("tx_bytes"));
-        // An interface that vanished between the listing and the read is not there.
-        if (rx && tx)
-            list.append(InterfaceCounters {name, *rx, *tx, false});
+        const QByteArray name = line.left(colon).trimmed();
+        const QList<QByteArray> f = line.mid(colon + 1).simplified().split(' ');
+        if (name.isEmpty() || name == "lo" || f.size() < 16)
+            continue;
+        bool rxOk = false, txOk = false;
+        const quint64 rx = f[0].toULongLong(&rxOk);
+        const quint64 tx = f[8].toULongLong(&txOk);
+        if (rxOk && txOk)
+            list.append(InterfaceCounters {QString::fromLatin1(name), rx, tx, false});
     }
     return list;
 }
 
-QStringList SysfsTrafficCounters::defaultRouteInterfaces()
+QList<InterfaceCounters> ProcTrafficCounters::counters()
+{
+    return ParseNetDev(readFileBytes(m_proc + QStringLiteral("/dev")));
+}
+
+QStringList ProcTrafficCounters::defaultRouteInterfaces()
 {
     QStringList names;
     auto add = [&](QByteArrayView name) {

@@ -21,19 +21,22 @@ public:
     virtual QStringList defaultRouteInterfaces() = 0;
 };
 
-// /sys/class/net/IF/statistics/{rx,tx}_bytes and /proc/net/route, /proc/net/ipv6_route (under
-// other roots for a test).
-class SysfsTrafficCounters : public TrafficCounterReader {
+// /proc/net/dev, /proc/net/route and /proc/net/ipv6_route (under another root for a test).
+// These are the kernel's counters (those of /sys/class/net/IF/statistics) as the program's own
+// network namespace sees them, whichever namespace /sys was mounted in.
+class ProcTrafficCounters : public TrafficCounterReader {
 public:
-    explicit SysfsTrafficCounters(const QString &sysClassNet = QStringLiteral("/sys/class/net"),
-                                  const QString &procNet = QStringLiteral("/proc/net"));
+    explicit ProcTrafficCounters(const QString &procNet = QStringLiteral("/proc/net"));
     QList<InterfaceCounters> counters() override;
     QStringList defaultRouteInterfaces() override;
 
 private:
-    QString m_sys;
     QString m_proc;
 };
+
+// The interfaces of /proc/net/dev's content with their received and sent bytes, loopback left
+// out; lines that are not an interface's are passed over.
+QList<InterfaceCounters> ParseNetDev(const QByteArray &content);
 
 // The readings for the Session's count: every interface's counters, those that carry the
 // Session (CountedInterfaces with what `networkManager`, when given, tells) marked.
