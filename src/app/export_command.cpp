@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/command_output.h"
+#include "reports/volume_figures.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
 #include "reports/export_records.h"
@@ -104,15 +105,31 @@ const QStringList &columnNames()
 
 QString plain(const QString &s) { return s; }
 
-QString csvOutput(const std::vector<ExportRow> &rows)
+// The bytes a record's Segment moved, when the volume file has them.
+const VolumeLine *volumeOf(const VolumeIndex &volume, const ExportRow &r)
 {
-    QString out = CsvRecord(columnNames());
-    for (const ExportRow &r : rows)
-        out += CsvRecord(rowFields(r, CsvNumber, plain, QString()));
+    return volume.find(r.track, r.date, r.startSeconds, r.user);
+}
+
+// With a volume file, two columns at the end: empty for a record without its volume.
+QString csvOutput(const std::vector<ExportRow> &rows, const VolumeIndex &volume)
+{
+    QStringList names = columnNames();
+    if (volume.present())
+        names << QStringLiteral("rxBytes") << QStringLiteral("txBytes");
+    QString out = CsvRecord(names);
+    for (const ExportRow &r : rows) {
+        QStringList fields = rowFields(r, CsvNumber, plain, QString());
+        if (volume.present()) {
+            const VolumeLine *v = volumeOf(volume, r);
+            fields << (v ? QString::number(v->rx) : QString()) << (v ? QString::number(v->tx) : QString());
+        }
+        out += CsvRecord(fields);
+    }
     return out;
 }
 
-QString jsonOutput(const std::vector<ExportRow> &rows)
+QString jsonOutput(const std::vector<ExportRow> &rows, const VolumeIndex &volume)
 {
     QStringList records;
     records.reserve(qsizetype(rows.size()));
@@ -121,6 +138,8 @@ QString jsonOutput(const std::vector<ExportRow> &rows)
         QStringList pairs;
         for (qsizetype i = 0; i < values.size(); ++i)
             pairs << JsonString(columnNames()[i]) + u':' + values[i];
+        if (const VolumeLine *v = volumeOf(volume, r))
+            pairs << QStringLiteral("\"rxBytes\":%1,\"txBytes\":%2").arg(v->rx).arg(v->tx);
         records << u'{' + pairs.join(u',') + u'}';
     }
     return QStringLiteral("{\"schema\":1,\"records\":[") + records.join(u',') + QStringLiteral("]}\n");
@@ -144,7 +163,9 @@ int RunExportCommand(int argc, char *argv[])
     if (!OpenCommandDataDir(o.request.dataDir, o.haveDataDir, "linjemon export"))
         return 1;
     const ExportResult result = ExportRecords(o.request);
-    if (!WriteAllToStdout((o.json ? jsonOutput(result.rows) : csvOutput(result.rows)).toUtf8(), "linjemon export"))
+    const VolumeIndex volume = ReadVolumeIndex(o.request.dataDir);
+    if (!WriteAllToStdout((o.json ? jsonOutput(result.rows, volume) : csvOutput(result.rows, volume)).toUtf8(),
+                          "linjemon export"))
         return 1;
     for (const QString &path : result.unreadable)
         QTextStream(stderr) << "linjemon export: cannot read \"" << path << "\"\n";

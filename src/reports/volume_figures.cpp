@@ -51,4 +51,34 @@ VolumeTotal VolumeBetween(QByteArrayView volumeFile, int first, int last)
     return t;
 }
 
+VolumeIndex::VolumeIndex(QByteArrayView volumeFile)
+    : m_present(true)
+{
+    ForEachVolumeLine(volumeFile, [&](const VolumeLine &v) {
+        const int start = FixedDigits(v.head, 9, 2) * 3600 + FixedDigits(v.head, 11, 2) * 60 + FixedDigits(v.head, 13, 2);
+        m_lines.insert(key(v.track, v.date(), start, v.user), v);
+    });
+}
+
+QByteArray VolumeIndex::key(Track track, int date, int startSeconds, QByteArrayView user)
+{
+    QByteArray k = QByteArray::number(track == Track::Phone ? 0 : 1) + ' ' + QByteArray::number(date) + ' '
+        + QByteArray::number(startSeconds) + ' ';
+    for (const char c : user)
+        k.append(char(foldCase(static_cast<unsigned char>(c))));
+    return k;
+}
+
+const VolumeLine *VolumeIndex::find(Track track, int date, int startSeconds, QByteArrayView user) const
+{
+    const auto it = m_lines.constFind(key(track, date, startSeconds, user));
+    return it == m_lines.constEnd() ? nullptr : &*it;
+}
+
+VolumeIndex ReadVolumeIndex(const QString &dataDir)
+{
+    const FileContent file = readDataFile(VolumePath(dataDir));
+    return file.status == ReadStatus::Read ? VolumeIndex(file.bytes) : VolumeIndex();
+}
+
 } // namespace linjemon

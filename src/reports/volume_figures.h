@@ -4,9 +4,11 @@
 // the date it began, as its time does in the summary.
 
 #include "reports/summary_figures.h"
+#include "storage/volume_file.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -34,5 +36,23 @@ struct VolumeTotal {
     bool any = false; // the file has volume lines
 };
 VolumeTotal VolumeBetween(QByteArrayView volumeFile, int first, int last);
+
+// The volume lines of a file by Segment: track, date, start and user (its letter case aside).
+class VolumeIndex {
+public:
+    VolumeIndex() = default;
+    explicit VolumeIndex(QByteArrayView volumeFile);
+    // There is a volume file (its Segments may be none).
+    bool present() const { return m_present; }
+    const VolumeLine *find(Track track, int date, int startSeconds, QByteArrayView user) const;
+
+private:
+    static QByteArray key(Track track, int date, int startSeconds, QByteArrayView user);
+    bool m_present = false;
+    QHash<QByteArray, VolumeLine> m_lines;
+};
+// The index of the data directory's lm.vol; not present when there is none (or it cannot be
+// read).
+VolumeIndex ReadVolumeIndex(const QString &dataDir);
 
 } // namespace linjemon

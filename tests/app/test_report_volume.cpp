@@ -57,6 +57,41 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
+
+    void exportAddsVolumeWhereKnown_data()
+    {
+        QTest::addColumn<QByteArray>("volume"); // lm.vol; none when empty
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray csvHead = "track;date;start;end;seconds;tick;price;startCost;freeMinutes;user;cost";
+        QTest::newRow("csv without a volume file: as ever")
+            << QByteArray() << "--csv" << csvHead + "\r\ninternet;20240611;120000;120500;300;60;0,25;0;0;Kari;1,25\r\n"
+                                                 "internet;20240611;130000;130500;300;60;0,25;0;0;Kari;1,25\r\n";
+        QTest::newRow("csv: two columns at the end, empty where unknown")
+            << crlf({"I 20240611 120000 1000 100 KARI", "T 20240611 130000 9 9 Kari"}) << "--csv"
+            << csvHead + ";rxBytes;txBytes\r\ninternet;20240611;120000;120500;300;60;0,25;0;0;Kari;1,25;1000;100\r\n"
+                         "internet;20240611;130000;130500;300;60;0,25;0;0;Kari;1,25;;\r\n";
+        QTest::newRow("json: the fields on records that have them")
+            << crlf({"I 20240611 130000 5 6 Kari"}) << "--json"
+            << QByteArray("{\"schema\":1,\"records\":[{\"track\":\"internet\",\"date\":\"20240611\",\"start\":\"120000\",\"end\":\"120500\","
+                          "\"seconds\":300,\"tick\":60,\"price\":0.25,\"startCost\":0,\"freeMinutes\":0,\"user\":\"Kari\",\"cost\":1.25},"
+                          "{\"track\":\"internet\",\"date\":\"20240611\",\"start\":\"130000\",\"end\":\"130500\",\"seconds\":300,"
+                          "\"tick\":60,\"price\":0.25,\"startCost\":0,\"freeMinutes\":0,\"user\":\"Kari\",\"cost\":1.25,"
+                          "\"rxBytes\":5,\"txBytes\":6}]}\n");
+    }
+    void exportAddsVolumeWhereKnown()
+    {
+        QFETCH(QByteArray, volume);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, expected);
+        TempDataDir dir;
+        dir.write("lm.isp", crlf({"20240611 120000 120500 60 0,25 0 0 Kari", "20240611 130000 130500 60 0,25 0 0 Kari"}));
+        if (!volume.isEmpty())
+            dir.write("lm.vol", volume);
+        const ProgramRun run = RunProgram({"export", "--data-dir", dir.path(), format});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportVolume)
