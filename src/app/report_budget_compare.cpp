@@ -1,4 +1,5 @@
 #include "app/report_budget_compare.h"
+#include "app/report_data_budget.h"
 
 #include "app/json_text.h"
 #include "app/report_csv.h"
@@ -168,7 +169,8 @@ bool BudgetCompareOutput(const BudgetCompareRequest &r, QString &out, QString &e
 {
     const ReportSettings settings = ReadReportSettings(r.dataDir);
     if (r.view == u"budget") {
-        out = BudgetReport(ComputeBudget(r.dataDir, r.date), r.format, settings.language);
+        out = WithDataBudget(BudgetReport(ComputeBudget(r.dataDir, r.date), r.format, settings.language),
+                             ComputeDataBudget(r.dataDir, r.date), r.format, settings.language);
         return true;
     }
     const std::optional<DateRange> range = ComparePeriodRange(r.period, r.date, settings.periods);

@@ -63,6 +63,7 @@ constexpr SettingInfo kTable[] = {
     {S::OnlineNetwork, kTilkobling, "Nettverk%1", K::Text, "", 0},
     {S::OnlineProgram, kTilkobling, "Program%1", K::Text, "", 0},
     {S::Metered, kTilkobling, "Maalt", K::Flag, "", 0},
+    {S::BudgetData, kBudsjett, "Data", K::Trimmed, "", 0},
 };
 
 constexpr bool tableInEnumOrder()

@@ -16,7 +16,7 @@
 //   FORSINKELSE  Telefon, Internet             seconds
 //   LAND         Valg                          1 Norwegian, 2 Swedish, 3 Danish
 //   PERIODE      Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
-//   BUDSJETT     Tid, Telefon, Internett       the month's budgets: hours, amounts
+//   BUDSJETT     Tid, Telefon, Internett, Data the month's budgets: hours, amounts, GB
 //   TILKOBLING   Grensesnitt1..4, Nettverk1..4, Program1..4, Maalt
 //
 // The kinds of value (SettingKind):
@@ -122,6 +122,7 @@ enum class Setting {
     OnlineNetwork,     // TILKOBLING/Nettverk<n>
     OnlineProgram,     // TILKOBLING/Program<n>
     Metered,           // TILKOBLING/Maalt
+    BudgetData,        // BUDSJETT/Data: GB (10^9 bytes) of data volume
 };
 
 enum class SettingKind { Text,

@@ -1,0 +1,56 @@
+#include "app/report_data_budget.h"
+
+#include "app/json_text.h"
+#include "app/report_csv.h"
+#include "reports/report_texts.h"
+#include "texts/messages.h"
+
+namespace linjemon {
+
+namespace {
+
+QString optionalJson(const std::optional<double> &v) { return v ? JsonNumber(*v) : QStringLiteral("null"); }
+QString optionalCsv(const std::optional<double> &v) { return v ? CsvNumber(*v) : QString(); }
+
+QString pad(const QString &s, int width, bool left)
+{
+    if (s.size() >= width)
+        return s;
+    const QString fill(width - s.size(), u' ');
+    return left ? fill + s : s + fill;
+}
+
+} // namespace
+
+QString WithDataBudget(const QString &report, const DataBudget &data, ReportFormat format, int language)
+{
+    if (!data.shown)
+        return report;
+    const BudgetLine &l = data.line;
+    const QString runsOut = l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (format == ReportFormat::Csv)
+        return report
+            + CsvRecord({QStringLiteral("data"), optionalCsv(l.budget), CsvNumber(l.used), optionalCsv(l.percent),
+                         CsvNumber(l.projected), runsOut});
+    if (format == ReportFormat::Json) {
+        const QString member = QStringLiteral(",\"data\":{\"budget\":%1,\"used\":%2,\"percent\":%3,\"projected\":%4,\"runsOut\":%5}")
+                                   .arg(optionalJson(l.budget), JsonNumber(l.used), optionalJson(l.percent),
+                                        JsonNumber(l.projected), runsOut.isEmpty() ? QStringLiteral("null") : JsonString(runsOut));
+        QString out = report;
+        out.insert(out.lastIndexOf(u'}'), member);
+        return out;
+    }
+    const QString runsOutText = !l.budget ? QString()
+        : l.runsOut.isValid()             ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
+                                          : BudgetWordText(language, BudgetWord::Lasts);
+    const QStringList cells {l.budget ? DataBudgetValueText(*l.budget) : BudgetWordText(language, BudgetWord::NoBudget),
+                             DataBudgetValueText(l.used),
+                             l.percent ? FixedTwoDecimals(*l.percent) + QStringLiteral(" %") : QString(),
+                             DataBudgetValueText(l.projected), runsOutText};
+    QString row = pad(DataBudgetName(language), 10, false);
+    for (const QString &c : cells)
+        row += u' ' + pad(c, 17, true);
+    return report + row + u'\n';
+}
+
+} // namespace linjemon
