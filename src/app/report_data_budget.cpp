@@ -5,6 +5,8 @@
 #include "reports/report_texts.h"
 #include "texts/messages.h"
 
+#include <cmath>
+
 namespace linjemon {
 
 namespace {
@@ -26,7 +28,10 @@ QString WithDataBudget(const QString &report, const DataBudget &data, ReportForm
 {
     if (!data.shown)
         return report;
-    const BudgetLine &l = data.line;
+    // Bytes are whole numbers in every form.
+    BudgetLine l = data.line;
+    l.used = std::round(l.used);
+    l.projected = std::round(l.projected);
     const QString runsOut = l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("yyyyMMdd")) : QString();
     if (format == ReportFormat::Csv)
         return report

@@ -232,20 +232,24 @@ public:
         , m_notifications(notifications)
         , m_clock(std::move(clock))
         , m_watch(recorder->monitor().dataDir())
+        , m_dataWatch(recorder->monitor().dataDir())
     {
     }
     void tick();
 
 private:
     void tell(const BudgetWatch::Check &check);
+    void tellData(const DataBudgetWatch::Check &check);
     Recorder *m_recorder;
     TrayIcon *m_tray;
     DesktopNotifications *m_notifications;
     Clock m_clock;
     BudgetWatch m_watch;
+    DataBudgetWatch m_dataWatch;
     QDateTime m_last;
     bool m_wasOnline = false;
     bool m_failureTold = false;
+    bool m_dataFailureTold = false;
 };
 
 void BudgetWarner::tick()
@@ -259,6 +263,21 @@ void BudgetWarner::tick()
         return;
     m_last = now;
     tell(m_watch.check(now.date(), monitor.openPhoneLine(now), monitor.openNetLine(now)));
+    tellData(m_dataWatch.check(now.date(), monitor.unwrittenVolumeLines(now)));
+}
+
+void BudgetWarner::tellData(const DataBudgetWatch::Check &check)
+{
+    const int language = m_recorder->monitor().settings().language;
+    if (check.threshold > 0) {
+        const QString text = DataWarningText(check.budget, language);
+        TellUser(m_tray, m_notifications, BudgetWarningTitle(language), text, true,
+                 [text] { QTextStream(stderr) << "linjemon: " << text << '\n'; });
+    }
+    if (!check.saved.ok && !m_dataFailureTold)
+        QTextStream(stderr) << "linjemon: " << BudgetWarningsPath(m_recorder->monitor().dataDir()) << ": "
+                            << check.saved.error << '\n';
+    m_dataFailureTold = !check.saved.ok;
 }
 
 void BudgetWarner::tell(const BudgetWatch::Check &check)
@@ -284,6 +303,11 @@ void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
         const QDateTime now = clock();
         const Monitor &m = main->monitor();
         return ComputeBudget(m.dataDir(), now.date(), m.openPhoneLine(now), m.openNetLine(now));
+    });
+    form.showDataBudget([main, clock] {
+        const QDateTime now = clock();
+        const Monitor &m = main->monitor();
+        return ComputeDataBudget(m.dataDir(), now.date(), m.unwrittenVolumeLines(now));
     });
     form.setWarn([&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); });
     if (prepare)

@@ -589,6 +589,14 @@ void Monitor::retryHeldVolume()
     }
 }
 
+QByteArray Monitor::unwrittenVolumeLines(const QDateTime &now) const
+{
+    QList<QByteArray> lines = m_heldVolume;
+    if (const QByteArray open = openVolumeLine(now); !open.isEmpty())
+        lines.append(open);
+    return joinLines(lines);
+}
+
 WriteResult Monitor::syncVolumePending(const QDateTime &now)
 {
     // As the logs' pending files: the held lines in their order, then the open Segment's.

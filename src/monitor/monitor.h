@@ -130,6 +130,9 @@ public:
     // The volume line of the open internet Segment up to now; empty when none is counted.
     QByteArray openVolumeLine(const QDateTime &now) const;
     const QList<QByteArray> &heldVolumeLines() const { return m_heldVolume; }
+    // The volume lines not in lm.vol yet, each ending in CR LF: the held ones and the open
+    // Segment's up to now.
+    QByteArray unwrittenVolumeLines(const QDateTime &now) const;
 
     // The source of the user field; read each time a line is built.
     void setUserSource(std::function<UserChoice()> source) { m_userSource = std::move(source); }

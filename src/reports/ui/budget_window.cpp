@@ -1,4 +1,5 @@
 #include "reports/ui/budget_window.h"
+#include "reports/ui/data_budget_row.h"
 
 #include "tariff/bands.h"
 #include "texts/messages.h"
@@ -45,6 +46,15 @@ bool isBadBudget(const QString &text)
 QString BudgetUnitText(BudgetTrack track, int language)
 {
     return BudgetWordText(language, track == BudgetTrack::Time ? BudgetWord::TimeUnit : BudgetWord::AmountUnit);
+}
+
+void MarkBudgetField(QWidget *field, bool bad) { markField(field, bad); }
+bool IsBadBudgetText(const QString &text) { return isBadBudget(text); }
+
+void BudgetWindow::showDataBudget(std::function<DataBudget()> figures)
+{
+    auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(1)->layout());
+    m_dataRow = new DataBudgetRow(this, grid, kBudgetTrackCount + 1, m_dataDir, m_language, std::move(figures));
 }
 
 bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
@@ -182,6 +192,8 @@ void BudgetWindow::refresh()
         m_runsOut[i]->setText(l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("dd.MM.yyyy"))
                                                   : BudgetWordText(m_language, BudgetWord::Lasts));
     }
+    if (m_dataRow)
+        m_dataRow->refresh();
 }
 
 bool BudgetWindow::save()
@@ -195,13 +207,17 @@ bool BudgetWindow::save()
         if (bad && !firstBad)
             firstBad = m_budgetFields[i];
     }
+    if (m_dataRow && m_dataRow->check() && !firstBad)
+        firstBad = m_dataRow->field();
     if (firstBad) {
         firstBad->setFocus();
         if (m_warn)
             m_warn(windowTitle(), BudgetWordText(m_language, BudgetWord::BadNumber));
         return false;
     }
-    const WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
+    WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
+    if (saved.ok && m_dataRow)
+        saved = m_dataRow->store();
     if (!saved.ok) {
         if (m_warn)
             m_warn(windowTitle(), saved.error);

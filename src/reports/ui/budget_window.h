@@ -4,6 +4,7 @@
 // budgets are edited here, with the setup dialog's check of a number.
 
 #include "reports/budget.h"
+#include "reports/data_budget.h"
 
 #include <QDialog>
 
@@ -18,6 +19,8 @@ class QTimer;
 
 namespace linjemon {
 
+class DataBudgetRow;
+
 class BudgetWindow : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +32,8 @@ public:
     // Checks the three fields (a bad one turns red and is told through the warning) and stores
     // them in lm.ini; true when stored. The "Lagre" button.
     bool save();
+    // Adds the data budget's row; `figures` is asked as the other figures are.
+    void showDataBudget(std::function<DataBudget()> figures);
     // Whether a field is marked as holding no number.
     static bool IsMarkedBad(const QWidget *field);
 
@@ -58,10 +63,16 @@ private:
     QString m_dataDir;
     int m_language;
     std::function<BudgetFigures()> m_figures;
+    DataBudgetRow *m_dataRow = nullptr;
 };
 
 // The text of a budget field: "budget" column title and unit, as the window shows them, for the
 // track's kind (hours or kroner).
 QString BudgetUnitText(BudgetTrack track, int language);
+
+// A budget field's mark (red text) for holding no number, and the check of its text: empty (no
+// budget) or a number above 0.
+void MarkBudgetField(QWidget *field, bool bad);
+bool IsBadBudgetText(const QString &text);
 
 } // namespace linjemon
