@@ -46,6 +46,7 @@ private slots:
     void fieldsAreChecked_data();
     void fieldsAreChecked();
     void figuresAndBars();
+    void dataBudgetRow();
     void compareTabReadsWhenShown();
 };
 
@@ -99,6 +100,32 @@ void TestBudgetWindow::figuresAndBars()
     QVERIFY(form.save());
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent3"))->text(), QStringLiteral("0 %"));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("tomDato3"))->text(), QStringLiteral("holder måneden ud"));
+}
+
+void TestBudgetWindow::dataBudgetRow()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nData=5\r\n\r\n");
+    dir.write(QStringLiteral("lm.vol"), "I 19960902 100000 1500000000 500000000 Ola\r\n");
+    BudgetWindow form(dir.path(), 1, [&] { return figuresOf(dir.path()); });
+    form.showDataBudget([&] { return ComputeDataBudget(dir.path(), QDate(1996, 9, 10)); });
+    QStringList warned;
+    form.setWarn([&](const QString &, const QString &t) { warned << t; });
+    auto *field = form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt4"));
+    QCOMPARE(field->text(), QStringLiteral("5"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("brukt4"))->text(), QStringLiteral("2,00 GB"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent4"))->text(), QStringLiteral("40 %"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prognose4"))->text(), QStringLiteral("6,00 GB"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("tomDato4"))->text(), QStringLiteral("25.09.1996"));
+    field->setText(QStringLiteral("mye"));
+    QVERIFY(!form.save());
+    QVERIFY(BudgetWindow::IsMarkedBad(field));
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(ReadDataBudgetText(dir.path()), QStringLiteral("5"));
+    field->setText(QStringLiteral("2,5"));
+    QVERIFY(form.save());
+    QCOMPARE(ReadDataBudgetText(dir.path()), QStringLiteral("2,5"));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent4"))->text(), QStringLiteral("80 %"));
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
