@@ -37,7 +37,7 @@ counter() {
 crlf "[OPPSTART]" "Alt1=$TITLE" "" "[TELE]" "Aktiv=Lokal" "" \
     "[Lokal]" "Start=0,75" "Tid1=0000/2359/60/0,22/1/1/1" "" \
     "[INTERNET]" "Betaler=1" "Aktiv=Nett" "" "[Nett]" "Fritot=0" "Start=0" "Tid1=0000/2359/60/0,25/0/1/1/1" "" \
-    "[TILKOBLING]" "Grensesnitt1=lmveth0" >"$DATA/lm.ini"
+    "[BUDSJETT]" "Data=1" "" "[TILKOBLING]" "Grensesnitt1=lmveth0" >"$DATA/lm.ini"
 set_clock "2024-06-11 11:59:59"
 start_program
 wait_for program_ready
@@ -71,6 +71,11 @@ check_that "sent volume is the payload plus protocol overhead" test "$tx" -ge "$
 check "record line as ever" "20240611 120000 120300 60 0,25 0 0 (ALLE)" "$(lines "$DATA/lm.isp")"
 run_program report volume --data-dir "$DATA" --date 20240611 --json
 check "report volume" "{\"schema\":1,\"date\":\"20240611\",\"user\":\"\",\"rx\":{\"today\":$rx,\"week\":$rx,\"month\":$rx,\"year\":$rx,\"period\":null},\"tx\":{\"today\":$tx,\"week\":$tx,\"month\":$tx,\"year\":$tx,\"period\":null}}" "$(cat "$WORK/out.log")"
+# The other views show the same bytes.
+run_program report budget --data-dir "$DATA" --date 20240611 --json
+check_that "report budget's data use is the volume" grep -q "\"data\":{\"budget\":1000000000,\"used\":$((rx + tx)),\"percent\":" "$WORK/out.log"
+run_program export --data-dir "$DATA" --json
+check_that "export's bytes are the volume" grep -q "\"rxBytes\":$rx,\"txBytes\":$tx}" "$WORK/out.log"
 stop_program
 check "exit status" "0" "$STATUS"
 finish
