@@ -53,6 +53,8 @@ private slots:
     void garbageGivesFiguresNotACrash();
     void outputNotWritten_data();
     void outputNotWritten();
+    void exportNotWritten_data();
+    void exportNotWritten();
     void datesPastTheLastYear_data();
     void datesPastTheLastYear();
     void dataFilesAreNotWritten();
@@ -245,6 +247,40 @@ void TestReportCommand::outputNotWritten()
     // One line of its own (Qt may warn of the environment besides).
     QCOMPARE(err.count("linjemon report:"), 1);
     QVERIFY2(err.contains("linjemon report: cannot write") && err.contains("No space left"), err.constData());
+}
+
+// The export writes each record as it is priced: a write that fails, at the end or after
+// megabytes already went out, is a failure all the same.
+void TestReportCommand::exportNotWritten_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("CSV, a few records") << "--csv" << 3;
+    QTest::newRow("JSON, a few records") << "--json" << 3;
+    QTest::newRow("CSV, megabytes") << "--csv" << 40000;
+    QTest::newRow("JSON, megabytes") << "--json" << 40000;
+}
+
+void TestReportCommand::exportNotWritten()
+{
+    QFETCH(QString, format);
+    QFETCH(int, lines);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QTemporaryDir dir;
+    QFile log(dir.filePath(QStringLiteral("lm.tlf")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    for (int i = 0; i < lines; ++i)
+        log.write("19960917 150000 151000 60 0,22 0,60 PER\r\n");
+    log.close();
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(qEnvironmentVariable("LINJEMON_BINARY"), {QStringLiteral("export"), format, QStringLiteral("--data-dir"), dir.path()});
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray err = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(err.count("linjemon export:"), 1);
+    QVERIFY2(err.contains("linjemon export: cannot write") && err.contains("No space left"), err.constData());
 }
 
 // The record dates have four-digit years: a view that would run past 9999-12-31 is refused
