@@ -149,8 +149,8 @@ private:
     QByteArray m_buffer;
     char *m_at;
     char *m_end;
-    std::vector<QByteArray> m_keys;   // what goes before each field
-    std::vector<UserText> m_users;    // the users met, each with its text
+    std::vector<QByteArray> m_keys;        // what goes before each field
+    std::vector<UserText> m_users;         // the users met, each with its text
     std::array<NumberText, 512> m_numbers; // numbers written, by a hash of their bits
 };
 

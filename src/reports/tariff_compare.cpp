@@ -421,8 +421,7 @@ CompareResult CompareTariffs(const CompareRequest &request, const std::function<
     ini.IniOpen(SettingsPath(request.dataDir));
     CompareResult result;
     result.range = request.range;
-    const qint64 total = std::max<qint64>(1, StreamedFile(PhoneLogPath(request.dataDir)).size()
-                                                 + StreamedFile(NetLogPath(request.dataDir)).size());
+    const qint64 total = std::max<qint64>(1, StreamedFile(PhoneLogPath(request.dataDir)).size() + StreamedFile(NetLogPath(request.dataDir)).size());
     qint64 before = 0;
     int told = -1;
     for (const Track track : {Track::Phone, Track::Net}) {
