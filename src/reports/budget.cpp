@@ -6,11 +6,13 @@
 #include "storage/number_text.h"
 #include "storage/settings_file.h"
 #include "storage/settings_schema.h"
+#include "storage/streamed_file.h"
 #include "texts/messages.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <thread>
 
 namespace linjemon {
 
@@ -195,8 +197,19 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
         m_loaded = true;
     }
     const int month = monthNumber(date);
-    refresh(m_logs[0], Track::Phone, month);
-    refresh(m_logs[1], Track::Net, month);
+    // A log that changed is read again; two are read at the same time, as the summary reads them.
+    const bool phoneChanged = changed(m_logs[0], Track::Phone, month);
+    const bool netChanged = changed(m_logs[1], Track::Net, month);
+    std::thread netReader;
+    if (netChanged && phoneChanged)
+        netReader = std::thread([&] { readMonth(m_logs[1], Track::Net); });
+    else if (netChanged)
+        readMonth(m_logs[1], Track::Net);
+    if (phoneChanged)
+        readMonth(m_logs[0], Track::Phone);
+    if (netReader.joinable())
+        netReader.join();
+    m_logReads += int(phoneChanged) + int(netChanged);
     SummaryInput in;
     in.dataDir = m_dataDir;
     in.today = date;
@@ -212,24 +225,29 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
     return result;
 }
 
-void BudgetWatch::refresh(MonthLines &cache, Track track, int month)
+bool BudgetWatch::changed(MonthLines &cache, Track track, int month) const
 {
     const QFileInfo file(LogPath(m_dataDir, track));
     const bool exists = file.exists();
     const qint64 size = exists ? file.size() : -1;
     const qint64 changed = exists ? file.lastModified().toMSecsSinceEpoch() : 0;
     if (cache.month == month && cache.exists == exists && cache.size == size && cache.changed == changed)
-        return;
-    ++m_logReads;
+        return false;
     cache = MonthLines {size, changed, exists, month, false, {}};
-    const QByteArray log = readFileBytes(file.filePath(), &cache.readable);
-    const QByteArray prefix = QByteArray::number(month);
-    forEachSplitLine(log, [&](QByteArrayView line) {
+    return true;
+}
+
+void BudgetWatch::readMonth(MonthLines &cache, Track track) const
+{
+    // The log passes through a small buffer; only the month's lines are kept.
+    const QByteArray prefix = QByteArray::number(cache.month);
+    StreamedFile file(LogPath(m_dataDir, track));
+    cache.readable = file.forEachLine([&](QByteArrayView line) {
         if (line.startsWith(prefix)) {
             cache.lines.append(line);
             cache.lines.append("\r\n");
         }
-    });
+    }) && file.isOpen();
 }
 
 QString BudgetValueText(BudgetTrack track, double value)

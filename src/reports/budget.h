@@ -132,7 +132,10 @@ private:
         bool readable = false;
         QByteArray lines; // the month's lines, each ending in CR LF
     };
-    void refresh(MonthLines &cache, Track track, int month);
+    // Whether the log is to be read again for `month`: it changed, or the month did. Then the
+    // cache is emptied for it.
+    bool changed(MonthLines &cache, Track track, int month) const;
+    void readMonth(MonthLines &cache, Track track) const;
 
     QString m_dataDir;
     std::array<MonthLines, 2> m_logs;
