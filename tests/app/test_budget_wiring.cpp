@@ -6,6 +6,7 @@
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
 #include "support/fake_platform.h"
+#include "support/fake_traffic.h"
 #include "support/temp_data_dir.h"
 #include "texts/messages.h"
 
@@ -80,6 +81,7 @@ private slots:
     void warningsInTheProgramsLanguage_data();
     void warningsInTheProgramsLanguage();
     void menuOpensTheWindowOnTheSession();
+    void dataBudgetOfTheOpenSegment();
 };
 
 void TestBudgetWiring::warningsInTheProgramsLanguage_data()
@@ -137,6 +139,35 @@ void TestBudgetWiring::menuOpensTheWindowOnTheSession()
     // The window counts the open Segment: 90 s is 2 minutes begun and the start.
     p.main->budgetAction()->trigger();
     QCOMPARE(used, (QStringList {QStringLiteral("2,50"), QStringLiteral("3")}));
+}
+
+void TestBudgetWiring::dataBudgetOfTheOpenSegment()
+{
+    QStringList shown;
+    const auto look = [&](BudgetWindow &form) {
+        shown << form.findChild<QLabel *>(QStringLiteral("brukt4"))->text()
+              << form.findChild<QLabel *>(QStringLiteral("prosent4"))->text();
+        QTimer::singleShot(0, &form, &QDialog::accept);
+    };
+    Program p("1");
+    // 10 MB a month; lm.vol holds 1 MB of this month already.
+    p.dir.write(QStringLiteral("lm.ini"), kIni + "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot=0\r\n"
+                                                 "Start=0\r\nTid1=0000/2359/60/0,25/0/1/1/1\r\n\r\n[BUDSJETT]\r\nData=0,01\r\n");
+    p.dir.write(QStringLiteral("lm.vol"), "I 19960902 100000 600000 400000 PER\r\n");
+    p.start(look);
+    testsupport::FakeTraffic traffic;
+    traffic.set(QStringLiteral("ppp0"), 0, 0);
+    p.main->monitor().setTrafficSource(traffic.source());
+    p.tray.messages.clear();
+    p.windows.setTitles({QStringLiteral("Oppringt nettverk")});
+    p.tick(1);
+    traffic.set(QStringLiteral("ppp0"), 6000000, 1000000);
+    p.tick(60);
+    QCOMPARE(p.tray.messages.filter(QStringLiteral("Data")),
+             QStringList {"Linjemon - budsjett: Data: 80 % av månedens budsjett er brukt (8,0 MB av 10,0 MB)."});
+    p.main->budgetAction()->trigger();
+    QCOMPARE(shown, (QStringList {QStringLiteral("8,0 MB"), QStringLiteral("80 %")}));
+    QVERIFY(readLines(BudgetWarningsPath(p.dir.path())).contains("199609 Data 80"));
 }
 
 QTEST_MAIN(TestBudgetWiring)
