@@ -1,5 +1,5 @@
 // `linjemon report volume` over a volume file: the summary's periods, the user filter, the
-// chosen period, and the formats.
+// chosen period, and the formats; the volume in export and report budget.
 #include "support/run_program.h"
 #include "support/temp_data_dir.h"
 
@@ -66,7 +66,7 @@ private slots:
         const QByteArray csvHead = "track;date;start;end;seconds;tick;price;startCost;freeMinutes;user;cost";
         QTest::newRow("csv without a volume file: as ever")
             << QByteArray() << "--csv" << csvHead + "\r\ninternet;20240611;120000;120500;300;60;0,25;0;0;Kari;1,25\r\n"
-                                                 "internet;20240611;130000;130500;300;60;0,25;0;0;Kari;1,25\r\n";
+                                                    "internet;20240611;130000;130500;300;60;0,25;0;0;Kari;1,25\r\n";
         QTest::newRow("csv: two columns at the end, empty where unknown")
             << crlf({"I 20240611 120000 1000 100 KARI", "T 20240611 130000 9 9 Kari"}) << "--csv"
             << csvHead + ";rxBytes;txBytes\r\ninternet;20240611;120000;120500;300;60;0,25;0;0;Kari;1,25;1000;100\r\n"
@@ -89,6 +89,42 @@ private slots:
         if (!volume.isEmpty())
             dir.write("lm.vol", volume);
         const ProgramRun run = RunProgram({"export", "--data-dir", dir.path(), format});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+
+    void budgetAddsDataWhereItHasFigures_data()
+    {
+        QTest::addColumn<QByteArray>("volume"); // lm.vol; none when empty
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray csvHead = "track;budget;used;percent;projected;runsOut\r\ntime;;0;;0;\r\nphone;;0;;0;\r\ninternet;;0;;0;\r\n";
+        const QByteArray head = "{\"schema\":1,\"month\":\"202406\",\"time\":{\"budget\":null,\"used\":0,\"percent\":null,"
+                                "\"projected\":0,\"runsOut\":null},\"phone\":{\"budget\":null,\"used\":0,\"percent\":null,"
+                                "\"projected\":0,\"runsOut\":null},\"internet\":{\"budget\":null,\"used\":0,\"percent\":null,"
+                                "\"projected\":0,\"runsOut\":null}";
+        QTest::newRow("csv without a volume file or data budget: as ever") << QByteArray() << QByteArray() << "--csv" << csvHead;
+        QTest::newRow("json without a volume file or data budget: as ever") << QByteArray() << QByteArray() << "--json" << head + "}\n";
+        // The month's both ways, every user, the telephone track's line aside: 476300 bytes.
+        QTest::newRow("csv: the month's bytes against 10 MB")
+            << kVolume << QByteArray("[BUDSJETT]\r\nData=0,01\r\n") << "--csv" << csvHead + "data;10000000;476300;4,763;1299000;\r\n";
+        QTest::newRow("json: a volume file without a budget")
+            << kVolume << QByteArray() << "--json"
+            << head + ",\"data\":{\"budget\":null,\"used\":476300,\"percent\":null,\"projected\":1299000,\"runsOut\":null}}\n";
+    }
+    void budgetAddsDataWhereItHasFigures()
+    {
+        QFETCH(QByteArray, volume);
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, expected);
+        TempDataDir dir;
+        if (!volume.isEmpty())
+            dir.write("lm.vol", volume);
+        if (!ini.isEmpty())
+            dir.write("lm.ini", ini);
+        const ProgramRun run = RunProgram({"report", "budget", "--data-dir", dir.path(), "--date", "20240611", format});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expected);
     }
