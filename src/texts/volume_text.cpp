@@ -20,11 +20,12 @@ QString decimalComma(quint64 units, int decimals)
 
 QString VolumeText(quint64 bytes)
 {
-    // Tenths of MB are 10^5 bytes, hundredths of GB 10^7 bytes.
-    const quint64 tenthsMB = (bytes + 50000) / 100000;
+    // Tenths of MB are 10^5 bytes, hundredths of GB 10^7 bytes; rounded without adding first,
+    // so that the largest counts do not wrap round to nothing.
+    const quint64 tenthsMB = bytes / 100000 + (bytes % 100000 >= 50000 ? 1 : 0);
     if (tenthsMB < 10000)
         return decimalComma(tenthsMB, 1) + QStringLiteral(" MB");
-    const quint64 hundredthsGB = (bytes + 5000000) / 10000000;
+    const quint64 hundredthsGB = bytes / 10000000 + (bytes % 10000000 >= 5000000 ? 1 : 0);
     return decimalComma(hundredthsGB, 2) + QStringLiteral(" GB");
 }
 
