@@ -4,6 +4,18 @@
 
 namespace linjemon {
 
+namespace {
+
+// A sum of byte counts that stops at the largest count instead of wrapping round: a planted
+// file cannot make a month of terabytes read as a few bytes.
+void addBytes(quint64 &sum, quint64 n)
+{
+    if (__builtin_add_overflow(sum, n, &sum))
+        sum = ~quint64(0);
+}
+
+} // namespace
+
 VolumeFigures ComputeVolumeFigures(QByteArrayView volumeFile, const QDate &today, const QByteArray &user,
                                    const std::array<QString, 6> &periodTexts)
 {
@@ -19,8 +31,8 @@ VolumeFigures ComputeVolumeFigures(QByteArrayView volumeFile, const QDate &today
                             date / 10000 == d.year, period.holds(date)};
         for (int i = 0; i < 5; ++i) {
             if (in[i]) {
-                f.rx[i] += v.rx;
-                f.tx[i] += v.tx;
+                addBytes(f.rx[i], v.rx);
+                addBytes(f.tx[i], v.tx);
             }
         }
     });
@@ -44,8 +56,8 @@ VolumeTotal VolumeBetween(QByteArrayView volumeFile, int first, int last)
             return;
         t.any = true;
         if (first <= v.date() && v.date() <= last) {
-            t.rx += v.rx;
-            t.tx += v.tx;
+            addBytes(t.rx, v.rx);
+            addBytes(t.tx, v.tx);
         }
     });
     return t;

@@ -16,6 +16,7 @@ private slots:
     void projection();
     void warnings_data();
     void warnings();
+    void hugeCountsDoNotWrap();
 };
 
 void TestDataBudget::projection_data()
@@ -110,6 +111,13 @@ void TestDataBudget::warnings()
     }
     QCOMPARE(got, warned);
     QCOMPARE(dir.read(QStringLiteral("lm.bud")), budAfter);
+}
+
+void TestDataBudget::hugeCountsDoNotWrap()
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.vol"), "I 20261201 080000 18446744073709551615 0 Ola\r\nI 20261202 080000 2 0 Ola\r\n");
+    QVERIFY(ComputeDataBudget(dir.path(), QDate(2026, 12, 9)).line.used >= 1.8e19);
 }
 
 QTEST_GUILESS_MAIN(TestDataBudget)
