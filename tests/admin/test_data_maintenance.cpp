@@ -2,6 +2,7 @@
 #include "admin/data_maintenance.h"
 
 #include "storage/text_file.h"
+#include "storage/volume_file.h"
 #include "support/temp_data_dir.h"
 
 #include <QDir>
@@ -136,6 +137,15 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("lm.tlf"), file(kPhone));
         dir.write(QStringLiteral("lm.isp"), file(kNet));
+        // The volume of every internet record goes with its record; a note stays where it is.
+        const auto volumeOf = [](const QByteArray &log, const QByteArray &note) {
+            QList<QByteArray> lines {note};
+            for (const QByteArray &line : splitLines(log))
+                lines.append(VolumeLineFor(Track::Net, line, 1, 2));
+            lines.removeAll(QByteArray());
+            return joinLines(lines);
+        };
+        dir.write(QStringLiteral("lm.vol"), volumeOf(file(kNet), "notes"));
 
         const ResetResult r = ResetUserData(dir.path(), ResetChoice {allUsers, user, from, to});
         QVERIFY2(r.ok, qPrintable(r.error));
@@ -143,6 +153,9 @@ private slots:
         QTEST(dir.read(QStringLiteral("lm.tbk")), "phoneBackup");
         QTEST(dir.read(QStringLiteral("lm.isp")), "netLeft");
         QTEST(dir.read(QStringLiteral("lm.ibk")), "netBackup");
+        QFETCH(QByteArray, netLeft);
+        QCOMPARE(dir.read(QStringLiteral("lm.vol")), volumeOf(netLeft, "notes"));
+        QCOMPARE(dir.read(QStringLiteral("lm.vbk")), volumeOf(dir.read(QStringLiteral("lm.ibk")), QByteArray()));
         // The four files exist afterwards even when empty.
         for (const QString &name : kFour)
             QVERIFY2(dir.exists(name), qPrintable(name));
