@@ -29,7 +29,8 @@ void makeBox(QMessageBox &box, QMessageBox::StandardButtons buttons)
     box.setStandardButtons(buttons);
     const int code = boxLanguage();
     const std::pair<QMessageBox::StandardButton, DialogWord> words[] = {
-        {QMessageBox::Yes, DialogWord::Yes}, {QMessageBox::No, DialogWord::No}, {QMessageBox::Ok, DialogWord::Ok}};
+        {QMessageBox::Yes, DialogWord::Yes}, {QMessageBox::No, DialogWord::No}, {QMessageBox::Ok, DialogWord::Ok},
+        {QMessageBox::Cancel, DialogWord::Cancel}};
     for (const auto &[button, word] : words)
         if (QAbstractButton *b = box.button(button))
             b->setText(DialogWordText(code, word));
@@ -79,6 +80,16 @@ bool QtMessageBoxes::askYesNo(QWidget *parent, const QString &caption, const QSt
     makeBox(box, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(preset == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     return run(box) == QMessageBox::Yes;
+}
+
+MessageBoxes::Answer QtMessageBoxes::askYesNoCancel(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner(parent));
+    makeBox(box, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const QMessageBox::StandardButton pressed = run(box);
+    return pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &caption, const QString &text)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
@@ -36,6 +37,7 @@ private:
     QComboBox *m_periodChoice; // this month, this year, the summary's period
     QTreeWidget *m_phoneList;
     QTreeWidget *m_netList;
+    QHBoxLayout *m_lists; // the two lists side by side
     QString m_dataDir;
     int m_language;
     Clock m_now;
