@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -94,6 +96,28 @@ void installQtTranslations(QFileDialog &dialog, int code, const QString &marker)
         QCoreApplication::installTranslator(own);
 }
 
+// The file list's dates in the dialog's language: Qt writes them in the system's locale, which
+// may be English ("9 Dec 2026") whatever language the program speaks.
+class FileDatesInLanguage : public QIdentityProxyModel {
+public:
+    FileDatesInLanguage(int code, QObject *parent)
+        : QIdentityProxyModel(parent)
+        , m_locale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK"))
+    {
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return m_locale.toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QLocale m_locale;
+};
+
 } // namespace
 
 bool QtMessageBoxes::askYesNo(QWidget *parent, const QString &caption, const QString &text, Default preset)
@@ -148,6 +172,7 @@ void SetFileDialogTexts(QFileDialog &dialog, int code)
         // dialog takes them now in any case.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&dialog, &change);
+        dialog.setProxyModel(new FileDatesInLanguage(code, &dialog));
     }
     dialog.setLabelText(QFileDialog::LookIn, DialogWordText(code, DialogWord::LookIn));
     dialog.setLabelText(QFileDialog::FileName, DialogWordText(code, DialogWord::FileName));

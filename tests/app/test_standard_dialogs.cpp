@@ -61,11 +61,14 @@ QStringList textsOnScreen(QWidget *window)
     return texts;
 }
 
+// A date as an English locale writes it: "9 Dec 2026".
+const QRegularExpression kEnglishDate(QStringLiteral("\\b\\d+ [A-Z][a-z]{2} \\d{4}\\b"));
+
 QStringList englishIn(const QStringList &texts)
 {
     QStringList found;
     for (const QString &t : texts)
-        if (kEnglish.contains(t.trimmed()))
+        if (kEnglish.contains(t.trimmed()) || t.contains(kEnglishDate))
             found.append(t);
     return found;
 }
@@ -87,9 +90,14 @@ QStringList fileDialogExtras(QFileDialog *files)
         for (int row = 0; row < sidebar->model()->rowCount(); ++row)
             add(sidebar->model()->index(row, 0).data().toString());
     files->setViewMode(QFileDialog::Detail);
-    if (auto *tree = files->findChild<QTreeView *>(QStringLiteral("treeView")))
+    if (auto *tree = files->findChild<QTreeView *>(QStringLiteral("treeView"))) {
         for (int i = 0; i < tree->header()->count(); ++i)
             add(tree->model()->headerData(i, Qt::Horizontal).toString());
+        // The date of a file, once the folder is read.
+        const QModelIndex folder = tree->rootIndex();
+        if (QTest::qWaitFor([&] { return tree->model()->rowCount(folder) > 0; }))
+            texts.append(tree->model()->index(0, 3, folder).data().toString());
+    }
     files->setViewMode(QFileDialog::List);
     for (const auto &[context, source] : {std::pair {"QFileDialog", "New Folder"}, std::pair {"QFileDialog", "Remove"},
                                           std::pair {"QLineEdit", "&Copy"}, std::pair {"QLineEdit", "Select All"},
