@@ -286,6 +286,14 @@ void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
         return ComputeBudget(m.dataDir(), now.date(), m.openPhoneLine(now), m.openNetLine(now));
     });
     form.setWarn([&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); });
+    form.setAskSave([&form, boxes](const QString &caption, const QString &text) {
+        switch (boxes->askYesNoCancel(&form, caption, text)) {
+        case MessageBoxes::Answer::Yes: return BudgetWindow::CloseAnswer::Save;
+        case MessageBoxes::Answer::No: return BudgetWindow::CloseAnswer::Discard;
+        case MessageBoxes::Answer::Cancel: break;
+        }
+        return BudgetWindow::CloseAnswer::Stay;
+    });
     if (prepare)
         prepare(form);
     form.exec();

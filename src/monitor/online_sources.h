@@ -53,9 +53,10 @@ bool NetworkOnline(const std::array<QString, 4> &patterns, bool metered, const Q
 
 // A process as /proc shows it.
 struct ProcessNames {
-    QString comm;    // the kernel's name, cut to 15 characters
-    QString exe;     // the file name of its executable; empty when it cannot be read
-    QString command; // the file name it was started under (see ProcFsProcessList); may be empty
+    QString comm;              // the kernel's name, cut to 15 characters
+    QString exe;               // the file name of its executable; empty when it cannot be read
+    QString command;           // the file name it was started under (see ProcFsProcessList); may be empty
+    bool kernelThread = false; // a thread of the kernel: no executable, no program to pick
 };
 constexpr int kCommLength = 15;
 

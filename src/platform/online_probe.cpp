@@ -50,10 +50,10 @@ OnlineCandidates ListOnlineCandidates(const OnlineSourceSet &sources)
     if (sources.processes) {
         QStringList names;
         // The name the program was started under; the file name where the kernel cut that
-        // short. Kernel threads ("kworker/0:1") are left out by their "/".
+        // short. Kernel threads are no programs: left out, also by the "/" of "kworker/0:1".
         for (const ProcessNames &p : sources.processes->processes()) {
             const QString name = p.comm.size() == kCommLength && !p.exe.isEmpty() ? p.exe : p.comm;
-            if (!name.contains(u'/'))
+            if (!p.kernelThread && !name.contains(u'/'))
                 names.append(name);
         }
         addSorted(c.programs, names);

@@ -96,13 +96,15 @@ enum class BudgetWord {
     Save,
     Close,
     BadNumber,       // a budget field that holds no number
+    AskSave,         // closing with budgets edited and not saved
     WarningTitle,    // the tray message's title
     WarningText,     // "%1: %2 % av månedens budsjett er brukt (%3 av %4)."
     CompareTab,      // the reports window's tab: "Sammenlign"
     CompareHeadline, // "Hva hadde det kostet? %1 - %2"
     Recorded,        // "Som registrert"
     Active,          // "(aktiv)"
-    Tariff,          // column titles of the comparison
+    Tariff,          // column titles of the comparison (Provider heads the internet list's first)
+    Provider,
     Amount,
     Difference,
     PhoneTariffs, // the two lists' titles

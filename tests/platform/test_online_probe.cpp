@@ -52,9 +52,9 @@ public:
     QList<ProcessNames> processes() override { return list; }
 };
 
-// A folder laid out as /proc: numeric folders with `comm`, an `exe` link and a `cmdline`.
+// A folder laid out as /proc: numeric folders with `comm`, an `exe` link, a `cmdline` and a `stat`.
 void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget,
-                const QByteArray &cmdline = {})
+                const QByteArray &cmdline = {}, const QByteArray &stat = {})
 {
     QDir(root.path()).mkpath(pid);
     QFile f(root.filePath(pid + QStringLiteral("/comm")));
@@ -63,6 +63,9 @@ void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray 
     QFile c(root.filePath(pid + QStringLiteral("/cmdline")));
     if (!cmdline.isNull() && c.open(QIODevice::WriteOnly))
         c.write(cmdline);
+    QFile s(root.filePath(pid + QStringLiteral("/stat")));
+    if (!stat.isEmpty() && s.open(QIODevice::WriteOnly))
+        s.write(stat);
     if (!exeTarget.isEmpty())
         QFile::link(exeTarget, root.filePath(pid + QStringLiteral("/exe")));
 }
@@ -200,6 +203,32 @@ private slots:
         // A process that ends is gone from the next scan.
         QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
         QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
+    }
+
+    // The program list offers what runs a program: a kernel thread (the PF_KTHREAD bit in the
+    // flags of its stat) is none, whether or not its executable's link may be read.
+    void programListLeavesOutKernelThreads_data()
+    {
+        QTest::addColumn<QByteArray>("stat");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("kernel thread") << QByteArray("88 (kauditd) S 2 0 0 0 -1 2129984 0 0 0\n") << false;
+        QTest::newRow("kernel thread, spaces in its name")
+            << QByteArray("91 (k a) (x) S 2 0 0 0 -1 2097216 0 0 0\n") << false;
+        QTest::newRow("program") << QByteArray("88 (kauditd) S 1 88 88 0 -1 4194560 0 0 0\n") << true;
+        QTest::newRow("no stat to read") << QByteArray() << true;
+        QTest::newRow("stat cut short") << QByteArray("88 (kauditd) S 2 0") << true;
+    }
+    void programListLeavesOutKernelThreads()
+    {
+        QFETCH(QByteArray, stat);
+        QFETCH(bool, listed);
+        QTemporaryDir root;
+        addProcess(root, QStringLiteral("1"), "systemd", QStringLiteral("/usr/lib/systemd/systemd"),
+                   {}, "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0\n");
+        addProcess(root, QStringLiteral("88"), "kauditd", QString(), {}, stat);
+        ProcFsProcessList list(root.path());
+        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, nullptr, nullptr, &list});
+        QCOMPARE(c.programs, listed ? QStringList({"kauditd", "systemd"}) : QStringList({"systemd"}));
     }
 
     void candidates()

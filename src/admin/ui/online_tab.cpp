@@ -155,7 +155,8 @@ void OnlineDialog::applyTexts(int code)
 {
     setWindowTitle(OnlineTabText(code, OnlineText::Tab));
     m_heading->setText(OnlineTabText(code, OnlineText::Tab));
-    m_cancelButton->setText(DialogWordText(code, DialogWord::Cancel));
+    // The setup dialog behind says "Avbryt" in every language; the page says as it does.
+    m_cancelButton->setText(QStringLiteral("Avbryt"));
     m_page->applyTexts(code);
 }
 

@@ -136,6 +136,14 @@ private slots:
         QCOMPARE(d.form->findChild<QPushButton *>("tilkoblingKnapp")->text(), button);
         QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page()->findChild<QLabel *>("Label40")->text(), heading);
         QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->windowTitle(), OnlineTabText(code, OnlineText::Tab));
+        // The page cancels with the setup dialog's word.
+        QPushButton *setupCancel = nullptr;
+        for (QPushButton *b : d.form->findChildren<QPushButton *>("BitBtn1"))
+            if (b->window() == d.form.get())
+                setupCancel = b;
+        QVERIFY(setupCancel);
+        QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->findChild<QPushButton *>("BitBtn1")->text(),
+                 setupCancel->text());
         // Every text of the page fits its place.
         OnlineTab *page = d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page();
         for (QWidget *w : std::initializer_list<QWidget *> {page->findChild<QCheckBox *>("tilMaalt"), d.form->findChild<QPushButton *>("tilkoblingKnapp")})
