@@ -350,7 +350,7 @@ void Monitor::clockChange(const QDateTime &now, bool connected, TickResult &resu
     result.notice = noticeChange();
 }
 
-TickResult Monitor::tick(const QDateTime &moment, bool connected)
+TickResult Monitor::tick(const QDateTime &moment, bool connected, const QDateTime &downSince)
 {
     TickResult result;
     result.connected = connected;
@@ -404,9 +404,14 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
             }
         }
     } else if (m_online && !connected) {
-        commit(Track::Phone, now);
+        QDateTime end = now;
+        if (downSince.isValid()) {
+            end = std::min(end, wholeSeconds(downSince));
+            end = std::max(end, m_netOpen ? std::max(m_phone.segmentStart, m_net.segmentStart) : m_phone.segmentStart);
+        }
+        commit(Track::Phone, end);
         if (m_netOpen)
-            commit(Track::Net, now);
+            commit(Track::Net, end);
         m_online = false;
         m_netOpen = false;
         result.sessionEnded = true;

@@ -37,7 +37,10 @@ public:
         ++calls;
         return active;
     }
-    QStringList connectionIds() override { return profiles; }
+    void listConnectionIds(QObject *, std::function<void(const QStringList &, SourceState)> done) override
+    {
+        done(profiles, SourceState::Watched);
+    }
 };
 
 class FakeProcesses : public ProcessList {
@@ -205,7 +208,10 @@ private slots:
                           {QStringLiteral("pppd"), QString()},
                           {QStringLiteral("bash"), QStringLiteral("bash")},
                           {QStringLiteral("NetworkManagerD"), QStringLiteral("NetworkManagerDispatcher")}};
-        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes});
+        OnlineCandidates c;
+        ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes}, this,
+                             [&c](const OnlineCandidates &present) { c = present; });
+        QCOMPARE(c.networkState, SourceState::Watched);
         QCOMPARE(c.interfaces, QStringList({"eth0", "wwan0"}));
         QCOMPARE(c.networks, QStringList({"Hjemme", "Mobilt bredband", "VPN"}));
         QCOMPARE(c.programs, QStringList({"bash", "NetworkManagerDispatcher", "pppd"}));
