@@ -12,8 +12,9 @@ bool OnlineProbe::isConnected(const std::array<QString, 4> &titles, const Online
     const bool networkSaidYes = std::exchange(m_networkSaidYes, false);
     if (!m_clock.isValid())
         m_clock.start();
-    const qint64 round = m_clock.elapsed();
     const bool up = ask(titles, online);
+    // After the asking: a loss seen while asking counts this round as down.
+    const qint64 round = m_clock.elapsed();
     m_downRounds = 0;
     if (!up && networkSaidYes) {
         // NetworkManager's kept answer just ended: the rounds since it went away found the line down.
