@@ -409,9 +409,12 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected, const QDateTim
             end = std::min(end, wholeSeconds(downSince));
             end = std::max(end, m_netOpen ? std::max(m_phone.segmentStart, m_net.segmentStart) : m_phone.segmentStart);
         }
+        // The lines run to `end`, not to the latest tick.
+        m_lastTick = end;
         commit(Track::Phone, end);
         if (m_netOpen)
             commit(Track::Net, end);
+        m_lastTick = now;
         m_online = false;
         m_netOpen = false;
         result.sessionEnded = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The setup dialog's "Tilkobling" page: the network interfaces, NetworkManager connections and
 // programs whose presence means the line is up (lm.ini [TILKOBLING]). Each name is picked from
-// what is present now or typed; beside each group of fields, whether that source can be watched. The page sits in a window of its own, opened from the Oppstart
-// tab under the window titles; what it holds is written when the setup dialog is saved.
+// what is present now or typed; under each group of fields, whether that source can be
+// watched. The page sits in a window of its own, opened from the Oppstart tab under the window
+// titles; what it holds is written when the setup dialog is saved.
 
 #include "monitor/online_sources.h"
 
