@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 namespace linjemon {
@@ -41,14 +42,21 @@ bool sameAnswer(const QList<ActiveConnection> &a, const QList<ActiveConnection> 
     });
 }
 
-// Whether `answer` reports each connection of `kept` as it was.
+bool reports(const QList<ActiveConnection> &answer, const ActiveConnection &k)
+{
+    return std::any_of(answer.begin(), answer.end(), [&k](const ActiveConnection &a) {
+        return a.id == k.id && a.state == k.state && a.metered == k.metered;
+    });
+}
+
+// Whether `answer` reports each connection of `kept` as it was, or one at least.
 bool reportsAll(const QList<ActiveConnection> &answer, const QList<ActiveConnection> &kept)
 {
-    return std::all_of(kept.begin(), kept.end(), [&answer](const ActiveConnection &k) {
-        return std::any_of(answer.begin(), answer.end(), [&k](const ActiveConnection &a) {
-            return a.id == k.id && a.state == k.state && a.metered == k.metered;
-        });
-    });
+    return std::all_of(kept.begin(), kept.end(), [&answer](const ActiveConnection &k) { return reports(answer, k); });
+}
+bool reportsAny(const QList<ActiveConnection> &answer, const QList<ActiveConnection> &kept)
+{
+    return std::any_of(kept.begin(), kept.end(), [&answer](const ActiveConnection &k) { return reports(answer, k); });
 }
 
 // What an error answer says of the source.
@@ -69,9 +77,13 @@ QDBusMessage callOf(const QString &path, const QString &interface, const QString
     return call;
 }
 
+std::atomic<int> g_connecting {0};
+
 int nextDelay(int delay, int last) { return std::min(delay * 2, last); }
 
 } // namespace
+
+bool BusConnectionPending() { return g_connecting > 0; }
 
 // Carries the outcome of a bus connection made off the thread back to the watch, if the watch
 // still exists by then.
@@ -176,8 +188,10 @@ void DBusNetworkManagerWatch::connectToBus()
         return;
     d->connecting = true;
     const QString name = d->prefix + QString::number(++d->attempts);
+    ++g_connecting;
     std::thread([name, link = d->link] {
         const bool connected = QDBusConnection::connectToBus(QDBusConnection::SystemBus, name).isConnected();
+        --g_connecting;
         QMetaObject::invokeMethod(
             link.get(), [name, connected, link] {
                 if (link->watch)
@@ -313,19 +327,20 @@ void DBusNetworkManagerWatch::onObjectsRead(const QDBusMessage &reply)
     d->readDelay = nextDelay(d->readDelay, kLastReadRetryMs);
 }
 
-// While an answer is kept, a service that reports every kept connection again continues it;
-// another answer waits for the end of the grace period (a restarted service may take a moment
-// to report the connections it took over).
+// While an answer is kept, a service that reports a kept connection again continues it (a
+// kept connection it no longer reports ended when the source went away, at the latest); an
+// answer with none of them waits for the end of the grace period (a restarted service may take
+// a moment to report the connections it took over).
 void DBusNetworkManagerWatch::takeAnswer(const QList<ActiveConnection> &answer)
 {
     if (d->keeping) {
-        if (!reportsAll(answer, d->active)) {
+        if (!reportsAny(answer, d->active)) {
             d->heard = answer;
             return;
         }
         d->keeping = false;
         d->keep.stop();
-        d->endedLost = false;
+        d->endedLost = !reportsAll(answer, d->active);
     } else if (!sameAnswer(answer, d->active)) {
         d->endedLost = false;
     }

@@ -36,6 +36,10 @@ signals:
     void stateChanged(SourceState state);
 };
 
+// Whether a connection to the system bus is being made now, by any watch (it waits for as long
+// as a frozen bus stays frozen).
+bool BusConnectionPending();
+
 // The real service on the system bus (or the bus DBUS_SYSTEM_BUS_ADDRESS names). It starts at
 // the first question, connecting to the bus off this thread; it reads every object of
 // NetworkManager at once (GetManagedObjects) when the service appears and again after each

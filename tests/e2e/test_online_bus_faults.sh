@@ -2,7 +2,7 @@
 # A watched NetworkManager connection while the service and the system bus misbehave, with a
 # stand-in NetworkManager on a private bus: a restart of the service in a Session leaves one
 # record; a bus that dies ends the Session when it died and is found again when it is back; a
-# frozen bus holds neither the tick nor SIGTERM; a first reading that fails, answers late or in
+# frozen bus holds neither the tick nor SIGTERM, even at the start; a first reading that fails, answers late or in
 # a wrong form is asked again; what cannot be watched is said once, and again when it can.
 . "$(dirname "$0")/lib.sh" "$@"
 PY=/usr/bin/python3
@@ -83,9 +83,14 @@ set_clock "2024-06-11 14:00:30"
 kill -STOP "$BUS_PID"
 tick
 stop_program
-kill -CONT "$BUS_PID"
 check "exit status with a frozen bus" "0" "$STATUS"
 check "session ended by SIGTERM" "20240611 140000 140030" "$(records)"
+# Started while the bus is frozen, it still ends at once on SIGTERM.
+start_program
+wait_for program_ready
+stop_program
+check "exit status, started on a frozen bus" "0" "$STATUS"
+kill -CONT "$BUS_PID"
 nm Deactivate string:Hjemme
 
 # 4. The first reading fails while a connection is already active: it is asked again, and the
