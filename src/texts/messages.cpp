@@ -325,6 +325,25 @@ QString OnlineTabText(int code, OnlineText text)
         return InLanguage(code, u"Også alle forbruksmålte tilkoblinger i NetworkManager",
                           u"Även alla anslutningar med datapriser i NetworkManager",
                           u"Også alle forbrugsafregnede forbindelser i NetworkManager");
+    case OnlineText::StateAsking:
+        return InLanguage(code, u"Spør …", u"Frågar …", u"Spørger …");
+    case OnlineText::StateWatched:
+        return InLanguage(code, u"Følges", u"Följs", u"Følges");
+    case OnlineText::StateNoBus:
+        return InLanguage(code, u"Følges ikke: ingen systembuss", u"Följs inte: ingen systembuss",
+                          u"Følges ikke: ingen systembus");
+    case OnlineText::StateNoService:
+        return InLanguage(code, u"Følges ikke: NetworkManager kjører ikke", u"Följs inte: NetworkManager körs inte",
+                          u"Følges ikke: NetworkManager kører ikke");
+    case OnlineText::StateNoAnswer:
+        return InLanguage(code, u"Følges ikke: NetworkManager svarer ikke", u"Följs inte: NetworkManager svarar inte",
+                          u"Følges ikke: NetworkManager svarer ikke");
+    case OnlineText::StateWrongShape:
+        return InLanguage(code, u"Følges ikke: ukjent svar fra NetworkManager",
+                          u"Följs inte: okänt svar från NetworkManager", u"Følges ikke: ukendt svar fra NetworkManager");
+    case OnlineText::StateUnreadable:
+        return InLanguage(code, u"Følges ikke: listen kan ikke leses", u"Följs inte: listan kan inte läsas",
+                          u"Følges ikke: listen kan ikke læses");
     }
     return {};
 }

@@ -135,7 +135,15 @@ enum class OnlineText {
     Interfaces, // the group of network interfaces
     Networks,   // the group of NetworkManager connections
     Programs,   // the group of running programs
-    Metered     // the switch that takes every metered connection
+    Metered,    // the switch that takes every metered connection
+    // The state of a source, beside its fields:
+    StateAsking,     // its answer is awaited
+    StateWatched,    // it can be watched
+    StateNoBus,      // there is no system bus
+    StateNoService,  // NetworkManager is not on the bus
+    StateNoAnswer,   // NetworkManager does not answer
+    StateWrongShape, // NetworkManager answers in a form not understood
+    StateUnreadable  // the system's list cannot be read
 };
 QString OnlineTabText(int code, OnlineText text);
 

@@ -8,6 +8,7 @@
 #include "support/fake_platform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +38,12 @@ public:
         ++calls;
         return active;
     }
-    QStringList connectionIds() override { return profiles; }
+    std::function<qint64()> lostFor; // since the kept answer's source went away
+    qint64 lostForMs() override { return lostFor ? lostFor() : 0; }
+    void listConnectionIds(QObject *, std::function<void(const QStringList &, SourceState)> done) override
+    {
+        done(profiles, SourceState::Watched);
+    }
 };
 
 class FakeProcesses : public ProcessList {
@@ -231,6 +237,46 @@ private slots:
         QCOMPARE(c.programs, listed ? QStringList({"kauditd", "systemd"}) : QStringList({"systemd"}));
     }
 
+    // NetworkManager's kept answer ends: the rounds since its source went away are told, so
+    // that the Session ends at the first of them.
+    void roundsSinceTheSourceWentAway_data()
+    {
+        QTest::addColumn<int>("before"); // rounds up before the source went away
+        QTest::addColumn<int>("after");  // rounds still up on the kept answer
+        QTest::addColumn<bool>("lost");  // the ended answer came after the source went away
+        QTest::addColumn<int>("told");
+        QTest::newRow("went away during the grace period") << 3 << 4 << true << 4;
+        QTest::newRow("went away just before the end") << 3 << 0 << true << 0;
+        QTest::newRow("a plain end") << 3 << 4 << false << 0;
+    }
+    void roundsSinceTheSourceWentAway()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, lost);
+        QFETCH(int, told);
+        FakeNetworkManager nm;
+        OnlineProbe probe(OnlineSourceSet {nullptr, nullptr, &nm, nullptr});
+        OnlineSettings watch;
+        watch.networks[0] = QStringLiteral("Hjemme");
+        nm.active = {{QStringLiteral("Hjemme"), kActivated, false}};
+        for (int i = 0; i < before; ++i)
+            QVERIFY(probe.isConnected({}, watch));
+        QElapsedTimer wentAway;
+        wentAway.start();
+        while (wentAway.elapsed() < 2) {
+        } // the monotonic clock tells the rounds apart by the millisecond
+        for (int i = 0; i < after; ++i)
+            QVERIFY(probe.isConnected({}, watch));
+        nm.active.clear();
+        if (lost)
+            nm.lostFor = [&wentAway] { return wentAway.elapsed() - 1; };
+        QVERIFY(!probe.isConnected({}, watch));
+        QCOMPARE(probe.downRounds(), told);
+        QVERIFY(!probe.isConnected({}, watch));
+        QCOMPARE(probe.downRounds(), 0); // told once
+    }
+
     void candidates()
     {
         FakeInterfaces interfaces;
@@ -244,7 +290,10 @@ private slots:
                           {QStringLiteral("pppd"), QString()},
                           {QStringLiteral("bash"), QStringLiteral("bash")},
                           {QStringLiteral("NetworkManagerD"), QStringLiteral("NetworkManagerDispatcher")}};
-        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes});
+        OnlineCandidates c;
+        ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes}, this,
+                             [&c](const OnlineCandidates &present) { c = present; });
+        QCOMPARE(c.networkState, SourceState::Watched);
         QCOMPARE(c.interfaces, QStringList({"eth0", "wwan0"}));
         QCOMPARE(c.networks, QStringList({"Hjemme", "Mobilt bredband", "VPN"}));
         QCOMPARE(c.programs, QStringList({"bash", "NetworkManagerDispatcher", "pppd"}));

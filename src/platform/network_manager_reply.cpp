@@ -1,0 +1,153 @@
+#include "platform/network_manager_reply.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QHash>
+#include <QVariantMap>
+
+namespace linjemon {
+
+namespace {
+
+const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+
+using Interfaces = QHash<QString, QVariantMap>;
+
+// The one argument of `reply`, when the message's signature is `signature`.
+std::optional<QDBusArgument> soleArgument(const QDBusMessage &reply, const char *signature)
+{
+    if (reply.signature() != QLatin1String(signature) || reply.arguments().size() != 1)
+        return std::nullopt;
+    const QVariant &value = reply.arguments().constFirst();
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    return value.value<QDBusArgument>();
+}
+
+// a{oa{sa{sv}}}, its signature checked: object path -> interface -> properties.
+QHash<QString, Interfaces> managedObjects(const QDBusArgument &arg)
+{
+    QHash<QString, Interfaces> objects;
+    arg.beginMap();
+    while (!arg.atEnd()) {
+        QDBusObjectPath path;
+        QMap<QString, QVariantMap> interfaces;
+        arg.beginMapEntry();
+        arg >> path >> interfaces;
+        arg.endMapEntry();
+        Interfaces &into = objects[path.path()];
+        for (auto i = interfaces.constBegin(); i != interfaces.constEnd(); ++i)
+            into.insert(i.key(), i.value());
+    }
+    arg.endMap();
+    return objects;
+}
+
+template<typename T>
+std::optional<T> typed(const QVariantMap &props, const QString &name)
+{
+    const QVariant value = props.value(name);
+    if (value.metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return value.value<T>();
+}
+
+// A property of type ao: Qt hands it over unread, as an argument whose signature tells.
+std::optional<QStringList> objectPaths(const QVariantMap &props, const QString &name)
+{
+    const QVariant value = props.value(name);
+    QStringList paths;
+    if (value.metaType() == QMetaType::fromType<QList<QDBusObjectPath>>()) {
+        for (const QDBusObjectPath &p : value.value<QList<QDBusObjectPath>>())
+            paths.append(p.path());
+        return paths;
+    }
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument arg = value.value<QDBusArgument>();
+    if (arg.currentSignature() != QLatin1String("ao"))
+        return std::nullopt;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QDBusObjectPath p;
+        arg >> p;
+        paths.append(p.path());
+    }
+    arg.endArray();
+    return paths;
+}
+
+std::optional<bool> deviceMetered(const QHash<QString, Interfaces> &objects, const QStringList &devices)
+{
+    bool metered = false;
+    for (const QString &device : devices) {
+        const auto d = objects.constFind(device);
+        if (d == objects.constEnd() || !d->contains(kDevice))
+            continue;
+        const std::optional<uint> value = typed<uint>(d->value(kDevice), QStringLiteral("Metered"));
+        if (!value)
+            return std::nullopt;
+        metered = metered || IsMetered(*value);
+    }
+    return metered;
+}
+
+} // namespace
+
+std::optional<QList<ActiveConnection>> ReadActiveConnections(const QDBusMessage &reply)
+{
+    const std::optional<QDBusArgument> arg = soleArgument(reply, "a{oa{sa{sv}}}");
+    if (!arg)
+        return std::nullopt;
+    const QHash<QString, Interfaces> objects = managedObjects(*arg);
+    QList<ActiveConnection> list;
+    for (auto o = objects.constBegin(); o != objects.constEnd(); ++o) {
+        const auto active = o->constFind(kActive);
+        if (active == o->constEnd())
+            continue;
+        const std::optional<QString> id = typed<QString>(*active, QStringLiteral("Id"));
+        const std::optional<uint> state = typed<uint>(*active, QStringLiteral("State"));
+        const std::optional<QStringList> devices = objectPaths(*active, QStringLiteral("Devices"));
+        const std::optional<bool> metered = devices ? deviceMetered(objects, *devices) : std::nullopt;
+        if (!id || !state || !metered)
+            return std::nullopt;
+        list.append(ActiveConnection {*id, *state, *metered});
+    }
+    // The answer's order is the hash's; a fixed order lets two answers be compared.
+    std::sort(list.begin(), list.end(), [](const ActiveConnection &a, const ActiveConnection &b) {
+        return std::tie(a.id, a.state, a.metered) < std::tie(b.id, b.state, b.metered);
+    });
+    return list;
+}
+
+std::optional<QStringList> ReadObjectPaths(const QDBusMessage &reply)
+{
+    const std::optional<QDBusArgument> arg = soleArgument(reply, "ao");
+    if (!arg)
+        return std::nullopt;
+    QStringList paths;
+    arg->beginArray();
+    while (!arg->atEnd()) {
+        QDBusObjectPath p;
+        *arg >> p;
+        paths.append(p.path());
+    }
+    arg->endArray();
+    return paths;
+}
+
+std::optional<QString> ReadConnectionId(const QDBusMessage &reply)
+{
+    const std::optional<QDBusArgument> arg = soleArgument(reply, "a{sa{sv}}");
+    if (!arg)
+        return std::nullopt;
+    QMap<QString, QVariantMap> settings;
+    *arg >> settings;
+    const QVariant id = settings.value(QStringLiteral("connection")).value(QStringLiteral("id"));
+    if (id.isValid() && id.metaType() != QMetaType::fromType<QString>())
+        return std::nullopt;
+    return id.toString();
+}
+
+} // namespace linjemon
