@@ -84,5 +84,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://linjemon.example.org/")
 # link; its sound goes to a PulseAudio server, which PipeWire provides too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, bash-completion")
+# qt6-translations-l10n: Qt's own words (Danish) in its standard dialogs, besides the program's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, bash-completion, qt6-translations-l10n")
 include(CPack)

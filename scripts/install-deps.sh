@@ -6,6 +6,7 @@ pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
   libbenchmark-dev
   clang libclang-rt-14-dev

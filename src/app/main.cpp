@@ -3,8 +3,11 @@
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/tray_program.h"
+#include "platform/network_manager.h"
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -12,5 +15,12 @@ int main(int argc, char *argv[])
         return linjemon::RunReportCommand(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "export") == 0)
         return linjemon::RunExportCommand(argc, argv);
-    return linjemon::RunTrayProgram(argc, argv);
+    const int status = linjemon::RunTrayProgram(argc, argv);
+    // Everything is written by now. A connection to a frozen system bus still being made would
+    // hold the D-Bus library's clean-up at exit for as long as the bus stays frozen.
+    if (linjemon::BusConnectionPending()) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

@@ -134,15 +134,13 @@ void openSummaryWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock
 
 } // namespace
 
-OnlineCandidates PresentOnlineCandidates()
+void ListPresentOnlineCandidates(QObject *context, const std::function<void(const OnlineCandidates &)> &fill)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     SystemInterfaceList interfaces;
     ProcFsProcessList processes;
-    DBusNetworkManagerWatch networkManager;
-    const OnlineCandidates present = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &networkManager, &processes});
-    QApplication::restoreOverrideCursor();
-    return present;
+    // NetworkManager answers later; its watch lives as long as the question.
+    auto *networkManager = new DBusNetworkManagerWatch(context);
+    ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, networkManager, &processes}, context, fill);
 }
 
 void ConnectSummaryWindow(MainWindow &window, MessageBoxes &boxes, const Clock &clock)
@@ -203,7 +201,7 @@ void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes)
     form.hooks().askNewName = [f](const QString &header, const QString &label) { return AskNewName(f, header, label); };
     installUserAndProgramDialogs(form, boxes);
     form.hooks().chooseWavFile = [f](const QString &title) { return chooseWavFile(f, title); };
-    form.onlinePage()->setListCandidates([] { return PresentOnlineCandidates(); });
+    form.onlinePage()->setCandidateSource(ListPresentOnlineCandidates);
     form.hooks().checkWavFile = [](const QString &path) { return WavFileProblem(path); };
     form.hooks().applyMainTexts = [](int code) { ApplyLanguage(code); };
 }
@@ -310,6 +308,14 @@ void openBudgetWindow(MainWindow *main, MessageBoxes *boxes, const Clock &clock,
         return ComputeDataBudget(m.dataDir(), now.date(), m.unwrittenVolumeLines(now));
     });
     form.setWarn([&form, boxes](const QString &caption, const QString &text) { boxes->warn(&form, caption, text); });
+    form.setAskSave([&form, boxes](const QString &caption, const QString &text) {
+        switch (boxes->askYesNoCancel(&form, caption, text)) {
+        case MessageBoxes::Answer::Yes: return BudgetWindow::CloseAnswer::Save;
+        case MessageBoxes::Answer::No: return BudgetWindow::CloseAnswer::Discard;
+        case MessageBoxes::Answer::Cancel: break;
+        }
+        return BudgetWindow::CloseAnswer::Stay;
+    });
     if (prepare)
         prepare(form);
     form.exec();

@@ -37,14 +37,15 @@ void ConnectSummaryButtons(SummaryWindow &form, MessageBoxes &boxes,
 // Sets every hook of `form` to the real thing: the message boxes `boxes`, the new-name dialog
 // NewNameDialog, the user-name dialog NewUserDialog, the program picker ProgramPicker over the X11 window list, the
 // WAV file dialog, the WAV header check, and the lists of the Tilkobling tab
-// (PresentOnlineCandidates). The sound test is the main window's
+// (ListPresentOnlineCandidates). The sound test is the main window's
 // (ConnectSetupToMainWindow): it shares the alarm's countdown, so a dialog without a main window
 // has none.
 void InstallSetupDefaults(SetupDialog &form, MessageBoxes &boxes);
 
-// The interfaces, NetworkManager connections and running programs present now, for the setup
-// dialog's Tilkobling tab.
-OnlineCandidates PresentOnlineCandidates();
+// The interfaces, NetworkManager connections and running programs present now, and the state
+// of each source, for the setup dialog's Tilkobling tab: `fill` has the interfaces and programs
+// at once, and NetworkManager's connections when it has answered (never waited for).
+void ListPresentOnlineCandidates(QObject *context, const std::function<void(const OnlineCandidates &)> &fill);
 
 // Makes the sound test use the main window's beep timer and WAV player (they go on after the
 // dialog has closed, as an alarm's do), and the language buttons re-apply the main window's

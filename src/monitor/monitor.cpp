@@ -366,7 +366,7 @@ void Monitor::clockChange(const QDateTime &now, bool connected, TickResult &resu
     result.notice = noticeChange();
 }
 
-TickResult Monitor::tick(const QDateTime &moment, bool connected)
+TickResult Monitor::tick(const QDateTime &moment, bool connected, const QDateTime &downSince)
 {
     TickResult result;
     result.connected = connected;
@@ -425,9 +425,17 @@ TickResult Monitor::tick(const QDateTime &moment, bool connected)
             }
         }
     } else if (m_online && !connected) {
-        commit(Track::Phone, now);
+        QDateTime end = now;
+        if (downSince.isValid()) {
+            end = std::min(end, wholeSeconds(downSince));
+            end = std::max(end, m_netOpen ? std::max(m_phone.segmentStart, m_net.segmentStart) : m_phone.segmentStart);
+        }
+        // The lines run to `end`, not to the latest tick.
+        m_lastTick = end;
+        commit(Track::Phone, end);
         if (m_netOpen)
-            commit(Track::Net, now);
+            commit(Track::Net, end);
+        m_lastTick = now;
         m_online = false;
         m_netOpen = false;
         result.sessionEnded = true;

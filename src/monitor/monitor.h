@@ -109,8 +109,10 @@ public:
     // values. The next alarm keeps the Session's schedule (see `ResumeAlarm`).
     LoadReport reloadSettings(const QDateTime &now);
 
-    // One tick of the Monitor.
-    TickResult tick(const QDateTime &now, bool connected);
+    // One tick of the Monitor. When the line is found down and `downSince` is given (a source
+    // whose answer was kept a while after it went away), the Session ends at `downSince`, but
+    // not before its open Segments began.
+    TickResult tick(const QDateTime &now, bool connected, const QDateTime &downSince = QDateTime());
 
     // The pending-record flush: the open Segments' lines go into lm.txx (and lm.ixx), behind
     // any held lines of the track. A flush that fails is tried again at every tick.

@@ -54,9 +54,10 @@ bool NetworkOnline(const std::array<QString, 4> &patterns, bool metered, const Q
 
 // A process as /proc shows it.
 struct ProcessNames {
-    QString comm;    // the kernel's name, cut to 15 characters
-    QString exe;     // the file name of its executable; empty when it cannot be read
-    QString command; // the file name it was started under (see ProcFsProcessList); may be empty
+    QString comm;              // the kernel's name, cut to 15 characters
+    QString exe;               // the file name of its executable; empty when it cannot be read
+    QString command;           // the file name it was started under (see ProcFsProcessList); may be empty
+    bool kernelThread = false; // a thread of the kernel: no executable, no program to pick
 };
 constexpr int kCommLength = 15;
 
@@ -67,11 +68,27 @@ constexpr int kCommLength = 15;
 bool ProgramMatches(const QString &pattern, const ProcessNames &process);
 bool AnyProgramMatches(const std::array<QString, 4> &patterns, const ProcessNames &process);
 
-// The names present to pick from (the setup dialog's lists), each sorted and without repeats.
+// Whether a source can be watched now.
+enum class SourceState {
+    Unknown,    // not known (yet)
+    Asking,     // the answer is awaited
+    Watched,    // it answers as expected
+    NoBus,      // there is no system bus, or it went away
+    NoService,  // the service is not on the bus
+    NoAnswer,   // the service does not answer in time, or answers with an error
+    WrongShape, // the service answers in a form not understood
+    Unreadable  // the system's list cannot be read
+};
+
+// The names present to pick from (the setup dialog's lists), each sorted and without repeats,
+// and the state of each source.
 struct OnlineCandidates {
     QStringList interfaces;
     QStringList networks;
     QStringList programs;
+    SourceState interfaceState = SourceState::Unknown;
+    SourceState networkState = SourceState::Unknown;
+    SourceState programState = SourceState::Unknown;
 };
 
 } // namespace linjemon

@@ -121,7 +121,15 @@ void Recorder::onConnectionTick()
     const bool connected = m_connected && m_connected(m_monitor.settings());
     emit connectionChecked(connected);
 
-    const TickResult r = m_monitor.tick(m_now(), connected);
+    const QDateTime now = m_now();
+    const int downTicks = !connected && m_downTicks ? m_downTicks() : 0;
+    QDateTime downSince;
+    if (downTicks > 0 && size_t(downTicks) <= m_recentTicks.size())
+        downSince = m_recentTicks[m_recentTicks.size() - size_t(downTicks)];
+    m_recentTicks.push_back(now);
+    if (m_recentTicks.size() > kTicksKept)
+        m_recentTicks.pop_front();
+    const TickResult r = m_monitor.tick(now, connected, downSince);
     if (r.sessionStarted) {
         m_flush->start();
         prepareUnaskedChoice();

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <deque>
 #include <functional>
 
 class QTimer;
@@ -27,6 +28,10 @@ public:
     using Now = std::function<QDateTime()>;
 
     Recorder(const QString &dataDir, ConnectionCheck connected, Now now, QObject *parent = nullptr);
+    // When a check has just said the line is down: how many ticks before found it down already
+    // (a source whose last answer was kept a while after it went away). The Session ends at the
+    // first of them.
+    void setDownTicks(std::function<int()> downTicks) { m_downTicks = std::move(downTicks); }
 
     Monitor &monitor() { return m_monitor; }
     const Monitor &monitor() const { return m_monitor; }
@@ -67,6 +72,9 @@ private:
 
     Monitor m_monitor;
     ConnectionCheck m_connected;
+    std::function<int()> m_downTicks;
+    static constexpr size_t kTicksKept = 30; // more than a grace period's ticks
+    std::deque<QDateTime> m_recentTicks;     // the moments of the latest ticks
     Now m_now;
     QTimer *m_tick;
     QTimer *m_flush;

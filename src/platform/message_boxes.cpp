@@ -3,7 +3,12 @@
 #include "texts/messages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -29,7 +34,7 @@ void makeBox(QMessageBox &box, QMessageBox::StandardButtons buttons)
     box.setStandardButtons(buttons);
     const int code = boxLanguage();
     const std::pair<QMessageBox::StandardButton, DialogWord> words[] = {
-        {QMessageBox::Yes, DialogWord::Yes}, {QMessageBox::No, DialogWord::No}, {QMessageBox::Ok, DialogWord::Ok}};
+        {QMessageBox::Yes, DialogWord::Yes}, {QMessageBox::No, DialogWord::No}, {QMessageBox::Ok, DialogWord::Ok}, {QMessageBox::Cancel, DialogWord::Cancel}};
     for (const auto &[button, word] : words)
         if (QAbstractButton *b = box.button(button))
             b->setText(DialogWordText(code, word));
@@ -60,8 +65,11 @@ public:
         if (qstrcmp(context, "QFileDialog") != 0 && qstrcmp(context, "QPlatformTheme") != 0)
             return QString();
         const QLatin1StringView source(sourceText);
-        if (source == "&Open" || source == "Open" || source == "&Choose")
+        if (source == "&Open" || source == "&Choose")
             return DialogWordText(m_code, DialogWord::Open);
+        // "Open" is also the window's title, where a mnemonic's "&" would show.
+        if (source == "Open")
+            return DialogWordText(m_code, DialogWord::Open).remove(u'&');
         if (source == "Cancel" || source == "&Cancel")
             return DialogWordText(m_code, DialogWord::Cancel);
         return QString();
@@ -69,6 +77,45 @@ public:
 
 private:
     int m_code;
+};
+
+// The words of the rest of Qt's file dialog in the dialog's language: the program's own
+// translation (tooltips, the side bar, column titles, the context menus, the name of a new
+// folder), and before it Qt's own translation where the system has one, for anything else.
+void installQtTranslations(QFileDialog &dialog, int code, const QString &marker)
+{
+    const QLocale locale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK"));
+    auto *qt = new QTranslator(&dialog);
+    qt->setObjectName(marker);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto *own = new QTranslator(&dialog);
+    own->setObjectName(marker);
+    const QString name = InLanguage(code, u"nb", u"sv", u"da");
+    if (own->load(QStringLiteral(":/translations/linjemon_") + name))
+        QCoreApplication::installTranslator(own);
+}
+
+// The file list's dates in the dialog's language: Qt writes them in the system's locale, which
+// may be English ("9 Dec 2026") whatever language the program speaks.
+class FileDatesInLanguage : public QIdentityProxyModel {
+public:
+    FileDatesInLanguage(int code, QObject *parent)
+        : QIdentityProxyModel(parent)
+        , m_locale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK"))
+    {
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return m_locale.toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QLocale m_locale;
 };
 
 } // namespace
@@ -79,6 +126,17 @@ bool QtMessageBoxes::askYesNo(QWidget *parent, const QString &caption, const QSt
     makeBox(box, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(preset == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     return run(box) == QMessageBox::Yes;
+}
+
+MessageBoxes::Answer QtMessageBoxes::askYesNoCancel(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner(parent));
+    makeBox(box, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const QMessageBox::StandardButton pressed = run(box);
+    return pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No
+                                                                                  : Answer::Cancel;
 }
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &caption, const QString &text)
@@ -101,13 +159,28 @@ void SetFileDialogTexts(QFileDialog &dialog, int code)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list view, whose columns carry no headings.
     dialog.setViewMode(QFileDialog::List);
-    // Removed from the application again when the dialog goes.
-    QCoreApplication::installTranslator(new FileDialogWords(code, &dialog));
+    // Removed from the application again when the dialog goes; a dialog kept and shown again
+    // has them already.
+    const QString marker = QStringLiteral("linjemonFileDialogWords");
+    if (!dialog.findChild<QTranslator *>(marker, Qt::FindDirectChildrenOnly)) {
+        installQtTranslations(dialog, code, marker);
+        auto *words = new FileDialogWords(code, &dialog);
+        words->setObjectName(marker);
+        QCoreApplication::installTranslator(words);
+        // The dialog took its words when it was made; a running application tells its windows
+        // of new translators, but only once its event loop has started. Told directly, the
+        // dialog takes them now in any case.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        dialog.setProxyModel(new FileDatesInLanguage(code, &dialog));
+    }
     dialog.setLabelText(QFileDialog::LookIn, DialogWordText(code, DialogWord::LookIn));
     dialog.setLabelText(QFileDialog::FileName, DialogWordText(code, DialogWord::FileName));
     dialog.setLabelText(QFileDialog::FileType, DialogWordText(code, DialogWord::FileType));
     dialog.setLabelText(QFileDialog::Accept, DialogWordText(code, DialogWord::Open));
     dialog.setLabelText(QFileDialog::Reject, DialogWordText(code, DialogWord::Cancel));
+    // The side bar names its places when they are set: set again, they take the words above.
+    dialog.setSidebarUrls(dialog.sidebarUrls());
 }
 
 } // namespace linjemon

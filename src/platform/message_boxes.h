@@ -27,6 +27,12 @@ public:
     {
         return askYesNo(parent, caption, text, Default::No);
     }
+    // A Yes/No/Cancel question with the question icon, Yes the default; Escape and the close
+    // box answer Cancel.
+    enum class Answer { Yes,
+                        No,
+                        Cancel };
+    virtual Answer askYesNoCancel(QWidget *parent, const QString &caption, const QString &text) = 0;
     // A message with an OK button and the exclamation icon.
     virtual void warn(QWidget *parent, const QString &caption, const QString &text) = 0;
     // A message with an OK button and the information icon.
@@ -37,6 +43,7 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     using MessageBoxes::askYesNo;
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, Default preset) override;
+    Answer askYesNoCancel(QWidget *parent, const QString &caption, const QString &text) override;
     void warn(QWidget *parent, const QString &caption, const QString &text) override;
     void inform(QWidget *parent, const QString &caption, const QString &text) override;
 };

@@ -1,16 +1,18 @@
 #include "platform/network_manager.h"
 
-#include <QDBusArgument>
+#include "platform/network_manager_reply.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QElapsedTimer>
-#include <QHash>
+#include <QPointer>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace linjemon {
 
@@ -27,100 +29,131 @@ const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Setti
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 constexpr int kCallTimeoutMs = 2000;
-constexpr qint64 kBusRetryMs = 10000;
+constexpr int kFirstReadRetryMs = 1000;
+constexpr int kLastReadRetryMs = 30000;
+constexpr int kFirstBusRetryMs = 500;
+constexpr int kLastBusRetryMs = 10000;
+constexpr int kKeepMs = 10000;
 
-using Interfaces = QHash<QString, QVariantMap>;
-
-// GetManagedObjects' answer, a{oa{sa{sv}}}: object path -> interface -> properties.
-QHash<QString, Interfaces> managedObjects(const QDBusArgument &arg)
+bool sameAnswer(const QList<ActiveConnection> &a, const QList<ActiveConnection> &b)
 {
-    QHash<QString, Interfaces> objects;
-    arg.beginMap();
-    while (!arg.atEnd()) {
-        QDBusObjectPath path;
-        arg.beginMapEntry();
-        arg >> path;
-        Interfaces &interfaces = objects[path.path()];
-        arg.beginMap();
-        while (!arg.atEnd()) {
-            QString name;
-            QVariantMap props;
-            arg.beginMapEntry();
-            arg >> name >> props;
-            arg.endMapEntry();
-            interfaces.insert(name, props);
-        }
-        arg.endMap();
-        arg.endMapEntry();
-    }
-    arg.endMap();
-    return objects;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ActiveConnection &x, const ActiveConnection &y) {
+        return x.id == y.id && x.state == y.state && x.metered == y.metered && x.devices == y.devices;
+    });
 }
 
-QList<QDBusObjectPath> objectPaths(const QVariant &value)
+bool reports(const QList<ActiveConnection> &answer, const ActiveConnection &k)
 {
-    if (value.canConvert<QDBusArgument>())
-        return qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>());
-    return value.value<QList<QDBusObjectPath>>();
+    return std::any_of(answer.begin(), answer.end(), [&k](const ActiveConnection &a) {
+        return a.id == k.id && a.state == k.state && a.metered == k.metered;
+    });
 }
 
-// The active connections among the objects; a connection is metered when one of its devices is.
-QList<ActiveConnection> activeConnections(const QHash<QString, Interfaces> &objects)
+// Whether `answer` reports each connection of `kept` as it was, or one at least.
+bool reportsAll(const QList<ActiveConnection> &answer, const QList<ActiveConnection> &kept)
 {
-    QList<ActiveConnection> list;
-    for (auto o = objects.constBegin(); o != objects.constEnd(); ++o) {
-        const auto active = o->constFind(kActive);
-        if (active == o->constEnd())
-            continue;
-        ActiveConnection c;
-        c.id = active->value(QStringLiteral("Id")).toString();
-        c.state = active->value(QStringLiteral("State")).toUInt();
-        for (const QDBusObjectPath &device : objectPaths(active->value(QStringLiteral("Devices")))) {
-            const Interfaces d = objects.value(device.path());
-            if (!d.contains(kDevice))
-                continue;
-            const QVariantMap &properties = d[kDevice];
-            if (IsMetered(properties.value(QStringLiteral("Metered")).toUInt()))
-                c.metered = true;
-            // The interface that carries the traffic: a PPP link has its own beside the modem's.
-            QString name = properties.value(QStringLiteral("IpInterface")).toString();
-            if (name.isEmpty())
-                name = properties.value(QStringLiteral("Interface")).toString();
-            if (!name.isEmpty())
-                c.devices.append(name);
-        }
-        list.append(c);
-    }
-    return list;
+    return std::all_of(kept.begin(), kept.end(), [&answer](const ActiveConnection &k) { return reports(answer, k); });
 }
+bool reportsAny(const QList<ActiveConnection> &answer, const QList<ActiveConnection> &kept)
+{
+    return std::any_of(kept.begin(), kept.end(), [&answer](const ActiveConnection &k) { return reports(answer, k); });
+}
+
+// What an error answer says of the source.
+SourceState failureState(const QDBusMessage &reply, bool onBus)
+{
+    if (!onBus || reply.errorName() == QDBusError::errorString(QDBusError::Disconnected))
+        return SourceState::NoBus;
+    if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)
+        || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return SourceState::NoService;
+    return SourceState::NoAnswer;
+}
+
+QDBusMessage callOf(const QString &path, const QString &interface, const QString &method)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, interface, method);
+    call.setAutoStartService(false);
+    return call;
+}
+
+std::atomic<int> g_connecting {0};
+
+int nextDelay(int delay, int last) { return std::min(delay * 2, last); }
 
 } // namespace
 
+bool BusConnectionPending() { return g_connecting > 0; }
+
+// Carries the outcome of a bus connection made off the thread back to the watch, if the watch
+// still exists by then.
+struct BusLink : QObject {
+    DBusNetworkManagerWatch *watch = nullptr;
+};
+
+struct Listing {
+    QPointer<QObject> context;
+    std::function<void(const QStringList &, SourceState)> done;
+    QStringList ids;
+    int waiting = 0;
+    SourceState state = SourceState::Watched;
+    void finish()
+    {
+        if (context && done)
+            done(ids, state);
+        done = nullptr;
+    }
+};
+
 struct DBusNetworkManagerWatch::Impl {
+    QString prefix; // of the names of this watch's connections to the bus
+    int attempts = 0;
+    QString name; // of the connection in use
     bool started = false;
+    bool connecting = false;
     bool onBus = false;
-    QElapsedTimer sinceTry;
-    QString name; // of this watch's own connection to the bus
-    bool inFlight = false;
-    bool again = false;
     QDBusConnection bus {QString()};
+    std::shared_ptr<BusLink> link;
     std::unique_ptr<QDBusServiceWatcher> serviceWatch;
     QTimer soon;
+    QTimer readRetry;
+    QTimer busRetry;
+    QTimer keep;
+    int readDelay = kFirstReadRetryMs;
+    int busDelay = kFirstBusRetryMs;
+    bool inFlight = false;
+    bool again = false;
+    SourceState state = SourceState::Unknown;
     QList<ActiveConnection> active;
+    bool keeping = false;          // `active` is the answer kept since the source went away
+    QList<ActiveConnection> heard; // the latest answer while one is kept
+    bool endedLost = false;        // the last change of `active` ended a kept answer
+    QElapsedTimer lostAt;
+    QList<std::shared_ptr<Listing>> listings; // waiting for the bus
 };
 
 DBusNetworkManagerWatch::DBusNetworkManagerWatch(QObject *parent)
     : NetworkManagerWatch(parent)
     , d(new Impl)
 {
-    d->name = QStringLiteral("linjemon-networkmanager-%1").arg(quintptr(this), 0, 16);
+    d->prefix = QStringLiteral("linjemon-networkmanager-%1-").arg(quintptr(this), 0, 16);
+    d->link = std::make_shared<BusLink>();
+    d->link->watch = this;
     d->soon.setSingleShot(true);
     d->soon.setInterval(20);
     connect(&d->soon, &QTimer::timeout, this, &DBusNetworkManagerWatch::refresh);
+    d->readRetry.setSingleShot(true);
+    connect(&d->readRetry, &QTimer::timeout, this, &DBusNetworkManagerWatch::refresh);
+    d->busRetry.setSingleShot(true);
+    connect(&d->busRetry, &QTimer::timeout, this, &DBusNetworkManagerWatch::connectToBus);
+    d->keep.setSingleShot(true);
+    d->keep.setInterval(kKeepMs);
+    connect(&d->keep, &QTimer::timeout, this, &DBusNetworkManagerWatch::endKeptAnswer);
 }
 
 DBusNetworkManagerWatch::~DBusNetworkManagerWatch()
 {
+    d->link->watch = nullptr;
     d->serviceWatch.reset();
     if (d->onBus)
         QDBusConnection::disconnectFromBus(d->name);
@@ -128,44 +161,98 @@ DBusNetworkManagerWatch::~DBusNetworkManagerWatch()
 
 QList<ActiveConnection> DBusNetworkManagerWatch::activeConnections()
 {
-    // Without a system bus the source is off; the bus is looked for again now and then.
-    if (!d->started || (!d->onBus && d->sinceTry.hasExpired(kBusRetryMs)))
+    if (!d->started)
         start();
+    // A bus that died is seen here at the latest (the connection says so without a call).
+    if (d->onBus && !d->bus.isConnected())
+        busLost();
     return d->active;
 }
+
+qint64 DBusNetworkManagerWatch::lostForMs() { return d->endedLost ? d->lostAt.elapsed() : 0; }
+
+SourceState DBusNetworkManagerWatch::state() const { return d->state; }
 
 void DBusNetworkManagerWatch::start()
 {
     d->started = true;
-    d->sinceTry.start();
-    d->bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, d->name);
-    d->onBus = d->bus.isConnected();
-    if (!d->onBus) {
-        QDBusConnection::disconnectFromBus(d->name); // so that the next try starts afresh
+    setState(SourceState::Asking);
+    connectToBus();
+}
+
+// Connecting waits for the bus (its authentication and greeting), so it is done off this
+// thread; a frozen bus holds only that thread.
+void DBusNetworkManagerWatch::connectToBus()
+{
+    if (d->connecting || d->onBus)
+        return;
+    d->connecting = true;
+    const QString name = d->prefix + QString::number(++d->attempts);
+    ++g_connecting;
+    std::thread([name, link = d->link] {
+        const bool connected = QDBusConnection::connectToBus(QDBusConnection::SystemBus, name).isConnected();
+        --g_connecting;
+        QMetaObject::invokeMethod(
+            link.get(), [name, connected, link] {
+                if (link->watch)
+                    link->watch->onBusConnected(name, connected);
+                else
+                    QDBusConnection::disconnectFromBus(name);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void DBusNetworkManagerWatch::onBusConnected(const QString &name, bool connected)
+{
+    d->connecting = false;
+    if (!connected) {
+        QDBusConnection::disconnectFromBus(name); // so that the next try starts afresh
+        lose(SourceState::NoBus);
+        d->busRetry.start(d->busDelay);
+        d->busDelay = nextDelay(d->busDelay, kLastBusRetryMs);
+        runListings();
         return;
     }
-    d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kService, d->bus,
-                                                            QDBusServiceWatcher::WatchForOwnerChange);
+    d->name = name;
+    d->bus = QDBusConnection(name);
+    d->onBus = true;
+    d->busDelay = kFirstBusRetryMs;
+    watchService();
+    refresh();
+    runListings();
+}
+
+void DBusNetworkManagerWatch::watchService()
+{
+    d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kService, d->bus, QDBusServiceWatcher::WatchForOwnerChange);
     connect(d->serviceWatch.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
-                if (newOwner.isEmpty()) {
-                    d->active.clear();
-                    emit changed();
-                } else {
+                if (newOwner.isEmpty())
+                    lose(SourceState::NoService);
+                else
                     refreshSoon();
-                }
             });
-    // Any path: the active connections and devices come and go.
-    d->bus.connect(kService, QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
+    // Any sender and any path: a sender named here would make Qt ask the bus for its owner,
+    // waiting. A signal only makes the watch ask NetworkManager again.
+    d->bus.connect(QString(), QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
                    SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
-    d->bus.connect(kService, QString(), kActive, QStringLiteral("StateChanged"), this,
-                   SLOT(onStateChanged(uint, uint)));
-    d->bus.connect(kService, kRootPath, kObjectManager, QStringLiteral("InterfacesAdded"), this,
-                   SLOT(onObjectsChanged()));
-    d->bus.connect(kService, kRootPath, kObjectManager, QStringLiteral("InterfacesRemoved"), this,
-                   SLOT(onObjectsChanged()));
-    if (d->bus.interface() && d->bus.interface()->isServiceRegistered(kService))
-        refresh();
+    d->bus.connect(QString(), QString(), kActive, QStringLiteral("StateChanged"), this, SLOT(onStateChanged(uint, uint)));
+    d->bus.connect(QString(), kRootPath, kObjectManager, QStringLiteral("InterfacesAdded"), this, SLOT(onObjectsChanged()));
+    d->bus.connect(QString(), kRootPath, kObjectManager, QStringLiteral("InterfacesRemoved"), this, SLOT(onObjectsChanged()));
+}
+
+void DBusNetworkManagerWatch::busLost()
+{
+    d->serviceWatch.reset();
+    QDBusConnection::disconnectFromBus(d->name);
+    d->onBus = false;
+    d->inFlight = false;
+    d->again = false;
+    d->readRetry.stop();
+    lose(SourceState::NoBus);
+    d->busDelay = kFirstBusRetryMs;
+    d->busRetry.start(d->busDelay);
 }
 
 void DBusNetworkManagerWatch::onPropertiesChanged(const QString &interface, const QVariantMap &changed,
@@ -195,53 +282,164 @@ void DBusNetworkManagerWatch::refreshSoon()
 // One question at a time; a change heard meanwhile asks again when the answer is in.
 void DBusNetworkManagerWatch::refresh()
 {
+    if (!d->onBus)
+        return;
     if (d->inFlight) {
         d->again = true;
         return;
     }
     d->inFlight = true;
-    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kRootPath, kObjectManager, QStringLiteral("GetManagedObjects"));
+    d->readRetry.stop();
+    const QDBusMessage call = callOf(kRootPath, kObjectManager, QStringLiteral("GetManagedObjects"));
     auto *watcher = new QDBusPendingCallWatcher(d->bus.asyncCall(call, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+    const QString name = d->name;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, name](QDBusPendingCallWatcher *w) {
         w->deleteLater();
+        if (name != d->name || !d->onBus)
+            return; // an answer on a connection given up
         d->inFlight = false;
-        const QDBusMessage reply = w->reply();
-        QList<ActiveConnection> now;
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            now = linjemon::activeConnections(managedObjects(reply.arguments().constFirst().value<QDBusArgument>()));
-        const bool differs = now.size() != d->active.size() || !std::equal(now.begin(), now.end(), d->active.begin(), [](const auto &a, const auto &b) {
-                                 return a.id == b.id && a.state == b.state && a.metered == b.metered && a.devices == b.devices;
-                             });
-        d->active = now;
-        if (differs)
-            emit changed();
+        onObjectsRead(w->reply());
         if (std::exchange(d->again, false))
             refresh();
     });
 }
 
-QStringList DBusNetworkManagerWatch::connectionIds()
+void DBusNetworkManagerWatch::onObjectsRead(const QDBusMessage &reply)
 {
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        if (const std::optional<QList<ActiveConnection>> answer = ReadActiveConnections(reply)) {
+            d->readDelay = kFirstReadRetryMs;
+            setState(SourceState::Watched);
+            takeAnswer(*answer);
+            return;
+        }
+        lose(SourceState::WrongShape);
+    } else {
+        const SourceState why = failureState(reply, d->bus.isConnected());
+        if (why == SourceState::NoBus) {
+            busLost();
+            return;
+        }
+        lose(why);
+        if (why == SourceState::NoService)
+            return; // asked again when the service appears
+    }
+    d->readRetry.start(d->readDelay);
+    d->readDelay = nextDelay(d->readDelay, kLastReadRetryMs);
+}
+
+// While an answer is kept, a service that reports a kept connection again continues it (a
+// kept connection it no longer reports ended when the source went away, at the latest); an
+// answer with none of them waits for the end of the grace period (a restarted service may take
+// a moment to report the connections it took over).
+void DBusNetworkManagerWatch::takeAnswer(const QList<ActiveConnection> &answer)
+{
+    if (d->keeping) {
+        if (!reportsAny(answer, d->active)) {
+            d->heard = answer;
+            return;
+        }
+        d->keeping = false;
+        d->keep.stop();
+        d->endedLost = !reportsAll(answer, d->active);
+    } else if (!sameAnswer(answer, d->active)) {
+        d->endedLost = false;
+    }
+    const bool differs = !sameAnswer(answer, d->active);
+    d->active = answer;
+    if (differs)
+        emit changed();
+}
+
+// The source cannot be used now: an active connection's answer is kept a while, for a service
+// or bus that comes back at once.
+void DBusNetworkManagerWatch::lose(SourceState why)
+{
+    setState(why);
+    if (d->keeping)
+        return;
+    if (!d->active.isEmpty()) {
+        d->keeping = true;
+        d->heard.clear();
+        d->lostAt.start();
+        d->keep.start();
+        return;
+    }
+    takeAnswer({});
+}
+
+// The grace period is over: the line went down when the source went away; what was heard
+// since is the answer from now on.
+void DBusNetworkManagerWatch::endKeptAnswer()
+{
+    if (!d->keeping)
+        return;
+    d->keeping = false;
+    d->endedLost = true;
+    d->active = std::exchange(d->heard, {});
+    emit changed();
+}
+
+void DBusNetworkManagerWatch::setState(SourceState state)
+{
+    if (state == d->state)
+        return;
+    d->state = state;
+    emit stateChanged(state);
+}
+
+void DBusNetworkManagerWatch::listConnectionIds(QObject *context,
+                                                std::function<void(const QStringList &, SourceState)> done)
+{
+    auto listing = std::make_shared<Listing>();
+    listing->context = context;
+    listing->done = std::move(done);
+    d->listings.append(listing);
     if (!d->started)
         start();
-    QStringList ids;
-    if (!d->onBus)
-        return ids;
-    const QDBusMessage list = QDBusMessage::createMethodCall(kService, kSettingsPath, kSettings, QStringLiteral("ListConnections"));
-    const QDBusReply<QList<QDBusObjectPath>> paths = d->bus.call(list, QDBus::Block, kCallTimeoutMs);
-    if (!paths.isValid())
-        return ids;
-    for (const QDBusObjectPath &path : paths.value()) {
-        const QDBusMessage get = QDBusMessage::createMethodCall(kService, path.path(), kConnection, QStringLiteral("GetSettings"));
-        const QDBusMessage reply = d->bus.call(get, QDBus::Block, kCallTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    else if (!d->connecting)
+        runListings();
+}
+
+// The listings asked for: each asks for the profiles, then for each profile's settings.
+void DBusNetworkManagerWatch::runListings()
+{
+    const auto listings = std::exchange(d->listings, {});
+    for (const std::shared_ptr<Listing> &l : listings) {
+        if (!d->onBus) {
+            l->state = SourceState::NoBus;
+            l->finish();
             continue;
-        const auto settings = qdbus_cast<QMap<QString, QVariantMap>>(reply.arguments().constFirst());
-        const QString id = settings.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString();
-        if (!id.isEmpty() && !ids.contains(id))
-            ids.append(id);
+        }
+        auto *watcher = new QDBusPendingCallWatcher(
+            d->bus.asyncCall(callOf(kSettingsPath, kSettings, QStringLiteral("ListConnections")), kCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, l](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusMessage reply = w->reply();
+            const std::optional<QStringList> paths = reply.type() == QDBusMessage::ReplyMessage ? ReadObjectPaths(reply) : std::nullopt;
+            if (!paths) {
+                l->state = reply.type() == QDBusMessage::ReplyMessage ? SourceState::WrongShape : failureState(reply, true);
+                l->finish();
+                return;
+            }
+            l->waiting = int(paths->size());
+            if (paths->isEmpty())
+                l->finish();
+            for (const QString &path : *paths) {
+                auto *one = new QDBusPendingCallWatcher(
+                    d->bus.asyncCall(callOf(path, kConnection, QStringLiteral("GetSettings")), kCallTimeoutMs), this);
+                connect(one, &QDBusPendingCallWatcher::finished, this, [l](QDBusPendingCallWatcher *w) {
+                    w->deleteLater();
+                    // A profile that cannot be read is left out.
+                    const std::optional<QString> id = ReadConnectionId(w->reply());
+                    if (id && !id->isEmpty() && !l->ids.contains(*id))
+                        l->ids.append(*id);
+                    if (--l->waiting == 0)
+                        l->finish();
+                });
+            }
+        });
     }
-    return ids;
 }
 
 } // namespace linjemon

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -82,6 +84,33 @@ QString readCommandName(int rootFd, int pid, const QString &comm)
     return first;
 }
 
+// Whether the process is a thread of the kernel: the PF_KTHREAD bit of the flags, the ninth
+// field of `stat` ("pid (comm) state ppid pgrp session tty tpgid flags ...").
+bool isKernelThread(int rootFd, int pid)
+{
+    constexpr unsigned long kKernelThreadFlag = 0x00200000;
+    char path[32];
+    std::snprintf(path, sizeof path, "%d/stat", pid);
+    const int fd = ::openat(rootFd, path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    char buffer[512];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    buffer[n] = '\0';
+    // The comm name may hold spaces and parentheses: the fields go on after the last ")".
+    const char *p = std::strrchr(buffer, ')');
+    for (int field = 2; p && field < 9; ++field)
+        p = std::strchr(p + 1, ' ');
+    if (!p)
+        return false;
+    char *end = nullptr;
+    const unsigned long flags = std::strtoul(p + 1, &end, 10);
+    return end != p + 1 && (flags & kKernelThreadFlag) != 0;
+}
+
 std::vector<int> listPids(int rootFd)
 {
     std::vector<int> pids;
@@ -158,8 +187,11 @@ QList<ProcessNames> ProcFsProcessList::processes()
     scan(true);
     QList<ProcessNames> all;
     all.reserve(m_known.size());
-    for (const Known &k : std::as_const(m_known))
-        all.append(k.names);
+    for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
+        ProcessNames names = it->names;
+        names.kernelThread = isKernelThread(m_rootFd, it.key());
+        all.append(names);
+    }
     return all;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/budget.h"
 
+#include "reports/periods.h"
 #include "reports/report_texts.h"
 #include "reports/summary_figures.h"
 #include "storage/data_dir.h"
@@ -104,7 +105,57 @@ QDate RunOutDate(double used, double budget, const QDate &date)
     return QDate(date.year(), date.month(), int(day));
 }
 
-BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult &summary, const QDate &date)
+NetProjection::NetProjection(const NetMonthUse &use, const BandTable &providerBands, int daysGone)
+    : m_seconds(double(use.seconds))
+    , m_freeSeconds(std::max(0, use.freeMinutes) * 60.0)
+    , m_startCosts(use.startCosts)
+    , m_daysGone(std::max(1, daysGone))
+{
+    if (use.paidSeconds > 0) {
+        m_priceAmount = use.paidAmount;
+        m_priceSeconds = double(use.paidSeconds);
+        return;
+    }
+    // Nothing paid for yet: the active provider's band in which most of the month's time began.
+    int most = -1;
+    for (int b = 0; b < int(providerBands.size()); ++b)
+        if (providerBands[b].inUse && use.bandSeconds[b] > 0 && (most < 0 || use.bandSeconds[b] > use.bandSeconds[most]))
+            most = b;
+    if (most >= 0 && providerBands[most].tick > 0) {
+        m_priceAmount = providerBands[most].price;
+        m_priceSeconds = providerBands[most].tick;
+    }
+}
+
+double NetProjection::costBy(int day) const
+{
+    const double paid = std::max(0.0, m_seconds * day / m_daysGone - m_freeSeconds);
+    const double time = m_priceSeconds > 0 ? paid * m_priceAmount / m_priceSeconds : 0.0;
+    return time + m_startCosts * day / m_daysGone;
+}
+
+QDate RunOutDate(const NetProjection &projection, double budget, const QDate &date)
+{
+    if (budget <= 0)
+        return {};
+    // A cost a hair below the budget through the rounding of its sums counts as reaching it.
+    for (int day = 1; day <= date.daysInMonth(); ++day)
+        if (projection.costBy(day) >= budget * (1 - 1e-12))
+            return QDate(date.year(), date.month(), day);
+    return {};
+}
+
+BandTable ActiveProviderBands(const QString &dataDir)
+{
+    SettingsFile ini;
+    ini.IniOpen(SettingsPath(dataDir));
+    Tariff provider;
+    ReadTariff(ini, Track::Net, lmini::read(ini, lmini::Setting::ActiveProvider), provider);
+    return provider.bands;
+}
+
+BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult &summary, const QDate &date,
+                                const BandTable &providerBands)
 {
     BudgetFigures f;
     f.date = date;
@@ -125,6 +176,11 @@ BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult 
             line.runsOut = RunOutDate(used[i], *line.budget, date);
         }
     }
+    const NetProjection net(summary.netMonth, providerBands, f.daysGone);
+    BudgetLine &internet = f.lines[int(BudgetTrack::Internet)];
+    internet.projected = net.costBy(f.daysInMonth);
+    if (internet.budget)
+        internet.runsOut = RunOutDate(net, *internet.budget, date);
     return f;
 }
 
@@ -136,8 +192,10 @@ BudgetFigures ComputeBudget(const QString &dataDir, const QDate &date, const QBy
     in.today = date;
     in.phoneOpenLine = phoneOpenLine;
     in.netOpenLine = netOpenLine;
+    in.lastDate = DateNumber(date);
+    in.netBands = ActiveProviderBands(dataDir);
     // The chosen periods do not touch the month figures; none are given.
-    return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), SummaryFigures(in), date);
+    return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), SummaryFigures(in), date, in.netBands);
 }
 
 // --- warnings ---------------------------------------------------------------------------------
@@ -266,8 +324,10 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
     in.today = date;
     in.phoneOpenLine = phoneOpenLine;
     in.netOpenLine = netOpenLine;
+    in.lastDate = DateNumber(date);
+    in.netBands = ActiveProviderBands(m_dataDir);
     const SummaryResult summary = SummaryFigures(in, m_logs[0].lines, m_logs[0].readable, m_logs[1].lines, m_logs[1].readable);
-    result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date);
+    result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date, in.netBands);
     result.warnings = TakeDueWarnings(result.figures, m_ledger);
     if (!result.warnings.isEmpty() || m_unsaved) {
         result.saved = m_ledger.save(BudgetWarningsPath(m_dataDir));

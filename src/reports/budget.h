@@ -8,6 +8,7 @@
 
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
+#include "tariff/bands.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -19,6 +20,7 @@
 namespace linjemon {
 
 struct SummaryResult;
+struct NetMonthUse;
 
 // The three tracks of a budget, in the order they are shown.
 enum class BudgetTrack { Time = 0,
@@ -56,7 +58,7 @@ struct BudgetLine {
     std::optional<double> budget; // seconds or kroner; none without a budget
     double used = 0;
     std::optional<double> percent; // used / budget x 100, within +-kLargestPercent; none without a budget
-    double projected = 0;          // used / days gone x days in the month
+    double projected = 0;          // at the month's end, at this pace (see NetProjection)
     QDate runsOut;                 // invalid when there is no budget or it lasts the month
 };
 
@@ -75,8 +77,35 @@ double ProjectedUse(double used, int daysGone, int daysInMonth);
 // budget; invalid when nothing is used or that day lies past the month.
 QDate RunOutDate(double used, double budget, const QDate &date);
 
-// The figures from the summary's result for `date` (its month figures).
-BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult &summary, const QDate &date);
+// The internet cost projected to a day of the month. Free minutes make the cost of internet time
+// anything but proportional to it, so the time is projected instead: the month's seconds at the
+// pace so far, the part beyond the free minutes priced at the month's average price per paid
+// second (with no paid second yet, at the price of the active provider's band used most), and
+// the start costs at their own pace. Time and telephone keep the plain used / days gone rule.
+class NetProjection {
+public:
+    NetProjection(const NetMonthUse &use, const BandTable &providerBands, int daysGone);
+    // The cost by the end of day `day` of the month at this pace.
+    double costBy(int day) const;
+
+private:
+    double m_seconds = 0;     // online so far
+    double m_freeSeconds = 0; // the month's allowance
+    double m_priceAmount = 0; // price per second = m_priceAmount / m_priceSeconds
+    double m_priceSeconds = 0;
+    double m_startCosts = 0;
+    int m_daysGone = 1;
+};
+// The first day of `date`'s month by whose end the projected cost reaches the budget; invalid
+// when it lies past the month.
+QDate RunOutDate(const NetProjection &projection, double budget, const QDate &date);
+
+// The figures from the summary's result for `date` (its month figures); the internet projection
+// takes the active provider's bands from `providerBands`.
+BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult &summary, const QDate &date,
+                                const BandTable &providerBands = {});
+// The bands of the active internet provider of `lm.ini` of `dataDir`.
+BandTable ActiveProviderBands(const QString &dataDir);
 // Reads `lm.ini` and the logs of `dataDir`; the open Segments' lines count as the summary
 // counts them.
 BudgetFigures ComputeBudget(const QString &dataDir, const QDate &date, const QByteArray &phoneOpenLine = {},

@@ -30,14 +30,18 @@ HalfYearFigures ComputeHalfYear(const ViewRequest &request, int half, const Repo
     t.headline = PeriodHeadline(t.range, request.language);
     t.rowTitles = HalfYearRowTitles(request.language, t.half);
     t.applies.assign(6, {false, false, false, false});
-    // The half-year table shades whole columns: a band in use is white in every month.
+    // The half-year table shades whole columns: a band in use is white in every month, unless
+    // it has no day flag and so applies on no day at all.
     for (int b = 0; b < 4; ++b) {
         t.inUse[b] = bands[b].inUse;
         if (!bands[b].inUse)
             continue;
         t.bandTitles[b] = bands[b].from + u'-' + bands[b].to;
+        bool someDay = false;
+        for (int day = 1; day <= 7; ++day)
+            someDay = someDay || BandAppliesOn(bands[b].dayMask, day);
         for (auto &row : t.applies)
-            row[b] = true;
+            row[b] = someDay;
     }
     FillTable(t, records, bands, PeriodView::HalfYear);
     return t;

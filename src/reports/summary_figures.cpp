@@ -134,18 +134,43 @@ bool phoneFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &
     return true;
 }
 
+void countMonthUse(NetMonthUse &month, const RecordFields &rec, int paid, double amount, const BandTable &bands)
+{
+    const int seconds = RecordSeconds(rec.startSeconds, rec.endSeconds);
+    month.seconds += seconds;
+    month.paidSeconds += paid;
+    month.paidAmount += amount - rec.startCost;
+    month.startCosts += rec.startCost;
+    month.freeMinutes = rec.freeMinutes;
+    const QDate day(rec.date / 10000, rec.month, rec.day);
+    if (!day.isValid())
+        return;
+    const int weekday = SundayFirstWeekday(day);
+    for (int b = 0; b < int(bands.size()); ++b) {
+        if (bands[b].inUse && BandHolds(bands[b], rec.startHhmm, weekday)) {
+            month.bandSeconds[b] += seconds;
+            return;
+        }
+    }
+}
+
 void netFigures(SummaryResult &r, const SummaryInput &in, const SummaryDates &dates, const LogSource &log)
 {
     std::array<double, 5> amounts {};
+    NetMonthUse month;
     FreeMinuteLedger freeMinutes;
     const bool readable = readSummaryLog(log, in.netOpenLine, Track::Net, in.user, dates, [&](const RecordFields &rec) {
-        const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
+        int paid = 0;
+        const double amount = InternetRecordCost(rec, freeMinutes, NetReader::Summary, &paid);
         addToRows<double>(amounts, amount, rec.date, dates, dates.periods[2]);
+        if (rec.date / 100 == dates.month)
+            countMonthUse(month, rec, paid, amount, in.netBands);
     });
     if (!readable && in.netOpenLine.isEmpty())
         return;
     r.netComputed = true;
     r.netAmount = amounts;
+    r.netMonth = month;
     for (int i = 0; i < 5; ++i)
         r.netTexts[i] = FormatSummaryAmount(r.netAmount[i]);
 }
@@ -156,7 +181,8 @@ SummaryResult SummaryFigures(const SummaryInput &input)
 {
     // The two logs are read at the same time, each streamed by a thread of its own. The
     // internet figures count only when the telephone log could be read.
-    const SummaryDates dates = MakeSummaryDates(input.today, input.periods);
+    SummaryDates dates = MakeSummaryDates(input.today, input.periods);
+    dates.last = input.lastDate;
     SummaryResult net;
     std::thread netReader([&] {
         LogSource log;
@@ -172,6 +198,7 @@ SummaryResult SummaryFigures(const SummaryInput &input)
         r.netComputed = true;
         r.netAmount = net.netAmount;
         r.netTexts = net.netTexts;
+        r.netMonth = net.netMonth;
     }
     return r;
 }
@@ -180,7 +207,8 @@ SummaryResult SummaryFigures(const SummaryInput &in, const QByteArray &phoneLog,
                              const QByteArray &netLog, bool netReadable)
 {
     SummaryResult r;
-    const SummaryDates dates = MakeSummaryDates(in.today, in.periods);
+    SummaryDates dates = MakeSummaryDates(in.today, in.periods);
+    dates.last = in.lastDate;
     if (phoneFigures(r, in, dates, LogSource {&phoneLog, {}, phoneReadable}))
         netFigures(r, in, dates, LogSource {&netLog, {}, netReadable});
     return r;

@@ -7,6 +7,7 @@
 // the internet free minutes taken off every record that passes the filters before its amount
 // is computed (also when its tick length or price is 0).
 
+#include "tariff/bands.h"
 #include "tariff/pricing.h"
 
 #include <QByteArray>
@@ -39,6 +40,7 @@ struct SummaryDates {
     int weekFirst = 0;                    // Monday, yyyymmdd
     int weekLast = 0;                     // Sunday
     std::array<PeriodNumbers, 3> periods; // time, telephone, internet box
+    int last = 0;                         // records dated after it do not count; 0: all do
 };
 SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &periodTexts);
 
@@ -47,6 +49,8 @@ SummaryDates MakeSummaryDates(const QDate &today, const std::array<QString, 6> &
 // internet period.
 inline bool InPeriodSet(int date, Track track, const SummaryDates &d)
 {
+    if (d.last > 0 && date > d.last)
+        return false;
     // Every reader asks this of every line. Today and this month lie within this year, so for a
     // date of digits the year's span of numbers answers for all three.
     const bool thisYear = date >= 0 ? unsigned(date - d.year * 10000) <= 9999u
@@ -73,6 +77,21 @@ struct SummaryInput {
     std::array<QString, 6> periods; // the chosen-period texts
     QByteArray phoneOpenLine;       // the open Segments' lines while a Session is in progress
     QByteArray netOpenLine;         // (only while the internet track is on)
+    int lastDate = 0;               // yyyymmdd: records dated after it do not count; 0: all do
+    BandTable netBands;             // the bands NetMonthUse::bandSeconds counts in
+};
+
+// This month's internet use as the budget projects it, counted with the summary's figures: the
+// seconds online, the part of them left to pay for once the free minutes are spent and what that
+// part cost without the start costs, the start costs, the free minutes the month's last record
+// carries, and the seconds of the records that start in each of SummaryInput::netBands.
+struct NetMonthUse {
+    qint64 seconds = 0;
+    qint64 paidSeconds = 0;
+    double paidAmount = 0;
+    double startCosts = 0;
+    int freeMinutes = 0;
+    std::array<qint64, 4> bandSeconds {};
 };
 
 struct SummaryResult {
@@ -87,6 +106,7 @@ struct SummaryResult {
     std::array<QString, 5> timeTexts;     // as shown: FormatSummaryTime
     std::array<QString, 5> phoneTexts;    // FormatSummaryAmount
     std::array<QString, 5> netTexts;
+    NetMonthUse netMonth;
 };
 
 SummaryResult SummaryFigures(const SummaryInput &input);

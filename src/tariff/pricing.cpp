@@ -74,12 +74,16 @@ namespace {
 
 // The internet pricing of every reader; `takeFree` applies the free minutes to d.
 template<typename TakeFree>
-double netRecordCost(const RecordFields &r, NetReader reader, TakeFree takeFree)
+double netRecordCost(const RecordFields &r, NetReader reader, TakeFree takeFree, int *paidSeconds = nullptr)
 {
     int d = RecordSeconds(r.startSeconds, r.endSeconds);
+    if (paidSeconds)
+        *paidSeconds = 0;
     if (reader != NetReader::Summary && (r.tick == 0 || r.price == 0))
         return reader == NetReader::Table ? 0.0 : r.startCost;
     d = takeFree(d);
+    if (paidSeconds)
+        *paidSeconds = d;
     return TickAmount(d, r.tick, r.price, r.startCost, ZeroRule::StartCost);
 }
 
@@ -90,11 +94,11 @@ double InternetRecordCost(const RecordFields &r, FreeMinuteCounters &counters, N
     return netRecordCost(r, reader, [&](int d) { return ApplyFreeMinutes(d, r.freeMinutes, r.month, counters); });
 }
 
-double InternetRecordCost(const RecordFields &r, FreeMinuteLedger &ledger, NetReader reader)
+double InternetRecordCost(const RecordFields &r, FreeMinuteLedger &ledger, NetReader reader, int *paidSeconds)
 {
-    return netRecordCost(r, reader, [&](int d) {
-        return ApplyFreeMinutes(d, r.freeMinutes, r.date / 10000, r.month, ledger);
-    });
+    return netRecordCost(
+        r, reader, [&](int d) { return ApplyFreeMinutes(d, r.freeMinutes, r.date / 10000, r.month, ledger); },
+        paidSeconds);
 }
 
 } // namespace linjemon

@@ -56,6 +56,9 @@ double PhoneRecordCost(const RecordFields &record);
 // The amount of one internet record for the given reader; updates the free-minute counters.
 double InternetRecordCost(const RecordFields &record, FreeMinuteCounters &counters, NetReader reader);
 // The same with the allowance kept per month of each year (the year is that of the record date).
-double InternetRecordCost(const RecordFields &record, FreeMinuteLedger &ledger, NetReader reader);
+// `paidSeconds`, when given, receives the seconds left to pay for once the free minutes are
+// taken off (0 when the reader prices the record by its zero rule alone).
+double InternetRecordCost(const RecordFields &record, FreeMinuteLedger &ledger, NetReader reader,
+                          int *paidSeconds = nullptr);
 
 } // namespace linjemon

@@ -239,6 +239,8 @@ const ThreeForms kBudgetWords[] = {
     {BudgetWord::BadNumber, u"Budsjettet må være et tall fra 0,01 til 1000000000, for eksempel 12 eller 7,5.",
      u"Budgeten måste vara ett tal från 0,01 till 1000000000, till exempel 12 eller 7,5.",
      u"Budgettet skal være et tal fra 0,01 til 1000000000, for eksempel 12 eller 7,5."},
+    {BudgetWord::AskSave, u"Budsjettet er endret. Vil du lagre endringene?",
+     u"Budgeten är ändrad. Vill du spara ändringarna?", u"Budgettet er ændret. Vil du gemme ændringerne?"},
     {BudgetWord::WarningTitle, u"Linjemon - budsjett", u"Linjemon - budget", u"Linjemon - budget"},
     {BudgetWord::WarningText, u"%1: %2 % av månedens budsjett er brukt (%3 av %4).",
      u"%1: %2 % av månadens budget är använd (%3 av %4).",
@@ -249,6 +251,7 @@ const ThreeForms kBudgetWords[] = {
     {BudgetWord::Recorded, u"Som registrert", u"Som registrerat", u"Som registreret"},
     {BudgetWord::Active, u"(aktiv)", u"(aktiv)", u"(aktiv)"},
     {BudgetWord::Tariff, u"Takst", u"Taxa", u"Takst"},
+    {BudgetWord::Provider, u"Leverandør", u"Leverantör", u"Udbyder"},
     {BudgetWord::Amount, u"Beløp", u"Belopp", u"Beløb"},
     {BudgetWord::Difference, u"Forskjell", u"Skillnad", u"Forskel"},
     {BudgetWord::PhoneTariffs, u"Telefon: takstgrupper", u"Telefon: taxegrupper", u"Telefon: takstgrupper"},
@@ -322,6 +325,25 @@ QString OnlineTabText(int code, OnlineText text)
         return InLanguage(code, u"Også alle forbruksmålte tilkoblinger i NetworkManager",
                           u"Även alla anslutningar med datapriser i NetworkManager",
                           u"Også alle forbrugsafregnede forbindelser i NetworkManager");
+    case OnlineText::StateAsking:
+        return InLanguage(code, u"Spør …", u"Frågar …", u"Spørger …");
+    case OnlineText::StateWatched:
+        return InLanguage(code, u"Følges", u"Följs", u"Følges");
+    case OnlineText::StateNoBus:
+        return InLanguage(code, u"Følges ikke: ingen systembuss", u"Följs inte: ingen systembuss",
+                          u"Følges ikke: ingen systembus");
+    case OnlineText::StateNoService:
+        return InLanguage(code, u"Følges ikke: NetworkManager kjører ikke", u"Följs inte: NetworkManager körs inte",
+                          u"Følges ikke: NetworkManager kører ikke");
+    case OnlineText::StateNoAnswer:
+        return InLanguage(code, u"Følges ikke: NetworkManager svarer ikke", u"Följs inte: NetworkManager svarar inte",
+                          u"Følges ikke: NetworkManager svarer ikke");
+    case OnlineText::StateWrongShape:
+        return InLanguage(code, u"Følges ikke: ukjent svar fra NetworkManager",
+                          u"Följs inte: okänt svar från NetworkManager", u"Følges ikke: ukendt svar fra NetworkManager");
+    case OnlineText::StateUnreadable:
+        return InLanguage(code, u"Følges ikke: listen kan ikke leses", u"Följs inte: listan kan inte läsas",
+                          u"Følges ikke: listen kan ikke læses");
     }
     return {};
 }

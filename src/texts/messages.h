@@ -96,13 +96,15 @@ enum class BudgetWord {
     Save,
     Close,
     BadNumber,       // a budget field that holds no number
+    AskSave,         // closing with budgets edited and not saved
     WarningTitle,    // the tray message's title
     WarningText,     // "%1: %2 % av månedens budsjett er brukt (%3 av %4)."
     CompareTab,      // the reports window's tab: "Sammenlign"
     CompareHeadline, // "Hva hadde det kostet? %1 - %2"
     Recorded,        // "Som registrert"
     Active,          // "(aktiv)"
-    Tariff,          // column titles of the comparison
+    Tariff,          // column titles of the comparison (Provider heads the internet list's first)
+    Provider,
     Amount,
     Difference,
     PhoneTariffs, // the two lists' titles
@@ -133,7 +135,15 @@ enum class OnlineText {
     Interfaces, // the group of network interfaces
     Networks,   // the group of NetworkManager connections
     Programs,   // the group of running programs
-    Metered     // the switch that takes every metered connection
+    Metered,    // the switch that takes every metered connection
+    // The state of a source, beside its fields:
+    StateAsking,     // its answer is awaited
+    StateWatched,    // it can be watched
+    StateNoBus,      // there is no system bus
+    StateNoService,  // NetworkManager is not on the bus
+    StateNoAnswer,   // NetworkManager does not answer
+    StateWrongShape, // NetworkManager answers in a form not understood
+    StateUnreadable  // the system's list cannot be read
 };
 QString OnlineTabText(int code, OnlineText text);
 

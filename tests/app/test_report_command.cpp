@@ -292,9 +292,9 @@ void TestReportCommand::exportBytes_data()
     QTest::addColumn<QByteArray>("line"); // of the telephone log
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QByteArray>("json");
-    QTest::newRow("plain") << QByteArray("19960917 150000 151000 60 0,22 0,60 PER")
-                           << QByteArray("phone;19960917;150000;151000;600;60;0,22;0,6;;PER;2,8\r\n")
-                           << QByteArray(R"({"track":"phone","date":"19960917","start":"150000","end":"151000","seconds":600,"tick":60,"price":0.22,"startCost":0.6,"freeMinutes":null,"user":"PER","cost":2.8})");
+    QTest::newRow("plain") << QByteArray("19960917 150000 151000 60 0,25 0,750 PER")
+                           << QByteArray("phone;19960917;150000;151000;600;60;0,25;0,75;;PER;3,25\r\n")
+                           << QByteArray(R"({"track":"phone","date":"19960917","start":"150000","end":"151000","seconds":600,"tick":60,"price":0.25,"startCost":0.75,"freeMinutes":null,"user":"PER","cost":3.25})");
     QTest::newRow("past midnight, tiny and huge") << QByteArray("19960917 235959 000001 1 0,000001 123456789012345678 KARI")
                                                   << QByteArray("phone;19960917;235959;000001;2;1;1e-06;123456789012345680;;KARI;123456789012345680\r\n")
                                                   << QByteArray(R"({"track":"phone","date":"19960917","start":"235959","end":"000001","seconds":2,"tick":1,"price":1e-06,"startCost":123456789012345680,"freeMinutes":null,"user":"KARI","cost":123456789012345680})");

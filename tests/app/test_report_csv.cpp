@@ -1,9 +1,14 @@
 // CSV as RFC 4180 writes it, with ";" between fields and decimal commas.
 #include "app/report_csv.h"
+#include "reports/halfyear_view.h"
+#include "reports/week_view.h"
+#include "support/temp_data_dir.h"
 
 #include <QtTest>
 
 using namespace linjemon;
+using linjemon::testsupport::crlf;
+using linjemon::testsupport::TempDataDir;
 
 class TestReportCsv : public QObject {
     Q_OBJECT
@@ -54,6 +59,38 @@ private slots:
     {
         QFETCH(double, value);
         QTEST(CsvNumber(value), "written");
+    }
+
+    // A cell of a band in use that applies on no day of its row is "-" in the week and the
+    // half-year alike; a band that applies and holds nothing is an empty cell.
+    void bandThatDoesNotApply_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("band");
+        QTest::addColumn<int>("row"); // 1: the first row after the header
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("week, no day flag") << "week" << QByteArray("Tid2=0800/1700/60/0,22/0/0/0") << 7
+                                           << "Søndag;-;-;-;-;";
+        QTest::newRow("half-year, no day flag") << "halfyear" << QByteArray("Tid2=0800/1700/60/0,22/0/0/0") << 1
+                                                << "Juli;-;-;-;-;";
+        QTest::newRow("week, Sunday only") << "week" << QByteArray("Tid2=0800/1700/60/0,22/0/0/1") << 7
+                                           << "Søndag;-;;-;-;";
+        QTest::newRow("half-year, Sunday only") << "halfyear" << QByteArray("Tid2=0800/1700/60/0,22/0/0/1") << 1
+                                                << "Juli;-;;-;-;";
+    }
+    void bandThatDoesNotApply()
+    {
+        QFETCH(QString, view);
+        QFETCH(QByteArray, band);
+        QFETCH(int, row);
+        TempDataDir dir;
+        dir.write(QStringLiteral("lm.ini"), crlf({"[TELE]", "Aktiv=G", "", "[G]", "Tid1=", band.constData(), ""}));
+        ViewRequest r;
+        r.dataDir = dir.path();
+        r.date = QDate(1996, 9, 2);
+        const QString csv = view == u"week" ? TableCsv(ComputeWeek(r)) : TableCsv(ComputeHalfYear(r, 2));
+        QTEST(csv.split(QStringLiteral("\r\n")).value(row), "expected");
     }
 
     // A year trend has 366 places; in 1995 the last is no day of the year and gets no row.

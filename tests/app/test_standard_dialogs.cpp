@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,7 +32,13 @@ const QStringList kEnglish {
     QStringLiteral("Choose"), QStringLiteral("Save"), QStringLiteral("Close"), QStringLiteral("Look in:"),
     QStringLiteral("File name:"), QStringLiteral("Files of type:"), QStringLiteral("Name"),
     QStringLiteral("Size"), QStringLiteral("Date Modified"), QStringLiteral("Kind"),
-    QStringLiteral("Show Details..."), QStringLiteral("Yes to All"), QStringLiteral("No to All")};
+    QStringLiteral("Show Details..."), QStringLiteral("Yes to All"), QStringLiteral("No to All"),
+    QStringLiteral("Computer"), QStringLiteral("My Computer"), QStringLiteral("Back"), QStringLiteral("Forward"),
+    QStringLiteral("Parent Directory"), QStringLiteral("Create New Folder"), QStringLiteral("List View"),
+    QStringLiteral("Detail View"), QStringLiteral("Rename"), QStringLiteral("Delete"),
+    QStringLiteral("Show hidden files"), QStringLiteral("New Folder"), QStringLiteral("Remove"),
+    QStringLiteral("Recent Places"), QStringLiteral("Folder"), QStringLiteral("Undo"), QStringLiteral("Redo"),
+    QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Select All")};
 
 // The texts a user sees in `window`: labels, buttons and visible column headings, without
 // their mnemonics.
@@ -54,13 +61,49 @@ QStringList textsOnScreen(QWidget *window)
     return texts;
 }
 
+// A date as an English locale writes it: "9 Dec 2026".
+const QRegularExpression kEnglishDate(QStringLiteral("\\b\\d+ [A-Z][a-z]{2} \\d{4}\\b"));
+
 QStringList englishIn(const QStringList &texts)
 {
     QStringList found;
     for (const QString &t : texts)
-        if (kEnglish.contains(t.trimmed()))
+        if (kEnglish.contains(t.trimmed()) || t.contains(kEnglishDate))
             found.append(t);
     return found;
+}
+
+// Everything a file dialog may show besides its labels and buttons, without mnemonics: its
+// title, tooltips, the side bar's places, the column titles of the detail view, its context
+// menu's entries, and the words Qt takes only when they are wanted (the side bar's and the
+// file name field's menus, the name of a new folder).
+QStringList fileDialogExtras(QFileDialog *files)
+{
+    QStringList texts {files->windowTitle()};
+    const auto add = [&](QString text) { texts.append(text.remove(QLatin1Char('&'))); };
+    for (QWidget *w : files->findChildren<QWidget *>())
+        if (!w->toolTip().isEmpty())
+            add(w->toolTip());
+    for (QAction *a : files->findChildren<QAction *>())
+        add(a->text());
+    if (auto *sidebar = files->findChild<QAbstractItemView *>(QStringLiteral("sidebar")))
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+            add(sidebar->model()->index(row, 0).data().toString());
+    files->setViewMode(QFileDialog::Detail);
+    if (auto *tree = files->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        for (int i = 0; i < tree->header()->count(); ++i)
+            add(tree->model()->headerData(i, Qt::Horizontal).toString());
+        // The date of a file, once the folder is read.
+        const QModelIndex folder = tree->rootIndex();
+        if (QTest::qWaitFor([&] { return tree->model()->rowCount(folder) > 0; }))
+            texts.append(tree->model()->index(0, 3, folder).data().toString());
+    }
+    files->setViewMode(QFileDialog::List);
+    for (const auto &[context, source] : {std::pair {"QFileDialog", "New Folder"}, std::pair {"QFileDialog", "Remove"},
+                                          std::pair {"QLineEdit", "&Copy"}, std::pair {"QLineEdit", "Select All"},
+                                          std::pair {"QAbstractFileIconProvider", "Folder"}})
+        add(QCoreApplication::translate(context, source));
+    return texts;
 }
 
 // Runs `show` and, once its box is up, hands the box to `look` and closes it.
@@ -156,11 +199,13 @@ private slots:
         ApplyLanguage(code);
         QStringList first;
         QStringList onFolder;
+        QStringList extras;
         const auto look = [&](QWidget *box) {
             auto *files = qobject_cast<QFileDialog *>(box);
             QVERIFY(files);
             files->setDirectory(dir.path());
             first = textsOnScreen(box);
+            extras = fileDialogExtras(files);
             // A folder typed in turns the accept button into an open-folder one.
             auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
@@ -190,6 +235,8 @@ private slots:
         QVERIFY2(englishIn(first).isEmpty(), qPrintable(first.join(u'|')));
         QVERIFY2(englishIn(onFolder).isEmpty(), qPrintable(onFolder.join(u'|')));
         QVERIFY(onFolder.contains(words.at(3)));
+        QVERIFY2(englishIn(extras).isEmpty(), qPrintable(englishIn(extras).join(u'|')));
+        QVERIFY2(!extras.constFirst().contains(u'&'), qPrintable(extras.constFirst()));
     }
 
     // A box of a window that is not on screen (the tray's exit question) opens in the middle of

@@ -7,6 +7,12 @@ when a connection goes up or down. The test drives it through its own interface:
 
     linjemon.test.FakeNetworkManager.Activate(id, metered)    metered: NMMetered value (1 yes)
     linjemon.test.FakeNetworkManager.Deactivate(id)
+    linjemon.test.FakeNetworkManager.Misbehave(how, count)
+        the next `count` GetManagedObjects are answered "error", "late" (after 4 s) or in a
+        wrong "shape" (a number where the map belongs); "" with any count answers well again
+
+Started with --active=ID it has the connection ID (not metered) activated from the start, as
+NetworkManager has after a restart.
 """
 import sys
 
@@ -36,6 +42,7 @@ class Root(dbus.service.Object):
         self.profiles = profiles
         self.active = {}   # id -> (active path, device path, metered)
         self.serial = 0
+        self.how, self.misbehave = "", 0
         self.manager = Manager(bus, self)
         self.settings = [Profile(bus, n, p) for n, p in enumerate(profiles, 1)]
         Settings(bus, self.settings)
@@ -50,9 +57,24 @@ class Root(dbus.service.Object):
     def active_paths(self):
         return dbus.Array([dbus.ObjectPath(a) for a, _, _ in self.active.values()], signature="o")
 
-    @dbus.service.method(OM, out_signature="a{oa{sa{sv}}}")
-    def GetManagedObjects(self):
-        return self.objects()
+    @dbus.service.method(OM, in_signature="", out_signature=None,
+                         async_callbacks=("reply", "error"))
+    def GetManagedObjects(self, reply, error):
+        how, self.misbehave = self.misbehave, max(self.misbehave - 1, 0)
+        how = self.how if how else ""
+        answer = dbus.Dictionary(self.objects(), signature="oa{sa{sv}}")
+        if how == "error":
+            error(dbus.exceptions.DBusException("busy", name="org.freedesktop.NetworkManager.Failed"))
+        elif how == "late":
+            GLib.timeout_add(4000, lambda: reply(answer) and False)
+        elif how == "shape":
+            reply(dbus.UInt32(5))
+        else:
+            reply(answer)
+
+    @dbus.service.method(CONTROL, in_signature="su")
+    def Misbehave(self, how, count):
+        self.how, self.misbehave = how, int(count) if how else 0
 
     @dbus.service.signal(OM, signature="oa{sa{sv}}")
     def InterfacesAdded(self, path, interfaces):
@@ -131,8 +153,11 @@ class Profile(dbus.service.Object):
 def main():
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.bus.BusConnection(sys.argv[1])
-    profiles = sys.argv[2:]
+    active = [a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--active=")]
+    profiles = [a for a in sys.argv[2:] if not a.startswith("--")]
     root = Root(bus, profiles)
+    for cid in active:
+        root.Activate(cid, 2)
     name = dbus.service.BusName(NM, bus)
     print("ready", flush=True)
     GLib.MainLoop().run()

@@ -235,11 +235,12 @@ run_as_nobody() {
     chown -R nobody:nogroup "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
     RUNAS=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 }
-# A private bus from private_bus.conf.in, at $WORK/NAME.
+# A private bus from private_bus.conf.in, at $WORK/NAME; its daemon's process is BUS_PID.
 start_bus() { # name
     require dbus-daemon
     sed "s|@SOCKET@|$WORK/$1|" "$E2E_DIR/private_bus.conf.in" >"$WORK/$1.conf"
-    dbus-daemon --config-file="$WORK/$1.conf" --nofork --nosyslog 2>"$WORK/$1.log" &
+    dbus-daemon --config-file="$WORK/$1.conf" --nofork --nosyslog 2>>"$WORK/$1.log" &
+    BUS_PID=$! # of the bus started last
     track $!
     wait_for "[ -S '$WORK/$1' ]" || { cat "$WORK/$1.log"; exit 1; }
 }

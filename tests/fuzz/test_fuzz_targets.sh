@@ -32,6 +32,7 @@ max_len() {
     lock_file) echo 128 ;;    # a lock file: a number and a host name
     data_dir_setting) echo 256 ;; # a per-user settings file of a few lines
     volume_file) echo 512 ;;  # a few volume lines
+    network_manager_reply) echo 512 ;; # a few objects of a few properties each
     *) echo 1024 ;;           # record_lines, views: a few dozen log lines
   esac
 }

@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)", "20240611 120013 120020 60 0,22 0,75 (ALLE)"}));
     }
 
+    // A source that kept its last answer a while after it went away: the Session ends when it
+    // went away, but never before its open Segment began nor after the tick that ends it.
+    void sessionEndsWhenSourceWentAway_data()
+    {
+        QTest::addColumn<QDateTime>("end"); // the tick that finds the line down; online each second before
+        QTest::addColumn<QDateTime>("downSince");
+        QTest::addColumn<QList<QByteArray>>("phone");
+        QTest::newRow("no moment told") << at(16, 58, 41) << QDateTime()
+                                        << QList<QByteArray> {"20240611 165800 165841 60 0,22 0,75 (ALLE)"};
+        QTest::newRow("ten seconds before") << at(16, 58, 41) << at(16, 58, 31)
+                                            << QList<QByteArray> {"20240611 165800 165831 60 0,22 0,75 (ALLE)"};
+        QTest::newRow("later than the tick") << at(16, 58, 41) << at(16, 59, 0)
+                                             << QList<QByteArray> {"20240611 165800 165841 60 0,22 0,75 (ALLE)"};
+        QTest::newRow("before a band change") << at(17, 0, 6) << at(16, 59, 58)
+                                              << QList<QByteArray> {"20240611 165800 170000 60 0,22 0,75 (ALLE)",
+                                                                    "20240611 170000 170000 120 0,11 0,75 (ALLE)"};
+    }
+
+    void sessionEndsWhenSourceWentAway()
+    {
+        QFETCH(QDateTime, end);
+        QFETCH(QDateTime, downSince);
+        QFETCH(QList<QByteArray>, phone);
+        Fixture f(0, 0, false);
+        f.run(at(16, 58, 0), end.addSecs(-1), true);
+        QVERIFY(f.monitor->tick(end, false, downSince).sessionEnded);
+        QCOMPARE(f.lines("lm.tlf"), phone);
+    }
+
     void bandChangeSplitsOnlyItsTrack()
     {
         Fixture f;

@@ -8,6 +8,7 @@
 #include "support/fake_platform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +38,12 @@ public:
         ++calls;
         return active;
     }
-    QStringList connectionIds() override { return profiles; }
+    std::function<qint64()> lostFor; // since the kept answer's source went away
+    qint64 lostForMs() override { return lostFor ? lostFor() : 0; }
+    void listConnectionIds(QObject *, std::function<void(const QStringList &, SourceState)> done) override
+    {
+        done(profiles, SourceState::Watched);
+    }
 };
 
 class FakeProcesses : public ProcessList {
@@ -52,9 +58,9 @@ public:
     QList<ProcessNames> processes() override { return list; }
 };
 
-// A folder laid out as /proc: numeric folders with `comm`, an `exe` link and a `cmdline`.
+// A folder laid out as /proc: numeric folders with `comm`, an `exe` link, a `cmdline` and a `stat`.
 void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget,
-                const QByteArray &cmdline = {})
+                const QByteArray &cmdline = {}, const QByteArray &stat = {})
 {
     QDir(root.path()).mkpath(pid);
     QFile f(root.filePath(pid + QStringLiteral("/comm")));
@@ -63,6 +69,9 @@ void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray 
     QFile c(root.filePath(pid + QStringLiteral("/cmdline")));
     if (!cmdline.isNull() && c.open(QIODevice::WriteOnly))
         c.write(cmdline);
+    QFile s(root.filePath(pid + QStringLiteral("/stat")));
+    if (!stat.isEmpty() && s.open(QIODevice::WriteOnly))
+        s.write(stat);
     if (!exeTarget.isEmpty())
         QFile::link(exeTarget, root.filePath(pid + QStringLiteral("/exe")));
 }
@@ -202,6 +211,72 @@ private slots:
         QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
     }
 
+    // The program list offers what runs a program: a kernel thread (the PF_KTHREAD bit in the
+    // flags of its stat) is none, whether or not its executable's link may be read.
+    void programListLeavesOutKernelThreads_data()
+    {
+        QTest::addColumn<QByteArray>("stat");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("kernel thread") << QByteArray("88 (kauditd) S 2 0 0 0 -1 2129984 0 0 0\n") << false;
+        QTest::newRow("kernel thread, spaces in its name")
+            << QByteArray("91 (k a) (x) S 2 0 0 0 -1 2097216 0 0 0\n") << false;
+        QTest::newRow("program") << QByteArray("88 (kauditd) S 1 88 88 0 -1 4194560 0 0 0\n") << true;
+        QTest::newRow("no stat to read") << QByteArray() << true;
+        QTest::newRow("stat cut short") << QByteArray("88 (kauditd) S 2 0") << true;
+    }
+    void programListLeavesOutKernelThreads()
+    {
+        QFETCH(QByteArray, stat);
+        QFETCH(bool, listed);
+        QTemporaryDir root;
+        addProcess(root, QStringLiteral("1"), "systemd", QStringLiteral("/usr/lib/systemd/systemd"),
+                   {}, "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0\n");
+        addProcess(root, QStringLiteral("88"), "kauditd", QString(), {}, stat);
+        ProcFsProcessList list(root.path());
+        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, nullptr, nullptr, &list});
+        QCOMPARE(c.programs, listed ? QStringList({"kauditd", "systemd"}) : QStringList({"systemd"}));
+    }
+
+    // NetworkManager's kept answer ends: the rounds since its source went away are told, so
+    // that the Session ends at the first of them.
+    void roundsSinceTheSourceWentAway_data()
+    {
+        QTest::addColumn<int>("before"); // rounds up before the source went away
+        QTest::addColumn<int>("after");  // rounds still up on the kept answer
+        QTest::addColumn<bool>("lost");  // the ended answer came after the source went away
+        QTest::addColumn<int>("told");
+        QTest::newRow("went away during the grace period") << 3 << 4 << true << 4;
+        QTest::newRow("went away just before the end") << 3 << 0 << true << 0;
+        QTest::newRow("a plain end") << 3 << 4 << false << 0;
+    }
+    void roundsSinceTheSourceWentAway()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, lost);
+        QFETCH(int, told);
+        FakeNetworkManager nm;
+        OnlineProbe probe(OnlineSourceSet {nullptr, nullptr, &nm, nullptr});
+        OnlineSettings watch;
+        watch.networks[0] = QStringLiteral("Hjemme");
+        nm.active = {{QStringLiteral("Hjemme"), kActivated, false}};
+        for (int i = 0; i < before; ++i)
+            QVERIFY(probe.isConnected({}, watch));
+        QElapsedTimer wentAway;
+        wentAway.start();
+        while (wentAway.elapsed() < 2) {
+        } // the monotonic clock tells the rounds apart by the millisecond
+        for (int i = 0; i < after; ++i)
+            QVERIFY(probe.isConnected({}, watch));
+        nm.active.clear();
+        if (lost)
+            nm.lostFor = [&wentAway] { return wentAway.elapsed() - 1; };
+        QVERIFY(!probe.isConnected({}, watch));
+        QCOMPARE(probe.downRounds(), told);
+        QVERIFY(!probe.isConnected({}, watch));
+        QCOMPARE(probe.downRounds(), 0); // told once
+    }
+
     void candidates()
     {
         FakeInterfaces interfaces;
@@ -215,7 +290,10 @@ private slots:
                           {QStringLiteral("pppd"), QString()},
                           {QStringLiteral("bash"), QStringLiteral("bash")},
                           {QStringLiteral("NetworkManagerD"), QStringLiteral("NetworkManagerDispatcher")}};
-        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes});
+        OnlineCandidates c;
+        ListOnlineCandidates(OnlineSourceSet {nullptr, &interfaces, &nm, &processes}, this,
+                             [&c](const OnlineCandidates &present) { c = present; });
+        QCOMPARE(c.networkState, SourceState::Watched);
         QCOMPARE(c.interfaces, QStringList({"eth0", "wwan0"}));
         QCOMPARE(c.networks, QStringList({"Hjemme", "Mobilt bredband", "VPN"}));
         QCOMPARE(c.programs, QStringList({"bash", "NetworkManagerDispatcher", "pppd"}));

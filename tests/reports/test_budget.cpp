@@ -24,6 +24,34 @@ QByteArray iniWithBudget(const QByteArray &budget)
         + budget + "\r\n";
 }
 
+// `lm.ini` with the budget, the one-band telephone group above and the internet provider whose
+// band strings are given ("from/to/tick/price/free/weekdays/Saturday/Sunday").
+QByteArray iniWithProvider(const QByteArray &budget, const QByteArray &freeMinutes, const QByteArray &startCost,
+                           const QStringList &bands)
+{
+    QByteArray ini = "[OPPSTART]\r\nAlt1=Oppringt\r\n\r\n[TAKSTER]\r\nMinutt=\r\n\r\n[TELE]\r\nAktiv=Minutt\r\n\r\n"
+                     "[Minutt]\r\nStart=0\r\nTid1=0000/2359/60/1/1/1/1\r\n\r\n[LEVERANDOR]\r\nNett=\r\n\r\n"
+                     "[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n[Nett]\r\nFritot="
+        + freeMinutes + "\r\nStart=" + startCost + "\r\n";
+    for (int i = 0; i < bands.size(); ++i)
+        ini += "Tid" + QByteArray::number(i + 1) + '=' + bands[i].toLatin1() + "\r\n";
+    return ini + "\r\n[BUDSJETT]\r\n" + budget + "\r\n";
+}
+
+// `minutes` online at `hhmm` on each of the days `first`..`last` of December 1996, as records
+// of the provider above.
+QByteArray netDays(int first, int last, int minutes, int hhmm, const QByteArray &priced)
+{
+    QByteArray log;
+    for (int day = first; day <= last; ++day) {
+        const QTime start(hhmm / 100, hhmm % 100);
+        log += "199612" + QByteArray::number(day).rightJustified(2, '0') + ' '
+            + start.toString(QStringLiteral("HHmmss")).toLatin1() + ' '
+            + start.addSecs(minutes * 60).toString(QStringLiteral("HHmmss")).toLatin1() + ' ' + priced + " PER\r\n";
+    }
+    return log;
+}
+
 struct Given {
     int minute; // minutes into the Session
     QString what;
@@ -89,6 +117,10 @@ private slots:
     void projectionAndRunOut();
     void figuresAtTheirLimits_data();
     void figuresAtTheirLimits();
+    void internetProjection_data();
+    void internetProjection();
+    void countsRecordsUpToTheDate_data();
+    void countsRecordsUpToTheDate();
     void warningsThroughSessionsAndMonths();
     void largeLedgerFile_data();
     void largeLedgerFile();
@@ -204,6 +236,97 @@ void TestBudget::figuresAtTheirLimits()
     BudgetWarningLedger ledger;
     const QList<BudgetWarning> due = TakeDueWarnings(f, ledger);
     QCOMPARE(due.isEmpty() ? QString() : BudgetWarningText(due.first(), 1), warning);
+}
+
+void TestBudget::internetProjection_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("freeMinutes");
+    QTest::addColumn<QByteArray>("startCost");
+    QTest::addColumn<QStringList>("bands");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("used");
+    QTest::addColumn<double>("projected");
+    QTest::addColumn<QDate>("runsOut"); // against a budget of 100
+
+    const QStringList quarter {"0000/2359/60/0,25/0/1/1/1"};
+    // 50 minutes a day of 300 free, 0,25 a minute: 400 minutes on the 1st to 8th, 100 of them
+    // paid. At that pace December has 1550 minutes, 1250 paid: 312,50; the 14th reaches 100.
+    QTest::newRow("free minutes spent") << netDays(1, 8, 50, 2000, "60 0,25 0 300") << QByteArray("300")
+                                        << QByteArray("0") << quarter << QDate(1996, 12, 8) << 25.0 << 312.5
+                                        << QDate(1996, 12, 14);
+    // Nothing paid yet: the same pace, priced at the provider's band.
+    QTest::newRow("within the free minutes") << netDays(1, 2, 50, 2000, "60 0,25 0 300") << QByteArray("300")
+                                             << QByteArray("0") << quarter << QDate(1996, 12, 2) << 0.0 << 312.5
+                                             << QDate(1996, 12, 14);
+    // Day band 0,50 a minute, evening band 0,10; the evenings hold most of the time.
+    QTest::newRow("within the free minutes, band used most")
+        << netDays(1, 2, 50, 2000, "60 0,1 0 300") + netDays(3, 3, 20, 1000, "60 0,5 0 300") << QByteArray("300")
+        << QByteArray("0") << QStringList {"0800/1759/60/0,5/0/1/1/1", "1800/0759/60/0,1/0/1/1/1"}
+        << QDate(1996, 12, 3) << 0.0 << 0.1 * (120 * 31 / 3.0 - 300) << QDate();
+    // The price so far is the month's average: 10 paid minutes at 0,25 and 10 at 0,75.
+    QTest::newRow("average paid price") << netDays(1, 1, 10, 1000, "60 0,25 0 0") + netDays(2, 2, 10, 1000, "60 0,75 0 0")
+                                        << QByteArray("0") << QByteArray("0") << quarter << QDate(1996, 12, 2) << 10.0
+                                        << 155.0 << QDate(1996, 12, 20);
+    // Start costs at their pace: 1,50 a Session, all time so far free; 310 minutes of 300 free.
+    QTest::newRow("start costs") << netDays(1, 4, 10, 1000, "60 0,25 1,5 300") << QByteArray("300")
+                                 << QByteArray("1,5") << quarter << QDate(1996, 12, 4) << 6.0 << 2.5 + 46.5 << QDate();
+    QTest::newRow("nothing used") << QByteArray() << QByteArray("300") << QByteArray("0") << quarter
+                                  << QDate(1996, 12, 8) << 0.0 << 0.0 << QDate();
+}
+
+void TestBudget::internetProjection()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, freeMinutes);
+    QFETCH(QByteArray, startCost);
+    QFETCH(QStringList, bands);
+    QFETCH(QDate, date);
+    QFETCH(double, used);
+    QFETCH(double, projected);
+    QFETCH(QDate, runsOut);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), iniWithProvider("Internett=100", freeMinutes, startCost, bands));
+    dir.write(QStringLiteral("lm.tlf"), QByteArray()); // the internet figures need a telephone log
+    dir.write(QStringLiteral("lm.isp"), log);
+    const BudgetLine line = ComputeBudget(dir.path(), date).lines[int(BudgetTrack::Internet)];
+    QCOMPARE(line.used, used);
+    QCOMPARE(line.projected, projected);
+    QCOMPARE(line.runsOut, runsOut);
+    // The watch of the running program projects the same.
+    BudgetWatch watch(dir.path());
+    const BudgetWatch::Check check = watch.check(date, {}, {});
+    QCOMPARE(check.figures.lines[int(BudgetTrack::Internet)].projected, projected);
+}
+
+void TestBudget::countsRecordsUpToTheDate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("phone");
+    QTest::addColumn<double>("internet");
+
+    // Ten minutes on the telephone track on the 2nd and the 5th, the same online at 0,25 a
+    // minute on the 3rd and the 5th.
+    QTest::newRow("before all") << QDate(1996, 12, 1) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("the 3rd") << QDate(1996, 12, 3) << 600.0 << 10.0 << 2.5;
+    QTest::newRow("the 5th counts its own day") << QDate(1996, 12, 5) << 1200.0 << 20.0 << 5.0;
+}
+
+void TestBudget::countsRecordsUpToTheDate()
+{
+    QFETCH(QDate, date);
+    QFETCH(double, time);
+    QFETCH(double, phone);
+    QFETCH(double, internet);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), iniWithProvider("Tid=1", "0", "0", {"0000/2359/60/0,25/0/1/1/1"}));
+    dir.write(QStringLiteral("lm.tlf"), "19961202 100000 101000 60 1 0 PER\r\n19961205 100000 101000 60 1 0 PER\r\n");
+    dir.write(QStringLiteral("lm.isp"), netDays(3, 3, 10, 1000, "60 0,25 0 0") + netDays(5, 5, 10, 1000, "60 0,25 0 0"));
+    const BudgetFigures f = ComputeBudget(dir.path(), date);
+    QCOMPARE(f.lines[int(BudgetTrack::Time)].used, time);
+    QCOMPARE(f.lines[int(BudgetTrack::Phone)].used, phone);
+    QCOMPARE(f.lines[int(BudgetTrack::Internet)].used, internet);
 }
 
 void TestBudget::warningsThroughSessionsAndMonths()

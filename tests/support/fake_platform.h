@@ -107,6 +107,12 @@ public:
         presets.append(preset);
         return answer;
     }
+    Answer threeWay = Answer::Cancel; // the answer of a Yes/No/Cancel question
+    Answer askYesNoCancel(QWidget *, const QString &caption, const QString &text) override
+    {
+        asked.append(caption + QLatin1Char('|') + text);
+        return threeWay;
+    }
     void warn(QWidget *, const QString &caption, const QString &text) override
     {
         warned.append(caption + QLatin1Char('|') + text);

@@ -55,6 +55,36 @@ void offer(const std::array<QComboBox *, 4> &fields, const QStringList &present)
     }
 }
 
+QLabel *stateLabel(QGroupBox *box, const char *name)
+{
+    QLabel *label = MakeLabel(box, name, QString(), QRect(8, 142, 162, 30));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+OnlineText stateText(SourceState state)
+{
+    switch (state) {
+    case SourceState::Asking:
+        return OnlineText::StateAsking;
+    case SourceState::NoBus:
+        return OnlineText::StateNoBus;
+    case SourceState::NoService:
+        return OnlineText::StateNoService;
+    case SourceState::NoAnswer:
+        return OnlineText::StateNoAnswer;
+    case SourceState::WrongShape:
+        return OnlineText::StateWrongShape;
+    case SourceState::Unreadable:
+        return OnlineText::StateUnreadable;
+    case SourceState::Watched:
+    case SourceState::Unknown:
+        break;
+    }
+    return OnlineText::StateWatched;
+}
+
 } // namespace
 
 OnlineTab::OnlineTab(QWidget *parent)
@@ -68,16 +98,25 @@ OnlineTab::OnlineTab(QWidget *parent)
     m_heading->setFont(f);
     m_note = MakeNote(this, "Label41", QString(), QRect(12, 28, 530, 44));
     m_interfaceBox = MakeNamed<QGroupBox>(this, "tilGrensesnitt");
-    m_interfaceBox->setGeometry(8, 74, 176, 148);
+    m_interfaceBox->setGeometry(8, 74, 176, 178);
     m_networkBox = MakeNamed<QGroupBox>(this, "tilNettverk");
-    m_networkBox->setGeometry(190, 74, 176, 148);
+    m_networkBox->setGeometry(190, 74, 176, 178);
     m_programBox = MakeNamed<QGroupBox>(this, "tilProgram");
-    m_programBox->setGeometry(372, 74, 176, 148);
+    m_programBox->setGeometry(372, 74, 176, 178);
     m_interfaces = nameFields(m_interfaceBox, "tilGrensesnitt");
     m_networks = nameFields(m_networkBox, "tilNettverk");
     m_programs = nameFields(m_programBox, "tilProgram");
+    m_states = {stateLabel(m_interfaceBox, "tilGrensesnittTilstand"), stateLabel(m_networkBox, "tilNettverkTilstand"),
+                stateLabel(m_programBox, "tilProgramTilstand")};
     m_metered = MakeNamed<QCheckBox>(this, "tilMaalt");
-    m_metered->setGeometry(16, 226, 532, 22);
+    m_metered->setGeometry(16, 256, 532, 22);
+}
+
+void OnlineTab::setListCandidates(std::function<OnlineCandidates()> list)
+{
+    m_candidateSource = [list = std::move(list)](QObject *, const std::function<void(const OnlineCandidates &)> &fill) {
+        fill(list());
+    };
 }
 
 void OnlineTab::load(const OnlineSettings &online)
@@ -106,16 +145,37 @@ void OnlineTab::applyTexts(int code)
     m_networkBox->setTitle(OnlineTabText(code, OnlineText::Networks));
     m_programBox->setTitle(OnlineTabText(code, OnlineText::Programs));
     m_metered->setText(OnlineTabText(code, OnlineText::Metered));
+    m_code = code;
+    showStates();
 }
 
 void OnlineTab::fillLists()
 {
-    if (!m_listCandidates)
+    if (!m_candidateSource)
         return;
-    const OnlineCandidates present = m_listCandidates();
+    // A question still in flight is dropped with its context; the answers come to this page.
+    delete m_asking;
+    m_asking = new QObject(this);
+    m_candidateSource(m_asking, [this](const OnlineCandidates &present) { showCandidates(present); });
+}
+
+void OnlineTab::showCandidates(const OnlineCandidates &present)
+{
     offer(m_interfaces, present.interfaces);
     offer(m_networks, present.networks);
     offer(m_programs, present.programs);
+    m_shownStates = {present.interfaceState, present.networkState, present.programState};
+    showStates();
+}
+
+void OnlineTab::showStates()
+{
+    for (int n = 0; n < 3; ++n) {
+        m_states[n]->setText(m_shownStates[n] == SourceState::Unknown ? QString() : OnlineTabText(m_code, stateText(m_shownStates[n])));
+        // A source that cannot be watched is told in red.
+        const bool bad = m_shownStates[n] != SourceState::Watched && m_shownStates[n] != SourceState::Asking;
+        m_states[n]->setStyleSheet(bad ? QStringLiteral("QLabel { color: #b00000; }") : QString());
+    }
 }
 
 void OnlineTab::showEvent(QShowEvent *event)
@@ -131,7 +191,7 @@ OnlineDialog::OnlineDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TilkoblingDialog"));
-    setFixedSize(560, 340);
+    setFixedSize(560, 370);
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
@@ -140,11 +200,11 @@ OnlineDialog::OnlineDialog(QWidget *parent)
     m_heading->setStyleSheet(QStringLiteral(
         "QLabel { background: #000080; color: #ffff00; font: bold 13pt 'DejaVu Serif'; }"));
     m_page = new OnlineTab(this);
-    m_page->setGeometry(0, 34, 560, 262);
-    m_cancelButton = MakeButton(this, "BitBtn1", QString(), QRect(292, 304, 120, 28));
+    m_page->setGeometry(0, 34, 560, 292);
+    m_cancelButton = MakeButton(this, "BitBtn1", QString(), QRect(292, 334, 120, 28));
     m_cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     m_cancelButton->setAutoDefault(false);
-    m_okButton = MakeButton(this, "BitBtn2", QStringLiteral("OK"), QRect(420, 304, 134, 28));
+    m_okButton = MakeButton(this, "BitBtn2", QStringLiteral("OK"), QRect(420, 334, 134, 28));
     m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -155,7 +215,8 @@ void OnlineDialog::applyTexts(int code)
 {
     setWindowTitle(OnlineTabText(code, OnlineText::Tab));
     m_heading->setText(OnlineTabText(code, OnlineText::Tab));
-    m_cancelButton->setText(DialogWordText(code, DialogWord::Cancel));
+    // The setup dialog behind says "Avbryt" in every language; the page says as it does.
+    m_cancelButton->setText(QStringLiteral("Avbryt"));
     m_page->applyTexts(code);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The setup dialog's "Tilkobling" page: the network interfaces, NetworkManager connections and
 // programs whose presence means the line is up (lm.ini [TILKOBLING]). Each name is picked from
-// what is present now or typed. The page sits in a window of its own, opened from the Oppstart
-// tab under the window titles; what it holds is written when the setup dialog is saved.
+// what is present now or typed; under each group of fields, whether that source can be
+// watched. The page sits in a window of its own, opened from the Oppstart tab under the window
+// titles; what it holds is written when the setup dialog is saved.
 
 #include "monitor/online_sources.h"
 
@@ -24,26 +25,39 @@ class OnlineTab : public QWidget {
 public:
     explicit OnlineTab(QWidget *parent = nullptr);
 
+    // Asks what is present to pick from, and calls `fill` with it (once or more, in this
+    // thread, not after `context` is gone).
+    using CandidateSource = std::function<void(QObject *context, const std::function<void(const OnlineCandidates &)> &fill)>;
     // What is present to pick from; asked the first time the tab is shown. May be left empty.
-    void setListCandidates(std::function<OnlineCandidates()> list) { m_listCandidates = std::move(list); }
+    void setCandidateSource(CandidateSource source) { m_candidateSource = std::move(source); }
+    // As setCandidateSource, for lists known at once.
+    void setListCandidates(std::function<OnlineCandidates()> list);
 
     void load(const OnlineSettings &online);
     // The names as typed or picked, without blanks at either end.
     OnlineSettings values() const;
     void applyTexts(int code);
-    // Fills the lists from `listCandidates`, keeping what each field holds.
+    // Fills the lists from the candidate source, keeping what each field holds.
     void fillLists();
+    // Offers `present` in the lists, keeping what each field holds, and shows the states.
+    void showCandidates(const OnlineCandidates &present);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showStates();
+
     QLabel *m_heading;
     QLabel *m_note;
     QGroupBox *m_interfaceBox, *m_networkBox, *m_programBox;
     std::array<QComboBox *, 4> m_interfaces {}, m_networks {}, m_programs {};
     QCheckBox *m_metered;
-    std::function<OnlineCandidates()> m_listCandidates;
+    std::array<QLabel *, 3> m_states {}; // interfaces, networks, programs
+    std::array<SourceState, 3> m_shownStates {SourceState::Unknown, SourceState::Unknown, SourceState::Unknown};
+    int m_code = 1;
+    CandidateSource m_candidateSource;
+    QObject *m_asking = nullptr; // the context of the question in flight
     bool m_filled = false;
 };
 

@@ -146,17 +146,23 @@ void SetupDialog::connectOtherTabs()
         });
 }
 
-// A tab change the tab left refuses is undone; the tab shown is kept in m_currentTab.
+// A tab change the tab left refuses is undone; the tab shown is kept in m_currentTab. The tab
+// left is put back in view while it is checked, so that its warnings show over it, and the
+// change is made again only when it may go.
 void SetupDialog::onTabChanged(int index)
 {
     if (m_tabChangeRefused)
         return;
     const int leaving = m_currentTab;
-    if (!m_suppressTabEvents && !mayLeaveTab(leaving)) {
+    if (!m_suppressTabEvents && leaving != index && (leaving == TabPhone || leaving == TabProvider)) {
         m_tabChangeRefused = true;
         m_ui.frame.tabs->setCurrentIndex(leaving);
+        const bool may = mayLeaveTab(leaving);
+        if (may)
+            m_ui.frame.tabs->setCurrentIndex(index);
         m_tabChangeRefused = false;
-        return;
+        if (!may)
+            return;
     }
     m_currentTab = index;
     afterTabChange(index);

@@ -46,6 +46,8 @@ MainWindow::MainWindow(const QString &dataDir, const MainWindowServices &service
 {
     m_services.clock = OrSystemClock(services.clock);
     m_recorder = new Recorder(dataDir, ConnectionCheckOf(m_services), m_services.clock, this);
+    if (OnlineProbe *online = m_services.online)
+        m_recorder->setDownTicks([online] { return online->downRounds(); });
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Linjemon"));
     // Never on screen: no task-bar button, no window.

@@ -12,9 +12,11 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace linjemon {
@@ -69,9 +71,10 @@ BudgetWindow::BudgetWindow(const QString &dataDir, int language, std::function<B
     setObjectName(QStringLiteral("TBudsjettForm"));
     build();
     applyTexts();
-    const auto texts = ReadBudgetTexts(m_dataDir);
+    m_stored = ReadBudgetTexts(m_dataDir);
     for (int i = 0; i < kBudgetTrackCount; ++i)
-        m_budgetFields[i]->setText(texts[i]);
+        m_budgetFields[i]->setText(m_stored[i]);
+    sizeColumns();
     refresh();
     // Its designed size, fixed as the summary's is (and following its texts): a tiling desktop
     // floats it instead of stretching it over the screen.
@@ -90,7 +93,6 @@ void BudgetWindow::build()
         const QString n = QString::number(i + 1);
         m_trackNames[i] = MakeLabel(this, QStringLiteral("sporNavn") + n, QString());
         m_budgetFields[i] = MakeNamed<QLineEdit>(this, QStringLiteral("budsjettFelt") + n);
-        m_budgetFields[i]->setMaximumWidth(80);
         m_budgetFields[i]->setAlignment(Qt::AlignRight);
         m_units[i] = MakeLabel(this, QStringLiteral("enhet") + n, QString());
         m_used[i] = MakeLabel(this, QStringLiteral("brukt") + n, QString());
@@ -136,6 +138,61 @@ void BudgetWindow::build()
     m_refreshTimer->setInterval(30000);
     connect(m_refreshTimer, &QTimer::timeout, this, &BudgetWindow::refresh);
     m_refreshTimer->start();
+}
+
+void BudgetWindow::sizeColumns()
+{
+    // The widest figures: a budget as typed, time and amounts as shown, a percentage.
+    const QString longestBudget = QStringLiteral("999999,99");
+    const QStringList figures {BudgetValueText(BudgetTrack::Time, 9999 * 3600.0 + 59 * 60 + 59),
+                               BudgetValueText(BudgetTrack::Phone, 999999.99)};
+    QStringList percents {QStringLiteral("999 %")};
+    QStringList runsOut {QDate(2000, 12, 31).toString(QStringLiteral("dd.MM.yyyy"))};
+    for (int code = 1; code <= 3; ++code) {
+        percents << BudgetWordText(code, BudgetWord::NoBudget);
+        runsOut << BudgetWordText(code, BudgetWord::Lasts);
+    }
+    const auto widest = [](const QWidget *w, const QStringList &texts) {
+        int width = 0;
+        // As a label measures its text: the bounding box, which may reach past the advance.
+        for (const QString &t : texts)
+            width = std::max({width, w->fontMetrics().horizontalAdvance(t),
+                              w->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, t).width()});
+        return width;
+    };
+    for (int i = 0; i < kBudgetTrackCount; ++i) {
+        QLineEdit *field = m_budgetFields[i];
+        // The text margins of a line edit: its frame and 2 px each side.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        field->setFixedWidth(widest(field, {longestBudget}) + 2 * frame + 4 + 2);
+        for (QLabel *l : {m_used[i], m_projections[i]})
+            l->setMinimumWidth(widest(l, figures));
+        m_percents[i]->setMinimumWidth(widest(m_percents[i], percents));
+        m_runsOut[i]->setMinimumWidth(widest(m_runsOut[i], runsOut));
+    }
+}
+
+bool BudgetWindow::hasUnsavedEdits() const
+{
+    for (int i = 0; i < kBudgetTrackCount; ++i)
+        if (m_budgetFields[i]->text().trimmed() != m_stored[i].trimmed())
+            return true;
+    return false;
+}
+
+void BudgetWindow::done(int result)
+{
+    if (m_askSave && hasUnsavedEdits()) {
+        switch (m_askSave(windowTitle(), BudgetWordText(m_language, BudgetWord::AskSave))) {
+        case CloseAnswer::Save:
+            if (!save())
+                return;
+            break;
+        case CloseAnswer::Discard: break;
+        case CloseAnswer::Stay: return;
+        }
+    }
+    QDialog::done(result);
 }
 
 void BudgetWindow::applyTexts()
@@ -223,6 +280,7 @@ bool BudgetWindow::save()
             m_warn(windowTitle(), saved.error);
         return false;
     }
+    m_stored = texts;
     refresh();
     return true;
 }

@@ -40,8 +40,23 @@ public:
     // Tells the user something (a bad number, a failed write); unset: nothing is told.
     void setWarn(std::function<void(const QString &caption, const QString &text)> warn) { m_warn = std::move(warn); }
 
+    // Closing (Lukk, Escape, the close box) with budgets edited and not saved asks whether to save
+    // them: Yes saves and closes (a save that fails keeps the window open), No closes without,
+    // Cancel stays. Unset: the window closes without asking.
+    enum class CloseAnswer { Save,
+                             Discard,
+                             Stay };
+    void setAskSave(std::function<CloseAnswer(const QString &caption, const QString &text)> ask) { m_askSave = std::move(ask); }
+    // Whether a field holds something else than what is stored.
+    bool hasUnsavedEdits() const;
+
+    void done(int result) override;
+
 private:
     void build();
+    // Every column as wide as its widest text in any of the three languages, so that no figure
+    // is cut and the window keeps its size as the figures change.
+    void sizeColumns();
     void applyTexts();
     // Shows the figures anew.
     void refresh();
@@ -60,6 +75,8 @@ private:
     QPushButton *m_closeButton;
     QTimer *m_refreshTimer; // the figures anew every 30 s
     std::function<void(const QString &caption, const QString &text)> m_warn;
+    std::function<CloseAnswer(const QString &caption, const QString &text)> m_askSave;
+    std::array<QString, kBudgetTrackCount> m_stored; // the budget texts as lm.ini holds them
     QString m_dataDir;
     int m_language;
     std::function<BudgetFigures()> m_figures;

@@ -11,23 +11,26 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPromise>
+#include <QStyle>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace linjemon {
 
 namespace {
 
-QTreeWidget *makeList(QWidget *parent, const QString &name, int code)
+// A list whose first column, headed `first`, names the tariff group or provider.
+QTreeWidget *makeList(QWidget *parent, const QString &name, int code, BudgetWord first)
 {
     auto *list = MakeNamed<QTreeWidget>(parent, name);
     list->setColumnCount(3);
-    list->setHeaderLabels({BudgetWordText(code, BudgetWord::Tariff), BudgetWordText(code, BudgetWord::Amount),
+    list->setHeaderLabels({BudgetWordText(code, first), BudgetWordText(code, BudgetWord::Amount),
                            BudgetWordText(code, BudgetWord::Difference)});
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -38,6 +41,16 @@ QTreeWidget *makeList(QWidget *parent, const QString &name, int code)
     list->headerItem()->setTextAlignment(1, Qt::AlignRight);
     list->headerItem()->setTextAlignment(2, Qt::AlignRight);
     return list;
+}
+
+// The width `list` needs to show its headings and texts whole, with room for a scroll bar.
+int neededWidth(QTreeWidget *list)
+{
+    int width = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const QAbstractItemView *view = list; // where the width of a column's texts is public
+    for (int c = 0; c < list->columnCount(); ++c)
+        width += std::max(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c));
+    return width;
 }
 
 } // namespace
@@ -57,8 +70,8 @@ CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, Q
     m_periodChoice = MakeNamed<QComboBox>(this, QStringLiteral("periodeValg"));
     m_periodChoice->addItems({BudgetWordText(code, BudgetWord::PeriodMonth), BudgetWordText(code, BudgetWord::PeriodYear),
                               BudgetWordText(code, BudgetWord::PeriodSummary)});
-    m_phoneList = makeList(this, QStringLiteral("telefonListe"), code);
-    m_netList = makeList(this, QStringLiteral("nettListe"), code);
+    m_phoneList = makeList(this, QStringLiteral("telefonListe"), code, BudgetWord::Tariff);
+    m_netList = makeList(this, QStringLiteral("nettListe"), code, BudgetWord::Provider);
     QLabel *note = MakeNote(this, QStringLiteral("Merknad"), BudgetWordText(code, BudgetWord::CompareNote));
     m_progress = MakeNamed<QProgressBar>(this, QStringLiteral("fremdrift"));
     m_progress->setRange(0, 100);
@@ -76,7 +89,8 @@ CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, Q
     top->addWidget(m_periodChoice);
     top->addStretch();
     top->addWidget(m_progress);
-    auto *lists = new QHBoxLayout;
+    m_lists = new QHBoxLayout;
+    auto *lists = m_lists;
     for (const auto &[list, title] : {std::pair {m_phoneList, BudgetWord::PhoneTariffs},
                                       std::pair {m_netList, BudgetWord::Providers}}) {
         auto *column = new QVBoxLayout;
@@ -110,6 +124,7 @@ void CompareTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
         if (r.active)
             name += u' ' + BudgetWordText(m_language, BudgetWord::Active);
         auto *item = new QTreeWidgetItem(list, {name, FixedTwoDecimals(r.amount), r.recorded ? QString() : FixedTwoDecimals(r.difference)});
+        item->setToolTip(0, name);
         item->setTextAlignment(1, Qt::AlignRight);
         item->setTextAlignment(2, Qt::AlignRight);
         if (r.recorded || r.active) {
@@ -176,6 +191,10 @@ void CompareTab::computationDone()
                                  r.range.last.toString(QStringLiteral("dd.MM.yyyy"))));
     fill(m_phoneList, r.phone);
     fill(m_netList, r.internet);
+    // The two lists share the tab's width as their names need it, so that a long provider's
+    // name is not cut while a short group's list has room to spare.
+    m_lists->setStretch(0, neededWidth(m_phoneList));
+    m_lists->setStretch(1, neededWidth(m_netList));
 }
 
 CompareTab *AddCompareTab(QTabWidget *pages, const QString &dataDir, int language, const Clock &now)

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -45,6 +46,7 @@ private:
     QComboBox *m_periodChoice; // this month, this year, the summary's period
     QTreeWidget *m_phoneList;
     QTreeWidget *m_netList;
+    QHBoxLayout *m_lists; // the two lists side by side
     QString m_dataDir;
     int m_language;
     Clock m_now;

@@ -114,6 +114,45 @@ private slots:
         QCOMPARE(d.stored(), expected);
     }
 
+    // Each source's state under its fields; NetworkManager's list and state come when it answers.
+    void sourceStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("watched") << int(SourceState::Watched) << 1 << "Følges";
+        QTest::newRow("no bus, sv") << int(SourceState::NoBus) << 2 << "Följs inte: ingen systembuss";
+        QTest::newRow("no service") << int(SourceState::NoService) << 1 << "Følges ikke: NetworkManager kjører ikke";
+        QTest::newRow("no answer, da") << int(SourceState::NoAnswer) << 3 << "Følges ikke: NetworkManager svarer ikke";
+        QTest::newRow("wrong shape") << int(SourceState::WrongShape) << 1
+                                     << "Følges ikke: ukjent svar fra NetworkManager";
+    }
+    void sourceStates()
+    {
+        QFETCH(int, state);
+        QFETCH(int, code);
+        QFETCH(QString, shown);
+        OnlineTab page;
+        page.applyTexts(code);
+        page.setCandidateSource([state](QObject *context, const std::function<void(const OnlineCandidates &)> &fill) {
+            OnlineCandidates c {{"eth0"}, {}, {"bash"}};
+            c.interfaceState = c.programState = SourceState::Watched;
+            c.networkState = SourceState::Asking;
+            fill(c);
+            QTimer::singleShot(10, context, [c, state, fill]() mutable {
+                c.networks = {QStringLiteral("Hjemme")};
+                c.networkState = SourceState(state);
+                fill(c);
+            });
+        });
+        page.fillLists();
+        QLabel *label = page.findChild<QLabel *>("tilNettverkTilstand");
+        QCOMPARE(label->text(), OnlineTabText(code, OnlineText::StateAsking));
+        QCOMPARE(entries(page.findChild<QComboBox *>("tilProgram1")), QStringList({"bash"}));
+        QTRY_COMPARE(label->text(), shown);
+        QCOMPARE(entries(page.findChild<QComboBox *>("tilNettverk1")), QStringList({"Hjemme"}));
+    }
+
     void texts_data()
     {
         QTest::addColumn<int>("code");
@@ -136,6 +175,14 @@ private slots:
         QCOMPARE(d.form->findChild<QPushButton *>("tilkoblingKnapp")->text(), button);
         QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page()->findChild<QLabel *>("Label40")->text(), heading);
         QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->windowTitle(), OnlineTabText(code, OnlineText::Tab));
+        // The page cancels with the setup dialog's word.
+        QPushButton *setupCancel = nullptr;
+        for (QPushButton *b : d.form->findChildren<QPushButton *>("BitBtn1"))
+            if (b->window() == d.form.get())
+                setupCancel = b;
+        QVERIFY(setupCancel);
+        QCOMPARE(d.form->findChild<OnlineDialog *>("TilkoblingDialog")->findChild<QPushButton *>("BitBtn1")->text(),
+                 setupCancel->text());
         // Every text of the page fits its place.
         OnlineTab *page = d.form->findChild<OnlineDialog *>("TilkoblingDialog")->page();
         for (QWidget *w : std::initializer_list<QWidget *> {page->findChild<QCheckBox *>("tilMaalt"), d.form->findChild<QPushButton *>("tilkoblingKnapp")})

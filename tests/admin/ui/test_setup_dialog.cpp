@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -364,6 +365,34 @@ private slots:
         f.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
         QCOMPARE(f.findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
         QCOMPARE(f.findChild<QLineEdit *>("tlfFra1")->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // A tab change refused for a bad tick length warns while the tab left is showing; it stays.
+    void aRefusedTabChangeWarnsOverTheTabLeft_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("tickField");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Telefon to Oppstart") << 1 << "tlfSek1" << 0;
+        QTest::newRow("Telefon to Internett") << 1 << "tlfSek1" << 2;
+        QTest::newRow("Telefon to Alarm") << 1 << "tlfSek1" << 3;
+        QTest::newRow("Internett to Telefon") << 2 << "betSek1" << 1;
+    }
+    void aRefusedTabChangeWarnsOverTheTabLeft()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, tickField);
+        QFETCH(int, to);
+        Harness h(kSample);
+        SetupDialog &f = *h.form;
+        auto *tabs = f.findChild<QTabWidget *>("PageControl1");
+        QList<int> showing;
+        f.hooks().warn = [&](const QString &, const QString &) { showing.append(tabs->currentIndex()); };
+        tabs->setCurrentIndex(from);
+        f.findChild<QLineEdit *>(tickField)->setText(QStringLiteral("60,5"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(to).center());
+        QCOMPARE(showing, QList<int> {from});
+        QCOMPARE(tabs->currentIndex(), from);
     }
 
     void blankInAStartCostIsRefused()

@@ -8,9 +8,11 @@
 #include "storage/settings_file.h"
 #include "storage/settings_schema.h"
 #include "support/temp_data_dir.h"
+#include "texts/messages.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -47,7 +49,13 @@ private slots:
     void fieldsAreChecked();
     void figuresAndBars();
     void dataBudgetRow();
+    void fieldsShowTheirLongestTexts_data();
+    void fieldsShowTheirLongestTexts();
+    void closingWithEditsAsks_data();
+    void closingWithEditsAsks();
     void compareTabReadsWhenShown();
+    void compareListsShowWholeNames_data();
+    void compareListsShowWholeNames();
 };
 
 void TestBudgetWindow::fieldsAreChecked_data()
@@ -128,6 +136,106 @@ void TestBudgetWindow::dataBudgetRow()
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("prosent4"))->text(), QStringLiteral("80 %"));
 }
 
+// Each language's window shows a budget of 112,5 hours or 99999,99 kroner whole, and its
+// longest words where the figures stand.
+void TestBudgetWindow::fieldsShowTheirLongestTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("budget");
+    for (int code = 1; code <= 3; ++code)
+        for (const char *budget : {"112,5", "99999,99"})
+            QTest::addRow("%d, %s", code, budget) << code << QString::fromLatin1(budget);
+}
+
+void TestBudgetWindow::fieldsShowTheirLongestTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, budget);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\nTelefon=100\r\nInternett=20\r\n\r\n");
+    BudgetWindow form(dir.path(), code, [&] { return figuresOf(dir.path()); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int i = 1; i <= 3; ++i) {
+        auto *field = form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt%1").arg(i));
+        field->setText(budget);
+        field->setCursorPosition(int(budget.size()));
+        field->repaint();
+        // A text cut short is scrolled: its end then stands left of where the whole text ends.
+        QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >= field->fontMetrics().horizontalAdvance(budget),
+                 qPrintable(QStringLiteral("field %1 is %2 px").arg(i).arg(field->width())));
+        // The widest words of the figures, set without the window laying itself out again.
+        const QList<std::pair<QString, QString>> words {{QStringLiteral("prosent%1"), BudgetWordText(code, BudgetWord::NoBudget)},
+                                                        {QStringLiteral("tomDato%1"), BudgetWordText(code, BudgetWord::Lasts)},
+                                                        {QStringLiteral("prognose%1"), QStringLiteral("99999,99")}};
+        for (const auto &[name, text] : words) {
+            auto *label = form.findChild<QLabel *>(name.arg(i));
+            label->setText(text);
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName() + u' ' + text));
+        }
+    }
+}
+
+// Lukk, Escape and the close box with budgets edited and not saved ask whether to save them.
+void TestBudgetWindow::closingWithEditsAsks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed"); // in the Tid field; empty: nothing typed
+    QTest::addColumn<int>("answer");    // BudgetWindow::CloseAnswer
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<QString>("stored");
+
+    const int save = int(BudgetWindow::CloseAnswer::Save), discard = int(BudgetWindow::CloseAnswer::Discard),
+              stay = int(BudgetWindow::CloseAnswer::Stay);
+    QTest::newRow("Lukk, nothing edited") << "Lukk"
+                                          << "" << save << false << false << "5";
+    QTest::newRow("Lukk, typed back as stored") << "Lukk"
+                                                << "5" << save << false << false << "5";
+    QTest::newRow("Lukk, save") << "Lukk"
+                                << "7,5" << save << true << false << "7,5";
+    QTest::newRow("Escape, do not save") << "Escape"
+                                         << "7,5" << discard << true << false << "5";
+    QTest::newRow("close box, cancel") << "close"
+                                       << "7,5" << stay << true << true << "5";
+    QTest::newRow("close box, save") << "close"
+                                     << "7,5" << save << true << false << "7,5";
+    QTest::newRow("Lukk, save a bad number") << "Lukk"
+                                             << "mye" << save << true << true << "5";
+}
+
+void TestBudgetWindow::closingWithEditsAsks()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, stillOpen);
+    QFETCH(QString, stored);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\n\r\n");
+    BudgetWindow form(dir.path(), 2, [&] { return figuresOf(dir.path()); });
+    QStringList questions;
+    form.setWarn([](const QString &, const QString &) {});
+    form.setAskSave([&](const QString &caption, const QString &text) {
+        questions << caption + u'|' + text;
+        return BudgetWindow::CloseAnswer(answer);
+    });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (!typed.isEmpty())
+        form.findChild<QLineEdit *>(QStringLiteral("budsjettFelt1"))->setText(typed);
+    if (how == u"Lukk")
+        QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("LukkBtn")), Qt::LeftButton);
+    else if (how == u"Escape")
+        QTest::keyClick(&form, Qt::Key_Escape);
+    else
+        form.close();
+    QCOMPARE(questions, asked ? QStringList {"Budget|Budgeten är ändrad. Vill du spara ändringarna?"} : QStringList());
+    QCOMPARE(form.isVisible(), stillOpen);
+    QCOMPARE(ReadBudgetTexts(dir.path())[0], stored);
+}
+
 void TestBudgetWindow::compareTabReadsWhenShown()
 {
     ReportsContext ctx;
@@ -168,6 +276,45 @@ void TestBudgetWindow::compareTabReadsWhenShown()
     periods->setCurrentIndex(2);
     QCOMPARE(phone->topLevelItemCount(), 0);
     QVERIFY(tab->findChild<QLabel *>(QStringLiteral("Overskrift"))->text().startsWith(QStringLiteral("Ingen periode")));
+}
+
+// A long provider's name, bold as the active one, shows whole in every language beside the
+// telephone list.
+void TestBudgetWindow::compareListsShowWholeNames_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 1; code <= 3; ++code)
+        QTest::addRow("%d", code) << code;
+}
+
+void TestBudgetWindow::compareListsShowWholeNames()
+{
+    QFETCH(int, code);
+    TempDataDir dir;
+    for (const char *name : {"lm.tlf", "lm.isp", "lm.ini"}) {
+        QFile f(compareDir() + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        dir.write(QLatin1String(name), f.readAll().replace("NettA", "Nettleverand\xf8ren"));
+    }
+    ReportsContext ctx;
+    ctx.dataDir = dir.path();
+    ctx.language = code;
+    ctx.now = [] { return QDateTime(QDate(1996, 9, 20), QTime(12, 0)); };
+    ctx.progressPauseMs = 0;
+    ReportsWindow form(ctx);
+    form.show();
+    QVERIFY(QTest::qWaitFor([&] { return form.firstComputationsDone(); }, 5000));
+    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(pages->findChild<CompareTab *>());
+    auto *net = form.findChild<QTreeWidget *>(QStringLiteral("nettListe"));
+    QVERIFY(QTest::qWaitFor([&] { return net->topLevelItemCount() == 3 && net->isVisible(); }));
+    QCoreApplication::processEvents();
+    QVERIFY(net->findItems(QStringLiteral("Nettleverand\u00f8ren"), Qt::MatchStartsWith).size() == 1);
+    for (QTreeWidget *list : form.findChildren<QTreeWidget *>()) {
+        const int needed = static_cast<QAbstractItemView *>(list)->sizeHintForColumn(0);
+        QVERIFY2(list->header()->sectionSize(0) >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(list->objectName()).arg(list->header()->sectionSize(0)).arg(needed)));
+    }
 }
 
 QTEST_MAIN(TestBudgetWindow)
