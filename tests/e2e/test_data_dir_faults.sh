@@ -174,7 +174,7 @@ wait_for 'log_has "$FAILED_TEXT"'
 wait_for "faked_reached $(date -u -d "$DAY 17:00:04" +%s)"
 close_low=$(hms "$(faked_now)")
 close_window
-tick # a tick must see the window gone; nothing shows it on a read-only directory
+tick # a tick must see the window gone; nothing else shows it on a read-only directory
 check "running after the Session on a read-only directory" yes "$(alive)"
 mount -o remount,rw "$DATA"
 wait_for 'log_has "$RECOVERED_TEXT"'

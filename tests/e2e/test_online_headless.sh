@@ -41,7 +41,7 @@ check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso 
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 14:00:00"
 up
-tick # no sign shows the program has seen the program start
+tick # the program has seen the program start
 set_clock "2024-06-11 14:00:20"
 tick
 stop_program
