@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINJEMON_SANITIZE=ON -DLINJEMON_BUILD_BENCH=OFF
+# -O1 -g1: the sanitizers' reports need line tables, not full debug information, and the build
+# takes a good deal less time.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DLINJEMON_SANITIZE=ON -DLINJEMON_BUILD_BENCH=OFF
 cmake --build build-asan -j"$(nproc)"
 # Qt's own caches (fonts, plugins) live until exit on purpose; leaks are looked for by the
 # fuzz targets, which run the core alone.

@@ -46,6 +46,10 @@ finish() {
         echo "--- stderr of the program (last run):"
         grep -vxF "$TICK_LINE" "$WORK/err.log" | tail -n 40
     fi
+    local log
+    for log in xvfb trayer sway weston; do
+        [ "$failures" -ne 0 ] && [ -s "$WORK/$log.log" ] && { echo "--- $log.log:"; tail -n 20 "$WORK/$log.log"; }
+    done
     echo "$passes passed, $failures failed"
     [ "$failures" -eq 0 ]
     exit $?
@@ -149,10 +153,12 @@ unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 
 x_up() { xdpyinfo >/dev/null 2>&1; }
 # An X server of the test's own: Xvfb picks a free display itself and tells its number (no race
-# with tests started alongside); the display is used once it answers.
+# with tests started alongside); the display is used once it answers. -noreset: an X server
+# resets when its last client leaves, and a client that connects during the reset is refused,
+# so every poll with a short-lived client (xdpyinfo, xwininfo) could turn the next client away.
 use_xvfb() { # [WIDTHxHEIGHT]
     require Xvfb xdpyinfo xdotool xwininfo xmessage
-    Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     track $!
     poll '[ -s "$WORK/display" ]' || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
     export DISPLAY=":$(head -n1 "$WORK/display")"

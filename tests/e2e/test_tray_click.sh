@@ -3,7 +3,6 @@
 # window with its own caption, Esc closes it, a second click opens it again, and "Avslutt" from
 # the icon's menu ends the program.
 . "$(dirname "$0")/lib.sh" "$@"
-require trayer
 use_xvfb
 printf '%s\r\n' "19960917 100000 101000 60 0,22 0,75 PER" >"$DATA/lm.tlf"
 
@@ -23,26 +22,10 @@ icon_centre() {
         print p[2] + int(s[1] / 2), p[3] + int(s[2] / 2); exit }'
 }
 
-# The notification area. trayer now and then ends at once on a display just started; it is then
-# started again (the program's icon moves into a notification area that appears later, so the
-# program need not wait for the panel to take the tray selection).
-start_tray() {
-    trayer --edge top --align right --widthtype pixel --width 200 --height 24 >>"$WORK/trayer.log" 2>&1 &
-    TRAY=$!
-    track "$TRAY"
-    poll "xwininfo -name panel >/dev/null 2>&1"
-}
-start_tray
+use_trayer
 start_program
-has_icon() { [ -n "$(icon_centre)" ]; }
 # With a tray, the icon is the sign the program is up.
-for attempt in 1 2 3; do
-    poll has_icon 20 && break
-    echo "no tray icon after 20 s (attempt $attempt); trayer $(kill -0 "$TRAY" 2>/dev/null && echo runs || echo ended): starting it again"
-    kill "$TRAY" 2>/dev/null
-    start_tray
-done
-has_icon || { echo "FAIL: no tray icon appeared"; cat "$WORK/err.log" "$WORK/trayer.log"; exit 1; }
+wait_for tray_icon_shown || finish
 read -r X Y <<<"$(icon_centre)"
 
 xdotool mousemove "$X" "$Y" click 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan, UBSan) and runs each one briefly on its seed corpus.
-# FUZZ_SECONDS sets the time per target (default 20).
+# FUZZ_SECONDS sets the time per target (default 8, enough to catch a fault the seed corpus
+# leads to at once; FUZZ_SECONDS=300 FUZZ_SEED=0 is the long run).
 #
 # Each target has an input size limit (-max_len) fitted to what it reads: long enough for
 # every shape of input its code takes (several log or settings lines, a band string with room
@@ -12,7 +13,7 @@ set -euo pipefail
 src=${LINJEMON_SOURCE_DIR:?}
 bin=${1:?path of the linjemon binary}
 build="$(dirname "$bin")/fuzz"
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-8}
 # A fixed seed keeps the brief runs repeatable (a fault they find shows again on the next run);
 # FUZZ_SEED=0 lets libFuzzer pick one, as the long runs do.
 seed=${FUZZ_SEED:-4711}
