@@ -3,7 +3,6 @@
 # and the usage logs must hold exactly the right lines. The clock is set with libfaketime from
 # a file the test rewrites, so every tick sees the moment the test chose.
 . "$(dirname "$0")/lib.sh" "$@"
-command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed"
 use_xvfb
 faketime_lib
 STARTS=0
