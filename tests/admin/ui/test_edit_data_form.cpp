@@ -109,7 +109,10 @@ void pickDate(Answers &answers, QPushButton *button, const QDate &date)
 class TestEditDataForm : public QObject {
     Q_OBJECT
 private slots:
+    // Norwegian before every table and every test: the tables hold the texts of the boxes.
+    void initTestCase() { ApplyLanguage(1); }
     void init() { ApplyLanguage(1); }
+    void cleanup() { ApplyLanguage(1); }
 
     void activation_data()
     {
