@@ -1,6 +1,7 @@
 // `linjemon report` end to end: the built program on the data directories of tests/data/report,
 // its whole output compared with the golden files, and its exit status on bad input.
 #include "support/run_program.h"
+#include "support/temp_data_dir.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,6 +20,7 @@ QString reportDir()
 }
 
 using Run = ProgramRun;
+using linjemon::testsupport::TempDataDir;
 
 Run runReport(const QStringList &args) { return RunProgram(QStringList {QStringLiteral("report")} + args); }
 
@@ -136,7 +137,7 @@ void TestReportCommand::badInput()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, named);
-    QTemporaryDir dir;
+    TempDataDir dir;
     const Run r = runReport(args + QStringList {QStringLiteral("--data-dir"), dir.path()});
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
@@ -177,13 +178,13 @@ void TestReportCommand::emptyUserIsAllUsers()
 
 void TestReportCommand::unreadableDataDirectory()
 {
-    QTemporaryDir dir;
-    Run r = runReport({QStringLiteral("summary"), QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("none"))});
+    TempDataDir dir;
+    Run r = runReport({QStringLiteral("summary"), QStringLiteral("--data-dir"), dir.file(QStringLiteral("none"))});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("none"));
     QCOMPARE(r.out, QByteArray());
     // A file is no data directory either.
-    const QString file = dir.filePath(QStringLiteral("lm.tlf"));
+    const QString file = dir.file(QStringLiteral("lm.tlf"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
