@@ -1,9 +1,12 @@
 // The monthly budget and the tariff comparison over generated Usage logs of 10^4, 10^5 and
 // 10^6 lines per track: a first budget check (both logs read), the checks of a Session (the
-// logs unchanged, only the open Segment's line new), and the comparison of a year.
+// logs unchanged, only the open Segment's line new), and the comparison of a year, each next to
+// the summary of the same data (the goals are ratios to it: the first check within 2x, a year's
+// comparison within 5x).
 #include "bench_support.h"
 #include "reports/budget.h"
 #include "reports/periods.h"
+#include "reports/summary_figures.h"
 #include "reports/tariff_compare.h"
 
 #include <QTemporaryDir>
@@ -69,6 +72,25 @@ const BudgetData &data(int lines)
     return *d;
 }
 
+void BM_Summary(benchmark::State &state)
+{
+    SummaryInput in;
+    in.dataDir = data(int(state.range(0))).dir();
+    in.today = kToday;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SummaryFigures(in));
+}
+
+// The tray program's first check: a new watch reads the month's lines of both logs.
+void BM_BudgetWatchFirstCheck(benchmark::State &state)
+{
+    const BudgetData &d = data(int(state.range(0)));
+    for (auto _ : state) {
+        BudgetWatch watch(d.dir());
+        benchmark::DoNotOptimize(watch.check(kToday, QByteArray(), QByteArray()).figures.lines[1].used);
+    }
+}
+
 void BM_BudgetFirstCheck(benchmark::State &state)
 {
     const BudgetData &d = data(int(state.range(0)));
@@ -97,6 +119,8 @@ void BM_CompareYear(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_Summary)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetWatchFirstCheck)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetFirstCheck)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetCheckInASession)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareYear)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);

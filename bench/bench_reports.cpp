@@ -3,7 +3,8 @@
 // several users, against a baseline that only reads both logs and counts their lines.
 //
 // Set LINJEMON_BENCH_DATA_DIR to keep the generated data directories there (one per size,
-// named lines-N), for example to measure `linjemon report summary` with /usr/bin/time -v.
+// named lines-N), for example to measure `linjemon report summary` with /usr/bin/time -v, and
+// LINJEMON_BENCH_LINES=10000000 to add the decade case (two logs of 420 MB).
 #include "bench_support.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
@@ -210,16 +211,26 @@ void BM_StartupBackups(benchmark::State &state)
         benchmark::DoNotOptimize(BackupUsageLogs(dir));
 }
 
+// The sizes measured, and LINJEMON_BENCH_LINES (the decade case, 10^7) when set.
+std::vector<int> lineCounts()
+{
+    std::vector<int> counts {10'000, 100'000, 1'000'000};
+    const int extra = qEnvironmentVariableIntValue("LINJEMON_BENCH_LINES");
+    if (extra > 0 && std::find(counts.begin(), counts.end(), extra) == counts.end())
+        counts.push_back(extra);
+    return counts;
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
-    for (int n : {10'000, 100'000, 1'000'000})
+    for (int n : lineCounts())
         b->Arg(n);
     b->Unit(benchmark::kMillisecond);
 }
 
 void sizesAndMeasures(benchmark::internal::Benchmark *b)
 {
-    for (int n : {10'000, 100'000, 1'000'000})
+    for (int n : lineCounts())
         for (Measure m : {Measure::Time, Measure::PhoneCost, Measure::NetCost})
             b->Args({n, int(m)});
     b->ArgNames({"lines", "measure"});

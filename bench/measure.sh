@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Whole-process figures on a pair of generated 10^6-line logs, measured in one run so that they
-# can be compared: `wc -l` of both logs, an mawk one-liner summing one year's seconds and cost,
-# every view of `linjemon report` (median wall time of several runs, peak resident memory), and
-# the tray program's time from start to its icon in a tray host under Xvfb, with its resident
-# memory and processor use once idle (measured 25 s after the start).
+# Whole-process figures on a pair of generated logs of LINES lines each (default 10^6), measured
+# in one run so that they can be compared: `wc -l` of both logs, an mawk one-liner summing one
+# year's seconds and cost, every view of `linjemon report`, the budget and a year's comparison,
+# `linjemon export` (CSV and JSON) next to `cat` of a file of the output's size to /dev/null
+# (median wall time of several runs, peak resident memory), and the tray program's time from
+# start to its icon in a tray host under Xvfb, with its resident memory and processor use once
+# idle (measured 25 s after the start).
 #
 #   bench/measure.sh BUILD_DIR [BUILD_DIR_BEFORE]
 #
 # Each BUILD_DIR holds `linjemon` and `bench/bench_reports` (a Release or RelWithDebInfo tree);
 # with two, every row is measured for both, one after the other, so that the figures of a change
 # come from one run on one machine. The data is made once by bench_reports in
-# $LINJEMON_MEASURE_DIR (default /tmp/linjemon-measure); RUNS (default 7) runs a row.
+# $LINJEMON_MEASURE_DIR (default /tmp/linjemon-measure); RUNS (default 7) runs a row. LINES=10000000
+# measures the decade case (two 420 MB logs; the export's output is kept there, 1.2 and 3.4 GB).
 # Run by hand; this is no test.
 set -uo pipefail
 
@@ -18,12 +21,13 @@ BUILDS=("$@")
 [ ${#BUILDS[@]} -ge 1 ] || { echo "usage: measure.sh BUILD_DIR [BUILD_DIR_BEFORE]" >&2; exit 2; }
 RUNS=${RUNS:-7}
 KEEP=${LINJEMON_MEASURE_DIR:-/tmp/linjemon-measure}
-DATA="$KEEP/lines-1000000"
+LINES=${LINES:-1000000}
+DATA="$KEEP/lines-$LINES"
 
 if [ ! -s "$DATA/lm.isp" ]; then
     mkdir -p "$KEEP"
-    LINJEMON_BENCH_DATA_DIR="$KEEP" "${BUILDS[0]}/bench/bench_reports" --benchmark_filter='BM_Baseline/1000000' \
-        >/dev/null || exit 1
+    LINJEMON_BENCH_DATA_DIR="$KEEP" LINJEMON_BENCH_LINES="$LINES" "${BUILDS[0]}/bench/bench_reports" \
+        --benchmark_filter="BM_Baseline/$LINES\$" >/dev/null || exit 1
 fi
 
 # Median wall time in milliseconds of RUNS runs of a command (its output thrown away).
@@ -70,6 +74,20 @@ done
 for build in "${BUILDS[@]}"; do
     row "report year --measure internet  [$build]" "$build/linjemon" report year --measure internet \
         --data-dir "$DATA" --date 19960918
+done
+for build in "${BUILDS[@]}"; do
+    row "report budget  [$build]" "$build/linjemon" report budget --data-dir "$DATA" --date 19960918
+    row "report compare --period year  [$build]" "$build/linjemon" report compare --period year \
+        --data-dir "$DATA" --date 19960918
+done
+# The export's goal: within 3x the summary plus writing the same bytes with cat.
+for format in csv json; do
+    OUT="$KEEP/export-$LINES.$format"
+    [ -s "$OUT" ] || "${BUILDS[0]}/linjemon" export "--$format" --data-dir "$DATA" >"$OUT"
+    row "cat of the $format output ($(stat -c %s "$OUT") bytes)" cat "$OUT"
+    for build in "${BUILDS[@]}"; do
+        row "export --$format  [$build]" "$build/linjemon" export "--$format" --data-dir "$DATA"
+    done
 done
 
 # ---- the tray program: start to icon, then idle memory and processor use ----

@@ -48,9 +48,13 @@ bool WriteAllToStdout(const QByteArray &bytes, const char *who)
     const int error = errno;
     if (written && flushed && std::fclose(stdout) == 0)
         return true;
-    const int why = written && flushed ? errno : error;
-    QTextStream(stderr) << who << ": cannot write the output: " << QString::fromLocal8Bit(std::strerror(why)) << '\n';
+    ReportOutputFailure(who, written && flushed ? errno : error);
     return false;
+}
+
+void ReportOutputFailure(const char *who, int error)
+{
+    QTextStream(stderr) << who << ": cannot write the output: " << QString::fromLocal8Bit(std::strerror(error)) << '\n';
 }
 
 } // namespace linjemon

@@ -17,5 +17,7 @@ namespace linjemon {
 // Writes `bytes` to stdout, then flushes and closes it, checking each step. False, with one line
 // on stderr after `who`, when any of them failed (a full disk, a closed pipe, /dev/full).
 [[nodiscard]] bool WriteAllToStdout(const QByteArray &bytes, const char *who);
+// The line on stderr of a write to stdout that failed with `error` (an errno value).
+void ReportOutputFailure(const char *who, int error);
 
 } // namespace linjemon

@@ -110,6 +110,7 @@ WriteNotice Monitor::finishStartUp(StartupReport &report, const QStringList &bac
     m_lastError = backupFailures.first();
     m_troubleTold = true;
     notice.failed = true;
+    notice.backup = true;
     notice.error = backupFailures.first();
     return notice;
 }

@@ -46,6 +46,7 @@ struct HeldLine {
 struct WriteNotice {
     bool failed = false;    // writing has started to fail; `error` says why
     bool recovered = false; // every held line is written again
+    bool backup = false;    // what failed is the start-up backup of a log, not a record
     QString error;
 };
 

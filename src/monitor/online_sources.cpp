@@ -49,13 +49,15 @@ bool NetworkOnline(const std::array<QString, 4> &patterns, bool metered, const Q
 
 bool ProgramMatches(const QString &pattern, const ProcessNames &process)
 {
-    if (NameMatches(pattern, process.comm) || NameMatches(pattern, process.exe))
+    if (NameMatches(pattern, process.exe) || NameMatches(pattern, process.command))
         return true;
-    // The kernel keeps the first 15 characters of the name the program was started under.
-    if (process.comm.size() != kCommLength)
-        return false;
     const QStringView stem = pattern.endsWith(u'*') ? QStringView(pattern).chopped(1) : QStringView(pattern);
-    return stem.size() > kCommLength && stem.startsWith(process.comm);
+    if (stem.size() <= kCommLength)
+        return NameMatches(pattern, process.comm);
+    // The kernel keeps the first 15 characters of the name the program was started under: many
+    // programs share them, so they stand for the name only when nothing else is known.
+    return process.exe.isEmpty() && process.command.isEmpty() && process.comm.size() == kCommLength
+        && stem.startsWith(process.comm);
 }
 
 bool AnyProgramMatches(const std::array<QString, 4> &patterns, const ProcessNames &process)

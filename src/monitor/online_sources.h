@@ -53,13 +53,16 @@ bool NetworkOnline(const std::array<QString, 4> &patterns, bool metered, const Q
 
 // A process as /proc shows it.
 struct ProcessNames {
-    QString comm; // the kernel's name, cut to 15 characters
-    QString exe;  // the file name of its executable; empty when it cannot be read
+    QString comm;    // the kernel's name, cut to 15 characters
+    QString exe;     // the file name of its executable; empty when it cannot be read
+    QString command; // the file name it was started under (see ProcFsProcessList); may be empty
 };
 constexpr int kCommLength = 15;
 
-// A process runs under a chosen name: its comm name or its executable's file name. A name
-// longer than the kernel keeps matches a comm name of 15 characters that it starts with.
+// A process runs under a chosen name: its comm name, its executable's file name or the name it
+// was started under. A name longer than the kernel keeps is known by the executable's name or
+// the name started under; the comm name of 15 characters it starts with counts only when
+// neither of those can be read.
 bool ProgramMatches(const QString &pattern, const ProcessNames &process);
 bool AnyProgramMatches(const std::array<QString, 4> &patterns, const ProcessNames &process);
 

@@ -33,6 +33,19 @@ QString writeFailedText(int code, const QString &error)
     }
 }
 
+// The backups are made once, at the start; the logs themselves are untouched by their failure.
+QString backupFailedText(int code, const QString &error)
+{
+    switch (code) {
+    case 2:
+        return QStringLiteral("Säkerhetskopian av loggfilen kunde inte göras (%1). Själva loggfilen är orörd.").arg(error);
+    case 3:
+        return QStringLiteral("Sikkerhedskopien af logfilen kunne ikke laves (%1). Selve logfilen er urørt.").arg(error);
+    default:
+        return QStringLiteral("Sikkerhetskopien av loggfilen kunne ikke lages (%1). Selve loggfilen er urørt.").arg(error);
+    }
+}
+
 QString writeRecoveredText(int code)
 {
     switch (code) {
@@ -141,7 +154,7 @@ void Recorder::tell(const WriteNotice &notice)
     const int language = m_monitor.settings().language;
     QString text;
     if (notice.failed)
-        text = writeFailedText(language, notice.error);
+        text = notice.backup ? backupFailedText(language, notice.error) : writeFailedText(language, notice.error);
     else if (notice.recovered)
         text = writeRecoveredText(language);
     else

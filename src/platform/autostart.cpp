@@ -1,12 +1,15 @@
 #include "platform/autostart.h"
 
+#include "storage/data_dir.h"
 #include "storage/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,25 +37,41 @@ QString errnoReason(const QString &what, const QString &path)
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+// An environment variable naming an absolute path; empty when unset, empty or relative (the
+// rule: a relative path is to be ignored).
+QString absoluteEnv(const char *name)
+{
+    const QString v = qEnvironmentVariable(name);
+    return !v.isEmpty() && QDir::isAbsolutePath(v) ? v : QString();
+}
+
+// Empty without either variable: nothing is made under "/" for want of a home.
 QString configHome()
 {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The rule: a relative path is to be ignored.
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+    if (const QString xdg = absoluteEnv("XDG_CONFIG_HOME"); !xdg.isEmpty())
         return xdg;
-    return QDir::homePath() + QStringLiteral("/.config");
+    const QString home = absoluteEnv("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
 }
 
 } // namespace
 
 QString AutostartFilePath()
 {
-    return configHome() + QStringLiteral("/autostart/linjemon.desktop");
+    const QString config = configHome();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/autostart/linjemon.desktop");
 }
 
 QString XdgAutostart::RunningProgram()
 {
-    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    // A desktop entry is UTF-8 text: a path of other bytes cannot be named in it.
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
+    if (n <= 0 || n == ssize_t(sizeof target))
+        return {};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString path = utf8(QByteArrayView(target, n));
+    return utf8.hasError() ? QString() : path;
 }
 
 XdgAutostart::XdgAutostart(const QString &program)
@@ -69,6 +88,8 @@ bool XdgAutostart::isOn() const
 
 QString XdgAutostart::setOn(bool on)
 {
+    if (m_file.isEmpty())
+        return QStringLiteral("neither HOME nor XDG_CONFIG_HOME is set, so there is no autostart folder");
     const char dirKind = kindOf(m_dir);
     if (dirKind == 'l' || (dirKind && dirKind != 'd'))
         return QStringLiteral("%1 is not a folder of its own").arg(m_dir);
@@ -80,11 +101,15 @@ QString XdgAutostart::setOn(bool on)
         return errnoReason(QStringLiteral("cannot remove"), m_file);
     if (!on)
         return {};
+    if (m_program.isEmpty())
+        return QStringLiteral("this program's path cannot be read as UTF-8 text, so a desktop entry cannot name it");
     const QString exec = DesktopExecArgument(m_program);
-    if (m_program.isEmpty() || exec.isEmpty())
+    if (exec.isEmpty())
         return QStringLiteral("the program's path \"%1\" cannot be written in a desktop entry").arg(m_program);
     if (!dirKind && !QDir().mkpath(m_dir))
         return QStringLiteral("cannot make the folder %1").arg(m_dir);
+    // What a write cut short by a kill left goes with the next one.
+    RemoveLeftoverTempFiles(m_dir, {QFileInfo(m_file).fileName()});
     const WriteResult written = writeFileAtomic(m_file, AutostartEntry(m_program));
     return written.ok ? QString() : written.error;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Starting the program at login by the XDG autostart rule: a desktop entry named
 // linjemon.desktop in $XDG_CONFIG_HOME/autostart (~/.config/autostart when the variable is
-// unset or not an absolute path). The entry belongs to the user, not to the data directory.
+// unset or not an absolute path; nowhere when neither it nor HOME is an absolute path). The
+// entry belongs to the user, not to the data directory.
 
 #include <QString>
 
@@ -27,7 +28,8 @@ public:
     // autostart folder that is a symbolic link is refused.
     [[nodiscard]] QString setOn(bool on) override;
 
-    // The path of the program running now (/proc/self/exe), empty when it cannot be read.
+    // The path of the program running now (/proc/self/exe); empty when it cannot be read or is
+    // not UTF-8 (a desktop entry could not name it).
     static QString RunningProgram();
 
 private:
@@ -36,7 +38,8 @@ private:
     QString m_file;
 };
 
-// $XDG_CONFIG_HOME/autostart/linjemon.desktop, or ~/.config/autostart/linjemon.desktop.
+// $XDG_CONFIG_HOME/autostart/linjemon.desktop, or ~/.config/autostart/linjemon.desktop; empty
+// when neither variable names an absolute path.
 QString AutostartFilePath();
 
 // The autostart entry that starts `program`.

@@ -56,6 +56,32 @@ QString readExeName(int rootFd, int pid)
     return QFile::decodeName(file.mid(file.lastIndexOf('/') + 1));
 }
 
+// The file name the process was started under: that of argv[0], or of argv[1] for a script run
+// by its interpreter (whose argv[0] is the interpreter), told by the comm name the kernel cut
+// from the script's name. Empty when the command line cannot be read (a kernel thread has none).
+QString readCommandName(int rootFd, int pid, const QString &comm)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "%d/cmdline", pid);
+    const int fd = ::openat(rootFd, path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return {};
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    const QList<QByteArray> args = QByteArray(buffer, int(n)).split('\0');
+    const auto fileName = [&](int i) {
+        const QByteArray &a = args.value(i);
+        return QFile::decodeName(a.mid(a.lastIndexOf('/') + 1));
+    };
+    const QString first = fileName(0);
+    if (!comm.isEmpty() && !first.startsWith(comm) && fileName(1).startsWith(comm))
+        return fileName(1);
+    return first;
+}
+
 std::vector<int> listPids(int rootFd)
 {
     std::vector<int> pids;
@@ -92,7 +118,7 @@ void ProcFsProcessList::reread(int pid, Known &known) const
 {
     const QString comm = readComm(m_rootFd, pid);
     if (comm != known.names.comm || known.scans == 0)
-        known.names = ProcessNames {comm, readExeName(m_rootFd, pid)};
+        known.names = ProcessNames {comm, readExeName(m_rootFd, pid), readCommandName(m_rootFd, pid, comm)};
 }
 
 void ProcFsProcessList::scan(bool everyName)

@@ -20,15 +20,15 @@ public:
     virtual QList<ProcessNames> processes() = 0;
 };
 
-// /proc (or a folder laid out as it is): each numeric entry's `comm`, and the file name of the
-// `exe` link where it may be read.
+// /proc (or a folder laid out as it is): each numeric entry's `comm`, the file name of the
+// `exe` link where it may be read, and the name it was started under from `cmdline`.
 //
 // Reading every process's name at every tick would cost a few system calls a process, so a scan
 // lists the process numbers and reads the names of the new processes, again those of processes
 // in their first kYoungScans scans (a process that forks and then starts another program), and
 // those of a share of the older ones in turn, so that each is read again every kRoundScans scans
 // at the latest (a process that starts another program later in its life). The executable's link
-// is read again only when the comm name changed.
+// and the command line are read again only when the comm name changed.
 class ProcFsProcessList : public ProcessList {
 public:
     static constexpr int kYoungScans = 3;

@@ -6,11 +6,16 @@
 #include "storage/number_text.h"
 #include "storage/settings_file.h"
 #include "storage/settings_schema.h"
+#include "storage/streamed_file.h"
 #include "texts/messages.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <thread>
+#include <unistd.h>
 
 namespace linjemon {
 
@@ -39,7 +44,7 @@ std::optional<double> BudgetAmount(const QString &text)
     if (bytes.isEmpty() || !IsWholeDecimal(QByteArrayView(bytes)))
         return std::nullopt;
     const double v = DecimalPrefix(QByteArrayView(bytes));
-    if (!std::isfinite(v) || v <= 0)
+    if (!(v >= kSmallestBudget && v <= kLargestBudget))
         return std::nullopt;
     return v;
 }
@@ -116,7 +121,7 @@ BudgetFigures MakeBudgetFigures(const BudgetLimits &limits, const SummaryResult 
         line.budget = limits.limit[i];
         line.projected = ProjectedUse(used[i], f.daysGone, f.daysInMonth);
         if (line.budget) {
-            line.percent = used[i] / *line.budget * 100.0;
+            line.percent = std::clamp(used[i] / *line.budget * 100.0, -kLargestPercent, kLargestPercent);
             line.runsOut = RunOutDate(used[i], *line.budget, date);
         }
     }
@@ -139,6 +144,18 @@ BudgetFigures ComputeBudget(const QString &dataDir, const QDate &date, const QBy
 
 namespace {
 
+// Writes all of `bytes` to `fd`; false, with errno set, when it could not.
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(n, 0);
+    }
+    return true;
+}
+
 QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
 {
     return QByteArray::number(yyyymm) + ' ' + lmini::SettingKey(keyOf(track)).key().toLatin1() + ' ' + QByteArray::number(threshold);
@@ -146,23 +163,61 @@ QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
 
 } // namespace
 
-void BudgetWarningLedger::load(const QList<QByteArray> &lines)
+void BudgetWarningLedger::load(const QString &path, int yyyymm)
 {
-    m_lines.clear();
-    for (const QByteArray &line : lines)
-        if (!line.isEmpty())
-            m_lines.append(line);
+    m_month = yyyymm;
+    // The marks the month can have; any other line is left in the file.
+    QList<QByteArray> possible;
+    for (const BudgetTrack t : kTracks)
+        for (const int threshold : kBudgetThresholds)
+            possible.append(ledgerLine(yyyymm, t, threshold));
+    ForEachLineOfFile(path, [&](QByteArrayView line) {
+        if (possible.contains(line) && !m_marks.contains(line))
+            m_marks.append(line.toByteArray());
+    });
 }
 
 bool BudgetWarningLedger::given(int yyyymm, BudgetTrack track, int threshold) const
 {
-    return m_lines.contains(ledgerLine(yyyymm, track, threshold));
+    return m_marks.contains(ledgerLine(yyyymm, track, threshold));
 }
 
 void BudgetWarningLedger::markGiven(int yyyymm, BudgetTrack track, int threshold)
 {
     if (!given(yyyymm, track, threshold))
-        m_lines.append(ledgerLine(yyyymm, track, threshold));
+        m_marks.append(ledgerLine(yyyymm, track, threshold));
+}
+
+WriteResult BudgetWarningLedger::save(const QString &path) const
+{
+    return writeFileAtomicFrom(path, [&](int fd) {
+        QList<QByteArray> missing = m_marks;
+        QByteArray out;
+        bool written = true;
+        const auto flush = [&](qsizetype above) {
+            if (out.size() > above) {
+                written = written && writeAll(fd, out);
+                out.clear();
+            }
+        };
+        StreamedFile old(path);
+        const bool read = old.forEachLine([&](QByteArrayView line) {
+            if (line.isEmpty())
+                return;
+            missing.removeOne(line);
+            out.append(line);
+            out.append("\r\n", 2);
+            flush(256 * 1024);
+        });
+        if (old.opening() != FileOpening::Missing && !read)
+            return false; // errno tells the read's failure
+        for (const QByteArray &mark : std::as_const(missing)) {
+            out.append(mark);
+            out.append("\r\n", 2);
+        }
+        flush(0);
+        return written;
+    });
 }
 
 QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarningLedger &ledger)
@@ -190,13 +245,22 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
                                       const QByteArray &netOpenLine)
 {
     Check result;
-    if (!m_loaded) {
-        m_ledger.load(readLines(BudgetWarningsPath(m_dataDir)));
-        m_loaded = true;
-    }
     const int month = monthNumber(date);
-    refresh(m_logs[0], Track::Phone, month);
-    refresh(m_logs[1], Track::Net, month);
+    if (m_ledger.month() != month)
+        m_ledger.load(BudgetWarningsPath(m_dataDir), month);
+    // A log that changed is read again; two are read at the same time, as the summary reads them.
+    const bool phoneChanged = changed(m_logs[0], Track::Phone, month);
+    const bool netChanged = changed(m_logs[1], Track::Net, month);
+    std::thread netReader;
+    if (netChanged && phoneChanged)
+        netReader = std::thread([&] { readMonth(m_logs[1], Track::Net); });
+    else if (netChanged)
+        readMonth(m_logs[1], Track::Net);
+    if (phoneChanged)
+        readMonth(m_logs[0], Track::Phone);
+    if (netReader.joinable())
+        netReader.join();
+    m_logReads += int(phoneChanged) + int(netChanged);
     SummaryInput in;
     in.dataDir = m_dataDir;
     in.today = date;
@@ -206,38 +270,45 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
     result.figures = MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(m_dataDir)), summary, date);
     result.warnings = TakeDueWarnings(result.figures, m_ledger);
     if (!result.warnings.isEmpty() || m_unsaved) {
-        result.saved = writeLinesAtomic(BudgetWarningsPath(m_dataDir), m_ledger.lines());
+        result.saved = m_ledger.save(BudgetWarningsPath(m_dataDir));
         m_unsaved = !result.saved.ok;
     }
     return result;
 }
 
-void BudgetWatch::refresh(MonthLines &cache, Track track, int month)
+bool BudgetWatch::changed(MonthLines &cache, Track track, int month) const
 {
     const QFileInfo file(LogPath(m_dataDir, track));
     const bool exists = file.exists();
     const qint64 size = exists ? file.size() : -1;
     const qint64 changed = exists ? file.lastModified().toMSecsSinceEpoch() : 0;
     if (cache.month == month && cache.exists == exists && cache.size == size && cache.changed == changed)
-        return;
-    ++m_logReads;
+        return false;
     cache = MonthLines {size, changed, exists, month, false, {}};
-    const QByteArray log = readFileBytes(file.filePath(), &cache.readable);
-    const QByteArray prefix = QByteArray::number(month);
-    forEachSplitLine(log, [&](QByteArrayView line) {
+    return true;
+}
+
+void BudgetWatch::readMonth(MonthLines &cache, Track track) const
+{
+    // The log passes through a small buffer; only the month's lines are kept.
+    const QByteArray prefix = QByteArray::number(cache.month);
+    StreamedFile file(LogPath(m_dataDir, track));
+    cache.readable = file.forEachLine([&](QByteArrayView line) {
         if (line.startsWith(prefix)) {
             cache.lines.append(line);
             cache.lines.append("\r\n");
         }
-    });
+    }) && file.isOpen();
 }
 
 QString BudgetValueText(BudgetTrack track, double value)
 {
+    value = std::isnan(value) ? 0.0 : std::clamp(value, -kLargestShownValue, kLargestShownValue);
     if (track != BudgetTrack::Time)
         return FixedTwoDecimals(value);
-    const qint64 n = qint64(std::llround(value));
-    return QStringLiteral("%1:%2:%3")
+    const qint64 n = qint64(std::llround(std::fabs(value)));
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(value <= -0.5 ? QStringLiteral("-") : QString())
         .arg(n / 3600)
         .arg(int(n % 3600 / 60), 2, 10, QLatin1Char('0'))
         .arg(int(n % 60), 2, 10, QLatin1Char('0'));

@@ -28,13 +28,22 @@ constexpr int kBudgetTrackCount = 3;
 constexpr std::array<int, 3> kBudgetThresholds = {80, 90, 100};
 
 // The budgets as numbers: seconds for time (`Tid` is hours), kroner for the costs. A budget
-// that is missing, empty, not a number or not above 0 is none.
+// that is missing, empty, not a number, or outside kSmallestBudget..kLargestBudget is none.
 struct BudgetLimits {
     std::array<std::optional<double>, kBudgetTrackCount> limit;
 };
 
+// The limits of a budget in its own unit (hours, kroner): below 0,01 it shows as nothing, and
+// above a thousand million it is no limit at all.
+constexpr double kSmallestBudget = 0.01;
+constexpr double kLargestBudget = 1e9;
+// The figures as they are shown are kept within these: a percent, and a time (seconds) or an
+// amount, so that neither can overflow what shows them.
+constexpr double kLargestPercent = 1e6;
+constexpr double kLargestShownValue = 1e15;
+
 // A budget text as stored or typed ("12", "7,5", "7.5"), in its own unit; none when it is
-// empty, not a whole decimal amount, or not above 0.
+// empty, not a whole decimal amount, or outside kSmallestBudget..kLargestBudget.
 std::optional<double> BudgetAmount(const QString &text);
 // The three texts of `[BUDSJETT]` (hours, amounts) as limits (seconds, amounts).
 BudgetLimits BudgetLimitsOf(const std::array<QString, kBudgetTrackCount> &texts);
@@ -46,7 +55,7 @@ std::array<QString, kBudgetTrackCount> ReadBudgetTexts(const QString &dataDir);
 struct BudgetLine {
     std::optional<double> budget; // seconds or kroner; none without a budget
     double used = 0;
-    std::optional<double> percent; // used / budget x 100; none without a budget
+    std::optional<double> percent; // used / budget x 100, within +-kLargestPercent; none without a budget
     double projected = 0;          // used / days gone x days in the month
     QDate runsOut;                 // invalid when there is no budget or it lasts the month
 };
@@ -84,16 +93,25 @@ struct BudgetWarning {
 };
 
 // The warnings already given, as kept in `lm.bud`: one line "yyyymm Key percent" each
-// ("199609 Telefon 80"). Lines of other months and lines not understood are kept as they are.
+// ("199609 Telefon 80"). Only the marks of the months asked about are held; the file is read
+// and rewritten as a stream, so a file of any size costs no more memory than a small one. Its
+// other lines (other months, lines not understood) are kept as they are.
 class BudgetWarningLedger {
 public:
-    void load(const QList<QByteArray> &lines);
-    QList<QByteArray> lines() const { return m_lines; }
+    // Takes in the marks of month `yyyymm` from the file at `path` (those of months loaded
+    // before, and those marked since, stay).
+    void load(const QString &path, int yyyymm);
+    // The month last loaded; 0 before any.
+    int month() const { return m_month; }
     bool given(int yyyymm, BudgetTrack track, int threshold) const;
     void markGiven(int yyyymm, BudgetTrack track, int threshold);
+    // Replaces the file at `path` with its non-empty lines as they are, followed by the marks
+    // held that it lacks. A file that cannot be read to its end is left as it is.
+    [[nodiscard]] WriteResult save(const QString &path) const;
 
 private:
-    QList<QByteArray> m_lines;
+    int m_month = 0;
+    QList<QByteArray> m_marks; // a few a month
 };
 
 // The thresholds newly crossed in `figures`' month, marked as given in `ledger`. Several
@@ -132,20 +150,23 @@ private:
         bool readable = false;
         QByteArray lines; // the month's lines, each ending in CR LF
     };
-    void refresh(MonthLines &cache, Track track, int month);
+    // Whether the log is to be read again for `month`: it changed, or the month did. Then the
+    // cache is emptied for it.
+    bool changed(MonthLines &cache, Track track, int month) const;
+    void readMonth(MonthLines &cache, Track track) const;
 
     QString m_dataDir;
     std::array<MonthLines, 2> m_logs;
     int m_logReads = 0;
     BudgetWarningLedger m_ledger;
-    bool m_loaded = false;
     bool m_unsaved = false;
 };
 
 // The warning's text in language `code`: "Telefon: 80 % av månedens budsjett er brukt (…)."
 QString BudgetWarningTitle(int code);
 QString BudgetWarningText(const BudgetWarning &warning, int code);
-// A track's figure as the budget shows it: time h:mm:ss, amounts with two decimals.
+// A track's figure as the budget shows it: time h:mm:ss, amounts with two decimals; within
+// +-kLargestShownValue (an amount or a count of seconds).
 QString BudgetValueText(BudgetTrack track, double value);
 
 } // namespace linjemon

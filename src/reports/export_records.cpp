@@ -2,11 +2,12 @@
 
 #include "storage/data_dir.h"
 #include "storage/record_line.h"
+#include "storage/streamed_file.h"
 #include "storage/text_file.h"
 #include "tariff/pricing.h"
 
 #include <QFileInfo>
-#include <set>
+#include <algorithm>
 
 namespace linjemon {
 
@@ -17,9 +18,9 @@ bool inPeriod(int date, const ExportRequest &request)
     return request.firstDate <= date && date <= request.lastDate;
 }
 
-ExportRow rowOf(const RecordFields &rec, Track track, double cost)
+// Fills `row` from a record; the user's bytes reuse the row's buffer.
+void fillRow(ExportRow &row, const RecordFields &rec, Track track, double cost)
 {
-    ExportRow row;
     row.track = track;
     row.date = rec.date;
     row.startSeconds = rec.startSeconds;
@@ -28,80 +29,89 @@ ExportRow rowOf(const RecordFields &rec, Track track, double cost)
     row.tick = rec.tick;
     row.price = rec.price;
     row.startCost = rec.startCost;
-    if (track == Track::Net)
-        row.freeMinutes = rec.freeMinutes;
-    row.user = rec.user.toByteArray();
+    row.freeMinutes = track == Track::Net ? std::optional<int>(rec.freeMinutes) : std::nullopt;
+    if (QByteArrayView(row.user) != rec.user) {
+        row.user.resize(rec.user.size());
+        std::copy(rec.user.begin(), rec.user.end(), row.user.begin());
+    }
     row.cost = cost;
-    return row;
 }
 
-// Calls f(record) for every readable line of the user in file order.
-template<typename F>
-void forEachRecord(const QByteArray &log, Track track, const QByteArray &user, F &&f)
-{
-    forEachSplitLine(log, [&](QByteArrayView line) {
-        if (RecordDateNumber(line) < 0)
-            return;
+// Prices the records of one log in file order and hands on those of the period.
+//
+// Internet free minutes are counted per month of each year, so only the records of the
+// period's months matter to its rows: those are priced, in and before the period alike.
+class RowPricer {
+public:
+    RowPricer(const ExportRequest &request, Track track, const ExportRowSink &take)
+        : m_request(request)
+        , m_track(track)
+        , m_take(take)
+    { }
+
+    // Takes one line; false once the sink asked to stop.
+    bool line(QByteArrayView line)
+    {
+        const int date = RecordDateNumber(line);
+        if (date < 0 || date / 100 < m_request.firstDate / 100 || date / 100 > m_request.lastDate / 100)
+            return true;
         RecordFields rec;
-        if (!ParseRecordLine(line, track, rec))
-            return;
-        if (!user.isEmpty() && rec.user != QByteArrayView(user))
-            return;
-        f(rec);
-    });
-}
+        if (!ParseRecordLine(line, m_track, rec))
+            return true;
+        if (!m_request.user.isEmpty() && rec.user != QByteArrayView(m_request.user))
+            return true;
+        const bool phone = m_track == Track::Phone;
+        if (phone && !inPeriod(rec.date, m_request))
+            return true;
+        const double cost = phone ? PhoneRecordCost(rec) : InternetRecordCost(rec, m_freeMinutes, NetReader::Summary);
+        if (!inPeriod(rec.date, m_request))
+            return true;
+        fillRow(m_row, rec, m_track, cost);
+        return m_take(m_row);
+    }
 
-void phoneRows(std::vector<ExportRow> &rows, const ExportRequest &request, const QByteArray &log)
-{
-    forEachRecord(log, Track::Phone, request.user, [&](const RecordFields &rec) {
-        if (inPeriod(rec.date, request))
-            rows.push_back(rowOf(rec, Track::Phone, PhoneRecordCost(rec)));
-    });
-}
+private:
+    const ExportRequest &m_request;
+    Track m_track;
+    const ExportRowSink &m_take;
+    FreeMinuteLedger m_freeMinutes;
+    ExportRow m_row;
+};
 
-// The months (yyyymm) that hold a record of the period: their free minutes are counted from
-// the first record of the month, in or before the period.
-std::set<int> periodMonths(const ExportRequest &request, const QByteArray &log)
+// Streams one log to `take`; false once the sink asked to stop. A log that exists but cannot
+// be read is named in `unreadable`.
+bool streamLog(const QString &path, Track track, const ExportRequest &request, const ExportRowSink &take,
+               QStringList &unreadable)
 {
-    std::set<int> months;
-    forEachRecord(log, Track::Net, request.user, [&](const RecordFields &rec) {
-        if (inPeriod(rec.date, request))
-            months.insert(rec.date / 100);
+    RowPricer pricer(request, track, take);
+    bool going = true;
+    StreamedFile file(path);
+    const bool read = file.forEachLine([&](QByteArrayView line) {
+        if (going)
+            going = pricer.line(line);
     });
-    return months;
-}
-
-void netRows(std::vector<ExportRow> &rows, const ExportRequest &request, const QByteArray &log)
-{
-    const std::set<int> months = periodMonths(request, log);
-    FreeMinuteLedger freeMinutes;
-    forEachRecord(log, Track::Net, request.user, [&](const RecordFields &rec) {
-        if (!months.contains(rec.date / 100))
-            return;
-        const double cost = InternetRecordCost(rec, freeMinutes, NetReader::Summary);
-        if (inPeriod(rec.date, request))
-            rows.push_back(rowOf(rec, Track::Net, cost));
-    });
-}
-
-// The log's bytes; a log that exists but cannot be read is named in `unreadable`.
-QByteArray readLog(const QString &path, QStringList &unreadable)
-{
-    bool readable = false;
-    QByteArray bytes = readFileBytes(path, &readable);
-    if (!readable && QFileInfo::exists(path))
+    if (file.opening() == FileOpening::Unreadable || (file.isOpen() && !read))
         unreadable << path;
-    return bytes;
+    return going;
 }
 
 } // namespace
 
+QStringList StreamExportRecords(const ExportRequest &request, const ExportRowSink &take)
+{
+    QStringList unreadable;
+    if (streamLog(PhoneLogPath(request.dataDir), Track::Phone, request, take, unreadable))
+        streamLog(NetLogPath(request.dataDir), Track::Net, request, take, unreadable);
+    return unreadable;
+}
+
 ExportResult ExportRecords(const ExportRequest &request)
 {
     ExportResult result;
-    // One log in memory at a time.
-    phoneRows(result.rows, request, readLog(PhoneLogPath(request.dataDir), result.unreadable));
-    netRows(result.rows, request, readLog(NetLogPath(request.dataDir), result.unreadable));
+    result.unreadable = StreamExportRecords(request, [&](const ExportRow &row) {
+        result.rows.push_back(row);
+        return true;
+    });
     return result;
 }
 
@@ -109,8 +119,14 @@ std::vector<ExportRow> ExportRecords(const ExportRequest &request, const QByteAr
                                      const QByteArray &netLog)
 {
     std::vector<ExportRow> rows;
-    phoneRows(rows, request, phoneLog);
-    netRows(rows, request, netLog);
+    const ExportRowSink take = [&](const ExportRow &row) {
+        rows.push_back(row);
+        return true;
+    };
+    for (const Track track : {Track::Phone, Track::Net}) {
+        RowPricer pricer(request, track, take);
+        forEachSplitLine(track == Track::Phone ? phoneLog : netLog, [&](QByteArrayView line) { pricer.line(line); });
+    }
     return rows;
 }
 

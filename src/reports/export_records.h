@@ -7,11 +7,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace linjemon {
 
+// One record as `export` writes it. A new field is added here and in the writer's column table
+// (app/export_command.cpp).
 struct ExportRow {
     Track track = Track::Phone;
     int date = 0;         // yyyymmdd
@@ -37,6 +41,12 @@ struct ExportResult {
     std::vector<ExportRow> rows; // telephone log first, each log in file order
     QStringList unreadable;      // logs that exist but could not be read
 };
+
+// Calls `take(row)` for each row of the request as soon as it is priced, in the order of
+// ExportResult::rows, reading each log through a small buffer; `row` is valid during the call.
+// `take` returns false to stop. Returns the logs that exist but could not be read.
+using ExportRowSink = std::function<bool(const ExportRow &row)>;
+QStringList StreamExportRecords(const ExportRequest &request, const ExportRowSink &take);
 
 // The rows of the request. A log that does not exist has no rows; lines the readers skip
 // (date or times not digits, tick length not a whole number) are left out here too.

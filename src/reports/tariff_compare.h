@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,12 +87,18 @@ struct CompareRequest {
 };
 
 // The amounts of one log: the recorded cost first, then each tariff in `tariffs` re-priced,
-// cheapest first (equal amounts keep the order of `tariffs`). Records dated in the range are
-// counted; the free minutes are counted from the first day of the range's first month.
+// cheapest first (equal amounts keep the order of `tariffs`). The free minutes are counted from
+// the first day of the range's first month.
+//
+// The recorded cost is that of the records dated in the range, priced in file order as the
+// summary prices them. A re-priced piece of a Session counts where the recorded record it starts
+// in counts, and takes the free minutes of that record's month: a Session recorded on 31 May
+// that runs into 1 June counts in May for every tariff, so that each row covers the same time.
 QList<CompareRow> CompareLog(const QByteArray &log, Track track, const CompareRequest &request,
                              const QList<Tariff> &tariffs, const QString &active);
 
-// The whole comparison: `lm.ini` and both logs of the data directory.
-CompareResult CompareTariffs(const CompareRequest &request);
+// The whole comparison: `lm.ini` and both logs of the data directory, each streamed once (twice
+// when its lines are out of order). `progress` (optional) is told 0..100 as the bytes pass.
+CompareResult CompareTariffs(const CompareRequest &request, const std::function<void(int)> &progress = {});
 
 } // namespace linjemon

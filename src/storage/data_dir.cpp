@@ -14,21 +14,41 @@
 namespace linjemon {
 
 namespace {
-QString inDir(const QString &dataDir, const char *name) { return QDir(dataDir).filePath(QLatin1String(name)); }
+
+// Every file the program keeps in a data directory, by the name of its path function. The
+// leftover cleaner knows them from here: a file added is added here or has no path.
+enum class DataFile { Settings, Snapshot, PhoneLog, NetLog, PhonePending, NetPending, PhoneBackup, NetBackup,
+                      PhoneResetBackup, NetResetBackup, OldDataCopy, BudgetWarnings, Count };
+constexpr const char *kDataFileNames[int(DataFile::Count)] = {
+    "lm.ini", "temp.ini", "lm.tlf", "lm.isp", "lm.txx", "lm.ixx", "lm.tb", "lm.ib", "lm.tbk", "lm.ibk", "lm.old", "lm.bud"};
+
+QString inDir(const QString &dataDir, DataFile file)
+{
+    return QDir(dataDir).filePath(QLatin1String(kDataFileNames[int(file)]));
+}
+
 } // namespace
 
-QString SettingsPath(const QString &dataDir) { return inDir(dataDir, "lm.ini"); }
-QString SnapshotPath(const QString &dataDir) { return inDir(dataDir, "temp.ini"); }
-QString PhoneLogPath(const QString &dataDir) { return inDir(dataDir, "lm.tlf"); }
-QString NetLogPath(const QString &dataDir) { return inDir(dataDir, "lm.isp"); }
-QString PhonePendingPath(const QString &dataDir) { return inDir(dataDir, "lm.txx"); }
-QString NetPendingPath(const QString &dataDir) { return inDir(dataDir, "lm.ixx"); }
-QString PhoneBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.tb"); }
-QString NetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ib"); }
-QString PhoneResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.tbk"); }
-QString NetResetBackupPath(const QString &dataDir) { return inDir(dataDir, "lm.ibk"); }
-QString OldDataCopyPath(const QString &dataDir) { return inDir(dataDir, "lm.old"); }
-QString BudgetWarningsPath(const QString &dataDir) { return inDir(dataDir, "lm.bud"); }
+QString SettingsPath(const QString &dataDir) { return inDir(dataDir, DataFile::Settings); }
+QString SnapshotPath(const QString &dataDir) { return inDir(dataDir, DataFile::Snapshot); }
+QString PhoneLogPath(const QString &dataDir) { return inDir(dataDir, DataFile::PhoneLog); }
+QString NetLogPath(const QString &dataDir) { return inDir(dataDir, DataFile::NetLog); }
+QString PhonePendingPath(const QString &dataDir) { return inDir(dataDir, DataFile::PhonePending); }
+QString NetPendingPath(const QString &dataDir) { return inDir(dataDir, DataFile::NetPending); }
+QString PhoneBackupPath(const QString &dataDir) { return inDir(dataDir, DataFile::PhoneBackup); }
+QString NetBackupPath(const QString &dataDir) { return inDir(dataDir, DataFile::NetBackup); }
+QString PhoneResetBackupPath(const QString &dataDir) { return inDir(dataDir, DataFile::PhoneResetBackup); }
+QString NetResetBackupPath(const QString &dataDir) { return inDir(dataDir, DataFile::NetResetBackup); }
+QString OldDataCopyPath(const QString &dataDir) { return inDir(dataDir, DataFile::OldDataCopy); }
+QString BudgetWarningsPath(const QString &dataDir) { return inDir(dataDir, DataFile::BudgetWarnings); }
+
+QStringList DataFileNames()
+{
+    QStringList names;
+    for (const char *name : kDataFileNames)
+        names.append(QLatin1String(name));
+    return names;
+}
 
 QString LogPath(const QString &dataDir, Track track)
 {
@@ -199,16 +219,17 @@ QString ResolveDataDir()
 
 QStringList RemoveLeftoverTempFiles(const QString &dataDir)
 {
-    static const QStringList kOwn {QStringLiteral("lm.ini"), QStringLiteral("temp.ini"), QStringLiteral("lm.tlf"),
-                                   QStringLiteral("lm.isp"), QStringLiteral("lm.txx"), QStringLiteral("lm.ixx"),
-                                   QStringLiteral("lm.tb"), QStringLiteral("lm.ib"), QStringLiteral("lm.tbk"),
-                                   QStringLiteral("lm.ibk"), QStringLiteral("lm.old")};
+    return RemoveLeftoverTempFiles(dataDir, DataFileNames());
+}
+
+QStringList RemoveLeftoverTempFiles(const QString &dirPath, const QStringList &fileNames)
+{
     QStringList removed;
-    const QDir dir(dataDir);
+    const QDir dir(dirPath);
     const QStringList names = dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         QString target;
-        if (!isAtomicTempName(name, &target) || !kOwn.contains(target))
+        if (!isAtomicTempName(name, &target) || !fileNames.contains(target))
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st;

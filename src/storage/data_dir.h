@@ -25,6 +25,8 @@ QString NetResetBackupPath(const QString &dataDir);   // lm.ibk
 QString OldDataCopyPath(const QString &dataDir);      // lm.old
 QString BudgetWarningsPath(const QString &dataDir);   // lm.bud: budget warnings already given
 QString LogPath(const QString &dataDir, Track track);
+// The names of all the files above.
+QStringList DataFileNames();
 QString PendingPath(const QString &dataDir, Track track);
 
 // The per-user settings file: $XDG_CONFIG_HOME/Linjemon.conf (~/.config/Linjemon.conf); empty
@@ -66,6 +68,9 @@ QString ResolveDataDir();
 // regular files of that pattern go. Call it only while holding the data directory's lock.
 // Returns the names removed.
 QStringList RemoveLeftoverTempFiles(const QString &dataDir);
+// The same in `dir` for the temporary files of `fileNames` (a rescue directory, the autostart
+// folder).
+QStringList RemoveLeftoverTempFiles(const QString &dir, const QStringList &fileNames);
 
 // Where the lines go that the data directory cannot take (it is read-only or full), in the order
 // they are tried: a directory of its own for each data directory under $XDG_STATE_HOME/Linjemon/

@@ -2,7 +2,10 @@
 
 #include "storage/text_file.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace linjemon {
@@ -38,19 +41,26 @@ double readDecimal(QByteArrayView text, qsizetype &used, int &digits)
     used = digits > 0 ? i : 0;
     if (digits == 0)
         return 0;
-    // from_chars wants a point, no plus sign and no trailing point.
-    char buf[80];
-    qsizetype n = 0;
-    for (qsizetype k = 0; k < i && n < qsizetype(sizeof buf); ++k) {
-        const char c = text[k];
-        if (c == '+')
-            continue;
-        buf[n++] = c == ',' ? '.' : c;
+    // from_chars wants a point, no plus sign and no trailing point. Every digit counts: a long
+    // text is not cut ("000...0001" is 1), and leading zeros are left out.
+    QVarLengthArray<char, 80> buf;
+    qsizetype k = 0;
+    if (text[0] == '-' || text[0] == '+') {
+        if (text[0] == '-')
+            buf.append('-');
+        k = 1;
     }
-    if (n > 0 && buf[n - 1] == '.')
-        --n;
+    while (k + 1 < i && text[k] == '0' && isDigit(text[k + 1]))
+        ++k;
+    const bool wholePart = text[k] >= '1' && text[k] <= '9'; // not below 1
+    for (; k < i; ++k)
+        buf.append(text[k] == ',' ? '.' : text[k]);
+    if (!buf.isEmpty() && buf.back() == '.')
+        buf.removeLast();
     double value = 0;
-    std::from_chars(buf, buf + n, value);
+    const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), value);
+    if (res.ec == std::errc::result_out_of_range) // too large, or too small to be told from 0
+        value = wholePart ? (buf[0] == '-' ? -HUGE_VAL : HUGE_VAL) : 0.0;
     return value;
 }
 

@@ -9,7 +9,8 @@
 namespace linjemon {
 
 // A decimal amount: the first "," counts as ".", and the text is read as far as it converts
-// (an optional sign, digits, a point, digits). Nothing convertible gives 0.
+// (an optional sign, digits, a point, digits), every digit of it however long the text. Nothing
+// convertible gives 0; an amount too large for a double gives an infinity.
 double DecimalPrefix(QByteArrayView text);
 double DecimalPrefix(const QString &text);
 

@@ -54,6 +54,10 @@ private slots:
     void garbageGivesFiguresNotACrash();
     void outputNotWritten_data();
     void outputNotWritten();
+    void exportNotWritten_data();
+    void exportNotWritten();
+    void exportBytes_data();
+    void exportBytes();
     void datesPastTheLastYear_data();
     void datesPastTheLastYear();
     void dataFilesAreNotWritten();
@@ -246,6 +250,71 @@ void TestReportCommand::outputNotWritten()
     // One line of its own (Qt may warn of the environment besides).
     QCOMPARE(err.count("linjemon report:"), 1);
     QVERIFY2(err.contains("linjemon report: cannot write") && err.contains("No space left"), err.constData());
+}
+
+// The export writes each record as it is priced: a write that fails, at the end or after
+// megabytes already went out, is a failure all the same.
+void TestReportCommand::exportNotWritten_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("CSV, a few records") << "--csv" << 3;
+    QTest::newRow("JSON, a few records") << "--json" << 3;
+    QTest::newRow("CSV, megabytes") << "--csv" << 40000;
+    QTest::newRow("JSON, megabytes") << "--json" << 40000;
+}
+
+void TestReportCommand::exportNotWritten()
+{
+    QFETCH(QString, format);
+    QFETCH(int, lines);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.tlf"), QByteArray("19960917 150000 151000 60 0,22 0,60 PER\r\n").repeated(lines));
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(qEnvironmentVariable("LINJEMON_BINARY"), {QStringLiteral("export"), format, QStringLiteral("--data-dir"), dir.path()});
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray err = p.readAllStandardError();
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(err.count("linjemon export:"), 1);
+    QVERIFY2(err.contains("linjemon export: cannot write") && err.contains("No space left"), err.constData());
+}
+
+// The bytes of one exported record, CSV and JSON: numbers in their shortest form (a decimal
+// comma in CSV), a user quoted or escaped where it must be, a no-break space as a space.
+void TestReportCommand::exportBytes_data()
+{
+    QTest::addColumn<QByteArray>("line"); // of the telephone log
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("plain") << QByteArray("19960917 150000 151000 60 0,22 0,60 PER")
+                           << QByteArray("phone;19960917;150000;151000;600;60;0,22;0,6;;PER;2,8\r\n")
+                           << QByteArray(R"({"track":"phone","date":"19960917","start":"150000","end":"151000","seconds":600,"tick":60,"price":0.22,"startCost":0.6,"freeMinutes":null,"user":"PER","cost":2.8})");
+    QTest::newRow("past midnight, tiny and huge") << QByteArray("19960917 235959 000001 1 0,000001 123456789012345678 KARI")
+                                                  << QByteArray("phone;19960917;235959;000001;2;1;1e-06;123456789012345680;;KARI;123456789012345680\r\n")
+                                                  << QByteArray(R"({"track":"phone","date":"19960917","start":"235959","end":"000001","seconds":2,"tick":1,"price":1e-06,"startCost":123456789012345680,"freeMinutes":null,"user":"KARI","cost":123456789012345680})");
+    QTest::newRow("user to quote") << QByteArray("19960917 150000 150100 60 1 0 Bj\xf8rn;\"\xc5\"\xa0\xd8\\")
+                                   << QByteArray("phone;19960917;150000;150100;60;60;1;0;;\"Bj\xc3\xb8rn;\"\"\xc3\x85\"\" \xc3\x98\\\";1\r\n")
+                                   << QByteArray("{\"track\":\"phone\",\"date\":\"19960917\",\"start\":\"150000\",\"end\":\"150100\",\"seconds\":60,\"tick\":60,"
+                                                 "\"price\":1,\"startCost\":0,\"freeMinutes\":null,\"user\":\"Bj\xc3\xb8rn;\\\"\xc3\x85\\\" \xc3\x98\\\\\",\"cost\":1}");
+}
+
+void TestReportCommand::exportBytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, csv);
+    QFETCH(QByteArray, json);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.tlf"), line + "\r\n");
+    const QStringList base {QStringLiteral("export"), QStringLiteral("--data-dir"), dir.path()};
+    const Run c = RunProgram(base + QStringList {QStringLiteral("--csv")});
+    QCOMPARE(c.exitCode, 0);
+    QCOMPARE(c.out, "track;date;start;end;seconds;tick;price;startCost;freeMinutes;user;cost\r\n" + csv);
+    const Run j = RunProgram(base + QStringList {QStringLiteral("--json")});
+    QCOMPARE(j.exitCode, 0);
+    QCOMPARE(j.out, "{\"schema\":1,\"records\":[" + json + "]}\n");
 }
 
 // The record dates have four-digit years: a view that would run past 9999-12-31 is refused

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The tray program with no display at all: a watched program (a copy of `sleep` started under
 # the watched name) makes a Session, recorded as with a tray; pending records are merged at the
-# start, SIGTERM commits an open Session, the lock keeps out a second program, and with only
-# window titles set the program refuses to start as before.
+# start, SIGTERM commits an open Session, the lock keeps out a second program, with only
+# window titles set the program refuses to start as before, and a stderr nobody reads any more
+# costs only the text written to it.
 . "$(dirname "$0")/lib.sh" "$@"
 
 WATCHED="lmdialer$$"
@@ -49,4 +50,27 @@ down
 check "exit status after SIGTERM online" "0" "$STATUS"
 check "line at SIGTERM" "20240611 140000 140020 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 check "no window, no tray said" "0" "$(grep -c 'system tray' "$WORK/err.log")"
+
+# 5. stderr a pipe whose reader has gone: the budget warning of the first tick is lost text,
+#    and the Session that follows is recorded.
+write_watch_ini "Program2=$WATCHED"
+crlf "" "[BUDSJETT]" "Telefon=0,5" >>"$DATA/lm.ini"
+OLD="20240601 100000 100500 60 1,10 0,75 (ALLE)"
+crlf "$OLD" >"$DATA/lm.tlf"
+rm -f "$DATA/lm.bud"
+set_clock "2024-06-11 15:00:00"
+program_command
+"${CMD[@]}" >"$WORK/out.log" 2> >(exit 0) &
+PROG=$!
+wait_for '[ -s "$DATA/lm.bud" ]' # the warning is due: told, if only to a closed pipe
+up
+tick
+set_clock "2024-06-11 15:00:40"
+tick
+check "running after a warning to a closed stderr" yes "$(alive)"
+stop_program
+down
+check "exit status with a closed stderr" "0" "$STATUS"
+check "the Session after the warning" "$OLD
+20240611 150000 150040 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 finish

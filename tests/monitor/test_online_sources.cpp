@@ -65,48 +65,75 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("comm");
         QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("matches");
         QTest::newRow("comm") << "pppd"
                               << "pppd"
-                              << "" << true;
+                              << "" << "" << true;
         QTest::newRow("exe of a renamed process") << "python3.11"
                                                   << "dialer"
-                                                  << "python3.11" << true;
+                                                  << "python3.11" << "" << true;
         QTest::newRow("comm of a script") << "dialer"
                                           << "dialer"
-                                          << "python3.11" << true;
+                                          << "python3.11" << "" << true;
         QTest::newRow("prefix on exe") << "python3*"
                                        << "dialer"
-                                       << "python3.11" << true;
+                                       << "python3.11" << "" << true;
         QTest::newRow("neither") << "pppd"
                                  << "bash"
-                                 << "bash" << false;
+                                 << "bash" << "" << false;
         QTest::newRow("long name, comm cut to 15") << "ModemManagerHelper"
                                                    << "ModemManagerHel"
-                                                   << "" << true;
+                                                   << "" << "" << true;
         QTest::newRow("long prefix, comm cut") << "ModemManagerHelper*"
                                                << "ModemManagerHel"
-                                               << "" << true;
+                                               << "" << "" << true;
         QTest::newRow("long name, other comm") << "ModemManagerHelper"
                                                << "ModemManagerXyz"
-                                               << "" << false;
+                                               << "" << "" << false;
         QTest::newRow("comm of 14 is not cut") << "ModemManagerHelper"
                                                << "ModemManagerHe"
-                                               << "" << false;
+                                               << "" << "" << false;
         QTest::newRow("name of 15 needs all") << "ModemManagerHe1"
                                               << "ModemManagerHel"
-                                              << "" << false;
+                                              << "" << "" << false;
+        // Another program with the same 15 first characters is not the one watched.
+        QTest::newRow("long name, another executable") << "lmh2-long-name-dialer"
+                                                       << "lmh2-long-name-"
+                                                       << "lmh2-long-name-OTHER"
+                                                       << "lmh2-long-name-OTHER" << false;
+        QTest::newRow("long name, another command, no executable") << "lmh2-long-name-dialer"
+                                                                   << "lmh2-long-name-"
+                                                                   << ""
+                                                                   << "lmh2-long-name-OTHER" << false;
+        QTest::newRow("long name by its executable") << "lmh2-long-name-dialer"
+                                                     << "lmh2-long-name-"
+                                                     << "lmh2-long-name-dialer"
+                                                     << "lmh2-long-name-dialer" << true;
+        QTest::newRow("long name by its command, no executable") << "lmh2-long-name-dialer"
+                                                                 << "lmh2-long-name-"
+                                                                 << ""
+                                                                 << "lmh2-long-name-dialer" << true;
+        QTest::newRow("long script under its interpreter") << "lmh2-long-name-script"
+                                                           << "lmh2-long-name-"
+                                                           << "bash"
+                                                           << "lmh2-long-name-script" << true;
+        QTest::newRow("long prefix, another executable") << "lmh2-long-name-d*"
+                                                         << "lmh2-long-name-"
+                                                         << "lmh2-long-name-OTHER"
+                                                         << "lmh2-long-name-OTHER" << false;
         QTest::newRow("empty pattern") << ""
                                        << "pppd"
-                                       << "" << false;
+                                       << "" << "" << false;
     }
     void programMatches()
     {
         QFETCH(QString, pattern);
         QFETCH(QString, comm);
         QFETCH(QString, exe);
+        QFETCH(QString, command);
         QFETCH(bool, matches);
-        QCOMPARE(ProgramMatches(pattern, ProcessNames {comm, exe}), matches);
+        QCOMPARE(ProgramMatches(pattern, ProcessNames {comm, exe, command}), matches);
     }
 
     void interfaceOnline_data()

@@ -83,21 +83,38 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
-    // The rule: XDG_CONFIG_HOME counts only as an absolute path.
+    // The rule: XDG_CONFIG_HOME counts only as an absolute path, and so does HOME; without
+    // either there is no entry (nothing is made under "/").
     void configHome_data()
     {
         QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("absolute") << QByteArray("/x/conf") << "/x/conf/autostart/linjemon.desktop";
-        QTest::newRow("relative is ignored") << QByteArray("conf") << QDir::homePath() + "/.config/autostart/linjemon.desktop";
-        QTest::newRow("empty") << QByteArray("") << QDir::homePath() + "/.config/autostart/linjemon.desktop";
+        QTest::newRow("absolute") << QByteArray("/x/conf") << QByteArray("/h") << "/x/conf/autostart/linjemon.desktop";
+        QTest::newRow("relative is ignored") << QByteArray("conf") << QByteArray("/h") << "/h/.config/autostart/linjemon.desktop";
+        QTest::newRow("empty") << QByteArray("") << QByteArray("/h") << "/h/.config/autostart/linjemon.desktop";
+        QTest::newRow("absolute, no home") << QByteArray("/x/conf") << QByteArray() << "/x/conf/autostart/linjemon.desktop";
+        QTest::newRow("neither") << QByteArray() << QByteArray() << "";
+        QTest::newRow("relative home") << QByteArray() << QByteArray("h") << "";
     }
     void configHome()
     {
         QFETCH(QByteArray, xdg);
+        QFETCH(QByteArray, home);
+        const QByteArray homeBefore = qgetenv("HOME");
         qputenv("XDG_CONFIG_HOME", xdg);
-        QTEST(AutostartFilePath(), "expected");
+        if (home.isNull())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        const QString path = AutostartFilePath();
+        // Only where there is no entry is one asked for: the others would be made for real.
+        const QString refused = path.isEmpty() ? XdgAutostart(QStringLiteral("/usr/bin/linjemon")).setOn(true) : QString();
+        qputenv("HOME", homeBefore);
         qunsetenv("XDG_CONFIG_HOME");
+        QTEST(path, "expected");
+        if (path.isEmpty())
+            QVERIFY2(refused.contains(u"neither HOME nor XDG_CONFIG_HOME"), qPrintable(refused));
     }
 
     // The program's path as one argument of the Exec key.

@@ -53,13 +53,17 @@ public:
     QList<ProcessNames> processes() override { return list; }
 };
 
-// A folder laid out as /proc: numeric folders with `comm` and an `exe` link.
-void addProcess(const TempDataDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget)
+// A folder laid out as /proc: numeric folders with `comm`, an `exe` link and a `cmdline`.
+void addProcess(const TempDataDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget,
+                const QByteArray &cmdline = {})
 {
     QDir(root.path()).mkpath(pid);
     QFile f(root.file(pid + QStringLiteral("/comm")));
     if (f.open(QIODevice::WriteOnly))
         f.write(comm + '\n');
+    QFile c(root.file(pid + QStringLiteral("/cmdline")));
+    if (!cmdline.isNull() && c.open(QIODevice::WriteOnly))
+        c.write(cmdline);
     if (!exeTarget.isEmpty())
         QFile::link(exeTarget, root.file(pid + QStringLiteral("/exe")));
 }
@@ -145,6 +149,9 @@ private slots:
         QTest::newRow("prefix") << "modem*" << true;
         QTest::newRow("not a process folder") << "self" << false;
         QTest::newRow("nothing of that name") << "ssh" << false;
+        QTest::newRow("a long name: another with the same 15 first") << "lmh2-long-name-dialer" << false;
+        QTest::newRow("a long name by the name started under") << "lmh2-long-name-OTHER" << true;
+        QTest::newRow("a long script under its interpreter") << "lmh2-long-name-script" << true;
     }
     void procScan()
     {
@@ -156,6 +163,9 @@ private slots:
         addProcess(root, QStringLiteral("977"), "dialer", QStringLiteral("/usr/bin/python3.11"));
         addProcess(root, QStringLiteral("978"), "dial", QStringLiteral("/usr/bin/wvdial (deleted)"));
         addProcess(root, QStringLiteral("979"), "modemwatch", QString());
+        addProcess(root, QStringLiteral("980"), "lmh2-long-name-", QString(), QByteArray("lmh2-long-name-OTHER\0-v\0", 24));
+        addProcess(root, QStringLiteral("981"), "lmh2-long-name-", QString(),
+                   QByteArray("/bin/sh\0/home/per/lmh2-long-name-script\0", 40));
         addProcess(root, QStringLiteral("self"), "self", QString());
         ProcFsProcessList list(root.path());
         QCOMPARE(list.anyRuns({QString(), pattern}), runs);

@@ -1,6 +1,7 @@
 // The tariff comparison: Sessions split at another group's band edges, a log the Monitor wrote
 // priced again by its own group, and a small data directory worked out by hand.
 #include "monitor/monitor.h"
+#include "reports/summary_figures.h"
 #include "reports/tariff_compare.h"
 #include "support/temp_data_dir.h"
 
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using namespace linjemon;
+using linjemon::testsupport::crlf;
 using linjemon::testsupport::TempDataDir;
 
 namespace {
@@ -40,6 +42,24 @@ const CompareRow *row(const QList<CompareRow> &rows, const QString &name)
     return nullptr;
 }
 
+// Groups and providers whose bands change at midnight between a weekday and the weekend: Flat
+// costs 1 a minute every day, Helg 1 on weekdays and 2 at the weekend; NettHelg 0,50 and 1
+// with 30 free minutes a month.
+const QByteArray kEdgeIni = "[TAKSTER]\r\nFlat=\r\nHelg=\r\n\r\n[TELE]\r\nAktiv=Flat\r\n\r\n"
+                            "[Flat]\r\nStart=0\r\nTid1=0000/2359/60/1/1/1/1\r\n\r\n"
+                            "[Helg]\r\nStart=0\r\nTid1=0000/2359/60/1/1/0/0\r\nTid2=0000/2359/60/2/0/1/1\r\n\r\n"
+                            "[LEVERANDOR]\r\nNettHelg=\r\n\r\n[INTERNET]\r\nBetaler=1\r\nAktiv=NettHelg\r\n\r\n"
+                            "[NettHelg]\r\nFritot=30\r\nStart=0\r\n"
+                            "Tid1=0000/2359/60/0,5/30/1/0/0\r\nTid2=0000/2359/60/1/30/0/1/1\r\n\r\n";
+
+double amountOf(const QList<CompareRow> &rows, const QString &name)
+{
+    if (name.isEmpty())
+        return rows.isEmpty() ? -1 : rows[0].amount;
+    const CompareRow *r = row(rows, name);
+    return r ? r->amount : -1;
+}
+
 } // namespace
 
 class TestTariffCompare : public QObject {
@@ -52,6 +72,10 @@ private slots:
     void handComputed_data();
     void handComputed();
     void activeGroupReproducesWhatTheMonitorWrote();
+    void piecesCountInTheirRecordsPeriod_data();
+    void piecesCountInTheirRecordsPeriod();
+    void recordedFreeMinutesInFileOrder_data();
+    void recordedFreeMinutesInFileOrder();
 };
 
 void TestTariffCompare::splitAtBandEdges_data()
@@ -189,6 +213,83 @@ void TestTariffCompare::activeGroupReproducesWhatTheMonitorWrote()
     QCOMPARE(lokal->difference, 0.0);
     QCOMPARE(nett->amount, r.internet[0].amount);
     QVERIFY(row(r.phone, QStringLiteral("Annen"))->amount != r.phone[0].amount);
+}
+
+void TestTariffCompare::piecesCountInTheirRecordsPeriod_data()
+{
+    QTest::addColumn<QByteArray>("phoneLog");
+    QTest::addColumn<QByteArray>("netLog");
+    QTest::addColumn<QDate>("month");
+    QTest::addColumn<int>("track");
+    QTest::addColumn<QString>("name"); // empty: as recorded
+    QTest::addColumn<double>("amount");
+
+    // 31 May 1996 is a Friday, 1 June a Saturday; 30 June a Sunday, 1 July a Monday.
+    const QByteArray overMidnight = crlf({"19960531 235000 001000 60 1 0 PER"});
+    QTest::newRow("recorded in May") << overMidnight << QByteArray() << QDate(1996, 5, 1) << 0 << QString() << 20.0;
+    // Helg: 10 weekday minutes at 1 and 10 Saturday minutes at 2, all in May.
+    QTest::newRow("re-priced in May") << overMidnight << QByteArray() << QDate(1996, 5, 1) << 0 << "Helg" << 30.0;
+    QTest::newRow("nothing re-priced in June") << overMidnight << QByteArray() << QDate(1996, 6, 1) << 0 << "Helg" << 0.0;
+    QTest::newRow("no split, nothing in June") << overMidnight << QByteArray() << QDate(1996, 6, 1) << 0 << "Flat" << 0.0;
+    // A Session of two records, one each side of midnight: each piece where its record is.
+    const QByteArray twoRecords = crlf({"19960630 235000 000000 60 1 0 PER", "19960701 000000 001000 60 1 0 PER"});
+    QTest::newRow("two records, June") << twoRecords << QByteArray() << QDate(1996, 6, 1) << 0 << "Helg" << 20.0;
+    QTest::newRow("two records, July") << twoRecords << QByteArray() << QDate(1996, 7, 1) << 0 << "Helg" << 10.0;
+    // An hour over midnight: 30 free minutes of May on the Friday half, the Saturday half paid.
+    const QByteArray netHour = crlf({"19960531 233000 003000 60 0,5 0 30 PER"});
+    QTest::newRow("internet recorded in May") << QByteArray() << netHour << QDate(1996, 5, 1) << 1 << QString() << 15.0;
+    QTest::newRow("May's free minutes") << QByteArray() << netHour << QDate(1996, 5, 1) << 1 << "NettHelg" << 30.0;
+    QTest::newRow("internet, nothing in June") << QByteArray() << netHour << QDate(1996, 6, 1) << 1 << "NettHelg" << 0.0;
+}
+
+void TestTariffCompare::piecesCountInTheirRecordsPeriod()
+{
+    QFETCH(QByteArray, phoneLog);
+    QFETCH(QByteArray, netLog);
+    QFETCH(QDate, month);
+    QFETCH(int, track);
+    QFETCH(QString, name);
+    QFETCH(double, amount);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), kEdgeIni);
+    dir.write(QStringLiteral("lm.tlf"), phoneLog);
+    dir.write(QStringLiteral("lm.isp"), netLog);
+    const CompareResult r = CompareTariffs(CompareRequest {dir.path(), MonthRange(month), {}});
+    QCOMPARE(amountOf(track == 0 ? r.phone : r.internet, name), amount);
+}
+
+void TestTariffCompare::recordedFreeMinutesInFileOrder_data()
+{
+    QTest::addColumn<QByteArray>("netLog");
+    QTest::addColumn<double>("recorded");
+    QTest::addColumn<double>("nettHelg");
+
+    // 30 free minutes: the 40 minutes at 1 of the 20th spend them first when they come first
+    // in the file (10 paid, then 10 minutes at 0,25), as the summary spends them.
+    const char *later = "19960920 100000 104000 60 1 0 30 PER";
+    const char *earlier = "19960910 100000 101000 60 0,25 0 30 PER";
+    // NettHelg re-prices the Sessions in time order whatever the file's order: 10 free on
+    // the 10th, then 20 free and 20 at 0,50 on the 20th (a Friday).
+    QTest::newRow("out of order") << crlf({later, earlier}) << 12.5 << 10.0;
+    QTest::newRow("in order") << crlf({earlier, later}) << 20.0 << 10.0;
+}
+
+void TestTariffCompare::recordedFreeMinutesInFileOrder()
+{
+    QFETCH(QByteArray, netLog);
+    QFETCH(double, recorded);
+    QFETCH(double, nettHelg);
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.ini"), kEdgeIni);
+    dir.write(QStringLiteral("lm.tlf"), QByteArray());
+    dir.write(QStringLiteral("lm.isp"), netLog);
+    const CompareResult r = CompareTariffs(CompareRequest {dir.path(), MonthRange(QDate(1996, 9, 1)), {}});
+    QCOMPARE(amountOf(r.internet, QString()), recorded);
+    QCOMPARE(amountOf(r.internet, QStringLiteral("NettHelg")), nettHelg);
+    SummaryInput in;
+    in.dataDir = dir.path();
+    in.today = QDate(1996, 9, 30);
+    QCOMPARE(SummaryFigures(in).netAmount[ThisMonth], recorded);
 }
 
 QTEST_GUILESS_MAIN(TestTariffCompare)

@@ -5,14 +5,19 @@
 #include "texts/messages.h"
 #include "widgets/widget_helpers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPromise>
 #include <QTabWidget>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace linjemon {
 
@@ -55,11 +60,22 @@ CompareTab::CompareTab(const QString &dataDir, int language, const Clock &now, Q
     m_phoneList = makeList(this, QStringLiteral("telefonListe"), code);
     m_netList = makeList(this, QStringLiteral("nettListe"), code);
     QLabel *note = MakeNote(this, QStringLiteral("Merknad"), BudgetWordText(code, BudgetWord::CompareNote));
+    m_progress = MakeNamed<QProgressBar>(this, QStringLiteral("fremdrift"));
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    m_progressDelay = new QTimer(this);
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(300);
+    connect(m_progressDelay, &QTimer::timeout, m_progress, &QWidget::show);
+    m_computation = new QFutureWatcher<CompareResult>(this);
+    connect(m_computation, &QFutureWatcherBase::progressValueChanged, m_progress, &QProgressBar::setValue);
+    connect(m_computation, &QFutureWatcherBase::finished, this, &CompareTab::computationDone);
 
     auto *top = new QHBoxLayout;
     top->addWidget(MakeLabel(this, QStringLiteral("periodeTekst"), BudgetWordText(code, BudgetWord::Period)));
     top->addWidget(m_periodChoice);
     top->addStretch();
+    top->addWidget(m_progress);
     auto *lists = new QHBoxLayout;
     for (const auto &[list, title] : {std::pair {m_phoneList, BudgetWord::PhoneTariffs},
                                       std::pair {m_netList, BudgetWord::Providers}}) {
@@ -104,9 +120,15 @@ void CompareTab::fill(QTreeWidget *list, const QList<CompareRow> &rows)
     }
 }
 
+void CompareTab::setProgressDelayMs(int ms) { m_progressDelay->setInterval(ms); }
+
 void CompareTab::recompute()
 {
     m_computed = true;
+    if (m_computing) { // the new period is computed when this one is done
+        m_periodChanged = true;
+        return;
+    }
     const auto period = ComparePeriod(m_periodChoice->currentIndex());
     const std::optional<DateRange> range = ComparePeriodRange(period, m_now().date(), ReadReportSettings(m_dataDir).periods);
     if (!range) {
@@ -115,13 +137,43 @@ void CompareTab::recompute()
         m_netList->clear();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_computations;
-    const CompareResult r = CompareTariffs(CompareRequest {m_dataDir, *range, {}});
-    QApplication::restoreOverrideCursor();
+    m_computing = true;
+    setCursor(Qt::BusyCursor);
+    m_progress->setValue(0);
+    if (m_progressDelay->interval() == 0)
+        m_progress->show();
+    else
+        m_progressDelay->start();
+    // The task holds its own copy of what it reads; the tab may close before it is done.
+    auto promise = std::make_shared<QPromise<CompareResult>>();
+    m_computation->setFuture(promise->future());
+    const CompareRequest request {m_dataDir, *range, {}};
+    QThreadPool::globalInstance()->start([promise, request] {
+        promise->start();
+        promise->setProgressRange(0, 100);
+        promise->addResult(CompareTariffs(request, [&](int percent) { promise->setProgressValue(percent); }));
+        promise->finish();
+    });
+}
+
+void CompareTab::computationDone()
+{
+    m_computing = false;
+    m_progressDelay->stop();
+    m_progress->hide();
+    unsetCursor();
+    if (m_periodChanged) {
+        m_periodChanged = false;
+        recompute();
+        return;
+    }
+    if (m_computation->future().resultCount() == 0)
+        return;
+    const CompareResult r = m_computation->future().result();
     m_headline->setText(BudgetWordText(m_language, BudgetWord::CompareHeadline)
-                            .arg(range->first.toString(QStringLiteral("dd.MM.yyyy")),
-                                 range->last.toString(QStringLiteral("dd.MM.yyyy"))));
+                            .arg(r.range.first.toString(QStringLiteral("dd.MM.yyyy")),
+                                 r.range.last.toString(QStringLiteral("dd.MM.yyyy"))));
     fill(m_phoneList, r.phone);
     fill(m_netList, r.internet);
 }

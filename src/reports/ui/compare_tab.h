@@ -2,16 +2,20 @@
 // The "Sammenlign" tab of the reports window: what the period's telephone and internet use
 // would have cost with each tariff group and provider, cheapest first. It is computed when the
 // tab is first shown (and when its period changes), so that opening the reports window reads
-// no log for it.
+// no log for it. The computation runs off the user-interface thread; a progress bar shows when
+// it takes longer than a moment.
 
 #include "platform/clock.h"
 #include "reports/tariff_compare.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QTabWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace linjemon {
@@ -23,6 +27,10 @@ public:
 
     // How many times the logs were read for the tab.
     int computations() const { return m_computations; }
+    // Whether a computation is running (its figures not yet shown).
+    bool computing() const { return m_computing; }
+    // How long a computation runs before its progress shows (300 ms); tests shorten it.
+    void setProgressDelayMs(int ms);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,6 +38,7 @@ protected:
 private:
     // Computes and shows the chosen period (the tab does so itself when first shown).
     void recompute();
+    void computationDone();
     void fill(QTreeWidget *list, const QList<CompareRow> &rows);
 
     QLabel *m_headline;
@@ -41,6 +50,11 @@ private:
     Clock m_now;
     bool m_computed = false;
     int m_computations = 0;
+    QFutureWatcher<CompareResult> *m_computation;
+    bool m_computing = false;
+    bool m_periodChanged = false; // while computing: the chosen period is another one now
+    QProgressBar *m_progress;
+    QTimer *m_progressDelay;
 };
 
 // Adds the tab, with its title in `language`, as the last tab of `pages`.

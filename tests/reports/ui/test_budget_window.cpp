@@ -115,16 +115,28 @@ void TestBudgetWindow::compareTabReadsWhenShown()
     auto *tab = pages->findChild<CompareTab *>();
     QVERIFY(tab);
     QCOMPARE(tab->computations(), 0);
+    tab->setProgressDelayMs(0);
     pages->setCurrentWidget(tab);
     QCOMPARE(tab->computations(), 1);
+    // The logs are read off the user-interface thread, its progress showing meanwhile.
+    auto *progress = tab->findChild<QProgressBar *>(QStringLiteral("fremdrift"));
+    QVERIFY(tab->computing() && progress->isVisible());
+    QTRY_VERIFY(!tab->computing());
+    QVERIFY(!progress->isVisible());
     auto *phone = tab->findChild<QTreeWidget *>(QStringLiteral("telefonListe"));
     auto *periods = tab->findChild<QComboBox *>(QStringLiteral("periodeValg"));
     QCOMPARE(phone->topLevelItemCount(), 3);
     QCOMPARE(phone->topLevelItem(1)->text(0), QStringLiteral("Flat"));
     QCOMPARE(phone->topLevelItem(1)->text(2), QStringLiteral("-28,75"));
     QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("nettListe"))->topLevelItem(1)->text(0), QStringLiteral("NettA (aktiv)"));
-    // The year: the same records; the summary's period: none chosen in this directory.
+    // The year: the same records; the summary's period: none chosen in this directory. A
+    // period chosen while one is computed is computed after it.
     periods->setCurrentIndex(1);
+    periods->setCurrentIndex(0);
+    periods->setCurrentIndex(1);
+    QTRY_VERIFY(!tab->computing());
+    QCOMPARE(tab->computations(), 3);
+    QVERIFY(tab->findChild<QLabel *>(QStringLiteral("Overskrift"))->text().contains(QStringLiteral("31.12.1996")));
     QCOMPARE(phone->topLevelItem(0)->text(1), QStringLiteral("49,00"));
     periods->setCurrentIndex(2);
     QCOMPARE(phone->topLevelItemCount(), 0);
