@@ -267,28 +267,47 @@ program_command() { # sets CMD
     CMD+=("$BIN")
 }
 # Starts the tray program in the background (PROG); stdout and stderr of this run go to
-# $WORK/out.log and $WORK/err.log (those of earlier runs to $WORK/runs.log). Returns at once:
-# for a test of what happens while the program starts.
-launch_program() {
+# $WORK/out.log and $WORK/err.log (those of earlier runs to $WORK/runs.log), or stderr to the
+# file given (STDERR_PIPE). Returns at once: for a test of what happens while the program starts.
+launch_program() { # [stderr]
     { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    : >"$WORK/err.log"
     program_command
-    "${CMD[@]}" >"$WORK/out.log" 2>"$WORK/err.log" &
+    "${CMD[@]}" >"$WORK/out.log" 2>>"${1:-$WORK/err.log}" &
     PROG=$!
 }
 # As launch_program, and returns once the program is ready (program_ready) or has ended (a
 # start handed over or refused: the test checks which).
-start_program() {
-    launch_program
+start_program() { # [stderr]
+    launch_program "$@"
     poll 'program_ready || ! kill -0 "$PROG" 2>/dev/null' ||
         fail "the program was not ready within ${E2E_WAIT}s of its start"
 }
-# Runs the program to its end (a start refused, a command); its status in STATUS.
+# Runs the program to its end (a start refused or handed over, a command); its status in
+# STATUS, its output in $WORK/out.log and err.log, or with LOGS=name in $WORK/name.out and
+# name.err (a second program beside one that runs on).
 run_program() { # arguments...
-    { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    local out="$WORK/out.log" err="$WORK/err.log"
+    if [ -n "${LOGS:-}" ]; then
+        out="$WORK/$LOGS.out" err="$WORK/$LOGS.err"
+    else
+        { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    fi
     program_command
-    timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$WORK/out.log" 2>"$WORK/err.log"
+    timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$out" 2>"$err"
     STATUS=$?
 }
+# stderr through a named pipe whose reader the test ends (close_stderr) and starts again
+# (open_stderr): what the program writes while there is no reader is lost, as on a terminal that
+# has gone. What the reader gets goes on to $WORK/err.log.
+STDERR_PIPE="$WORK/stderr.pipe"
+open_stderr() {
+    [ -p "$STDERR_PIPE" ] || mkfifo -m 666 "$STDERR_PIPE"
+    cat "$STDERR_PIPE" >>"$WORK/err.log" &
+    ERR_READER=$!
+    track "$ERR_READER"
+}
+close_stderr() { kill "$ERR_READER" 2>/dev/null; wait "$ERR_READER" 2>/dev/null; }
 alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
 # SIGTERM, then the program must end in time; its exit status in STATUS.
 stop_program() {

@@ -165,9 +165,9 @@ wait_for choice_shown
 high=$(hms "$(faked_now)")
 check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
 check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
-QT_QPA_PLATFORM=xcb timeout -s KILL "$E2E_WAIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
 # A second start does not run: it hands its request to the first and exits.
-check "a second program on the read-only directory hands over and exits 0" "0" "$?"
+LOGS=second run_program
+check "a second program on the read-only directory hands over and exits 0" "0" "$STATUS"
 check "the first program runs on" "yes" "$(alive)"
 near_band_change
 wait_for 'log_has "$FAILED_TEXT"'

@@ -61,7 +61,11 @@ before=$([ -e /.local/share/Linjemon ] && echo there || echo none)
 env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME timeout -s KILL 15 "$BIN" report summary >/dev/null 2>"$WORK/report.err"
 check "C: report exits 1" 1 "$?"
 check "C: ... saying why" 1 "$(grep -c "neither HOME nor XDG_DATA_HOME" "$WORK/report.err")"
-env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb timeout -s KILL 15 "$BIN" >/dev/null 2>"$WORK/err.log"
+(
+    unset HOME XDG_DATA_HOME XDG_CONFIG_HOME
+    run_program
+    exit "$STATUS"
+)
 check "C: the tray program exits 1" 1 "$?"
 check "C: ... saying why" 1 "$(told "neither HOME nor XDG_DATA_HOME")"
 check "C: nothing made under /" "$before" "$([ -e /.local/share/Linjemon ] && echo there || echo none)"
