@@ -6,7 +6,8 @@
 #   set_clock / set_faked_time                    the clock libfaketime gives the program
 #   run_as_nobody                                 the program as another user (root only)
 #   use_system_bus / use_session_bus              a private D-Bus
-# and drives the program with start_program, wait_for, check, stop_program and finish.
+# and drives the program with start_program (in the background) or run_program (to its end),
+# wait_for, check, stop_program and finish; no script starts the program or a server itself.
 #
 # Environment: E2E_WAIT (seconds any wait allows; default 30), E2E_KEEP_WORK=1 keeps the work
 # folder of a failed run (=always: of every run) and prints where it is.
