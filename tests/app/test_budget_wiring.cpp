@@ -6,6 +6,7 @@
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
 #include "support/fake_platform.h"
+#include "support/fake_services.h"
 #include "support/fake_traffic.h"
 #include "support/temp_data_dir.h"
 #include "texts/messages.h"
@@ -30,7 +31,7 @@ const QByteArray kIni = "[OPPSTART]\r\nAlt1=Oppringt nettverk\r\n\r\n"
                         "[Lokal]\r\nStart=0,50\r\nTid1=0000/2359/60/1,00/1/1/1\r\n\r\n"
                         "[BUDSJETT]\r\nTelefon=3\r\n\r\n";
 
-struct Program {
+struct Program : FakeServices {
     explicit Program(const QByteArray &language, const std::function<void(BudgetWindow &)> &prepare = {})
     {
         dir.write(QStringLiteral("lm.ini"), kIni + "[LAND]\r\nValg=" + language + "\r\n\r\n");
@@ -41,13 +42,7 @@ struct Program {
     void start(const std::function<void(BudgetWindow &)> &prepare = {})
     {
         main.reset();
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.beeper = &beeper;
-        s.wavPlayer = &player;
-        s.boxes = &boxes;
-        s.clock = clock.clock();
+        const MainWindowServices s = services();
         main = std::make_unique<MainWindow>(dir.path(), s);
         ConnectBudget(*main, boxes, s.clock, prepare);
         (void)main->recorder().start();
@@ -64,12 +59,6 @@ struct Program {
     }
 
     TempDataDir dir;
-    FakeWindowSystem windows;
-    FakeTrayIcon tray;
-    FakeBeeper beeper;
-    FakeWavPlayer player;
-    FakeMessageBoxes boxes;
-    FakeClock clock {QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
     std::unique_ptr<MainWindow> main;
 };
 

@@ -1,6 +1,7 @@
 // `linjemon report` end to end: the built program on the data directories of tests/data/report,
 // its whole output compared with the golden files, and its exit status on bad input.
 #include "support/run_program.h"
+#include "support/temp_data_dir.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,6 +20,7 @@ QString reportDir()
 }
 
 using Run = ProgramRun;
+using linjemon::testsupport::TempDataDir;
 
 Run runReport(const QStringList &args) { return RunProgram(QStringList {QStringLiteral("report")} + args); }
 
@@ -140,7 +141,7 @@ void TestReportCommand::badInput()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, named);
-    QTemporaryDir dir;
+    TempDataDir dir;
     const Run r = runReport(args + QStringList {QStringLiteral("--data-dir"), dir.path()});
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
@@ -181,13 +182,13 @@ void TestReportCommand::emptyUserIsAllUsers()
 
 void TestReportCommand::unreadableDataDirectory()
 {
-    QTemporaryDir dir;
-    Run r = runReport({QStringLiteral("summary"), QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("none"))});
+    TempDataDir dir;
+    Run r = runReport({QStringLiteral("summary"), QStringLiteral("--data-dir"), dir.file(QStringLiteral("none"))});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("none"));
     QCOMPARE(r.out, QByteArray());
     // A file is no data directory either.
-    const QString file = dir.filePath(QStringLiteral("lm.tlf"));
+    const QString file = dir.file(QStringLiteral("lm.tlf"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
@@ -269,12 +270,8 @@ void TestReportCommand::exportNotWritten()
     QFETCH(int, lines);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
-    QTemporaryDir dir;
-    QFile log(dir.filePath(QStringLiteral("lm.tlf")));
-    QVERIFY(log.open(QIODevice::WriteOnly));
-    for (int i = 0; i < lines; ++i)
-        log.write("19960917 150000 151000 60 0,22 0,60 PER\r\n");
-    log.close();
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.tlf"), QByteArray("19960917 150000 151000 60 0,22 0,60 PER\r\n").repeated(lines));
     QProcess p;
     p.setStandardOutputFile(QStringLiteral("/dev/full"));
     p.start(qEnvironmentVariable("LINJEMON_BINARY"), {QStringLiteral("export"), format, QStringLiteral("--data-dir"), dir.path()});
@@ -309,11 +306,8 @@ void TestReportCommand::exportBytes()
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, csv);
     QFETCH(QByteArray, json);
-    QTemporaryDir dir;
-    QFile log(dir.filePath(QStringLiteral("lm.tlf")));
-    QVERIFY(log.open(QIODevice::WriteOnly));
-    log.write(line + "\r\n");
-    log.close();
+    TempDataDir dir;
+    dir.write(QStringLiteral("lm.tlf"), line + "\r\n");
     const QStringList base {QStringLiteral("export"), QStringLiteral("--data-dir"), dir.path()};
     const Run c = RunProgram(base + QStringList {QStringLiteral("--csv")});
     QCOMPARE(c.exitCode, 0);

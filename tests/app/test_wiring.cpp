@@ -7,7 +7,7 @@
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/user_choice.h"
 #include "reports/ui/summary_window.h"
-#include "support/fake_platform.h"
+#include "support/fake_services.h"
 #include "support/temp_data_dir.h"
 
 #include <QAction>
@@ -45,18 +45,12 @@ T *visible()
 
 // The main window of the tray program on a data directory, with fakes, wired as the program
 // wires it.
-struct Program {
+struct Program : FakeServices {
     explicit Program(const QByteArray &extra = QByteArray())
     {
         dir.write(QStringLiteral("lm.ini"), kIni + extra);
         ApplyLanguage(1);
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.beeper = &beeper;
-        s.wavPlayer = &player;
-        s.boxes = &boxes;
-        s.clock = clock.clock();
+        const MainWindowServices s = services();
         main = std::make_unique<MainWindow>(dir.path(), s);
         const StartupReport report = main->recorder().start();
         QVERIFY(report.load.saved.ok);
@@ -65,12 +59,6 @@ struct Program {
     }
 
     TempDataDir dir;
-    FakeWindowSystem windows;
-    FakeTrayIcon tray;
-    FakeBeeper beeper;
-    FakeWavPlayer player;
-    FakeMessageBoxes boxes;
-    FakeClock clock {QDateTime(QDate(1996, 9, 17), QTime(12, 0))};
     std::unique_ptr<MainWindow> main;
 
     // The Monitor's ticks, one a second.

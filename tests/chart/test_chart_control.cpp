@@ -22,20 +22,23 @@ const QColor kWind(192, 192, 192);
 const QColor kChart(255, 255, 255);
 
 // The week chart as the reports window sets it up.
-void SetUpWeek(ChartControl &c)
-{
-    c.resize(422, 180);
-    c.setLRim(60);
-    c.setTRim(14);
-    c.setBRim(9);
-    c.setDecPlaceX(0);
-    c.setRangeHiX(7);
-    c.setMinTickX(4);
-    c.setYLabelType(FigType::Time);
-    c.setMinTickY(6);
-    c.setRangeHiY(600);
-    c.setScaleColor(kScale);
-}
+struct WeekChart : ChartControl {
+    explicit WeekChart(QWidget *parent = nullptr)
+        : ChartControl(parent)
+    {
+        resize(422, 180);
+        setLRim(60);
+        setTRim(14);
+        setBRim(9);
+        setDecPlaceX(0);
+        setRangeHiX(7);
+        setMinTickX(4);
+        setYLabelType(FigType::Time);
+        setMinTickY(6);
+        setRangeHiY(600);
+        setScaleColor(kScale);
+    }
+};
 
 QColor At(const QImage &img, int x, int y) { return QColor(img.pixel(x, y)); }
 
@@ -193,15 +196,13 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(QPoint, pixel);
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         QCOMPARE(c.DataToPixel(x, y), pixel);
     }
 
     void barPixels()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setDataColor(Qt::red);
         c.AddBar(2.1, 0, 2.9, 240, 0, 0);
         c.ShowItems();
@@ -226,25 +227,44 @@ private slots:
         QCOMPARE(At(img, 186, t - 1), kChart);
     }
 
-    void barCutAtTheFrame()
+    // An item reaching past the plot area is cut at it: the frame is drawn over it, and
+    // beyond the frame the window's colour stays.
+    void itemCutAtTheFrame_data()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        QTest::addColumn<bool>("bar");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QPoint>("frame");
+        QTest::addColumn<QPoint>("outside");
+        QTest::addColumn<QRect>("beyond");
+        const int mid = 60 + 176; // x = 3.5
+        QTest::newRow("bar above the top") << true << QPoint(mid, 15) << QPoint(mid, 14) << QPoint(mid, 13) << QRect(0, 0, 422, 14);
+        QTest::newRow("mark left of the plot area") << false << QPoint(61, 170) << QPoint(60, 171) << QPoint(59, 170) << QRect(0, 0, 60, 180);
+        QTest::newRow("mark below the plot area") << false << QPoint(61, 170) << QPoint(60, 171) << QPoint(61, 172) << QRect(0, 172, 422, 8);
+    }
+    void itemCutAtTheFrame()
+    {
+        QFETCH(bool, bar);
+        QFETCH(QPoint, inside);
+        QFETCH(QPoint, frame);
+        QFETCH(QPoint, outside);
+        QFETCH(QRect, beyond);
+        WeekChart c;
         c.setDataColor(Qt::red);
-        c.AddBar(3.1, 0, 3.9, 1000, 0, 0);
+        if (bar)
+            c.AddBar(3.1, 0, 3.9, 1000, 0, 0);
+        else
+            c.AddMark(0, 0, 7);
         c.ShowItems();
         const QImage img = c.renderToImage();
-        const int mid = c.DataToPixel(3.5, 0).x();
-        QCOMPARE(At(img, mid, 15), QColor(Qt::red));
-        QCOMPARE(At(img, mid, 14), kScale); // the frame
-        QCOMPARE(At(img, mid, 13), kWind);
-        QCOMPARE(Count(img, QRect(0, 0, 422, 14), Qt::red), 0);
+        QCOMPARE(At(img, inside.x(), inside.y()), QColor(Qt::red));
+        QCOMPARE(At(img, frame.x(), frame.y()), kScale);
+        QCOMPARE(At(img, outside.x(), outside.y()), kWind);
+        QCOMPARE(Count(img, beyond, Qt::red), 0);
     }
 
     void threeDimensionalBar()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setDataColor(Qt::red);
         c.AddBar(1, 0, 2, 300, 10, 45);
         c.ShowItems();
@@ -255,8 +275,7 @@ private slots:
         QVERIFY(At(img, topRight.x() - 10, topRight.y() - 3) != kChart);
         QCOMPARE(At(img, topRight.x() + 9, topRight.y() + 10), kChart);
 
-        ChartControl left;
-        SetUpWeek(left);
+        WeekChart left;
         left.AddBar(3, 0, 4, 300, 10, 135);
         left.ShowItems();
         const QImage img2 = left.renderToImage();
@@ -268,8 +287,7 @@ private slots:
 
     void weekScales()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         const QImage img = c.renderToImage();
         const int edge = 180 - 9;
 
@@ -326,8 +344,7 @@ private slots:
 
     void labelKinds()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setXLabelType(FigType::NoFigs);
         const QImage img = c.renderToImage();
         QCOMPARE(At(img, c.DataToPixel(3, 0).x(), 178), kScale); // the tick stays
@@ -380,8 +397,7 @@ private slots:
 
     void marks()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setDataColor(Qt::red);
         c.AddMark(1, 300, 7);  // the trend graphs' filled 3 x 3 square
         c.AddMark(2, 300, 22); // a chevron pointing left: tells left from right
@@ -411,24 +427,9 @@ private slots:
         QVERIFY(Count(img, QRect(pw - QPoint(7, 7), QSize(15, 15)), kChart) < 15 * 15 - 8);
     }
 
-    void markCutAtTheEdge()
-    {
-        ChartControl c;
-        SetUpWeek(c);
-        c.setDataColor(Qt::red);
-        c.AddMark(0, 0, 7);
-        c.ShowItems();
-        const QImage img = c.renderToImage();
-        QCOMPARE(At(img, 61, 170), QColor(Qt::red));
-        QCOMPARE(At(img, 60, 171), kScale); // the frame is drawn over it
-        QCOMPARE(At(img, 59, 170), kWind);
-        QCOMPARE(At(img, 61, 172), kWind);
-    }
-
     void linesAndTexts()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setDataColor(Qt::blue);
         c.AddMoveTo(0, 300);
         c.AddLineTo(7, 300);
@@ -453,8 +454,7 @@ private slots:
 
     void clearThenShowKeepsTheScales()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setDataColor(Qt::red);
         c.AddBar(1, 0, 5, 500, 0, 0);
         c.ShowItems();
@@ -490,8 +490,7 @@ private slots:
 
     void cursorFollowsTheAction()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         QTest::mouseMove(&c, QPoint(200, 100));
@@ -506,8 +505,7 @@ private slots:
 
     void mousePosition()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         QSignalSpy spy(&c, &ChartControl::OnMouseMoveInChart);
@@ -538,8 +536,7 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         QFETCH(bool, mirrored);
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(MouseActMode(mode));
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -558,8 +555,7 @@ private slots:
 
     void windowZoomOnOneRowChangesNothing()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(maZoomWindPos);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -572,8 +568,7 @@ private slots:
 
     void windowZoomCornersBeyondTheEdge()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(maZoomWindPos);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -588,8 +583,7 @@ private slots:
 
     void rubberBandAndRightPress()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(maZoomWindPos);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -619,8 +613,7 @@ private slots:
 
     void pan()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(maPan);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -642,8 +635,7 @@ private slots:
 
     void zoomDrag()
     {
-        ChartControl c;
-        SetUpWeek(c);
+        WeekChart c;
         c.setMouseAction(maZoomDrag);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
@@ -668,8 +660,7 @@ private slots:
     {
         QWidget panel;
         panel.setContextMenuPolicy(Qt::CustomContextMenu);
-        auto *c = new ChartControl(&panel);
-        SetUpWeek(*c);
+        auto *c = new WeekChart(&panel);
         QSignalSpy spy(&panel, &QWidget::customContextMenuRequested);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 100), c->mapToGlobal(QPoint(200, 100)));
         QApplication::sendEvent(c, &event);

@@ -6,7 +6,8 @@
 #   set_clock / set_faked_time                    the clock libfaketime gives the program
 #   run_as_nobody                                 the program as another user (root only)
 #   use_system_bus / use_session_bus              a private D-Bus
-# and drives the program with start_program, wait_for, check, stop_program and finish.
+# and drives the program with start_program (in the background) or run_program (to its end),
+# wait_for, check, stop_program and finish; no script starts the program or a server itself.
 #
 # Environment: E2E_WAIT (seconds any wait allows; default 30), E2E_KEEP_WORK=1 keeps the work
 # folder of a failed run (=always: of every run) and prints where it is.
@@ -44,7 +45,7 @@ check_that() { # name, command...: passes when the command succeeds
 finish() {
     if [ "$failures" -ne 0 ] && [ -s "$WORK/err.log" ]; then
         echo "--- stderr of the program (last run):"
-        tail -n 40 "$WORK/err.log"
+        grep -vxF "$TICK_LINE" "$WORK/err.log" | tail -n 40
     fi
     local log
     for log in xvfb trayer sway weston; do
@@ -98,10 +99,16 @@ wait_for() {
     done
 }
 # The program samples the clock, the windows and the connections once a second (its own timer,
-# on the real monotonic clock) and shows no sign of a tick. Where a test must let a tick see
-# what it just set (a clock standing still, a connection gone that must leave no line), time is
-# what it waits for: two seconds hold at least one tick.
-tick() { sleep 2; }
+# on the real monotonic clock) and, run by start_program (LINJEMON_DEBUG=1), says on stderr
+# after each tick that it is done. Where a test must let a tick see what it just set (a clock
+# standing still, a connection gone that must leave no line), it waits for two more: the first
+# may have begun before the change, the second began after it.
+TICK_LINE="linjemon (debug): tick"
+tick() {
+    local n
+    n=$(told "$TICK_LINE")
+    wait_for "[ \$(told '$TICK_LINE') -ge $((n + 2)) ]"
+}
 
 remember() { REMEMBERED[$1]=$(md5sum <"$1" 2>/dev/null); } # file
 file_changed() { [ "$(md5sum <"$1" 2>/dev/null)" != "${REMEMBERED[$1]-}" ]; } # file
@@ -253,7 +260,7 @@ use_session_bus() { start_bus session_bus; export DBUS_SESSION_BUS_ADDRESS="unix
 # on the display chosen. The user change comes first: a clock library of root's would leave
 # shared memory the other user cannot open.
 program_command() { # sets CMD
-    CMD=("${RUNAS[@]}" env)
+    CMD=("${RUNAS[@]}" env LINJEMON_DEBUG=1)
     [ -n "$QPA" ] && CMD+=(QT_QPA_PLATFORM="$QPA")
     if [ -e "$CLOCK" ]; then
         [ -n "$FAKELIB" ] || faketime_lib
@@ -262,20 +269,47 @@ program_command() { # sets CMD
     CMD+=("$BIN")
 }
 # Starts the tray program in the background (PROG); stdout and stderr of this run go to
-# $WORK/out.log and $WORK/err.log (those of earlier runs to $WORK/runs.log).
-start_program() {
+# $WORK/out.log and $WORK/err.log (those of earlier runs to $WORK/runs.log), or stderr to the
+# file given (STDERR_PIPE). Returns at once: for a test of what happens while the program starts.
+launch_program() { # [stderr]
     { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    : >"$WORK/err.log"
     program_command
-    "${CMD[@]}" >"$WORK/out.log" 2>"$WORK/err.log" &
+    "${CMD[@]}" >"$WORK/out.log" 2>>"${1:-$WORK/err.log}" &
     PROG=$!
 }
-# Runs the program to its end (a start refused, a command); its status in STATUS.
+# As launch_program, and returns once the program is ready (program_ready) or has ended (a
+# start handed over or refused: the test checks which).
+start_program() { # [stderr]
+    launch_program "$@"
+    poll 'program_ready || ! kill -0 "$PROG" 2>/dev/null' ||
+        fail "the program was not ready within ${E2E_WAIT}s of its start"
+}
+# Runs the program to its end (a start refused or handed over, a command); its status in
+# STATUS, its output in $WORK/out.log and err.log, or with LOGS=name in $WORK/name.out and
+# name.err (a second program beside one that runs on).
 run_program() { # arguments...
-    { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    local out="$WORK/out.log" err="$WORK/err.log"
+    if [ -n "${LOGS:-}" ]; then
+        out="$WORK/$LOGS.out" err="$WORK/$LOGS.err"
+    else
+        { cat "$WORK/out.log" "$WORK/err.log" 2>/dev/null; } >>"$WORK/runs.log"
+    fi
     program_command
-    timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$WORK/out.log" 2>"$WORK/err.log"
+    timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$out" 2>"$err"
     STATUS=$?
 }
+# stderr through a named pipe whose reader the test ends (close_stderr) and starts again
+# (open_stderr): what the program writes while there is no reader is lost, as on a terminal that
+# has gone. What the reader gets goes on to $WORK/err.log.
+STDERR_PIPE="$WORK/stderr.pipe"
+open_stderr() {
+    [ -p "$STDERR_PIPE" ] || mkfifo -m 666 "$STDERR_PIPE"
+    cat "$STDERR_PIPE" >>"$WORK/err.log" &
+    ERR_READER=$!
+    track "$ERR_READER"
+}
+close_stderr() { kill "$ERR_READER" 2>/dev/null; wait "$ERR_READER" 2>/dev/null; }
 alive() { [ -n "$PROG" ] && kill -0 "$PROG" 2>/dev/null && echo yes || echo no; }
 # SIGTERM, then the program must end in time; its exit status in STATUS.
 stop_program() {
@@ -298,13 +332,11 @@ lock_held() { # file
     grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +$PROG [0-9a-f]+:[0-9a-f]+:$ino " /proc/locks
 }
 # The program is up: it holds its lock (the one in the runtime folder, which it takes even on a
-# data directory it cannot write) and has said, as the last thing before it runs, how it runs:
-# without a tray, or headless. (With a tray, wait for its icon instead.)
+# data directory it cannot write) and has said that its main loop runs (LINJEMON_DEBUG=1).
 program_ready() {
     local f held=no
     for f in "$XDG_RUNTIME_DIR"/linjemon-*.lock; do lock_held "$f" && held=yes; done
-    [ "$held" = yes ] || return 1
-    log_has "Linjemon records without an icon" || log_has "Linjemon runs headless"
+    [ "$held" = yes ] && log_has "linjemon (debug): recording"
 }
 
 # --- Settings and Sessions the scripts share -----------------------------------------------
@@ -330,7 +362,7 @@ write_watch_ini() { # lines...
 online_session() { # from, to, up command, down command
     set_clock "$1"
     eval "$3"
-    tick # no sign shows the program has seen the line up
+    tick # the program has seen the line up
     set_clock "$2"
     tick
     eval "$4"

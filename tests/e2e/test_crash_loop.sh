@@ -206,7 +206,7 @@ start_and_check() { # window open at start (1/0)
         [ -n "$WIN" ] || open_window
     else
         [ -n "$WIN" ] && close_window
-        start_program
+        launch_program
         # Time is the scenario: the window comes at a random moment of the start.
         sleep "$((1 + RANDOM % 3)).$((RANDOM % 10))"
         low=$(($(faked_now) - 1))
@@ -232,7 +232,7 @@ for ITER in $(seq 1 "$ITERATIONS"); do
     if [ $((ITER % 5)) -eq 4 ] || { [ $((RANDOM % 10)) -eq 0 ] && [ "$ITER" -gt 1 ]; }; then
         # A kill during the start, perhaps in the middle of the merge.
         [ $((RANDOM % 2)) -eq 0 ] && [ -z "$WIN" ] && open_window
-        start_program
+        launch_program
         sleep "$((RANDOM % 2)).$((RANDOM % 10))" # time is the scenario: a kill at a random moment
         kill_and_snapshot
         early_kills=$((early_kills + 1))

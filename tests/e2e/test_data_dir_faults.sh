@@ -165,16 +165,16 @@ wait_for choice_shown
 high=$(hms "$(faked_now)")
 check "the start tells that the directory cannot be written" "1" "$(grep -c "cannot be written (Read-only file system)" "$WORK/err.log")"
 check "no lock on a read-only directory" "no" "$([ -e "$DATA/lm.lock" ] && echo yes || echo no)"
-QT_QPA_PLATFORM=xcb timeout -s KILL "$E2E_WAIT" "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
 # A second start does not run: it hands its request to the first and exits.
-check "a second program on the read-only directory hands over and exits 0" "0" "$?"
+LOGS=second run_program
+check "a second program on the read-only directory hands over and exits 0" "0" "$STATUS"
 check "the first program runs on" "yes" "$(alive)"
 near_band_change
 wait_for 'log_has "$FAILED_TEXT"'
 wait_for "faked_reached $(date -u -d "$DAY 17:00:04" +%s)"
 close_low=$(hms "$(faked_now)")
 close_window
-tick # a tick must see the window gone; nothing shows it on a read-only directory
+tick # a tick must see the window gone; nothing else shows it on a read-only directory
 check "running after the Session on a read-only directory" yes "$(alive)"
 mount -o remount,rw "$DATA"
 wait_for 'log_has "$RECOVERED_TEXT"'

@@ -11,7 +11,11 @@ use_xvfb 800x600
 CONF="$XDG_CONFIG_HOME/Linjemon.conf"
 set_clock "2024-06-11 12:00:00"
 conf() { printf '[Oppstart]\nHovedsti=%s\n' "$1" >"$CONF"; }
-report_today() { timeout -s KILL 15 "$BIN" report summary --json --date 20240611 2>"$WORK/report.err"; }
+report_today() { # its stdout; stderr in $WORK/report.err
+    LOGS=report run_program report summary --json --date 20240611
+    cat "$WORK/report.out"
+    return "$STATUS"
+}
 
 # --- A. Each value names a directory whose log holds one Segment of its own length.
 n=0
@@ -58,10 +62,18 @@ check "B: ... and says so once" 1 "$(told "created the data directory $WORK/logs
 # --- C. No HOME and no XDG_DATA_HOME.
 rm -f "$CONF"
 before=$([ -e /.local/share/Linjemon ] && echo there || echo none)
-env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME timeout -s KILL 15 "$BIN" report summary >/dev/null 2>"$WORK/report.err"
+(
+    unset HOME XDG_DATA_HOME XDG_CONFIG_HOME
+    LOGS=report run_program report summary
+    exit "$STATUS"
+)
 check "C: report exits 1" 1 "$?"
 check "C: ... saying why" 1 "$(grep -c "neither HOME nor XDG_DATA_HOME" "$WORK/report.err")"
-env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb timeout -s KILL 15 "$BIN" >/dev/null 2>"$WORK/err.log"
+(
+    unset HOME XDG_DATA_HOME XDG_CONFIG_HOME
+    run_program
+    exit "$STATUS"
+)
 check "C: the tray program exits 1" 1 "$?"
 check "C: ... saying why" 1 "$(told "neither HOME nor XDG_DATA_HOME")"
 check "C: nothing made under /" "$before" "$([ -e /.local/share/Linjemon ] && echo there || echo none)"

@@ -13,8 +13,8 @@ down() { kill "$DIALER" 2>/dev/null; wait "$DIALER" 2>/dev/null; }
 
 # 1. Only titles set: no display means no start, as before.
 write_watch_ini "Grensesnitt1=" "Maalt=0"
-"$BIN" >/dev/null 2>"$WORK/titles.err"
-check "titles only exits 1" "1" "$?"
+LOGS=titles run_program
+check "titles only exits 1" "1" "$STATUS"
 check "titles only is told" "1" "$(grep -c 'no X display' "$WORK/titles.err")"
 
 # 2. A pending record of an interrupted Session is merged at the start; a watched program that
@@ -33,8 +33,8 @@ check "session of the program" "20240611 120000 120530 60 0,22 0,75 (ALLE)" "$(l
 
 # 3. The lock: a second program on the data directory refuses and writes nothing.
 before=$(ls -la --time-style=full-iso "$DATA" | md5sum)
-"$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
-check "second program exits 1" "1" "$?"
+LOGS=second run_program
+check "second program exits 1" "1" "$STATUS"
 check "second program is told why" "1" "$(grep -c 'already running' "$WORK/second.err")"
 check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso "$DATA" | md5sum)"
 
@@ -42,7 +42,7 @@ check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso 
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 14:00:00"
 up
-tick # no sign shows the program has seen the program start
+tick # the program has seen the program start
 set_clock "2024-06-11 14:00:20"
 tick
 stop_program
@@ -59,10 +59,11 @@ OLD="20240601 100000 100500 60 1,10 0,75 (ALLE)"
 crlf "$OLD" >"$DATA/lm.tlf"
 rm -f "$DATA/lm.bud"
 set_clock "2024-06-11 15:00:00"
-program_command
-"${CMD[@]}" >"$WORK/out.log" 2> >(exit 0) &
-PROG=$!
+open_stderr
+start_program "$STDERR_PIPE"
+close_stderr
 wait_for '[ -s "$DATA/lm.bud" ]' # the warning is due: told, if only to a closed pipe
+open_stderr                       # the ticks are seen again
 up
 tick
 set_clock "2024-06-11 15:00:40"

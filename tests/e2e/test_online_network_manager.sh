@@ -38,8 +38,9 @@ check "session of the connection" "20240611 120000 120315 60 0,22 0,75 (ALLE)" "
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 15:00:00"
 nm Activate string:Gjestenett uint32:2
-tick # a connection that must leave no line: no sign to wait for
+tick # a connection that must leave no line: a tick has seen it
 nm Deactivate string:Gjestenett
+tick # ... and its end
 check "connection not metered" "" "$(lines "$DATA/lm.tlf")"
 online_session "2024-06-11 15:10:00" "2024-06-11 15:11:00" \
     "nm Activate string:Mobildata uint32:3" "nm Deactivate string:Mobildata"

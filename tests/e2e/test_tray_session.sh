@@ -3,7 +3,6 @@
 # and the usage logs must hold exactly the right lines. The clock is set with libfaketime from
 # a file the test rewrites, so every tick sees the moment the test chose.
 . "$(dirname "$0")/lib.sh" "$@"
-command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed"
 use_xvfb
 faketime_lib
 STARTS=0
@@ -39,8 +38,8 @@ check "no pending file" "no" "$([ -e "$DATA/lm.txx" ] && echo yes || echo no)"
 # 2. A second program on the same data directory does not run: it hands its request to the
 # first (which shows its summary), says nothing, exits 0 and writes nothing.
 before=$(ls -la --time-style=full-iso "$DATA" | md5sum)
-QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/second.out" 2>"$WORK/second.err"
-check "second program exits 0" "0" "$?"
+LOGS=second run_program
+check "second program exits 0" "0" "$STATUS"
 check "second program says nothing" "0" "$(cat "$WORK/second.out" "$WORK/second.err" | wc -l)"
 check "second program writes nothing" "$before" "$(ls -la --time-style=full-iso "$DATA" | md5sum)"
 stop_program
@@ -139,7 +138,11 @@ check "a 2 s step back keeps one line" "20240611 150000 150040 60 0,22 0,75 (ALL
 stop_program
 
 # 6. Without an X display the program says so and stops.
-env -u DISPLAY QT_QPA_PLATFORM=xcb "$BIN" >/dev/null 2>"$WORK/nodisplay.err"
+(
+    unset DISPLAY
+    LOGS=nodisplay run_program
+    exit "$STATUS"
+)
 check "no display exits 1" "1" "$?"
 check "no display is told" "1" "$(grep -c 'no X display' "$WORK/nodisplay.err")"
 

@@ -96,8 +96,8 @@ for kind in "fifo lm.tlf" "fifo lm.ini" "zero lm.tlf" "users lm.ini"; do
     check "C: $kind: ends on SIGTERM" 0 "$STATUS"
     [ "$1" = users ] && continue
     check "C: $kind: named on stderr" yes "$(grep -q "$DATA/$2" "$WORK/err.log" && echo yes || echo no)"
-    timeout -s KILL 15 "$BIN" report summary --date "$D" >"$WORK/report.out" 2>"$WORK/report.err"
-    status=$?
+    LOGS=report run_program report summary --date "$D"
+    status=$STATUS
     if [ "$2" = lm.tlf ]; then
         check "C: $kind: report refuses" 1 "$status"
     else

@@ -2,14 +2,17 @@
 #include "monitor/monitor.h"
 #include "storage/text_file.h"
 #include "tariff/pricing.h"
+#include "support/temp_data_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
 
+#include <tuple>
+
 using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -32,38 +35,34 @@ QByteArray iniText(int phoneDelay, int netDelay, bool internet, const char *extr
     return s;
 }
 
-class Fixture {
+// A Monitor on a data directory of its own.
+class Fixture : public TempDataDir {
 public:
     explicit Fixture(int phoneDelay = 0, int netDelay = 0, bool internet = true, const char *extra = "")
     {
         write("lm.ini", iniText(phoneDelay, netDelay, internet, extra));
-        monitor = std::make_unique<Monitor>(dir.path() + QLatin1Char('/'));
-        monitor->startUp();
-    }
-    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(file(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        monitor = std::make_unique<Monitor>(path());
+        std::ignore = monitor->startUp(); // the tests read what it did in the files
     }
     QList<QByteArray> lines(const QString &name) const { return readLines(file(name)); }
-    bool exists(const QString &name) const { return QFile::exists(file(name)); }
 
-    // Ticks once a second from `from` to `to`, both included, with the probe's answer.
-    TickResult run(const QDateTime &from, const QDateTime &to, bool connected)
+    // Ticks once a second from `from` to `to`, both included, with the probe's answer; the
+    // result of the last tick (every result is kept in `results`).
+    const TickResult &run(const QDateTime &from, const QDateTime &to, bool connected)
     {
-        TickResult last;
+        last = TickResult();
         for (QDateTime t = from; t <= to; t = t.addSecs(1)) {
             last = monitor->tick(t, connected);
             results.append(last);
         }
         return last;
     }
+    // One tick whose result the test does not read (it reads the files).
+    void tick(const QDateTime &now, bool connected) { std::ignore = monitor->tick(now, connected); }
 
-    QTemporaryDir dir;
     std::unique_ptr<Monitor> monitor;
     QList<TickResult> results;
+    TickResult last;
 };
 
 } // namespace
@@ -133,7 +132,7 @@ private slots:
         f.run(at(12, 0, 11), at(12, 0, 12), false);
         const TickResult r = f.monitor->tick(at(12, 0, 13), true);
         QVERIFY(r.sessionStarted);
-        f.monitor->tick(at(12, 0, 20), false);
+        f.tick(at(12, 0, 20), false);
         QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)", "20240611 120013 120020 60 0,22 0,75 (ALLE)"}));
     }
 
@@ -178,7 +177,7 @@ private slots:
         QCOMPARE(f.monitor->phoneTrack().band, 2);
         QVERIFY(!f.exists("lm.isp"));
         f.run(at(17, 0, 1), at(17, 0, 29), true);
-        f.monitor->tick(at(17, 0, 30), false);
+        f.tick(at(17, 0, 30), false);
         QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 165900 170000 60 0,22 0,75 (ALLE)", "20240611 170000 170030 120 0,11 0,75 (ALLE)"}));
         QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 165900 170030 60 0,25 0 300 (ALLE)"});
     }
@@ -188,7 +187,7 @@ private slots:
         Fixture f(0, 0, false);
         f.run(at(23, 59, 50), at(23, 59, 59), true);
         f.run(at(0, 0, 0, kDay.addDays(1)), at(0, 0, 9, kDay.addDays(1)), true);
-        f.monitor->tick(at(0, 0, 10, kDay.addDays(1)), false);
+        f.tick(at(0, 0, 10, kDay.addDays(1)), false);
         // Band 2 runs across midnight, so there is no split; the line keeps its start date.
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 235950 000010 120 0,11 0,75 (ALLE)"});
         QVERIFY(!f.exists("lm.isp"));
@@ -263,13 +262,13 @@ private slots:
             QCOMPARE(f.lines("lm.txx").size(), 1);
             QCOMPARE(f.lines("lm.txx").first().left(15), head);
             QCOMPARE(f.monitor->sessionStart().secsTo(jumpTo.addSecs(299)), onlineSeconds);
-            f.monitor->tick(jumpTo.addSecs(300), false);
+            f.tick(jumpTo.addSecs(300), false);
         } else if (after == QLatin1String("ends")) {
             QVERIFY(f.monitor->tick(jumpTo, false).sessionEnded);
         } else {
             f.monitor->flush(jumpTo);
             QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {phone.last()}); // up to the last tick
-            f.monitor->close(jumpTo);
+            std::ignore = f.monitor->close(jumpTo);                        // the logs tell what it wrote
         }
         QCOMPARE(f.lines("lm.tlf"), phone);
         QCOMPARE(f.lines("lm.isp"), net);
@@ -343,11 +342,11 @@ private slots:
     void delayAcrossMidnightStaysOnTheDate()
     {
         Fixture f(30, -30);
-        f.monitor->tick(at(0, 0, 20), true);
+        f.tick(at(0, 0, 20), true);
         QCOMPARE(f.monitor->phoneTrack().head, QByteArray("20240611 000000"));
         QCOMPARE(f.monitor->netTrack().head, QByteArray("20240611 000050"));
         Fixture g(30, -30);
-        g.monitor->tick(at(23, 59, 50), true);
+        g.tick(at(23, 59, 50), true);
         QCOMPARE(g.monitor->phoneTrack().head, QByteArray("20240611 235920"));
         QCOMPARE(g.monitor->netTrack().head, QByteArray("20240611 235959"));
     }
@@ -366,14 +365,14 @@ private slots:
         f.run(at(12, 0, 31), at(12, 1, 0), true);
         f.monitor->flush(at(12, 1, 0));
         QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 115950 120100 60 0,22 0,75 (ALLE)"});
-        f.monitor->tick(at(12, 1, 1), false);
+        f.tick(at(12, 1, 1), false);
         QVERIFY(!f.exists("lm.txx") && !f.exists("lm.ixx"));
     }
 
     void flushWithoutInternetWritesOnlyTelephone()
     {
         Fixture f(0, 0, false);
-        f.monitor->tick(at(12, 0, 0), true);
+        f.tick(at(12, 0, 0), true);
         f.monitor->flush(at(12, 0, 30));
         QVERIFY(f.exists("lm.txx"));
         QVERIFY(!f.exists("lm.ixx"));
@@ -381,16 +380,17 @@ private slots:
 
     void pendingRecordsOfACrashAreMergedAtStart()
     {
-        QTemporaryDir dir;
-        const QString path = dir.path() + QLatin1Char('/');
+        TempDataDir dir;
+        const QString path = dir.path();
         QFile ini(path + "lm.ini");
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(iniText(0, 0, true));
         ini.close();
         {
             Monitor first(path);
-            first.startUp();
-            first.tick(at(12, 0, 0), true);
+            // The first program's start and tick; the logs tell what they did.
+            std::ignore = first.startUp();
+            std::ignore = first.tick(at(12, 0, 0), true);
             first.flush(at(12, 0, 30));
             // The program dies here: no close, no commit.
         }
@@ -453,14 +453,14 @@ private slots:
         QVERIFY(r.notice.recovered);
         // The open Segment's pending line is put back after the held commit deleted it.
         QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 170000 170006 120 0,11 0,75 (ALLE)"});
-        f.monitor->tick(at(17, 0, 10), false);
+        f.tick(at(17, 0, 10), false);
         QCOMPARE(f.lines("lm.tlf"), (QList<QByteArray> {"20240611 165950 170000 60 0,22 0,75 (ALLE)", "20240611 170000 170010 120 0,11 0,75 (ALLE)"}));
     }
 
     void failedFlushIsToldAndRecovers()
     {
         Fixture f(0, 0, false);
-        f.monitor->tick(at(12, 0, 0), true);
+        f.tick(at(12, 0, 0), true);
         const QString pending = f.file("lm.txx");
         setWriteFaultHook([pending](const QString &path) {
             return path.startsWith(pending) ? QStringLiteral("no space") : QString();
@@ -480,13 +480,13 @@ private slots:
         ini.replace("Tid1=0800/1659/60/0,22/1/1/1", "Tid1=0800/1159/30/0,40/1/1/1");
         ini.replace("Tid2=1700/0800/120/0,11/1/1/1", "Tid2=1200/0800/120/0,11/1/1/1");
         f.write("lm.ini", ini);
-        f.monitor->reloadSettings(at(12, 0, 10));
+        (void)f.monitor->reloadSettings(at(12, 0, 10)); // the ticks after it show what it changed
         QVERIFY(f.exists("lm.ini"));
         const TickResult r = f.monitor->tick(at(12, 0, 11), true);
         QCOMPARE(r.splits, QList<Track> {Track::Phone});
         // The line of the old Segment is built under the new table: band 1 is now 30 s at 0,40.
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120011 30 0,4 0,75 (ALLE)"});
-        f.monitor->tick(at(12, 0, 20), false);
+        f.tick(at(12, 0, 20), false);
         QCOMPARE(f.lines("lm.tlf").last(), QByteArray("20240611 120011 120020 120 0,11 0,75 (ALLE)"));
     }
 
@@ -563,16 +563,16 @@ private slots:
         Fixture f(0, 0, false);
         f.run(at(12, 0, 0), at(12, 0, 5), true);
         f.write("lm.ini", iniText(0, 0, true));
-        f.monitor->reloadSettings(at(12, 0, 5));
+        (void)f.monitor->reloadSettings(at(12, 0, 5)); // the ticks after it show what it changed
         f.run(at(12, 0, 6), at(12, 0, 10), true);
         QVERIFY(f.monitor->netOpen());
         f.write("lm.ini", iniText(0, 0, false));
-        f.monitor->reloadSettings(at(12, 0, 10));
-        f.monitor->tick(at(12, 0, 11), true);
+        (void)f.monitor->reloadSettings(at(12, 0, 10)); // the ticks after it show what it changed
+        f.tick(at(12, 0, 11), true);
         // Switched off: the internet Segment is committed at once rather than left behind.
         QCOMPARE(f.lines("lm.isp"), QList<QByteArray> {"20240611 120006 120011 60 0,25 0 300 (ALLE)"});
         QVERIFY(!f.monitor->netOpen());
-        f.monitor->tick(at(12, 0, 15), false);
+        f.tick(at(12, 0, 15), false);
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120015 60 0,22 0,75 (ALLE)"});
         QCOMPARE(f.lines("lm.isp").size(), 1);
     }
@@ -600,8 +600,8 @@ private slots:
         Fixture f(0, 0, false, extra.constData());
         UserChoice choice {offered, selected};
         f.monitor->setUserSource([&choice] { return choice; });
-        f.monitor->tick(at(12, 0, 0), true);
-        f.monitor->tick(at(12, 0, 5), false);
+        f.tick(at(12, 0, 0), true);
+        f.tick(at(12, 0, 5), false);
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120005 60 0,22 0,75 " + field});
     }
 
@@ -610,11 +610,11 @@ private slots:
         Fixture f(0, 0, false);
         UserChoice choice {true, QStringLiteral("(GJEST)")};
         f.monitor->setUserSource([&choice] { return choice; });
-        f.monitor->tick(at(12, 0, 0), true);
+        f.tick(at(12, 0, 0), true);
         f.monitor->flush(at(12, 0, 30));
         QVERIFY(f.lines("lm.txx").value(0).endsWith(" (GJEST)"));
         choice.selected = QStringLiteral("BRUKER1");
-        f.monitor->tick(at(12, 0, 40), false);
+        f.tick(at(12, 0, 40), false);
         QVERIFY(f.lines("lm.tlf").value(0).endsWith(" BRUKER1"));
     }
 
@@ -652,8 +652,8 @@ private slots:
         QVERIFY(r.unwritten.isEmpty());
         QCOMPARE(f.lines("lm.txx"), QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
         setWriteFaultHook({});
-        Monitor next(f.dir.path() + QLatin1Char('/'));
-        next.startUp();
+        Monitor next(f.path());
+        std::ignore = next.startUp(); // the logs tell what it merged
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120011 60 0,22 0,75 (ALLE)"});
     }
 
@@ -666,9 +666,9 @@ private slots:
         ini.replace("Tid1=0800/1659/60/0,22/1/1/1", "Tid1=");
         ini.replace("Tid2=1700/0800/120/0,11/1/1/1", "Tid2=");
         f.write("lm.ini", ini);
-        f.monitor->tick(at(12, 0, 0), true);
+        f.tick(at(12, 0, 0), true);
         QCOMPARE(f.monitor->phoneTrack().band, 0);
-        f.monitor->tick(at(12, 0, 9), false);
+        f.tick(at(12, 0, 9), false);
         QCOMPARE(f.lines("lm.tlf"), QList<QByteArray> {"20240611 120000 120009 0 0 0 (ALLE)"});
     }
 };

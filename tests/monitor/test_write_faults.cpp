@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 using namespace linjemon;
 using namespace linjemon::testsupport;
 
@@ -144,8 +146,9 @@ Outcome runDay(Fault fault, int k, int *writes = nullptr, const QDateTime &crash
     {
         Monitor next(dir.path());
         next.setRescueDirs(rescueDirs);
-        next.startUp();
-        next.close(now);
+        // What the start and the close wrote is read from the files below.
+        std::ignore = next.startUp();
+        std::ignore = next.close(now);
     }
     if (writes)
         *writes = calls;

@@ -1,14 +1,15 @@
 // The XDG autostart entry: written atomically or removed, whatever was planted at its place.
 #include "platform/autostart.h"
+#include "support/temp_data_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -16,20 +17,6 @@ bool isLink(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
 } // namespace
@@ -58,22 +45,23 @@ private slots:
     {
         QFETCH(QString, planted);
         QFETCH(bool, on);
-        QTemporaryDir tmp;
-        const QString config = tmp.path() + QStringLiteral("/config");
+        TempDataDir tmp;
+        const QString config = tmp.file(QStringLiteral("config"));
         qputenv("XDG_CONFIG_HOME", config.toUtf8());
-        const QString entry = config + QStringLiteral("/autostart/linjemon.desktop");
-        const QString victim = tmp.path() + QStringLiteral("/victim");
-        writeFile(victim, "keep me");
+        const QString entryName = QStringLiteral("config/autostart/linjemon.desktop");
+        const QString entry = tmp.file(entryName);
+        const QString victim = tmp.file(QStringLiteral("victim"));
+        tmp.write(QStringLiteral("victim"), "keep me");
         if (planted == u"file")
-            writeFile(entry, "[Desktop Entry]\nExec=old\n");
+            tmp.write(entryName, "[Desktop Entry]\nExec=old\n");
         if (planted == u"link") {
             QDir().mkpath(config + QStringLiteral("/autostart"));
             QVERIFY(QFile::link(victim, entry));
         }
         if (planted == u"dirlink") {
             QDir().mkpath(config);
-            QDir().mkpath(tmp.path() + QStringLiteral("/elsewhere"));
-            QVERIFY(QFile::link(tmp.path() + QStringLiteral("/elsewhere"), config + QStringLiteral("/autostart")));
+            QDir().mkpath(tmp.file(QStringLiteral("elsewhere")));
+            QVERIFY(QFile::link(tmp.file(QStringLiteral("elsewhere")), config + QStringLiteral("/autostart")));
         }
         if (planted == u"dir")
             QDir().mkpath(entry);
@@ -84,10 +72,10 @@ private slots:
         QTEST(!error.isEmpty(), "refused");
         QTEST(autostart.isOn(), "entryAfter");
         if (autostart.isOn())
-            QCOMPARE(readFile(entry), AutostartEntry(QStringLiteral("/usr/bin/linjemon")));
+            QCOMPARE(tmp.read(entryName), AutostartEntry(QStringLiteral("/usr/bin/linjemon")));
         QVERIFY(!isLink(entry));
-        QCOMPARE(readFile(victim), QByteArray("keep me"));
-        QVERIFY(!QFile::exists(tmp.path() + QStringLiteral("/elsewhere/linjemon.desktop")));
+        QCOMPARE(tmp.read(QStringLiteral("victim")), QByteArray("keep me"));
+        QVERIFY(!tmp.exists(QStringLiteral("elsewhere/linjemon.desktop")));
         // Nothing but the entry is left in the folder (no temporary file).
         if (planted != u"dirlink" && planted != u"dir")
             QCOMPARE(QDir(config + QStringLiteral("/autostart")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),

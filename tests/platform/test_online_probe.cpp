@@ -6,14 +6,15 @@
 #include "platform/online_probe.h"
 #include "platform/process_list.h"
 #include "support/fake_platform.h"
+#include "support/temp_data_dir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
@@ -59,21 +60,21 @@ public:
 };
 
 // A folder laid out as /proc: numeric folders with `comm`, an `exe` link, a `cmdline` and a `stat`.
-void addProcess(const QTemporaryDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget,
+void addProcess(const TempDataDir &root, const QString &pid, const QByteArray &comm, const QString &exeTarget,
                 const QByteArray &cmdline = {}, const QByteArray &stat = {})
 {
     QDir(root.path()).mkpath(pid);
-    QFile f(root.filePath(pid + QStringLiteral("/comm")));
+    QFile f(root.file(pid + QStringLiteral("/comm")));
     if (f.open(QIODevice::WriteOnly))
         f.write(comm + '\n');
-    QFile c(root.filePath(pid + QStringLiteral("/cmdline")));
+    QFile c(root.file(pid + QStringLiteral("/cmdline")));
     if (!cmdline.isNull() && c.open(QIODevice::WriteOnly))
         c.write(cmdline);
-    QFile s(root.filePath(pid + QStringLiteral("/stat")));
+    QFile s(root.file(pid + QStringLiteral("/stat")));
     if (!stat.isEmpty() && s.open(QIODevice::WriteOnly))
         s.write(stat);
     if (!exeTarget.isEmpty())
-        QFile::link(exeTarget, root.filePath(pid + QStringLiteral("/exe")));
+        QFile::link(exeTarget, root.file(pid + QStringLiteral("/exe")));
 }
 
 } // namespace
@@ -165,7 +166,7 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(bool, runs);
-        QTemporaryDir root;
+        TempDataDir root;
         addProcess(root, QStringLiteral("1"), "systemd", QStringLiteral("/usr/lib/systemd/systemd"));
         addProcess(root, QStringLiteral("412"), "pppd", QString());
         addProcess(root, QStringLiteral("977"), "dialer", QStringLiteral("/usr/bin/python3.11"));
@@ -194,20 +195,20 @@ private slots:
     {
         QFETCH(int, scansBefore);
         QFETCH(int, scansToSee);
-        QTemporaryDir root;
+        TempDataDir root;
         for (int pid = 100; pid < 140; ++pid)
             addProcess(root, QString::number(pid), "bash", QStringLiteral("/usr/bin/bash"));
         ProcFsProcessList list(root.path());
         for (int i = 0; i < scansBefore; ++i)
             QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
-        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
+        QDir(root.file(QStringLiteral("117"))).removeRecursively();
         addProcess(root, QStringLiteral("117"), "pppd", QStringLiteral("/usr/sbin/pppd"));
         int scans = 1;
         while (!list.anyRuns({QStringLiteral("pppd")}) && scans < 100)
             ++scans;
         QVERIFY2(scans <= scansToSee, qPrintable(QString::number(scans)));
         // A process that ends is gone from the next scan.
-        QDir(root.filePath(QStringLiteral("117"))).removeRecursively();
+        QDir(root.file(QStringLiteral("117"))).removeRecursively();
         QVERIFY(!list.anyRuns({QStringLiteral("pppd")}));
     }
 
@@ -228,7 +229,7 @@ private slots:
     {
         QFETCH(QByteArray, stat);
         QFETCH(bool, listed);
-        QTemporaryDir root;
+        TempDataDir root;
         addProcess(root, QStringLiteral("1"), "systemd", QStringLiteral("/usr/lib/systemd/systemd"),
                    {}, "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0\n");
         addProcess(root, QStringLiteral("88"), "kauditd", QString(), {}, stat);

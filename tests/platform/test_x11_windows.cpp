@@ -72,13 +72,12 @@ private slots:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("Xvfb is not installed");
-        int n = 171;
-        while (n < 300 && (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))))
-            ++n;
-        m_display = ":" + QByteArray::number(n);
-        m_xvfb.start(xvfb, {QString::fromLatin1(m_display), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // Xvfb picks a free display itself and tells its number once it answers: no race with
+        // a test started alongside for the same display.
+        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(m_xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
+        m_display = ":" + m_xvfb.readLine().trimmed();
         for (int i = 0; i < 50; ++i) {
             m_conn = xcb_connect(m_display.constData(), nullptr);
             if (!xcb_connection_has_error(m_conn))

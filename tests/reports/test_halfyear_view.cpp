@@ -1,4 +1,5 @@
-// The half-year table, its month titles, its graph's y range and the year stepping.
+// The half-year table, its month titles and the year stepping (its graph's y range: with the
+// week's).
 #include "reports/halfyear_view.h"
 #include "reports/report_texts.h"
 #include "support/temp_data_dir.h"
@@ -16,8 +17,6 @@ private slots:
     void internetFreeMinutesFromFirstOfMonth();
     void rowTitles_data();
     void rowTitles();
-    void yMax_data();
-    void yMax();
     void stepping();
     void halfOfDate();
 };
@@ -77,29 +76,6 @@ void TestHalfYearView::rowTitles()
     QFETCH(int, half);
     QFETCH(QStringList, titles);
     QCOMPARE(HalfYearRowTitles(language, half), titles);
-}
-
-void TestHalfYearView::yMax_data()
-{
-    QTest::addColumn<int>("measure");
-    QTest::addColumn<QStringList>("rowSums");
-    QTest::addColumn<qint64>("yMax");
-    QTest::newRow("empty time") << int(Measure::Time) << QStringList(6) << qint64(600);
-    QTest::newRow("10 hours") << int(Measure::Time) << QStringList {"", "", FormatDuration(36000), "", "", ""} << qint64(36000);
-    QTest::newRow("10 hours and 1 second") << int(Measure::Time) << QStringList {FormatDuration(36001)} << qint64(37800);
-    QTest::newRow("empty cost") << int(Measure::PhoneCost) << QStringList(6) << qint64(10);
-    QTest::newRow("250,10") << int(Measure::PhoneCost) << QStringList {FormatAmount(250.1)} << qint64(250);
-}
-
-void TestHalfYearView::yMax()
-{
-    QFETCH(int, measure);
-    QFETCH(QStringList, rowSums);
-    QFETCH(qint64, yMax);
-    TableFigures t;
-    t.measure = Measure(measure);
-    t.rowSums.assign(rowSums.begin(), rowSums.end());
-    QCOMPARE(HalfYearGraphYMax(t), yMax);
 }
 
 void TestHalfYearView::stepping()

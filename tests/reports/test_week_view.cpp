@@ -1,4 +1,5 @@
-// The week table, its graph's y range and the week stepping.
+// The week table, the y range of the week's and the half-year's graphs and the week stepping.
+#include "reports/halfyear_view.h"
 #include "reports/report_texts.h"
 #include "reports/week_view.h"
 #include "support/temp_data_dir.h"
@@ -132,30 +133,39 @@ void TestWeekView::missingSettingsUseKommunetakst()
     QCOMPARE(t.total, QStringLiteral("    10:00"));
 }
 
+// One rule for the y range of both graphs; the half-year's has the floor of the week's.
 void TestWeekView::yMax_data()
 {
+    QTest::addColumn<bool>("halfYear");
     QTest::addColumn<int>("measure");
     QTest::addColumn<QStringList>("rowSums");
     QTest::addColumn<qint64>("yMax");
-    QTest::newRow("empty time") << int(Measure::Time) << QStringList(7) << qint64(600);
-    QTest::newRow("59 minutes") << int(Measure::Time) << QStringList {FormatDuration(3540)} << qint64(3600);
-    QTest::newRow("1 hour 10") << int(Measure::Time) << QStringList {"", "", FormatDuration(4200)} << qint64(5400);
-    QTest::newRow("exactly 600") << int(Measure::Time) << QStringList {FormatDuration(600)} << qint64(600);
-    QTest::newRow("empty cost") << int(Measure::PhoneCost) << QStringList(7) << qint64(10);
-    QTest::newRow("123,40") << int(Measure::PhoneCost) << QStringList {FormatAmount(123.4)} << qint64(150);
-    QTest::newRow("99,40") << int(Measure::NetCost) << QStringList {FormatAmount(99.4)} << qint64(100);
-    QTest::newRow("10,60 rounds to 11") << int(Measure::NetCost) << QStringList {FormatAmount(10.6)} << qint64(20);
+    const int time = int(Measure::Time), phone = int(Measure::PhoneCost), net = int(Measure::NetCost);
+    QTest::newRow("empty time") << false << time << QStringList(7) << qint64(600);
+    QTest::newRow("59 minutes") << false << time << QStringList {FormatDuration(3540)} << qint64(3600);
+    QTest::newRow("1 hour 10") << false << time << QStringList {"", "", FormatDuration(4200)} << qint64(5400);
+    QTest::newRow("exactly 600") << false << time << QStringList {FormatDuration(600)} << qint64(600);
+    QTest::newRow("empty cost") << false << phone << QStringList(7) << qint64(10);
+    QTest::newRow("123,40") << false << phone << QStringList {FormatAmount(123.4)} << qint64(150);
+    QTest::newRow("99,40") << false << net << QStringList {FormatAmount(99.4)} << qint64(100);
+    QTest::newRow("10,60 rounds to 11") << false << net << QStringList {FormatAmount(10.6)} << qint64(20);
+    QTest::newRow("half-year: empty time") << true << time << QStringList(6) << qint64(600);
+    QTest::newRow("half-year: 10 hours") << true << time << QStringList {"", "", FormatDuration(36000), "", "", ""} << qint64(36000);
+    QTest::newRow("half-year: 10 hours and 1 second") << true << time << QStringList {FormatDuration(36001)} << qint64(37800);
+    QTest::newRow("half-year: empty cost") << true << phone << QStringList(6) << qint64(10);
+    QTest::newRow("half-year: 250,10") << true << phone << QStringList {FormatAmount(250.1)} << qint64(250);
 }
 
 void TestWeekView::yMax()
 {
+    QFETCH(bool, halfYear);
     QFETCH(int, measure);
     QFETCH(QStringList, rowSums);
     QFETCH(qint64, yMax);
     TableFigures t;
     t.measure = Measure(measure);
     t.rowSums.assign(rowSums.begin(), rowSums.end());
-    QCOMPARE(WeekGraphYMax(t), yMax);
+    QCOMPARE(halfYear ? HalfYearGraphYMax(t) : WeekGraphYMax(t), yMax);
 }
 
 void TestWeekView::stepping()

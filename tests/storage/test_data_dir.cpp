@@ -1,6 +1,7 @@
 // Where the program keeps its files: the data directory from the per-user setting, and the
 // rescue directory for lines the data directory cannot take.
 #include "storage/data_dir.h"
+#include "support/temp_data_dir.h"
 
 #include <QtTest>
 
@@ -148,14 +149,14 @@ private slots:
     // the program's own data files; nothing else.
     void leftoverTempFiles()
     {
-        QTemporaryDir dir;
+        testsupport::TempDataDir dir;
         const QStringList own {QStringLiteral(".lm.tlf.f23084b5.tmp"), QStringLiteral(".lm.ini.0a1b2c3d.tmp")};
         const QStringList others {QStringLiteral(".notes.f23084b5.tmp"), QStringLiteral(".lm.tlf.F23084B5.tmp"),
                                   QStringLiteral("lm.tlf"), QStringLiteral(".lm.tlf.tmp"), QStringLiteral(".lm.isp.12345678.tmp")};
         for (const QString &n : own + others.mid(0, 4))
-            QFile(dir.filePath(n)).open(QIODevice::WriteOnly);
+            QFile(dir.file(n)).open(QIODevice::WriteOnly);
         QDir(dir.path()).mkdir(others.last()); // a directory of that name stays
-        QStringList removed = RemoveLeftoverTempFiles(dir.path() + QLatin1Char('/'));
+        QStringList removed = RemoveLeftoverTempFiles(dir.path());
         removed.sort();
         QStringList expected = own;
         expected.sort();

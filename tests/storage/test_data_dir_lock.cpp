@@ -1,10 +1,10 @@
 // The data directory's lock: whatever a lock file holds, it is taken unless a live process holds
 // it; a lock file that cannot be used at all is named with the reason.
 #include "storage/data_dir_lock.h"
+#include "support/temp_data_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
 
 class TestDataDirLock : public QObject {
     Q_OBJECT
@@ -42,8 +43,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, state);
         QFETCH(QString, reason);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("lm.lock"));
+        TempDataDir dir;
+        const QString path = dir.file(QStringLiteral("lm.lock"));
         const QByteArray p = QFile::encodeName(path);
         if (kind == u"file") {
             QFile f(path);
@@ -52,7 +53,7 @@ private slots:
         } else if (kind == u"directory") {
             QVERIFY(QDir().mkdir(path));
         } else if (kind == u"link") {
-            QVERIFY(QFile::link(dir.filePath(QStringLiteral("target")), path));
+            QVERIFY(QFile::link(dir.file(QStringLiteral("target")), path));
         } else if (kind == u"fifo") {
             QCOMPARE(::mkfifo(p.constData(), 0644), 0);
         }
@@ -60,7 +61,7 @@ private slots:
         QCOMPARE(int(lock->tryLock(path)), state);
         if (state == int(FileLock::State::Refused)) {
             QVERIFY2(lock->error().contains(path) && lock->error().contains(reason), qPrintable(lock->error()));
-            QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("target"))).exists()); // the link is not followed
+            QVERIFY(!QFileInfo(dir.file(QStringLiteral("target"))).exists()); // the link is not followed
             return;
         }
         // Held now: a second holder is kept out and learns who holds it, and takes the lock
@@ -80,8 +81,8 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("root opens a read-only file for writing; tests/e2e/test_lock_takeover.sh mounts one");
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("lm.lock"));
+        TempDataDir dir;
+        const QString path = dir.file(QStringLiteral("lm.lock"));
         QFile(path).open(QIODevice::WriteOnly);
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         FileLock lock;

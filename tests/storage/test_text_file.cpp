@@ -4,23 +4,24 @@
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
+#include "support/temp_data_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace linjemon;
+using linjemon::testsupport::TempDataDir;
 
 namespace {
 
 // Makes `name` in `dir` as `kind` says; the path.
-QString make(const QTemporaryDir &dir, const QString &name, const QString &kind)
+QString make(const TempDataDir &dir, const QString &name, const QString &kind)
 {
-    const QString path = dir.filePath(name);
+    const QString path = dir.file(name);
     const QByteArray p = QFile::encodeName(path);
     if (kind == u"file") {
         QFile f(path);
@@ -33,7 +34,7 @@ QString make(const QTemporaryDir &dir, const QString &name, const QString &kind)
     } else if (kind == u"/dev/zero") {
         QFile::link(QStringLiteral("/dev/zero"), path);
     } else if (kind == u"dangling link") {
-        QFile::link(dir.filePath(QStringLiteral("nowhere")), path);
+        QFile::link(dir.file(QStringLiteral("nowhere")), path);
     }
     return path;
 }
@@ -73,7 +74,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, status);
         QFETCH(qsizetype, size);
-        QTemporaryDir dir;
+        TempDataDir dir;
         const QString path = make(dir, QStringLiteral("lm.tlf"), kind);
         const FileContent c = readDataFile(path);
         QCOMPARE(int(c.status), status);
@@ -102,8 +103,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, writer);
-        QTemporaryDir dir;
-        const QString data = dir.path() + QLatin1Char('/');
+        TempDataDir dir;
+        const QString data = dir.path();
         const bool pending = writer == u"merge pending";
         const bool settings = writer.startsWith(u"settings");
         const QString name = pending ? QStringLiteral("lm.txx") : settings ? QStringLiteral("lm.ini")
@@ -182,13 +183,13 @@ private slots:
         QCOMPARE(found, target);
         // A real temporary file matches the pattern.
         if (QTest::currentDataTag() == QByteArray("log")) {
-            QTemporaryDir dir;
+            TempDataDir dir;
             QStringList seen; // asked before the write and before the rename
             setWriteFaultHook([&](const QString &) {
                 seen += QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
                 return QString();
             });
-            const WriteResult r = writeFileAtomic(dir.filePath(QStringLiteral("lm.tlf")), QByteArray("x"));
+            const WriteResult r = writeFileAtomic(dir.file(QStringLiteral("lm.tlf")), QByteArray("x"));
             setWriteFaultHook({});
             QVERIFY2(r.ok, qPrintable(r.error));
             QCOMPARE(seen.size(), 1);

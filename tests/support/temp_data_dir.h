@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <initializer_list>
 
 namespace linjemon::testsupport {
 
@@ -14,46 +17,25 @@ public:
     TempDataDir() { m_dir.setAutoRemove(true); }
     // In memory (tmpfs) where the machine has one: for tests that write thousands of files.
     struct InMemory { };
-    explicit TempDataDir(InMemory)
-        : m_dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/linjemon-test-XXXXXX")
-                                                          : QDir::tempPath() + QStringLiteral("/linjemon-test-XXXXXX"))
-    {
-        m_dir.setAutoRemove(true);
-    }
+    explicit TempDataDir(InMemory);
+
+    // The directory, with a trailing slash, as the program takes a data directory.
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
     QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile f(file(name));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(bytes);
-    }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    bool exists(const QString &name) const { return QFile::exists(file(name)); }
+    // Writes the file whole, making the folders on its path.
+    void write(const QString &name, const QByteArray &bytes) const;
+    // The file's bytes; empty when it cannot be read.
+    QByteArray read(const QString &name) const;
+    bool exists(const QString &name) const;
     // Names of every file in the directory, hidden ones included.
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList entries() const;
 
 private:
     QTemporaryDir m_dir;
 };
 
 // Joins lines with CR LF after each, as the program stores them.
-inline QByteArray crlf(std::initializer_list<const char *> lines)
-{
-    QByteArray out;
-    for (const char *l : lines) {
-        out.append(l);
-        out.append("\r\n");
-    }
-    return out;
-}
+QByteArray crlf(std::initializer_list<const char *> lines);
 
 } // namespace linjemon::testsupport

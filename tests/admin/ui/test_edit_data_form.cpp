@@ -57,6 +57,29 @@ struct Answers {
     }
 };
 
+// The dialog in a language, shown, on a data directory holding the files given, its boxes
+// answered.
+struct Dialog {
+    using Files = std::initializer_list<std::pair<const char *, QByteArray>>;
+    struct Dir : TempDataDir {
+        explicit Dir(Files files)
+        {
+            for (const auto &[name, bytes] : files)
+                write(QString::fromLatin1(name), bytes);
+        }
+    };
+    explicit Dialog(int language, Files files = {})
+        : dir(files)
+    {
+        answers.install(form);
+        ApplyEditDataTexts(language, &form);
+        form.show();
+    }
+    Dir dir;
+    EditDataForm form {dir.path()};
+    Answers answers;
+};
+
 QString box(const char *kind, int caption, int text)
 {
     return QStringLiteral("%1|%2|%3").arg(QLatin1String(kind), Message(caption), Message(text));
@@ -86,7 +109,10 @@ void pickDate(Answers &answers, QPushButton *button, const QDate &date)
 class TestEditDataForm : public QObject {
     Q_OBJECT
 private slots:
+    // Norwegian before every table and every test: the tables hold the texts of the boxes.
+    void initTestCase() { ApplyLanguage(1); }
     void init() { ApplyLanguage(1); }
+    void cleanup() { ApplyLanguage(1); }
 
     void activation_data()
     {
@@ -99,14 +125,8 @@ private slots:
     void activation()
     {
         QFETCH(int, code);
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        dir.write(QStringLiteral("lm.isp"), kNet);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(code, &form);
-        form.show();
+        Dialog dialog(code, {{"lm.tlf", kPhone}, {"lm.isp", kNet}});
+        auto &[dir, form, answers] = dialog;
 
         // Names from the telephone log only, each once without regard to case, all-users first.
         QStringList names;
@@ -125,12 +145,8 @@ private slots:
 
     void activationResetsEachShowing()
     {
-        TempDataDir dir;
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(1, &form);
-        form.show();
+        Dialog dialog(1);
+        auto &[dir, form, answers] = dialog;
         pickDate(answers, form.findChild<QPushButton *>("v3Fradato"), QDate(1996, 9, 15));
         QVERIFY(form.findChild<QRadioButton *>("v3")->isChecked());
         form.hide();
@@ -183,12 +199,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, range);
-        TempDataDir dir;
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(2, &form);
-        form.show();
+        Dialog dialog(2);
+        auto &[dir, form, answers] = dialog;
         auto *b = form.findChild<QPushButton *>(button);
         auto *r = form.findChild<QRadioButton *>(range);
         QVERIFY(b && r);
@@ -218,13 +230,8 @@ private slots:
     {
         QFETCH(QString, range);
         QFETCH(QStringList, picked);
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(3, &form);
-        form.show();
+        Dialog dialog(3, {{"lm.tlf", kPhone}});
+        auto &[dir, form, answers] = dialog;
         for (const QString &name : picked)
             pickDate(answers, form.findChild<QPushButton *>(name), QDate(1996, 9, 15));
         click(form.findChild<QRadioButton *>(range));
@@ -237,13 +244,8 @@ private slots:
 
     void cancelledToDateThenReset()
     {
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(1, &form);
-        form.show();
+        Dialog dialog(1, {{"lm.tlf", kPhone}});
+        auto &[dir, form, answers] = dialog;
         pickDate(answers, form.findChild<QPushButton *>("v4Fradato"), QDate(1996, 9, 14));
         form.findChild<QRadioButton *>("v1")->setChecked(true);
         click(form.findChild<QPushButton *>("v4TilDato")); // cancelled
@@ -287,14 +289,8 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QString, user);
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        dir.write(QStringLiteral("lm.isp"), kNet);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(1, &form);
-        form.show();
+        Dialog dialog(1, {{"lm.tlf", kPhone}, {"lm.isp", kNet}});
+        auto &[dir, form, answers] = dialog;
         if (!user.isEmpty())
             selectUser(form, user);
         if (from.isValid())
@@ -318,39 +314,34 @@ private slots:
         QVERIFY(dir.exists(QStringLiteral("lm.tbk")) && dir.exists(QStringLiteral("lm.ibk")));
     }
 
-    void resetAnsweredNo()
+    // A reset declined or failing leaves both logs as they were, and no backup.
+    void resetLeavesTheLogs_data()
     {
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        answers.yes = false;
-        ApplyEditDataTexts(1, &form);
-        form.show();
-        click(form.findChild<QPushButton *>("Button5"));
-        QCOMPARE(answers.shown, QStringList {box("ask", 1, 29)});
-        QCOMPARE(dir.entries(), QStringList {QStringLiteral("lm.tlf")});
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("answered No") << false << QString() << 1 << box("ask", 1, 29);
+        QTest::newRow("the telephone log cannot be written") << true << QStringLiteral("lm.tlf") << 2 << QStringLiteral("error|Feilmelding|");
+        QTest::newRow("the internet log cannot be written") << true << QStringLiteral("lm.isp") << 2 << QStringLiteral("error|Feilmelding|");
     }
-
-    void resetWriteFailureIsTold()
+    void resetLeavesTheLogs()
     {
-        TempDataDir dir;
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        dir.write(QStringLiteral("lm.isp"), kNet);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(1, &form);
-        form.show();
-        setWriteFaultHook([](const QString &path) {
-            return path.endsWith(QLatin1String("lm.isp")) ? QStringLiteral("disk full") : QString();
-        });
+        QFETCH(bool, yes);
+        QFETCH(QString, failing);
+        Dialog dialog(1, {{"lm.tlf", kPhone}, {"lm.isp", kNet}});
+        auto &[dir, form, answers] = dialog;
+        answers.yes = yes;
+        if (!failing.isEmpty())
+            setWriteFaultHook([failing](const QString &path) {
+                return path.endsWith(failing) ? QStringLiteral("disk full") : QString();
+            });
         click(form.findChild<QPushButton *>("Button5"));
         setWriteFaultHook({});
-        QCOMPARE(answers.shown.size(), 2);
-        QVERIFY(answers.shown.last().startsWith(QStringLiteral("error|Feilmelding|")));
-        QVERIFY(answers.shown.last().contains(QLatin1String("disk full")));
+        QTEST(int(answers.shown.size()), "boxes");
+        QFETCH(QString, last);
+        QVERIFY2(answers.shown.last().startsWith(last), qPrintable(answers.shown.last()));
+        QVERIFY(failing.isEmpty() || answers.shown.last().contains(QLatin1String("disk full")));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), kPhone);
         QCOMPARE(dir.read(QStringLiteral("lm.isp")), kNet);
         QCOMPARE(dir.entries(), (QStringList {QStringLiteral("lm.isp"), QStringLiteral("lm.tlf")}));
@@ -371,12 +362,8 @@ private slots:
     {
         QFETCH(QString, edit);
         QFETCH(QString, text);
-        TempDataDir dir;
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        ApplyEditDataTexts(1, &form);
-        form.show();
+        Dialog dialog(1);
+        auto &[dir, form, answers] = dialog;
         auto *e = form.findChild<QLineEdit *>(edit);
         e->clear();
         QTest::keyClicks(e, text);
@@ -386,15 +373,11 @@ private slots:
 
     void conversion()
     {
-        TempDataDir dir;
+        Dialog dialog(1);
+        auto &[dir, form, answers] = dialog;
         TempDataDir old;
         old.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0", "19950301 0 600", "19950301 0 0", "19950302 46800 0"}));
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
         answers.file = old.file(QStringLiteral("tlf.log"));
-        ApplyEditDataTexts(1, &form);
-        form.show();
         click(form.findChild<QPushButton *>("BitBtn1"));
         QCOMPARE(answers.shown, (QStringList {QStringLiteral("file"), box("ask", 1, 24), box("inform", 26, 25)}));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), crlf({"19950301 120000 120500 180 0.70 0 (ALLE)", "19950301 190000 191000 540 0.70 0 (ALLE)", "19950302 120000 010000 180 0.70 0 (ALLE)"}));
@@ -402,50 +385,39 @@ private slots:
         QVERIFY(!old.exists(QStringLiteral("tlf.log")));
     }
 
+    // A conversion that stops, before or at a bad line, leaves every file as it was.
     void conversionStopsEarly_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<bool>("picked");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("file dialog cancelled") << QString() << true << 1;
-        QTest::newRow("question answered No") << QStringLiteral("tlf.log") << false << 2;
+        QTest::addColumn<QString>("last");
+        const QByteArray good = crlf({"19950301 300 0"});
+        QTest::newRow("file dialog cancelled") << 1 << good << false << true << 1 << QStringLiteral("file");
+        QTest::newRow("question answered No") << 1 << good << true << false << 2 << box("ask", 1, 24);
+        QTest::newRow("a bad line") << 2 << crlf({"19950301 300 0", "19950302 x 0"}) << true << true << 3
+                                    << QStringLiteral("error|Felmeddelande|Rad 2 ");
     }
     void conversionStopsEarly()
     {
-        QFETCH(QString, file);
-        TempDataDir dir;
-        dir.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0"}));
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        answers.file = file.isEmpty() ? QString() : dir.file(file);
+        QFETCH(int, language);
+        QFETCH(QByteArray, old);
+        QFETCH(bool, picked);
         QFETCH(bool, yes);
+        QFETCH(QString, last);
+        Dialog dialog(language, {{"tlf.log", old}, {"lm.tlf", kPhone}});
+        auto &[dir, form, answers] = dialog;
+        answers.file = picked ? dir.file(QStringLiteral("tlf.log")) : QString();
         answers.yes = yes;
-        ApplyEditDataTexts(1, &form);
-        form.show();
         click(form.findChild<QPushButton *>("BitBtn1"));
         QTEST(int(answers.shown.size()), "boxes");
-        QCOMPARE(dir.entries(), QStringList {QStringLiteral("tlf.log")});
-    }
-
-    void conversionBadLineIsTold()
-    {
-        TempDataDir dir;
-        dir.write(QStringLiteral("tlf.log"), crlf({"19950301 300 0", "19950302 x 0"}));
-        dir.write(QStringLiteral("lm.tlf"), kPhone);
-        EditDataForm form(dir.path());
-        Answers answers;
-        answers.install(form);
-        answers.file = dir.file(QStringLiteral("tlf.log"));
-        ApplyEditDataTexts(2, &form);
-        form.show();
-        click(form.findChild<QPushButton *>("BitBtn1"));
-        QCOMPARE(answers.shown.size(), 3);
-        QVERIFY(answers.shown.last().startsWith(QStringLiteral("error|Felmeddelande|Rad 2 ")));
-        QVERIFY(answers.shown.last().contains(QLatin1String("19950302 x 0")));
+        QVERIFY2(answers.shown.last().startsWith(last), qPrintable(answers.shown.last()));
+        QVERIFY(!last.startsWith(u"error") || answers.shown.last().contains(QLatin1String("19950302 x 0")));
         QCOMPARE(dir.read(QStringLiteral("lm.tlf")), kPhone);
-        QVERIFY(dir.exists(QStringLiteral("tlf.log")));
-        QVERIFY(!dir.exists(QStringLiteral("lm.old")));
+        QCOMPARE(dir.read(QStringLiteral("tlf.log")), old);
+        QCOMPARE(dir.entries(), (QStringList {QStringLiteral("lm.tlf"), QStringLiteral("tlf.log")}));
     }
 
     void texts_data()
@@ -474,10 +446,8 @@ private slots:
     void texts()
     {
         QFETCH(int, code);
-        TempDataDir dir;
-        EditDataForm form(dir.path());
-        ApplyEditDataTexts(code, &form);
-        form.show();
+        Dialog dialog(code);
+        EditDataForm &form = dialog.form;
         QCOMPARE(AppliedLanguage(), code);
         QTEST(form.findChild<QLabel *>("Panel1")->text(), "header");
         QTEST(form.findChild<QLabel *>("Label1")->text(), "label1");
@@ -514,10 +484,8 @@ private slots:
     void dateButtonsSitInTheCaptionGaps()
     {
         QFETCH(int, code);
-        TempDataDir dir;
-        EditDataForm form(dir.path());
-        ApplyEditDataTexts(code, &form);
-        form.show();
+        Dialog dialog(code);
+        EditDataForm &form = dialog.form;
         for (QRadioButton *radio : {form.findChild<QRadioButton *>("v3"), form.findChild<QRadioButton *>("v4")}) {
             QPushButton *gapButton = radio == form.findChild<QRadioButton *>("v3") ? form.findChild<QPushButton *>("v3Fradato") : form.findChild<QPushButton *>("v4Fradato");
             QStyleOptionButton opt;

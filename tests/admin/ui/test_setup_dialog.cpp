@@ -7,7 +7,7 @@
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
 #include "monitor/ui/user_choice.h"
-#include "support/fake_platform.h"
+#include "support/fake_services.h"
 #include "monitor/settings.h"
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
@@ -860,19 +860,8 @@ private slots:
     {
         Harness h(kSample);
         SetupDialog &f = *h.form;
-        FakeWindowSystem windows;
-        FakeTrayIcon tray;
-        FakeBeeper beeper;
-        FakeWavPlayer player;
-        FakeMessageBoxes boxes;
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.beeper = &beeper;
-        s.wavPlayer = &player;
-        s.boxes = &boxes;
-        s.clock = [] { return QDateTime(QDate(1996, 9, 17), QTime(12, 0)); };
-        MainWindow main(h.dir.path(), s);
+        FakeServices fakes;
+        MainWindow main(h.dir.path(), fakes.services());
         main.recorder().tickTimer()->stop();
         ConnectSetupToMainWindow(f, main);
 
@@ -888,12 +877,12 @@ private slots:
         f.onChooseWavFileClicked();
         f.findChild<QSpinBox *>("alLydWavLengde")->setValue(2);
         f.onSoundTestClicked();
-        QCOMPARE(player.path, h.chosenFile);
-        QCOMPARE(player.plays, 1);
-        player.endPlay();
-        QCOMPARE(player.plays, 2);
-        player.endPlay();
-        QCOMPARE(player.plays, 2);
+        QCOMPARE(fakes.player.path, h.chosenFile);
+        QCOMPARE(fakes.player.plays, 1);
+        fakes.player.endPlay();
+        QCOMPARE(fakes.player.plays, 2);
+        fakes.player.endPlay();
+        QCOMPARE(fakes.player.plays, 2);
 
         f.findChild<QRadioButton *>("svensk")->click();
         QCOMPARE(main.openAction()->text(), QStringLiteral("&Öppna"));

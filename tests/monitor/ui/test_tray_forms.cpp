@@ -8,7 +8,8 @@
 #include "monitor/ui/program_picker.h"
 #include "monitor/ui/user_choice.h"
 #include "storage/text_file.h"
-#include "support/fake_platform.h"
+#include "support/fake_services.h"
+#include "support/temp_data_dir.h"
 
 #include <QAction>
 #include <optional>
@@ -19,9 +20,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <tuple>
 
 using namespace linjemon;
 
@@ -38,22 +40,13 @@ QByteArray iniText(const QByteArray &extra = QByteArray())
 }
 
 // A main window on a temporary data directory, with fakes and a clock the test moves.
-struct Rig {
+struct Rig : FakeServices {
     explicit Rig(const QByteArray &extra = QByteArray())
     {
-        QFile f(dir.path() + "/lm.ini");
-        if (f.open(QIODevice::WriteOnly))
-            f.write(iniText(extra));
-        f.close();
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.beeper = &beeper;
-        s.wavPlayer = &player;
-        s.boxes = &boxes;
-        s.clock = [this] { return clock; };
-        form = std::make_unique<MainWindow>(dir.path() + "/", s);
-        form->recorder().start();
+        dir.write(QStringLiteral("lm.ini"), iniText(extra));
+        clock.now = QDateTime(QDate(2024, 6, 11), QTime(12, 0, 0));
+        form = std::make_unique<MainWindow>(dir.path(), services());
+        std::ignore = form->recorder().start(); // the tests read the form and the logs
         // The test drives the ticks itself.
         form->recorder().tickTimer()->stop();
     }
@@ -65,19 +58,13 @@ struct Rig {
     void tick(int seconds = 1)
     {
         for (int i = 0; i < seconds; ++i) {
-            clock = clock.addSecs(1);
+            clock.now = clock.now.addSecs(1);
             form->recorder().onConnectionTick();
         }
     }
-    QList<QByteArray> log(const char *name) const { return readLines(dir.path() + "/" + name); }
+    QList<QByteArray> log(const char *name) const { return readLines(dir.file(QString::fromLatin1(name))); }
 
-    QTemporaryDir dir;
-    FakeWindowSystem windows;
-    FakeTrayIcon tray;
-    FakeBeeper beeper;
-    FakeWavPlayer player;
-    FakeMessageBoxes boxes;
-    QDateTime clock {QDate(2024, 6, 11), QTime(12, 0, 0)};
+    testsupport::TempDataDir dir;
     std::unique_ptr<MainWindow> form;
 };
 
@@ -117,22 +104,16 @@ private slots:
     void startUpShowsTheIconBeforeTheBackups()
     {
         QFETCH(bool, fault);
-        QTemporaryDir dir;
+        testsupport::TempDataDir dir;
         QByteArray log;
         for (int i = 0; i < 11; ++i)
             log += "202406" + QByteArray::number(10 + i) + " 101500 101530 60 0,29 0 PER\r\n";
         for (const char *name : {"lm.ini", "lm.tlf"}) {
-            QFile f(dir.path() + "/" + name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(name == QByteArrayView("lm.ini") ? iniText() : log);
+            dir.write(QString::fromLatin1(name), name == QByteArrayView("lm.ini") ? iniText() : log);
         }
-        FakeWindowSystem windows;
-        FakeTrayIcon tray;
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.clock = [] { return QDateTime(QDate(2024, 6, 11), QTime(12, 0, 0)); };
-        MainWindow form(dir.path() + "/", s);
+        FakeServices fakes;
+        fakes.clock.now = QDateTime(QDate(2024, 6, 11), QTime(12, 0, 0));
+        MainWindow form(dir.path(), fakes.services());
         if (fault)
             setWriteFaultHook([](const QString &path) {
                 return path.endsWith(QStringLiteral("lm.tb")) ? QStringLiteral("disk full") : QString();
@@ -140,14 +121,14 @@ private slots:
         std::optional<StartupReport> whole;
         const StartupReport first = form.recorder().startBackupsLater([&](const StartupReport &r) { whole = r; });
         form.recorder().tickTimer()->stop();
-        QVERIFY(tray.shown);
+        QVERIFY(fakes.tray.shown);
         QVERIFY(!first.notice.failed);
         QVERIFY(!whole); // told through the event loop
         QTRY_VERIFY(whole.has_value());
         setWriteFaultHook({});
         QCOMPARE(whole->backupFailures, fault ? QStringList {QStringLiteral("disk full")} : QStringList());
-        QCOMPARE(tray.messages.size(), fault ? 1 : 0);
-        QCOMPARE(readFileBytes(dir.path() + "/lm.tb"), fault ? QByteArray() : log);
+        QCOMPARE(fakes.tray.messages.size(), fault ? 1 : 0);
+        QCOMPARE(readFileBytes(dir.file(QStringLiteral("lm.tb"))), fault ? QByteArray() : log);
     }
 
     void menuTextByLanguage_data()
@@ -246,7 +227,7 @@ private slots:
         w.PrepareUserChoice({QStringLiteral("KARI")});
         w.startAnnouncement();
         w.show();
-        QTest::qWait(3400);
+        QTest::qWait(3400); // time is the scenario: past the 3 s after which it closes without users
         QVERIFY(w.isVisible());
         QVERIFY(!w.findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
@@ -444,7 +425,7 @@ private slots:
         MainWindow &f = *rig.form;
         rig.windows.setTitles({kTitle});
         rig.tick(5);
-        const QString log = rig.dir.path() + "/lm.tlf";
+        const QString log = rig.dir.file(QStringLiteral("lm.tlf"));
         setWriteFaultHook([log](const QString &p) { return p == log ? QStringLiteral("disk full") : QString(); });
         rig.windows.setTitles({});
         rig.tick(4);

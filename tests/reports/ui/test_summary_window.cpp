@@ -4,7 +4,7 @@
 #include "app/wiring.h"
 #include "admin/ui/setup_dialog.h"
 #include "monitor/ui/main_window.h"
-#include "support/fake_platform.h"
+#include "support/fake_services.h"
 #include "reports/ui/summary_window.h"
 #include "support/temp_data_dir.h"
 
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <tuple>
 
 using namespace linjemon;
 using linjemon::testsupport::crlf;
@@ -526,22 +528,12 @@ private slots:
         TempDataDir dir;
         dir.write(QStringLiteral("lm.ini"), iniText());
         dir.write(QStringLiteral("lm.tlf"), kPhoneLog);
-        FakeWindowSystem windows;
-        FakeTrayIcon tray;
-        FakeBeeper beeper;
-        FakeWavPlayer player;
-        FakeMessageBoxes boxes;
-        MainWindowServices s;
-        s.windows = &windows;
-        s.tray = &tray;
-        s.beeper = &beeper;
-        s.wavPlayer = &player;
-        s.boxes = &boxes;
-        s.clock = [] { return kNow; };
-        MainWindow form1(dir.path(), s);
-        form1.recorder().start();
+        FakeServices fakes;
+        fakes.clock.now = kNow;
+        MainWindow form1(dir.path(), fakes.services());
+        std::ignore = form1.recorder().start(); // the test reads the windows
         form1.recorder().tickTimer()->stop();
-        ConnectSummaryWindow(form1, boxes, s.clock);
+        ConnectSummaryWindow(form1, fakes.boxes, fakes.clock.clock());
 
         int windowsWhileOpen = -1;
         QString headline;
