@@ -3,7 +3,7 @@
 # stand-in NetworkManager on a private bus: a restart of the service in a Session leaves one
 # record; a bus that dies ends the Session when it died and is found again when it is back; a
 # frozen bus holds neither the tick nor SIGTERM, even at the start; a first reading that fails, answers late or in
-# a wrong form is asked again; what cannot be watched is said once, and again when it can.
+# a wrong form is asked again; what cannot be watched is told once, and again when it can.
 . "$(dirname "$0")/lib.sh" "$@"
 PY=/usr/bin/python3
 if ! command -v dbus-daemon >/dev/null 2>&1 || ! "$PY" -c 'import dbus, gi.repository.GLib' 2>/dev/null; then
@@ -22,7 +22,6 @@ nm() { # method, arguments
     dbus-send --bus="$DBUS_SYSTEM_BUS_ADDRESS" --print-reply --dest=org.freedesktop.NetworkManager \
         /org/freedesktop "linjemon.test.FakeNetworkManager.$1" "${@:2}" >/dev/null
 }
-said() { grep -cF -- "$1" "$WORK/err.log"; } # how often the program said it
 AGAIN="NetworkManager can be watched again"
 CANNOT="cannot be watched"
 records() { lines "$DATA/lm.tlf" | cut -d' ' -f1-3; }
@@ -38,9 +37,9 @@ set_clock "2024-06-11 12:00:00"
 nm Activate string:Hjemme uint32:4
 tick # no sign shows the program has seen the line up
 stop_nm
-wait_for "[ \$(said '$CANNOT') -ge 1 ]"
+wait_for "[ \$(told '$CANNOT') -ge 1 ]"
 start_nm --active=Hjemme
-wait_for "[ \$(said '$AGAIN') -ge 1 ]"
+wait_for "[ \$(told '$AGAIN') -ge 1 ]"
 set_clock "2024-06-11 12:05:00"
 tick
 nm Deactivate string:Hjemme
@@ -63,7 +62,7 @@ check "bus gone ends the Session" "20240611 130000 130040" "$(records)"
 rm -f "$WORK/system_bus"
 start_bus system_bus
 start_nm
-wait_for "[ \$(said '$AGAIN') -ge 2 ]"
+wait_for "[ \$(told '$AGAIN') -ge 2 ]"
 rm -f "$DATA/lm.tlf"
 set_clock "2024-06-11 13:10:00"
 nm Activate string:Hjemme uint32:4
@@ -107,16 +106,16 @@ tick
 nm Misbehave string:shape uint32:1
 nm Activate string:Gjest uint32:4 # a change makes the program read again
 wait_for "log_has 'in a form Linjemon does not understand'"
-wait_for "[ \$(said '$AGAIN') -ge 2 ]"
+wait_for "[ \$(told '$AGAIN') -ge 2 ]"
 nm Misbehave string:late uint32:1
 nm Deactivate string:Gjest
-wait_for "[ \$(said '$AGAIN') -ge 3 ]"
+wait_for "[ \$(told '$AGAIN') -ge 3 ]"
 set_clock "2024-06-11 15:02:00"
 tick
 nm Deactivate string:Hjemme
 wait_for "has_lines '$DATA/lm.tlf' 1"
 check "misbehaving answers keep one record" "20240611 150000 150200" "$(records)"
-check "each loss said once" "3" "$(said "$CANNOT")"
+check "each loss told once" "3" "$(told "$CANNOT")"
 stop_program
 check "exit status" "0" "$STATUS"
 finish
