@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 using namespace linjemon;
 using namespace linjemon::testsupport;
 
@@ -40,8 +42,10 @@ struct Recording {
     {
         monitor = std::make_unique<Monitor>(dir.path());
         monitor->setTrafficSource(traffic.source());
-        monitor->startUp();
+        std::ignore = monitor->startUp(); // what it did is read in the files
     }
+    // The tests read what a tick did in the files.
+    void tick(const QDateTime &t, bool online) { std::ignore = monitor->tick(t, online); }
     QList<QByteArray> volume() const { return readLines(dir.file("lm.vol")); }
 };
 
@@ -130,15 +134,15 @@ private slots:
         QFETCH(QList<QByteArray>, expected);
         Recording r;
         r.traffic.set("ppp0", 500, 50);
-        r.monitor->tick(at(12, 30, 0), true);
+        r.tick(at(12, 30, 0), true);
         r.traffic.set("ppp0", 1500, 150);
         if (ending == u"split") {
-            r.monitor->tick(at(12, 30, 59), true);
-            r.monitor->tick(at(12, 31, 0), true);
+            r.tick(at(12, 30, 59), true);
+            r.tick(at(12, 31, 0), true);
         } else {
-            r.monitor->tick(at(12, 30, 30), true);
+            r.tick(at(12, 30, 30), true);
         }
-        r.monitor->flush(at(12, 30, 30));
+        std::ignore = r.monitor->flush(at(12, 30, 30));
         if (ending == u"crash") {
             QVERIFY(r.dir.exists("lm.vxx"));
             r.traffic.set("ppp0", 90000, 9000); // counted after the last flush: lost with the crash
@@ -151,7 +155,7 @@ private slots:
         if (ending == u"close")
             (void)r.monitor->close(at(12, 31, 30));
         else
-            r.monitor->tick(at(12, 31, 30), false);
+            r.tick(at(12, 31, 30), false);
         QCOMPARE(r.volume(), expected);
         QVERIFY(!r.dir.exists("lm.vxx"));
         QCOMPARE(r.dir.read("lm.isp").count("\r\n"), expected.size()); // the record lines as ever
@@ -162,12 +166,12 @@ private slots:
         // Each side of midnight is a Segment of its own date (the bands change there).
         Recording r;
         r.traffic.set("ppp0", 0, 0);
-        r.monitor->tick(at(23, 59, 50), true);
+        r.tick(at(23, 59, 50), true);
         r.traffic.set("ppp0", 3000, 300);
-        r.monitor->tick(at(23, 59, 59), true);
-        r.monitor->tick(at(0, 0, 0, kDay.addDays(1)), true);
+        r.tick(at(23, 59, 59), true);
+        r.tick(at(0, 0, 0, kDay.addDays(1)), true);
         r.traffic.set("ppp0", 7000, 700);
-        r.monitor->tick(at(0, 0, 10, kDay.addDays(1)), false);
+        r.tick(at(0, 0, 10, kDay.addDays(1)), false);
         QCOMPARE(r.volume(), (QList<QByteArray> {"I 20240611 235950 3000 300 (ALLE)", "I 20240612 000000 4000 400 (ALLE)"}));
     }
 
@@ -175,14 +179,14 @@ private slots:
     {
         Recording r;
         r.traffic.set("ppp0", 0, 0);
-        r.monitor->tick(at(12, 0, 0), true);
+        r.tick(at(12, 0, 0), true);
         r.traffic.set("ppp0", 800, 80);
         setWriteFaultHook([](const QString &path) { return path.endsWith("lm.vol") ? QStringLiteral("disk full") : QString(); });
-        r.monitor->tick(at(12, 0, 5), false);
+        r.tick(at(12, 0, 5), false);
         QCOMPARE(r.monitor->heldVolumeLines().size(), 1);
         QCOMPARE(readLines(r.dir.file("lm.vxx")), QList<QByteArray> {"I 20240611 120000 800 80 (ALLE)"});
         setWriteFaultHook({});
-        r.monitor->tick(at(12, 0, 6), false);
+        r.tick(at(12, 0, 6), false);
         QVERIFY(r.monitor->heldVolumeLines().isEmpty());
         QCOMPARE(r.volume(), QList<QByteArray> {"I 20240611 120000 800 80 (ALLE)"});
         QVERIFY(!r.dir.exists("lm.vxx"));
@@ -192,9 +196,9 @@ private slots:
     {
         Recording r;
         r.traffic.set("eth0", 0, 0, false);
-        r.monitor->tick(at(12, 0, 0), true);
+        r.tick(at(12, 0, 0), true);
         r.traffic.set("eth0", 800, 80, false);
-        r.monitor->tick(at(12, 0, 5), false);
+        r.tick(at(12, 0, 5), false);
         QVERIFY(r.dir.exists("lm.isp"));
         QVERIFY(!r.dir.exists("lm.vol") && !r.dir.exists("lm.vxx"));
     }

@@ -234,7 +234,9 @@ private slots:
                    {}, "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0\n");
         addProcess(root, QStringLiteral("88"), "kauditd", QString(), {}, stat);
         ProcFsProcessList list(root.path());
-        const OnlineCandidates c = ListOnlineCandidates(OnlineSourceSet {nullptr, nullptr, nullptr, &list});
+        OnlineCandidates c;
+        ListOnlineCandidates(OnlineSourceSet {nullptr, nullptr, nullptr, &list}, this,
+                             [&c](const OnlineCandidates &present) { c = present; });
         QCOMPARE(c.programs, listed ? QStringList({"kauditd", "systemd"}) : QStringList({"systemd"}));
     }
 
