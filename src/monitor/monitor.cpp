@@ -78,9 +78,13 @@ StartupReport Monitor::startUpBeforeBackups()
         report.rescue.failures += r.failures;
     }
     report.merge = MergePendingRecords(m_dataDir);
-    // The volume of an interrupted Session: its pending file stays until it is in.
+    // The volume of an interrupted Session: its pending file stays until it is in, and so do
+    // the volume lines rescued with the records (written later, so merged after it).
     if (const WriteResult r = MergePendingVolume(m_dataDir); !r.ok)
         report.merge.failures.append(r.error);
+    for (const QString &dir : std::as_const(m_rescueDirs))
+        if (const WriteResult r = MergePendingVolume(m_dataDir, dir); !r.ok)
+            report.rescue.failures.append(r.error);
     // A pending line the merge could not write stays in its file and is held, so that the
     // next ticks merge it once the log can be written.
     for (const QString &dir : std::as_const(m_rescueDirs))
@@ -538,7 +542,7 @@ CloseReport Monitor::close(const QDateTime &moment)
     if (!m_heldVolume.isEmpty() || m_volumePendingStale) {
         const WriteResult r = syncVolumePending(now);
         m_volumePendingStale = false;
-        if (!r.ok)
+        if (!r.ok && !rescueVolume())
             for (const QByteArray &line : std::as_const(m_heldVolume)) {
                 report.unwritten.append(HeldLine {Track::Net, line});
                 report.errors.append(r.error);
@@ -604,6 +608,21 @@ QByteArray Monitor::unwrittenVolumeLines(const QDateTime &now) const
     if (const QByteArray open = openVolumeLine(now); !open.isEmpty())
         lines.append(open);
     return joinLines(lines);
+}
+
+bool Monitor::rescueVolume() const
+{
+    // Beside the records in the first rescue directory that takes them, after the lines an
+    // earlier run left there; the next start merges them into lm.vol (a later line of a Segment
+    // takes the place of an earlier one).
+    for (const QString &dir : std::as_const(m_rescueDirs)) {
+        const QString path = VolumePendingPath(dir);
+        QList<QByteArray> lines = splitLines(readDataFile(path).bytes);
+        lines += m_heldVolume;
+        if (QDir().mkpath(dir) && writeLinesAtomic(path, lines).ok)
+            return true;
+    }
+    return false;
 }
 
 WriteResult Monitor::syncVolumePending(const QDateTime &now)

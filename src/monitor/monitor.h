@@ -178,6 +178,7 @@ private:
     void commitVolume(const QByteArray &recordLine);
     void retryHeldVolume();
     WriteResult syncVolumePending(const QDateTime &now);
+    bool rescueVolume() const;
 
     QString m_dataDir;
     QStringList m_rescueDirs;

@@ -147,7 +147,7 @@ check_session_log tlf "$D" "$low" "$high" "$close_low" "$close_high"
 check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
 check "failure told once" "1" "$(told "$FAILED_TEXT")"
 check "recovery told once" "1" "$(told "$RECOVERED_TEXT")"
-check "no half-written file left" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
+check "no half-written file left" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib lm.vol)"
 check "nothing printed as unwritten" "0" "$(told "could not be written")"
 
 # --- B. Read-only from the start; writable again before the end.
@@ -187,7 +187,7 @@ check_session_log isp "$D" "$low" "$high" "$close_low" "$close_high"
 check "failure told once" "1" "$(told "$FAILED_TEXT")"
 check "recovery told once" "1" "$(told "$RECOVERED_TEXT")"
 check "nothing printed as unwritten" "0" "$(told "could not be written (")"
-check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
+check "no file left but the logs, volume and settings" "" "$(leftovers lm.ini lm.tlf lm.isp lm.vol)"
 
 # --- C. Read-only until the program ends.
 CASE="read-only to the end"
@@ -219,6 +219,7 @@ check "nothing printed as unwritten" "0" "$(told "could not be written (")"
 check "the rescue files are named on stderr" "2" "$(told "its records are kept in $RESCUE")"
 tele=$(lines "${RESCUE}lm.txx")
 net=$(lines "${RESCUE}lm.ixx")
+check "the Session's volume kept with its lines" "yes" "$([ -s "${RESCUE}lm.vxx" ] && echo yes)"
 start=$(head -n1 <<<"$tele" | cut -d' ' -f2)
 end=$(tail -n1 <<<"$tele" | cut -d' ' -f3)
 split=$(head -n1 <<<"$tele" | cut -d' ' -f3)
@@ -235,6 +236,7 @@ check "lm.isp unchanged" "$(cat "$WORK/old.isp")" "$(cat "$DATA/lm.isp")"
 check "no file left but the logs and settings" "" "$(leftovers lm.ini lm.tlf lm.isp)"
 # The next start, with the directory writable, merges the kept lines into the logs and empties
 # the rescue directory.
+cp "${RESCUE}lm.vxx" "$WORK/rescued.vxx"
 set_faked_time "$DAY 18:00:00"
 start_program
 rescue_empty() { [ -z "$(ls -A "$RESCUE" 2>/dev/null)" ]; }
@@ -244,5 +246,6 @@ check "exit status of the next start" "0" "$STATUS"
 check "lm.tlf: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.tlf"; echo "$tele") | LC_ALL=C sort)" "$(lines "$DATA/lm.tlf" | LC_ALL=C sort)"
 check "lm.isp: old lines and the kept ones" "$( (tr -d '\r' <"$WORK/old.isp"; echo "$net") | LC_ALL=C sort)" "$(lines "$DATA/lm.isp" | LC_ALL=C sort)"
 check "the merge is told on stderr" "1" "$(told "record(s) kept in $RESCUE")"
-check "no file left but the logs, backups and settings" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib)"
+check "the kept volume is in lm.vol" "$(lines "$WORK/rescued.vxx")" "$(lines "$DATA/lm.vol")"
+check "no file left but the logs, backups, volume and settings" "" "$(leftovers lm.ini lm.tlf lm.isp lm.tb lm.ib lm.vol)"
 finish
