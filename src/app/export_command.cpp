@@ -133,6 +133,8 @@ private:
 
     void put(QByteArrayView bytes)
     {
+        if (bytes.isEmpty()) // an empty view may hold no pointer at all: nothing to copy
+            return;
         if (m_end - m_at < bytes.size() && !flush(bytes.size()))
             return;
         std::memcpy(m_at, bytes.data(), size_t(bytes.size()));
