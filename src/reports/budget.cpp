@@ -202,18 +202,6 @@ BudgetFigures ComputeBudget(const QString &dataDir, const QDate &date, const QBy
 
 namespace {
 
-// Writes all of `bytes` to `fd`; false, with errno set, when it could not.
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            return false;
-        done += std::max<ssize_t>(n, 0);
-    }
-    return true;
-}
-
 QByteArray ledgerLine(int yyyymm, BudgetTrack track, int threshold)
 {
     return QByteArray::number(yyyymm) + ' ' + lmini::SettingKey(keyOf(track)).key().toLatin1() + ' ' + QByteArray::number(threshold);

@@ -37,17 +37,6 @@ double monthBytes(QByteArrayView bytes, int yyyymm)
     return double(t.rx) + double(t.tx);
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            return false;
-        done += std::max<ssize_t>(n, 0);
-    }
-    return true;
-}
-
 // lm.bud with its lines as they are and the marks of `given` it lacks after them.
 WriteResult saveMarks(const QString &path, int yyyymm, const QList<int> &given)
 {

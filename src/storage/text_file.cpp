@@ -205,6 +205,17 @@ WriteResult writeFileAtomic(const QString &path, const QByteArray &content)
     return writeFileAtomic(path, {QByteArrayView(content)});
 }
 
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(n, 0);
+    }
+    return true;
+}
+
 WriteResult writeFileAtomicFrom(const QString &path, const std::function<bool(int fd)> &fill)
 {
     if (QString fault = injectedFault(path); !fault.isEmpty())

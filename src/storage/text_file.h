@@ -109,6 +109,8 @@ WriteResult writeFileAtomic(const QString &path, std::initializer_list<QByteArra
 // Replaces `path` atomically with what `fill` writes to the descriptor of the new file; `fill`
 // returns false, with errno set, when it could not write it all.
 WriteResult writeFileAtomicFrom(const QString &path, const std::function<bool(int fd)> &fill);
+// Writes all of `bytes` to `fd` (for a `fill` above); false, with errno set, when it could not.
+bool writeAll(int fd, QByteArrayView bytes);
 
 // Replaces `path` atomically with `lines`, each ending in CR LF.
 WriteResult writeLinesAtomic(const QString &path, const QList<QByteArray> &lines);
