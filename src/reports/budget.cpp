@@ -234,10 +234,10 @@ void BudgetWarningLedger::markGiven(int yyyymm, BudgetTrack track, int threshold
         m_marks.append(ledgerLine(yyyymm, track, threshold));
 }
 
-WriteResult BudgetWarningLedger::save(const QString &path) const
+WriteResult SaveWarningMarks(const QString &path, const QList<QByteArray> &marks)
 {
     return writeFileAtomicFrom(path, [&](int fd) {
-        QList<QByteArray> missing = m_marks;
+        QList<QByteArray> missing = marks;
         QByteArray out;
         bool written = true;
         const auto flush = [&](qsizetype above) {
@@ -256,7 +256,7 @@ WriteResult BudgetWarningLedger::save(const QString &path) const
             flush(256 * 1024);
         });
         if (old.opening() != FileOpening::Missing && !read)
-            return false; // errno tells the read's failure
+            return false; // a file not read to its end is not written over; errno tells why
         for (const QByteArray &mark : std::as_const(missing)) {
             out.append(mark);
             out.append("\r\n", 2);
@@ -264,6 +264,11 @@ WriteResult BudgetWarningLedger::save(const QString &path) const
         flush(0);
         return written;
     });
+}
+
+WriteResult BudgetWarningLedger::save(const QString &path) const
+{
+    return SaveWarningMarks(path, m_marks);
 }
 
 QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarningLedger &ledger)

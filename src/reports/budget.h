@@ -125,6 +125,10 @@ struct BudgetWarning {
 // ("199609 Telefon 80"). Only the marks of the months asked about are held; the file is read
 // and rewritten as a stream, so a file of any size costs no more memory than a small one. Its
 // other lines (other months, lines not understood) are kept as they are.
+// Replaces lm.bud at `path` with its lines as they are, then those of `marks` it lacks; the file
+// is read and written as a stream.
+WriteResult SaveWarningMarks(const QString &path, const QList<QByteArray> &marks);
+
 class BudgetWarningLedger {
 public:
     // Takes in the marks of month `yyyymm` from the file at `path` (those of months loaded

@@ -40,32 +40,10 @@ double monthBytes(QByteArrayView bytes, int yyyymm)
 // lm.bud with its lines as they are and the marks of `given` it lacks after them.
 WriteResult saveMarks(const QString &path, int yyyymm, const QList<int> &given)
 {
-    return writeFileAtomicFrom(path, [&](int fd) {
-        QList<QByteArray> missing;
-        for (const int threshold : given)
-            missing.append(ledgerLine(yyyymm, threshold));
-        QByteArray out;
-        bool written = true;
-        StreamedFile old(path);
-        const bool read = old.forEachLine([&](QByteArrayView line) {
-            if (line.isEmpty())
-                return;
-            missing.removeOne(line);
-            out.append(line);
-            out.append("\r\n", 2);
-            if (out.size() > 256 * 1024) {
-                written = written && writeAll(fd, out);
-                out.clear();
-            }
-        });
-        if (old.opening() != FileOpening::Missing && !read)
-            return false; // a file not read to its end is not written over
-        for (const QByteArray &mark : std::as_const(missing)) {
-            out.append(mark);
-            out.append("\r\n", 2);
-        }
-        return written && writeAll(fd, out);
-    });
+    QList<QByteArray> marks;
+    for (const int threshold : given)
+        marks.append(ledgerLine(yyyymm, threshold));
+    return SaveWarningMarks(path, marks);
 }
 
 } // namespace
