@@ -80,6 +80,17 @@ for build in "${BUILDS[@]}"; do
     row "report compare --period year  [$build]" "$build/linjemon" report compare --period year \
         --data-dir "$DATA" --date 19960918
 done
+# The summary with its chosen period over every record: it then reads and prices every line, as
+# export does (the summary above reads only the lines of its year).
+ALL="$KEEP/lines-$LINES-all"
+if [ ! -s "$ALL/lm.isp" ]; then
+    mkdir -p "$ALL" && cp "$DATA/lm.tlf" "$DATA/lm.isp" "$ALL/"
+    sed -e 's/^Fra\(tid\|pris\|isp\)=.*/Fra\1=01.01 1980/' -e 's/^Til\(tid\|pris\|isp\)=.*/Til\1=31.12 2030/' \
+        "$DATA/lm.ini" >"$ALL/lm.ini"
+fi
+for build in "${BUILDS[@]}"; do
+    row "report summary, period over all  [$build]" "$build/linjemon" report summary --data-dir "$ALL" --date 19960918
+done
 # The export's goal: within 3x the summary plus writing the same bytes with cat.
 for format in csv json; do
     OUT="$KEEP/export-$LINES.$format"

@@ -96,9 +96,14 @@ QString userText(const QByteArray &field)
 
 // Writes the rows as they come, CSV or JSON, through a buffer of its own to stdout. The bytes
 // are those of CsvRecord, CsvNumber, JsonString and JsonNumber; the values that repeat from
-// row to row (the user, the tariff values, most amounts) are turned into text once. With a
-// volume file a record gets its Segment's bytes: `rxBytes` and `txBytes` in JSON when known, two
-// more CSV columns, empty when not known.
+// row to row are turned into text once: each number and user by itself, and the run of
+// columns that a tariff fixes (tick, price, start cost, free minutes) as a whole, since most
+// records share them with the record before. With a volume file a record gets its
+// Segment's bytes: `rxBytes` and `txBytes` in JSON when known, two more CSV columns, empty when
+// not known.
+//
+// A row first makes sure the buffer holds the most it can write, so its fields are copied in
+// without a check each.
 class RecordWriter {
 public:
     RecordWriter(bool json, const char *who, const VolumeIndex &volume);
@@ -113,13 +118,26 @@ public:
     void text(QByteArrayView latin1); // needs no quoting nor escaping
     void whole(int n);                // as text
     void clock(int secondsOfDay);     // as ClockDigits gives it, as text
-    void user(const QByteArray &field);
-    void none() { put(m_json ? QByteArrayView("null") : QByteArrayView()); }
+    void user(const QByteArray &field); // the row's user, looked up as the row began
+    void none()
+    {
+        if (m_json)
+            add("null", 4);
+    }
 
 private:
     void volume(const ExportRow &r);
+    void pair(int n); // two digits of 0..99
+    // The text of a user field, made once.
+    const QByteArray &userBytes(const QByteArray &field);
+    // The tariff's columns of the row before, when this row has the same.
+    bool sameTariff(const ExportRow &r) const;
 
     static constexpr qsizetype kBuffer = 1 << 20;
+    static constexpr qsizetype kKey = 16;     // the longest key, `,"freeMinutes":`
+    static constexpr qsizetype kNumber = 32;  // the longest number's text, and then some
+    static constexpr qsizetype kRowRoom = 1024; // a row's bytes besides its user's, with slack
+    static constexpr size_t kFirstTariffColumn = 5, kLastTariffColumn = 8; // tick .. free minutes
     struct UserText {
         QByteArray field;
         QByteArray written;
@@ -128,7 +146,20 @@ private:
         quint64 bits = 0;
         bool known = false;
         quint8 size = 0;
-        char text[30];
+        char text[kNumber];
+    };
+    struct Key {
+        char text[kKey];
+        quint8 size;
+    };
+    struct TariffColumns {
+        bool known = false;
+        Track track = Track::Phone;
+        int tick = 0;
+        double price = 0, startCost = 0;
+        std::optional<int> freeMinutes;
+        qsizetype size = 0;
+        char written[4 * (kKey + kNumber)];
     };
 
     void put(QByteArrayView bytes)
@@ -140,12 +171,19 @@ private:
         std::memcpy(m_at, bytes.data(), size_t(bytes.size()));
         m_at += bytes.size();
     }
-    void put(char c)
+    // Within a row, whose room is made: `size` bytes of `bytes`, which holds at least N.
+    template<size_t N>
+    void addFixed(const char *bytes, qsizetype size)
     {
-        if (m_at == m_end && !flush(1))
-            return;
-        *m_at++ = c;
+        std::memcpy(m_at, bytes, N); // a copy of fixed size; only `size` of it counts
+        m_at += size;
     }
+    void add(const char *bytes, qsizetype size)
+    {
+        std::memcpy(m_at, bytes, size_t(size));
+        m_at += size;
+    }
+    void add(char c) { *m_at++ = c; }
     // Writes out the buffer; false when it cannot take `room` bytes after that.
     bool flush(qsizetype room = 0);
 
@@ -157,9 +195,12 @@ private:
     QByteArray m_buffer;
     char *m_at;
     char *m_end;
-    std::vector<QByteArray> m_keys;        // what goes before each field
+    std::vector<Key> m_keys;               // what goes before each field
     std::vector<UserText> m_users;         // the users met, each with its text
+    size_t m_lastUser = 0;                 // the one looked up last
+    const QByteArray *m_rowUser = nullptr; // the text of the row's user
     std::array<NumberText, 512> m_numbers; // numbers written, by a hash of their bits
+    TariffColumns m_tariff;                // the tariff's columns as last written
 };
 
 // The columns in their documented order: a name and how a row's value is written.
@@ -192,10 +233,12 @@ RecordWriter::RecordWriter(bool json, const char *who, const VolumeIndex &volume
 {
     bool first = true;
     for (const ExportColumn &c : kColumns) {
-        if (m_json)
-            m_keys.push_back((first ? "\"" : ",\"") + QByteArray(c.name) + "\":");
-        else
-            m_keys.push_back(first ? QByteArray() : QByteArray(";"));
+        const QByteArray key = m_json ? (first ? "\"" : ",\"") + QByteArray(c.name) + "\":" : QByteArray(first ? "" : ";");
+        Q_ASSERT(key.size() <= kKey);
+        Key k {};
+        std::memcpy(k.text, key.constData(), size_t(key.size()));
+        k.size = quint8(key.size());
+        m_keys.push_back(k);
         first = false;
     }
 }
@@ -214,17 +257,47 @@ void RecordWriter::begin()
     put(CsvRecord(names).toUtf8());
 }
 
+bool RecordWriter::sameTariff(const ExportRow &r) const
+{
+    const TariffColumns &t = m_tariff;
+    return t.known && t.track == r.track && t.tick == r.tick && t.price == r.price && t.startCost == r.startCost
+           && t.freeMinutes == r.freeMinutes;
+}
+
 bool RecordWriter::row(const ExportRow &r)
 {
-    if (m_json)
-        put(m_first ? QByteArrayView("{") : QByteArrayView(",{"));
-    m_first = false;
-    for (size_t i = 0; i < std::size(kColumns); ++i) {
-        put(m_keys[i]);
-        kColumns[i].write(r, *this);
+    m_rowUser = &userBytes(r.user);
+    const qsizetype room = kRowRoom + m_rowUser->size();
+    if (m_end - m_at < room && !flush(room))
+        return false;
+    if (m_json) {
+        if (!m_first)
+            add(',');
+        add('{');
     }
+    m_first = false;
+    const auto column = [&](size_t i) {
+        addFixed<kKey>(m_keys[i].text, m_keys[i].size);
+        kColumns[i].write(r, *this);
+    };
+    for (size_t i = 0; i < kFirstTariffColumn; ++i)
+        column(i);
+    if (sameTariff(r)) {
+        addFixed<sizeof m_tariff.written>(m_tariff.written, m_tariff.size);
+    } else {
+        const char *from = m_at;
+        for (size_t i = kFirstTariffColumn; i <= kLastTariffColumn; ++i)
+            column(i);
+        m_tariff = {true, r.track, r.tick, r.price, r.startCost, r.freeMinutes, m_at - from, {}};
+        std::memcpy(m_tariff.written, from, size_t(m_tariff.size));
+    }
+    for (size_t i = kLastTariffColumn + 1; i < std::size(kColumns); ++i)
+        column(i);
     volume(r);
-    put(m_json ? QByteArrayView("}") : QByteArrayView("\r\n"));
+    if (m_json)
+        add('}');
+    else
+        add("\r\n", 2);
     return m_error == 0;
 }
 
@@ -235,12 +308,13 @@ void RecordWriter::volume(const ExportRow &r)
     const VolumeLine *v = m_volume.find(r.track, r.date, r.startSeconds, r.user);
     if (m_json && !v)
         return;
-    const auto bytes = [&](const char *key, quint64 n) {
-        put(m_json ? QByteArrayView(key) : QByteArrayView(";"));
-        if (!v)
-            return;
-        char buf[24];
-        put(QByteArrayView(buf, std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
+    const auto bytes = [&](QByteArrayView key, quint64 n) {
+        if (m_json)
+            add(key.data(), key.size());
+        else
+            add(';');
+        if (v)
+            m_at = std::to_chars(m_at, m_at + 24, n).ptr;
     };
     bytes(",\"rxBytes\":", v ? v->rx : 0);
     bytes(",\"txBytes\":", v ? v->tx : 0);
@@ -267,48 +341,73 @@ void RecordWriter::number(double v)
         n.size = quint8(end - text);
         std::memcpy(n.text, text, n.size);
     }
-    put(QByteArrayView(n.text, n.size));
+    addFixed<kNumber>(n.text, n.size);
 }
 
 void RecordWriter::text(QByteArrayView latin1)
 {
     if (m_json)
-        put('"');
-    put(latin1);
+        add('"');
+    add(latin1.data(), latin1.size());
     if (m_json)
-        put('"');
+        add('"');
+}
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs {};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void RecordWriter::pair(int n)
+{
+    std::memcpy(m_at, &kDigitPairs[size_t(2 * n)], 2);
+    m_at += 2;
 }
 
 void RecordWriter::whole(int n)
 {
-    char buf[16];
-    const char *end = std::to_chars(buf, buf + sizeof buf, n).ptr;
-    text(QByteArrayView(buf, end - buf));
+    if (m_json)
+        add('"');
+    if (n >= 10000000 && n <= 99999999) { // a date, the usual whole number
+        pair(n / 1000000);
+        pair(n / 10000 % 100);
+        pair(n / 100 % 100);
+        pair(n % 100);
+    } else {
+        m_at = std::to_chars(m_at, m_at + 16, n).ptr;
+    }
+    if (m_json)
+        add('"');
 }
 
 void RecordWriter::clock(int s)
 {
-    if (s < 0) { // not from digits; as ClockDigits writes it
+    if (s < 0 || s >= 100 * 3600) { // not from digits; as ClockDigits writes it
         text(ClockDigits(s).toLatin1());
         return;
     }
-    char buf[24];
-    const int h = s / 3600;
-    char *at = buf;
-    if (h < 10)
-        *at++ = '0';
-    at = std::to_chars(at, buf + 16, h).ptr;
-    const int m = s / 60 % 60, sec = s % 60;
-    *at++ = char('0' + m / 10);
-    *at++ = char('0' + m % 10);
-    *at++ = char('0' + sec / 10);
-    *at++ = char('0' + sec % 10);
-    text(QByteArrayView(buf, at - buf));
+    if (m_json)
+        add('"');
+    pair(s / 3600);
+    pair(s / 60 % 60);
+    pair(s % 60);
+    if (m_json)
+        add('"');
 }
 
-void RecordWriter::user(const QByteArray &field)
+const QByteArray &RecordWriter::userBytes(const QByteArray &field)
 {
-    auto known = std::find_if(m_users.begin(), m_users.end(), [&](const UserText &u) { return u.field == field; });
+    const auto same = [&](const UserText &u) {
+        return u.field.size() == field.size() && std::memcmp(u.field.constData(), field.constData(), size_t(field.size())) == 0;
+    };
+    if (m_lastUser < m_users.size() && same(m_users[m_lastUser]))
+        return m_users[m_lastUser].written;
+    auto known = std::find_if(m_users.begin(), m_users.end(), same);
     if (known == m_users.end()) {
         const QString user = userText(field);
         if (m_users.size() == 64) // a log of many users: keep the last ones met
@@ -316,7 +415,14 @@ void RecordWriter::user(const QByteArray &field)
         m_users.push_back({field, (m_json ? JsonString(user) : CsvField(user)).toUtf8()});
         known = m_users.end() - 1;
     }
-    put(known->written);
+    m_lastUser = size_t(known - m_users.begin());
+    return known->written;
+}
+
+void RecordWriter::user(const QByteArray &field)
+{
+    Q_ASSERT(m_rowUser == &userBytes(field));
+    add(m_rowUser->constData(), m_rowUser->size());
 }
 
 bool RecordWriter::flush(qsizetype room)
@@ -325,7 +431,7 @@ bool RecordWriter::flush(qsizetype room)
     if (m_error == 0 && held > 0 && std::fwrite(m_buffer.constData(), 1, held, stdout) != held)
         m_error = errno ? errno : EIO;
     m_at = m_buffer.data();
-    if (room > kBuffer) { // a field longer than the buffer
+    if (room > kBuffer) { // a row longer than the buffer
         m_buffer.resize(room);
         m_at = m_buffer.data();
         m_end = m_at + room;

@@ -299,6 +299,19 @@ void TestReportCommand::exportBytes_data()
                                    << QByteArray("phone;19960917;150000;150100;60;60;1;0;;\"Bj\xc3\xb8rn;\"\"\xc3\x85\"\" \xc3\x98\\\";1\r\n")
                                    << QByteArray("{\"track\":\"phone\",\"date\":\"19960917\",\"start\":\"150000\",\"end\":\"150100\",\"seconds\":60,\"tick\":60,"
                                                  "\"price\":1,\"startCost\":0,\"freeMinutes\":null,\"user\":\"Bj\xc3\xb8rn;\\\"\xc3\x85\\\" \xc3\x98\\\\\",\"cost\":1}");
+    // A tariff's columns are written once and repeated while records share them.
+    QTest::newRow("tariff kept, then changed") << QByteArray("19960917 150000 150100 60 1 0 PER\r\n19960917 160000 160100 60 1 0 KARI\r\n"
+                                                             "19960917 170000 170100 60 2 0 KARI")
+                                               << QByteArray("phone;19960917;150000;150100;60;60;1;0;;PER;1\r\nphone;19960917;160000;160100;60;60;1;0;;KARI;1\r\n"
+                                                             "phone;19960917;170000;170100;60;60;2;0;;KARI;2\r\n")
+                                               << QByteArray(R"({"track":"phone","date":"19960917","start":"150000","end":"150100","seconds":60,"tick":60,"price":1,"startCost":0,"freeMinutes":null,"user":"PER","cost":1},)"
+                                                             R"({"track":"phone","date":"19960917","start":"160000","end":"160100","seconds":60,"tick":60,"price":1,"startCost":0,"freeMinutes":null,"user":"KARI","cost":1},)"
+                                                             R"({"track":"phone","date":"19960917","start":"170000","end":"170100","seconds":60,"tick":60,"price":2,"startCost":0,"freeMinutes":null,"user":"KARI","cost":2})");
+    const QByteArray longUser(3 << 19, 'U'); // longer than the writer's buffer
+    QTest::newRow("user longer than the buffer") << "19960917 150000 150100 60 1 0 " + longUser
+                                                 << "phone;19960917;150000;150100;60;60;1;0;;" + longUser + ";1\r\n"
+                                                 << R"({"track":"phone","date":"19960917","start":"150000","end":"150100","seconds":60,"tick":60,"price":1,"startCost":0,"freeMinutes":null,"user":")"
+                                                        + longUser + R"(","cost":1})";
 }
 
 void TestReportCommand::exportBytes()
