@@ -299,6 +299,13 @@ run_program() { # arguments...
     timeout -s KILL "$E2E_WAIT" "${CMD[@]}" "$@" >"$out" 2>"$err"
     STATUS=$?
 }
+# Writes an executable file that runs the program as run_program does (its user, clock and
+# environment) with the arguments it is given: for a checker written in another language.
+program_script() { # file
+    program_command
+    { echo '#!/usr/bin/env bash'; printf 'exec'; printf ' %q' "${CMD[@]}"; echo ' "$@"'; } >"$1"
+    chmod +x "$1"
+}
 # stderr through a named pipe whose reader the test ends (close_stderr) and starts again
 # (open_stderr): what the program writes while there is no reader is lost, as on a terminal that
 # has gone. What the reader gets goes on to $WORK/err.log.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads `linjemon report VIEW --csv` and `linjemon export` back with a real CSV parser and
-checks them against the JSON of the same view, and export's totals against the summary's."""
+checks them against the JSON of the same view, and export's totals against the summary's. The
+program is run through the command the end-to-end library wrote (argv[1])."""
 import csv, io, json, os, re, shutil, subprocess, sys, tempfile
 
 BIN, SOURCE = os.path.abspath(sys.argv[1]), sys.argv[2]
