@@ -9,21 +9,25 @@
 # ones. The long runs use the same limits:
 #   nice -n 5 fuzz_<name> -runs=10000000 -rss_limit_mb=2048 -max_len=<limit> <corpus dir>
 # The sanitizer defaults built into the targets are in fuzz/sanitizer_defaults.cpp.
-set -euo pipefail
+# The build runs with the caller's home and XDG folders, where its compiler cache is.
+CALLER_ENV=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$HOME" ${XDG_CONFIG_HOME:+XDG_CONFIG_HOME="$XDG_CONFIG_HOME"}
+            ${XDG_CACHE_HOME:+XDG_CACHE_HOME="$XDG_CACHE_HOME"})
+. "$(dirname "$0")/../e2e/lib.sh" "$@"
 src=${LINJEMON_SOURCE_DIR:?}
-bin=${1:?path of the linjemon binary}
-build="$(dirname "$bin")/fuzz"
+build="$(dirname "$BIN")/fuzz"
 seconds=${FUZZ_SECONDS:-8}
 # A fixed seed keeps the brief runs repeatable (a fault they find shows again on the next run);
 # FUZZ_SEED=0 lets libFuzzer pick one, as the long runs do.
 seed=${FUZZ_SEED:-4711}
 
-command -v clang++ >/dev/null || { echo "clang++ is missing: run scripts/install-deps.sh"; exit 1; }
-CC=clang CXX=clang++ cmake -S "$src/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+require clang++
+if ! { "${CALLER_ENV[@]}" CC=clang CXX=clang++ cmake -S "$src/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       "${CALLER_ENV[@]}" cmake --build "$build" -j"$(nproc)"; } >"$WORK/build.log" 2>&1; then
+    tail -n 40 "$WORK/build.log"
+    fail "the fuzz targets build"
+    finish
+fi
+work=$WORK
 max_len() {
   case $1 in
     bands) echo 128 ;;        # one band string: "0800/1700/60/0,22/30/1/1/1" and more
@@ -45,7 +49,6 @@ seconds_for() {
   esac
 }
 
-status=0
 for target in "$build"/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target"); name=${name#fuzz_}
@@ -55,9 +58,10 @@ for target in "$build"/fuzz_*; do
   if ! (cd "$work" && "$target" -seed="$seed" -max_total_time="$(seconds_for "$name")" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
         -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1); then
     tail -n 30 "$work/$name.log"
-    status=1
+    fail "fuzz_$name found a fault"
   else
     grep -E '^Done' "$work/$name.log" || true
+    passes=$((passes + 1))
   fi
 done
-exit $status
+finish

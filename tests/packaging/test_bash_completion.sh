@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # The bash completion offers the commands, the views and options the program's usage texts
 # name, and the values of the options that have a fixed set.
-set -uo pipefail
-BIN=${1:?usage: test_bash_completion.sh path/to/linjemon}
+. "$(dirname "$0")/../e2e/lib.sh" "$@"
 COMPLETION="${LINJEMON_SOURCE_DIR:?}/share/bash-completion/completions/linjemon"
-[ -r /usr/share/bash-completion/bash_completion ] || { echo "SKIP: no bash-completion"; exit 77; }
-WORK=$(mktemp -d); trap 'rm -rf "$WORK"' EXIT
-ln -s "$(realpath "$BIN")" "$WORK/linjemon"
-env -u DISPLAY PATH="$WORK:$PATH" bash --norc --noprofile -c '
+[ -r /usr/share/bash-completion/bash_completion ] || skip "no bash-completion"
+# The completion asks the program for its views: the program as the library runs it.
+mkdir -p "$WORK/bin" && program_script "$WORK/bin/linjemon"
+PATH="$WORK/bin:$PATH" bash --norc --noprofile -c '
 source /usr/share/bash-completion/bash_completion
 source "$1"
 passed=0 failed=0
@@ -30,5 +29,7 @@ expect "--data-dir --date" linjemon report month --da
 expect "--from" linjemon export --fr
 expect "" linjemon report week --date ""
 expect "--csv" linjemon export --c
-echo "$passed passed, $failed failed"
+echo "$passed completions as expected"
 [ "$failed" -eq 0 ]' completion-test "$COMPLETION"
+check "every completion as expected" 0 "$?"
+finish

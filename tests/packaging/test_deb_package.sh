@@ -3,31 +3,29 @@
 # program answers from /usr/bin, and the package is purged again. Needs root; leaves the
 # machine's package set as it found it (skips when installing would add anything else, or
 # when a linjemon package is installed already).
-set -uo pipefail
-BIN=${1:?usage: test_deb_package.sh path/to/linjemon}
+. "$(dirname "$0")/../e2e/lib.sh" "$@"
 BUILD=$(cd "$(dirname "$BIN")" && pwd)   # the program lands in the top of the build tree
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: installing a package needs root"; exit 77; }
+need_root "installing a package"
 for tool in cpack apt-get dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
+    command -v "$tool" >/dev/null || skip "no $tool"
 done
-[ -f "$BUILD/CPackConfig.cmake" ] || { echo "SKIP: no CPackConfig.cmake in $BUILD"; exit 77; }
+[ -f "$BUILD/CPackConfig.cmake" ] || skip "no CPackConfig.cmake in $BUILD"
 if dpkg-query -W -f='${Status}' linjemon 2>/dev/null | grep -q 'ok installed'; then
-    echo "SKIP: a linjemon package is installed already; it is left alone"; exit 77
+    skip "a linjemon package is installed already; it is left alone"
 fi
-WORK=$(mktemp -d)
 installed=0
-cleanup() {
+purge_at_exit() {
+    local status=$?
     [ "$installed" -eq 1 ] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -q linjemon >/dev/null 2>&1
-    rm -rf "$WORK"
+    (exit "$status")
+    e2e_cleanup
 }
-trap cleanup EXIT
-passed=0 failed=0
-check() { if [ "$2" = "$3" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1: expected '$2', got '$3'"; fi; }
+trap purge_at_exit EXIT
 
-cpack -G DEB -B "$WORK/pkg" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; exit 1; }
+cpack -G DEB -B "$WORK/pkg" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1 || { cat "$WORK/cpack.log"; fail "cpack"; finish; }
 debs=("$WORK"/pkg/linjemon_*_amd64.deb "$WORK"/pkg/linjemon_*_"$(dpkg --print-architecture)".deb)
 deb=${debs[0]}
-[ -f "$deb" ] || { echo "SKIP: cpack built no package"; exit 77; }
+[ -f "$deb" ] || skip "cpack built no package"
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins qt6-wayland; do
     grep -q "\b$dep\b" <<<"$depends"
@@ -45,7 +43,7 @@ fi
 # would leave the others behind. dpkg's dry run says whether every dependency is there already
 # (quicker than apt-get's simulation, which loads the whole package cache).
 if ! dpkg --dry-run -i "$deb" >"$WORK/dry.log" 2>&1; then
-    echo "SKIP: installing would need packages this machine lacks:"; grep -i depend "$WORK/dry.log"; exit 77
+    skip "installing would need packages this machine lacks: $(grep -i depend "$WORK/dry.log" | tr '\n' ' ')"
 fi
 before=$(dpkg-query -W -f='${Package} ${Version} ${Status}\n' | sort)
 
@@ -54,11 +52,12 @@ status=$?
 [ "$status" -eq 0 ] && installed=1
 check "apt-get install ($(tail -3 "$WORK/apt.log" | tr '\n' ' '))" 0 "$status"
 check "installed in /usr/bin" "/usr/bin/linjemon" "$(command -v linjemon)"
-check "--version" "linjemon $(dpkg-deb -f "$deb" Version | cut -d- -f1)" "$(env -u DISPLAY /usr/bin/linjemon --version)"
-mkdir -p "$WORK/home"
-summary=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" \
-    XDG_DATA_HOME="$WORK/home/.local/share" XDG_RUNTIME_DIR="$WORK" /usr/bin/linjemon report summary)
-check "report summary status" 0 "$?"
+BIN=/usr/bin/linjemon # from here on the installed program, run by the library
+run_program --version
+check "--version" "linjemon $(dpkg-deb -f "$deb" Version | cut -d- -f1)" "$(cat "$WORK/out.log")"
+run_program report summary
+summary=$(cat "$WORK/out.log")
+check "report summary status" 0 "$STATUS"
 check "report summary headline" 1 "$(grep -c '^Sammendrag - ' <<<"$summary")"
 for f in /usr/share/man/man1/linjemon.1.gz /usr/share/metainfo/org.example.linjemon.Linjemon.metainfo.xml \
     /usr/share/applications/org.example.linjemon.Linjemon.desktop /usr/share/icons/hicolor/48x48/apps/linjemon.png \
@@ -73,5 +72,4 @@ check "apt-get purge" 0 "$?"
 installed=0
 check "no linjemon in /usr/bin" "" "$(ls /usr/bin/linjemon 2>/dev/null)"
 check "the package set is as before" "$before" "$(dpkg-query -W -f='${Package} ${Version} ${Status}\n' | sort)"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metainfo pass their validators without a remark, name
 # each other, and the icon is rendered at every size the package installs.
-set -uo pipefail
-BIN=${1:?usage: test_desktop_entry.sh path/to/linjemon}
+. "$(dirname "$0")/../e2e/lib.sh" "$@"
 SHARE="${LINJEMON_SOURCE_DIR:?}/share"
 BUILD=$(dirname "$BIN")
-for tool in desktop-file-validate appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-done
-passed=0 failed=0
-check() { if [ "$2" = "$3" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1: expected '$2', got '$3'"; fi; }
+require desktop-file-validate appstreamcli
 
 desktop=("$SHARE"/applications/*.desktop)
 metainfo=("$SHARE"/metainfo/*.metainfo.xml)
@@ -46,5 +41,4 @@ for size in 16 22 24 32 48 64 128 256; do
     png="$BUILD/icons/${size}x${size}/apps/linjemon.png"
     check "icon $size" "PNG image data, $size x $size" "$(file -b "$png" 2>&1 | cut -d, -f1,2 | sed 's/, / /; s/data /data, /')"
 done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
