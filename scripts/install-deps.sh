@@ -9,7 +9,7 @@ pkgs=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
   libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xvfb x11-utils x11-apps xdotool faketime trayer imagemagick
   fonts-dejavu-core
   qt6-wayland weston dbus python3-dbus iproute2
