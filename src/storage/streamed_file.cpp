@@ -103,11 +103,6 @@ qsizetype CompleteLinesEnd(QByteArrayView data)
 
 namespace {
 
-QString errnoText(const char *what, const QString &path)
-{
-    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
 // Copies `from` (from its start) to `to` until the end of `from`; false on an error (errno set).
 bool copyContent(int from, int to)
 {

@@ -191,8 +191,8 @@ private slots:
         QFETCH(uint, state);
         QFETCH(uint, metered);
         QFETCH(bool, online);
-        const QList<ActiveConnection> active {{QStringLiteral("Hjemme-lan"), 2, false},
-                                              {QStringLiteral("Mobilt bredband"), state, IsMetered(metered)}};
+        const QList<ActiveConnection> active {{QStringLiteral("Hjemme-lan"), 2, false, {}},
+                                              {QStringLiteral("Mobilt bredband"), state, IsMetered(metered), {}}};
         QCOMPARE(NetworkOnline(patterns, meteredSwitch, active), online);
     }
 

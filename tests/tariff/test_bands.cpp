@@ -11,15 +11,6 @@ using testsupport::TempDataDir;
 
 namespace {
 
-BandTable phoneBands(std::initializer_list<const char *> strings)
-{
-    BandTable t;
-    int n = 0;
-    for (const char *s : strings)
-        ParsePhoneBand(QString::fromLatin1(s), t[n++]);
-    return t;
-}
-
 // 1996-09-16 is a Monday; the 21st a Saturday, the 22nd a Sunday.
 QDateTime at(int day, const char *time)
 {
