@@ -63,10 +63,13 @@ public:
         for (int i = 0; i < lines; ++i) {
             const int dayIndex = int(qint64(i) * days / lines);
             const QDate d = kFirstDay.addDays(dayIndex);
-            // The records of one day follow each other through the day, 10 to 30 minutes long.
+            // The records of one day follow each other through the day, 10 to 30 minutes long:
+            // 157 s apart, or closer where a day holds more than fits (the decade case), so
+            // that the log stays in time order.
             const int firstOfDay = int((qint64(dayIndex) * lines + days - 1) / days);
             const int k = i - firstOfDay;
-            const int start = (k * 157) % 86000;
+            const int perDay = int((qint64(lines) + days - 1) / days);
+            const int start = perDay * 157 < 86000 ? k * 157 : int(qint64(k) * 86000 / perDay);
             const int end = (start + 600 + (i % 7) * 180) % 86400;
             const char *user = kUsers[i % 5];
             const int date = d.year() * 10000 + d.month() * 100 + d.day();
