@@ -10,6 +10,10 @@ for tool in cpack apt-get dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || skip "no $tool"
 done
 [ -f "$BUILD/CPackConfig.cmake" ] || skip "no CPackConfig.cmake in $BUILD"
+# One package test at a time on this machine (another build's suite may run beside this one):
+# the second waits for the first to purge its package and let go of apt.
+exec 9>/run/lock/linjemon-package-test.lock
+wait_for "flock -n 9" 900 || finish
 if dpkg-query -W -f='${Status}' linjemon 2>/dev/null | grep -q 'ok installed'; then
     skip "a linjemon package is installed already; it is left alone"
 fi
