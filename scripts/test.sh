@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# One test more than cores: many end-to-end tests spend their time waiting for the program.
+ctest --test-dir build --output-on-failure -j"$(( $(nproc) + 1 ))"
