@@ -27,7 +27,6 @@ if ! { "${CALLER_ENV[@]}" CC=clang CXX=clang++ cmake -S "$src/fuzz" -B "$build" 
     fail "the fuzz targets build"
     finish
 fi
-work=$WORK
 max_len() {
   case $1 in
     bands) echo 128 ;;        # one band string: "0800/1700/60/0,22/30/1/1/1" and more
@@ -52,15 +51,15 @@ seconds_for() {
 for target in "$build"/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target"); name=${name#fuzz_}
-  mkdir -p "$work/$name"
-  cp -r "$src/fuzz/corpus/$name/." "$work/$name/" 2>/dev/null || true
+  mkdir -p "$WORK/$name"
+  cp -r "$src/fuzz/corpus/$name/." "$WORK/$name/" 2>/dev/null || true
   echo "== $name"
-  if ! (cd "$work" && "$target" -seed="$seed" -max_total_time="$(seconds_for "$name")" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
-        -artifact_prefix="$work/$name-" "$work/$name" > "$work/$name.log" 2>&1); then
-    tail -n 30 "$work/$name.log"
+  if ! (cd "$WORK" && "$target" -seed="$seed" -max_total_time="$(seconds_for "$name")" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
+        -artifact_prefix="$WORK/$name-" "$WORK/$name" > "$WORK/$name.log" 2>&1); then
+    tail -n 30 "$WORK/$name.log"
     fail "fuzz_$name found a fault"
   else
-    grep -E '^Done' "$work/$name.log" || true
+    grep -E '^Done' "$WORK/$name.log" || true
     passes=$((passes + 1))
   fi
 done
