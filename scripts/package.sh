@@ -3,9 +3,7 @@
 # apt-get (its dependencies come from the archive). `--no-install` only makes the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+./scripts/build.sh
 (cd build && cpack -G DEB)
 deb=$(ls -t build/linjemon_*.deb | head -n1)
 echo "made $deb"
