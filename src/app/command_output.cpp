@@ -52,6 +52,14 @@ bool WriteAllToStdout(const QByteArray &bytes, const char *who)
     return false;
 }
 
+QString PadCell(const QString &s, int width, bool left)
+{
+    if (s.size() >= width)
+        return s;
+    const QString fill(width - s.size(), u' ');
+    return left ? fill + s : s + fill;
+}
+
 void ReportOutputFailure(const char *who, int error)
 {
     QTextStream(stderr) << who << ": cannot write the output: " << QString::fromLocal8Bit(std::strerror(error)) << '\n';

@@ -1,6 +1,7 @@
 #pragma once
 // What `linjemon report` and `linjemon export` share: finding and checking the data directory,
-// and writing the output so that output that did not arrive is a failure.
+// laying out text tables, and writing the output so that output that did not arrive is a
+// failure.
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,10 @@ namespace linjemon {
 // Writes `bytes` to stdout, then flushes and closes it, checking each step. False, with one line
 // on stderr after `who`, when any of them failed (a full disk, a closed pipe, /dev/full).
 [[nodiscard]] bool WriteAllToStdout(const QByteArray &bytes, const char *who);
+// A cell of a text table: `s` filled out with spaces to `width` characters, the spaces before
+// it when `left` is true (a right-aligned number). A longer `s` is kept whole.
+QString PadCell(const QString &s, int width, bool left);
+
 // The line on stderr of a write to stdout that failed with `error` (an errno value).
 void ReportOutputFailure(const char *who, int error);
 

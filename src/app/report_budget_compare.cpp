@@ -1,6 +1,7 @@
 #include "app/report_budget_compare.h"
 #include "app/report_data_budget.h"
 
+#include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
 
@@ -22,14 +23,6 @@ namespace {
 QString jsonNumber(const std::optional<double> &v) { return v ? JsonNumber(*v) : QStringLiteral("null"); }
 QString csvNumber(const std::optional<double> &v) { return v ? CsvNumber(*v) : QString(); }
 
-QString pad(const QString &s, int width, bool left)
-{
-    if (s.size() >= width)
-        return s;
-    const QString fill(width - s.size(), u' ');
-    return left ? fill + s : s + fill;
-}
-
 QString dateText(const QDate &d, const QString &format) { return d.isValid() ? d.toString(format) : QString(); }
 
 const BudgetWord kTrackWords[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
@@ -47,9 +40,9 @@ QString budgetText(const BudgetFigures &f, int lang)
     out += u'\n';
     const BudgetWord heads[] = {BudgetWord::Budget, BudgetWord::Used, BudgetWord::Percent, BudgetWord::Projected,
                                 BudgetWord::RunsOut};
-    out += pad(QString(), 10, false);
+    out += PadCell(QString(), 10, false);
     for (const BudgetWord w : heads)
-        out += u' ' + pad(BudgetWordText(lang, w), 17, true);
+        out += u' ' + PadCell(BudgetWordText(lang, w), 17, true);
     out += u'\n';
     for (int i = 0; i < kBudgetTrackCount; ++i) {
         const BudgetLine &l = f.lines[i];
@@ -60,9 +53,9 @@ QString budgetText(const BudgetFigures &f, int lang)
         const QStringList cells {l.budget ? BudgetValueText(track, *l.budget) : BudgetWordText(lang, BudgetWord::NoBudget),
                                  BudgetValueText(track, l.used), percentText(l.percent),
                                  BudgetValueText(track, l.projected), runsOut};
-        out += pad(BudgetWordText(lang, kTrackWords[i]), 10, false);
+        out += PadCell(BudgetWordText(lang, kTrackWords[i]), 10, false);
         for (const QString &c : cells)
-            out += u' ' + pad(c, 17, true);
+            out += u' ' + PadCell(c, 17, true);
         out += u'\n';
     }
     return out;
@@ -125,9 +118,9 @@ QString compareText(const CompareResult &c, int lang)
                                                                       {BudgetWord::Providers, &c.internet}};
     for (const auto &[title, rows] : lists) {
         out += u'\n' + BudgetWordText(lang, title) + u'\n';
-        out += pad(BudgetWordText(lang, BudgetWord::Tariff), 32, false) + u' ' + pad(BudgetWordText(lang, BudgetWord::Amount), 12, true) + u' ' + pad(BudgetWordText(lang, BudgetWord::Difference), 12, true) + u'\n';
+        out += PadCell(BudgetWordText(lang, BudgetWord::Tariff), 32, false) + u' ' + PadCell(BudgetWordText(lang, BudgetWord::Amount), 12, true) + u' ' + PadCell(BudgetWordText(lang, BudgetWord::Difference), 12, true) + u'\n';
         for (const CompareRow &r : *rows)
-            out += pad(rowName(r, lang), 32, false) + u' ' + pad(FixedTwoDecimals(r.amount), 12, true) + u' ' + pad(r.recorded ? QString() : FixedTwoDecimals(r.difference), 12, true) + u'\n';
+            out += PadCell(rowName(r, lang), 32, false) + u' ' + PadCell(FixedTwoDecimals(r.amount), 12, true) + u' ' + PadCell(r.recorded ? QString() : FixedTwoDecimals(r.difference), 12, true) + u'\n';
     }
     return out;
 }

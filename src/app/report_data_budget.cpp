@@ -1,5 +1,6 @@
 #include "app/report_data_budget.h"
 
+#include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
 #include "reports/report_texts.h"
@@ -13,14 +14,6 @@ namespace {
 
 QString optionalJson(const std::optional<double> &v) { return v ? JsonNumber(*v) : QStringLiteral("null"); }
 QString optionalCsv(const std::optional<double> &v) { return v ? CsvNumber(*v) : QString(); }
-
-QString pad(const QString &s, int width, bool left)
-{
-    if (s.size() >= width)
-        return s;
-    const QString fill(width - s.size(), u' ');
-    return left ? fill + s : s + fill;
-}
 
 } // namespace
 
@@ -52,9 +45,9 @@ QString WithDataBudget(const QString &report, const DataBudget &data, ReportForm
                              DataBudgetValueText(l.used),
                              l.percent ? FixedTwoDecimals(*l.percent) + QStringLiteral(" %") : QString(),
                              DataBudgetValueText(l.projected), runsOutText};
-    QString row = pad(DataBudgetName(language), 10, false);
+    QString row = PadCell(DataBudgetName(language), 10, false);
     for (const QString &c : cells)
-        row += u' ' + pad(c, 17, true);
+        row += u' ' + PadCell(c, 17, true);
     return report + row + u'\n';
 }
 

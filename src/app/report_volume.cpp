@@ -1,5 +1,6 @@
 #include "app/report_volume.h"
 
+#include "app/command_output.h"
 #include "app/json_text.h"
 #include "app/report_csv.h"
 #include "reports/volume_figures.h"
@@ -42,14 +43,6 @@ QString csvOutput(const VolumeFigures &f)
     return out;
 }
 
-QString pad(const QString &s, int width, bool left)
-{
-    if (s.size() >= width)
-        return s;
-    const QString fill(width - s.size(), u' ');
-    return left ? fill + s : s + fill;
-}
-
 QString textOutput(const VolumeReportRequest &r, const VolumeFigures &f)
 {
     const int lang = r.language;
@@ -72,13 +65,13 @@ QString textOutput(const VolumeReportRequest &r, const VolumeFigures &f)
       << (r.user.isEmpty() ? AllUsersName(lang) : r.userName) << "\n\n"
       << QString(labelWidth, u' ');
     for (const QString &h : heads)
-        t << pad(h, col, true);
+        t << PadCell(h, col, true);
     t << '\n';
     for (int i = 0; i < 5; ++i) {
-        t << pad(labels[i], labelWidth, false);
+        t << PadCell(labels[i], labelWidth, false);
         if (i != ChosenPeriod || f.periodChosen)
-            t << pad(VolumeText(f.rx[i]), col, true) << pad(VolumeText(f.tx[i]), col, true)
-              << pad(VolumeText(f.rx[i] + f.tx[i]), col, true);
+            t << PadCell(VolumeText(f.rx[i]), col, true) << PadCell(VolumeText(f.tx[i]), col, true)
+              << PadCell(VolumeText(f.rx[i] + f.tx[i]), col, true);
         t << '\n';
     }
     t.flush();

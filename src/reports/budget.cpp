@@ -35,8 +35,6 @@ lmini::Setting keyOf(BudgetTrack track)
 constexpr std::array<BudgetTrack, kBudgetTrackCount> kTracks = {BudgetTrack::Time, BudgetTrack::Phone,
                                                                 BudgetTrack::Internet};
 
-int monthNumber(const QDate &date) { return date.year() * 100 + date.month(); }
-
 } // namespace
 
 std::optional<double> BudgetAmount(const QString &text)
@@ -274,7 +272,7 @@ WriteResult BudgetWarningLedger::save(const QString &path) const
 QList<BudgetWarning> TakeDueWarnings(const BudgetFigures &figures, BudgetWarningLedger &ledger)
 {
     QList<BudgetWarning> due;
-    const int month = monthNumber(figures.date);
+    const int month = MonthNumber(figures.date);
     for (const BudgetTrack t : kTracks) {
         const BudgetLine &line = figures.lines[int(t)];
         if (!line.percent || !line.budget)
@@ -296,7 +294,7 @@ BudgetWatch::Check BudgetWatch::check(const QDate &date, const QByteArray &phone
                                       const QByteArray &netOpenLine)
 {
     Check result;
-    const int month = monthNumber(date);
+    const int month = MonthNumber(date);
     if (m_ledger.month() != month)
         m_ledger.load(BudgetWarningsPath(m_dataDir), month);
     // A log that changed is read again; two are read at the same time, as the summary reads them.

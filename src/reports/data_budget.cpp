@@ -1,5 +1,6 @@
 #include "reports/data_budget.h"
 
+#include "reports/periods.h"
 #include "reports/volume_figures.h"
 #include "storage/settings_file.h"
 #include "storage/settings_schema.h"
@@ -21,8 +22,6 @@ namespace {
 
 // A percent beyond this says nothing more, and a shown one must fit an int.
 constexpr double kLargestDataPercent = 1e6;
-
-int monthNumber(const QDate &date) { return date.year() * 100 + date.month(); }
 
 QByteArray ledgerLine(int yyyymm, int threshold)
 {
@@ -82,7 +81,7 @@ WriteResult StoreDataBudgetText(const QString &dataDir, const QString &text)
 DataBudget ComputeDataBudget(const QString &dataDir, const QDate &date, const QByteArray &openLines)
 {
     const FileContent file = readDataFile(VolumePath(dataDir));
-    const int month = monthNumber(date);
+    const int month = MonthNumber(date);
     return MakeDataBudget(ReadDataBudgetText(dataDir), file.status == ReadStatus::Read,
                           monthBytes(file.bytes, month) + monthBytes(openLines, month), date);
 }
@@ -102,7 +101,7 @@ int TakeDueDataThreshold(double percent, QList<int> &given)
 DataBudgetWatch::Check DataBudgetWatch::check(const QDate &date, const QByteArray &openLines)
 {
     Check result;
-    const int month = monthNumber(date);
+    const int month = MonthNumber(date);
     const QString budPath = BudgetWarningsPath(m_dataDir);
     if (m_month != month) {
         m_month = month;

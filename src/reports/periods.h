@@ -9,6 +9,8 @@ namespace linjemon {
 // yyyymmdd of a date, and back (an invalid QDate for a number that is no date).
 int DateNumber(const QDate &date);
 QDate NumberDate(int yyyymmdd);
+// yyyymm of a date: the key of its month.
+inline int MonthNumber(const QDate &date) { return date.year() * 100 + date.month(); }
 
 // The Monday of the week that holds `date`.
 QDate WeekStart(const QDate &date);
