@@ -31,7 +31,7 @@ namespace linjemon {
 
 namespace {
 
-const char *const kUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
+const char *const kExportUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
                            "                       [--data-dir DIR] [--help]\n";
 
 struct ExportOptions {
@@ -459,12 +459,12 @@ int RunExportCommand(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (AsksForHelp(args)) {
-        QTextStream(stdout) << kUsage;
+        QTextStream(stdout) << kExportUsage;
         return 0;
     }
     ExportOptions o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
-        return UsageError("linjemon export", error, kUsage);
+        return UsageError("linjemon export", error, kExportUsage);
     QCoreApplication app(argc, argv);
     if (!OpenCommandDataDir(o.request.dataDir, o.haveDataDir, "linjemon export"))
         return 1;

@@ -39,7 +39,7 @@ namespace linjemon {
 
 namespace {
 
-const char *const kUsage = "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
+const char *const kReportUsage = "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
                            "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
                            "                       [--csv] [--png FILE] [--help]\n"
                            "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
@@ -487,7 +487,7 @@ int RunReportCommand(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (AsksForHelp(args)) {
-        QTextStream(stdout) << kUsage;
+        QTextStream(stdout) << kReportUsage;
         return 0;
     }
 
@@ -495,7 +495,7 @@ int RunReportCommand(int argc, char *argv[])
     // only what is wrong with it.
     Options o;
     if (const QString error = parseOptions(args, o); !error.isEmpty())
-        return UsageError("linjemon report", error, kUsage);
+        return UsageError("linjemon report", error, kReportUsage);
 
     // A picture needs the widgets' painting, off screen: no display is used.
     std::unique_ptr<QCoreApplication> app;

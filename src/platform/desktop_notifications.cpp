@@ -10,7 +10,7 @@
 namespace linjemon {
 
 namespace {
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
 constexpr int kShownMs = 10000; // as long as the tray's balloon
 constexpr int kAnswerMs = 5000; // a daemon that has not answered by then has not shown it
 } // namespace
@@ -23,8 +23,8 @@ void DBusNotifications::notify(const QString &title, const QString &text, bool w
         undelivered();
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/Notifications"),
-                                                       kService, QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kNotificationsService, QStringLiteral("/org/freedesktop/Notifications"),
+                                                       kNotificationsService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(warning ? 2 : 1)));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("org.example.linjemon.Linjemon"));

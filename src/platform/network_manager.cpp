@@ -18,7 +18,7 @@ namespace linjemon {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kRootPath = QStringLiteral("/org/freedesktop");
 const QString kManager = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
@@ -72,7 +72,7 @@ SourceState failureState(const QDBusMessage &reply, bool onBus)
 
 QDBusMessage callOf(const QString &path, const QString &interface, const QString &method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, interface, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kNetworkManagerService, path, interface, method);
     call.setAutoStartService(false);
     return call;
 }
@@ -225,7 +225,7 @@ void DBusNetworkManagerWatch::onBusConnected(const QString &name, bool connected
 
 void DBusNetworkManagerWatch::watchService()
 {
-    d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kService, d->bus, QDBusServiceWatcher::WatchForOwnerChange);
+    d->serviceWatch = std::make_unique<QDBusServiceWatcher>(kNetworkManagerService, d->bus, QDBusServiceWatcher::WatchForOwnerChange);
     connect(d->serviceWatch.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &, const QString &newOwner) {
                 if (newOwner.isEmpty())

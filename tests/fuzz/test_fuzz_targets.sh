@@ -12,6 +12,8 @@
 # The build runs with the caller's home and XDG folders, where its compiler cache is.
 CALLER_ENV=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$HOME" ${XDG_CONFIG_HOME:+XDG_CONFIG_HOME="$XDG_CONFIG_HOME"}
             ${XDG_CACHE_HOME:+XDG_CACHE_HOME="$XDG_CACHE_HOME"})
+# A fresh tree is made for Ninja where there is one.
+command -v ninja >/dev/null && CALLER_ENV+=(CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}")
 . "$(dirname "$0")/../e2e/lib.sh" "$@"
 src=${LINJEMON_SOURCE_DIR:?}
 build="$(dirname "$BIN")/fuzz"
