@@ -14,22 +14,23 @@ src=${1:?source folder}
 qtcore=${2:?QtCore include folder}
 
 # The order of the folders; a folder may include its own and any earlier one. The ui folders,
-# chart, platform and widgets form the layer above the subsystems.
+# chart, platform and widgets form the layer above the subsystems. Both helpers set REPLY rather
+# than print, so that no line costs a subshell.
 rank() {
   case $1 in
-    storage) echo 0 ;; texts) echo 1 ;; tariff) echo 2 ;;
-    monitor|reports|admin) echo 3 ;;
-    chart|platform|widgets) echo 4 ;;
-    */ui) echo 5 ;;
-    app) echo 6 ;;
-    *) echo 99 ;;
+    storage) REPLY=0 ;; texts) REPLY=1 ;; tariff) REPLY=2 ;;
+    monitor|reports|admin) REPLY=3 ;;
+    chart|platform|widgets) REPLY=4 ;;
+    */ui) REPLY=5 ;;
+    app) REPLY=6 ;;
+    *) REPLY=99 ;;
   esac
 }
 # The folder a path belongs to: "monitor/ui" for the forms, else the first component.
 folder_of() {
   case $1 in
-    */ui/*) echo "${1%%/ui/*}/ui" ;;
-    *) echo "${1%%/*}" ;;
+    */ui/*) REPLY="${1%%/ui/*}/ui" ;;
+    *) REPLY="${1%%/*}" ;;
   esac
 }
 is_core() {
@@ -41,8 +42,8 @@ breach() { echo "$1"; breaches=$((breaches + 1)); }
 
 while IFS= read -r -d '' file; do
   rel=${file#"$src"/}
-  own=$(folder_of "$rel")
-  own_rank=$(rank "$own")
+  folder_of "$rel"; own=$REPLY
+  rank "$own"; own_rank=$REPLY
   core=0
   is_core "$own" && core=1
   n=0
@@ -54,8 +55,8 @@ while IFS= read -r -d '' file; do
       if [[ $inc == *../* ]]; then
         breach "$rel:$n: includes \"$inc\" by climbing out of its folder"
       elif [[ $inc == */* ]]; then
-        target=$(folder_of "$inc")
-        target_rank=$(rank "$target")
+        folder_of "$inc"; target=$REPLY
+        rank "$target"; target_rank=$REPLY
         if [ "$target" != "$own" ] && [ "$target_rank" -ge "$own_rank" ]; then
           breach "$rel:$n: $own includes \"$inc\" of $target, which is not below it"
         fi
