@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+# A fresh tree is made for Ninja, as scripts/build.sh makes build/.
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 # -O1 -g1: the sanitizers' reports need line tables, not full debug information, and the build
 # takes a good deal less time.
