@@ -1,7 +1,7 @@
 // linjemon: the tray program; `linjemon report ...` prints reports and `linjemon export ...` the
 // records, both without a display.
-#include "app/export_command.h"
-#include "app/report_command.h"
+#include "cli/export_command.h"
+#include "cli/report_command.h"
 #include "app/tray_program.h"
 #include "platform/network_manager.h"
 

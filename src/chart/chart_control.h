@@ -2,11 +2,11 @@
 // ChartControl: the x-y chart control of the reports window. It keeps an ordered list of drawing
 // items in data coordinates (bars, marks, lines, texts), draws two scales with ticks and labels
 // around a plot area, and lets the user zoom and pan with the mouse. All arithmetic lives in
-// reports/chart_scale.h; this class paints into two off-screen images (the whole control and
+// chart/chart_scale.h; this class paints into two off-screen images (the whole control and
 // the plot area) and copies them to the screen in one step, so that zooming and panning do not
 // flicker.
 
-#include "reports/chart_scale.h"
+#include "chart/chart_scale.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 // The chart's own mouse cursors, drawn in code: a hand for dragging the picture, and three
 // magnifiers for the zoom actions. They are made once and kept under the numbers 1 to 4.
 
-#include "reports/chart_scale.h"
+#include "chart/chart_scale.h"
 
 #include <QCursor>
 #include <QPixmap>

@@ -72,12 +72,16 @@ Recorder::Recorder(const QString &dataDir, ConnectionCheck connected, Now now, Q
     , m_now(std::move(now))
 {
     setObjectName(QStringLiteral("Recorder"));
-    m_tick = makeTimer("Timer3", 1000, this);
-    m_flush = makeTimer("Timer2", 30000, this);
+    m_tick = makeTimer("Timer3", kTickMs, this);
+    m_flush = makeTimer("Timer2", kFlushMs, this);
     connect(m_tick, &QTimer::timeout, this, &Recorder::onConnectionTick);
     connect(m_flush, &QTimer::timeout, this, &Recorder::onFlushTimer);
     m_monitor.setUserSource([this] { return m_unasked; });
 }
+
+bool Recorder::flushing() const { return m_flush->isActive(); }
+
+void Recorder::stopTicking() { m_tick->stop(); }
 
 StartupReport Recorder::start()
 {

@@ -35,8 +35,14 @@ public:
 
     Monitor &monitor() { return m_monitor; }
     const Monitor &monitor() const { return m_monitor; }
-    QTimer *tickTimer() const { return m_tick; }   // the Monitor tick, 1 s
-    QTimer *flushTimer() const { return m_flush; } // the pending-record flush, 30 s while online
+    // The Monitor ticks every second from the start on ("Timer3"); while online the open
+    // Segments are flushed every 30 s ("Timer2"). What follows a tick connects to `ticked`.
+    static constexpr int kTickMs = 1000;
+    static constexpr int kFlushMs = 30000;
+    // Whether the open Segments are being flushed: a Session is open.
+    bool flushing() const;
+    // The ticks stop; a test then ticks the Recorder itself with onConnectionTick.
+    void stopTicking();
 
     // The start-up: settings, merge of pending records, backups; then the Monitor ticks.
     StartupReport start();

@@ -21,8 +21,8 @@ namespace {
 const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString kRootPath = QStringLiteral("/org/freedesktop");
 const QString kManager = QStringLiteral("org.freedesktop.NetworkManager");
-const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
-const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+using network_manager_names::kActive;
+using network_manager_names::kDevice;
 const QString kSettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
 const QString kSettings = QStringLiteral("org.freedesktop.NetworkManager.Settings");
 const QString kConnection = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");

@@ -9,8 +9,8 @@ namespace linjemon {
 
 namespace {
 
-const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
-const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+using network_manager_names::kActive;
+using network_manager_names::kDevice;
 
 using Interfaces = QHash<QString, QVariantMap>;
 

@@ -13,6 +13,13 @@
 
 namespace linjemon {
 
+// NetworkManager's interfaces of an active connection and of a device, asked by the watch and
+// read in its answers.
+namespace network_manager_names {
+inline const QString kActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+inline const QString kDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+} // namespace network_manager_names
+
 // The active connections in GetManagedObjects' answer (a{oa{sa{sv}}}); a connection is metered
 // when one of its devices is. The properties read must have NetworkManager's types: Id a
 // string, State and Metered an unsigned number, Devices a list of object paths.

@@ -15,7 +15,7 @@
 namespace linjemon {
 
 // One record as `export` writes it. A new field is added here and in the writer's column table
-// (app/export_command.cpp).
+// (cli/export_command.cpp).
 struct ExportRow {
     Track track = Track::Phone;
     int date = 0;         // yyyymmdd

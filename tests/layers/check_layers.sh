@@ -3,7 +3,7 @@
 #
 #   check_layers.sh SRC_DIR QTCORE_INCLUDE_DIR
 #
-# In the core folders (storage, texts, tariff and the subsystems outside their ui/ folders):
+# In the core folders (storage, texts, tariff and the subsystems monitor, reports, admin):
 #   - no Qt header that is not QtCore's, no xcb or X11 header;
 #   - no reading of the clock: the present moment is always an argument.
 # In every folder: a quoted include names a folder at or below the including one, and never
@@ -13,25 +13,24 @@ set -u
 src=${1:?source folder}
 qtcore=${2:?QtCore include folder}
 
-# The order of the folders; a folder may include its own and any earlier one. The ui folders,
-# chart, platform and widgets form the layer above the subsystems. Both helpers set REPLY rather
-# than print, so that no line costs a subshell.
+# The order of the folders; a folder may include its own and any earlier one. Above the core:
+# the system's seams (platform) and the chart; then the recording service, the desktop's seams
+# and the command line, which do not include each other; then the windows (gui), and app, which
+# only assembles. Both helpers set REPLY rather than print, so that no line costs a subshell.
 rank() {
   case $1 in
     storage) REPLY=0 ;; texts) REPLY=1 ;; tariff) REPLY=2 ;;
     monitor|reports|admin) REPLY=3 ;;
-    chart|platform|widgets) REPLY=4 ;;
-    */ui) REPLY=5 ;;
-    app) REPLY=6 ;;
+    platform|chart) REPLY=4 ;;
+    service|desktop|cli) REPLY=5 ;;
+    gui) REPLY=6 ;;
+    app) REPLY=7 ;;
     *) REPLY=99 ;;
   esac
 }
-# The folder a path belongs to: "monitor/ui" for the forms, else the first component.
+# The folder a path belongs to: its first component ("gui" for every window's folder).
 folder_of() {
-  case $1 in
-    */ui/*) REPLY="${1%%/ui/*}/ui" ;;
-    *) REPLY="${1%%/*}" ;;
-  esac
+  REPLY="${1%%/*}"
 }
 is_core() {
   case $1 in storage|texts|tariff|monitor|reports|admin) return 0 ;; *) return 1 ;; esac
