@@ -256,9 +256,10 @@ void TestTariffCompare::secondsCountInTheirRecordsPeriod_data()
     QTest::newRow("internet recorded in May") << QByteArray() << netHour << "199605" << 1 << QString() << 15.0;
     QTest::newRow("May's free minutes") << QByteArray() << netHour << "199605" << 1 << "NettHelg" << 30.0;
     QTest::newRow("internet, nothing in June") << QByteArray() << netHour << "199606" << 1 << "NettHelg" << 0.0;
-    // A Session that the active group split at midnight, re-priced by A as one piece: cut where
-    // the records are, 10 minutes each side, the start cost where it began. 31 December 1993 is
-    // a Friday, 1 January 1994 a Saturday.
+    // A Session that its group (0,20 a weekday minute, 0,05 at the weekend, 0,10 a start) split
+    // at midnight, re-priced by A as one piece: cut where the records are, 10 minutes each side,
+    // the start cost where it began. 31 December 1993 is a Friday, 1 January 1994 a Saturday.
+    // Recorded by A as one record, it all stays in the year it began.
     const QByteArray monthEnd = crlf({"19960531 235000 000000 60 0,2 0,10 PER", "19960601 000000 001000 60 0,05 0,10 PER"});
     QTest::newRow("A, month end, May") << monthEnd << QByteArray() << "199605" << 0 << "A" << 3.75;
     QTest::newRow("A, month end, June") << monthEnd << QByteArray() << "199606" << 0 << "A" << 3.0;
