@@ -99,12 +99,16 @@ public:
 
     const BandWeek &week() const { return m_week; }
 
-    // The amount of a piece; its free minutes are those of the month of `countedDate`.
-    double cost(qint64 start, qint64 end, int band, int countedDate, FreeMinuteLedger &ledger) const
+    // The amount of a piece; its free minutes are those of the month of `countedDate`. The
+    // rest of a piece cut at a period's edge carries no start cost: that was counted where the
+    // piece began.
+    double cost(qint64 start, qint64 end, int band, int countedDate, bool withStartCost, FreeMinuteLedger &ledger) const
     {
         if (!m_readable[band])
             return 0;
         RecordFields f = m_fields[band];
+        if (!withStartCost)
+            f.startCost = 0;
         f.date = countedDate;
         f.month = countedDate / 100 % 100;
         f.day = countedDate % 100;
@@ -239,9 +243,13 @@ CompareWindow compareWindow(Track track, const CompareRequest &request)
 // One log's comparison. The recorded amount is fed the window's lines in file order, as the
 // summary prices them; the Sessions are fed them in time order.
 //
-// Every piece of a Session counts in the period of the recorded record it starts in, and its
-// free minutes are that record's month's: a Session from 31 May into 1 June that was recorded
-// on 31 May counts in May, whatever the other tariff's bands split it into.
+// Every second of a Session counts where the recorded record that holds it counts, in the
+// period and with the free minutes of that record's month. A re-priced piece is therefore cut
+// where the Session's records pass from one month to the next or into or out of the period,
+// and each part is priced as a record of its own (ticks rounded up in each); the start cost
+// counts once, with the part where the piece begins. A Session recorded on 31 May as one
+// record into 1 June counts in May for every tariff; recorded as two records, one each side of
+// midnight, its June seconds count in June for every tariff.
 class LogComparison {
 public:
     LogComparison(Track track, const CompareRequest &request, const QList<Tariff> &tariffs)
@@ -278,7 +286,9 @@ public:
             closeSession();
             m_user = r.user.toByteArray();
         }
-        m_parts.push_back(Part {r.start, r.date});
+        const bool inRange = r.date >= m_first && r.date <= m_last;
+        const bool edge = !m_parts.empty() && (r.date / 100 != m_parts.back().date / 100 || inRange != m_parts.back().inRange);
+        m_parts.push_back(Part {r.start, r.date, inRange, edge});
         m_end = r.end;
     }
 
@@ -306,23 +316,40 @@ private:
     struct Part {
         qint64 start = 0;
         int date = 0;
+        bool inRange = false;
+        bool edge = false;   // another month than the record before, or into or out of the period
+        size_t nextEdge = 0; // the first later part at an edge; the number of parts when none
     };
 
-    // Prices the open Session's pieces under every other tariff.
+    // Prices the open Session's pieces under every other tariff, each cut at the edges.
     void closeSession()
     {
         if (m_parts.empty())
             return;
+        for (size_t part = m_parts.size(), next = part; part-- > 0;) {
+            m_parts[part].nextEdge = next;
+            if (m_parts[part].edge)
+                next = part;
+        }
         for (size_t i = 0; i < m_tariffs.size(); ++i) {
             const RepricedTariff &t = m_tariffs[i];
             size_t part = 0;
             t.week().split(m_parts.front().start, m_end, [&](qint64 from, qint64 to, int band) {
                 while (part + 1 < m_parts.size() && m_parts[part + 1].start <= from)
                     ++part;
-                const int date = m_parts[part].date;
-                const double cost = t.cost(from, to, band, date, m_ledgers[i]);
-                if (date >= m_first && date <= m_last)
-                    m_sums[i] += cost;
+                bool first = true;
+                for (qint64 at = from;;) {
+                    const size_t edge = m_parts[part].nextEdge;
+                    const qint64 until = edge < m_parts.size() ? std::min(to, m_parts[edge].start) : to;
+                    const double cost = t.cost(at, until, band, m_parts[part].date, first, m_ledgers[i]);
+                    if (m_parts[part].inRange)
+                        m_sums[i] += cost;
+                    if (until >= to)
+                        break;
+                    at = until;
+                    part = edge;
+                    first = false;
+                }
             });
         }
         m_parts.clear();

@@ -91,9 +91,13 @@ struct CompareRequest {
 // the first day of the range's first month.
 //
 // The recorded cost is that of the records dated in the range, priced in file order as the
-// summary prices them. A re-priced piece of a Session counts where the recorded record it starts
-// in counts, and takes the free minutes of that record's month: a Session recorded on 31 May
-// that runs into 1 June counts in May for every tariff, so that each row covers the same time.
+// summary prices them. Each row covers the same seconds: a second of a re-priced Session counts
+// where the recorded record that holds it counts, with the free minutes of that record's month.
+// A piece is cut where the Session's records pass into another month or into or out of the
+// range, each part priced as a record of its own, the piece's start cost with its first part.
+// A Session from 31 May 23:50 to 1 June 00:10 recorded as one record counts in May for every
+// tariff; recorded as two records split at midnight, ten minutes count in each month, and a
+// group of 0,30 a minute and 0,75 a start gives 3,75 in May and 3,00 in June.
 QList<CompareRow> CompareLog(const QByteArray &log, Track track, const CompareRequest &request,
                              const QList<Tariff> &tariffs, const QString &active);
 

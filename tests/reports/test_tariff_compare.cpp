@@ -1,5 +1,6 @@
-// The tariff comparison: Sessions split at another group's band edges, a log the Monitor wrote
-// priced again by its own group, and a small data directory worked out by hand.
+// The tariff comparison: Sessions split at another group's band edges and cut where their
+// records pass into another period, a log the Monitor wrote priced again by its own group, and
+// a small data directory worked out by hand.
 #include "monitor/monitor.h"
 #include "reports/summary_figures.h"
 #include "reports/tariff_compare.h"
@@ -44,13 +45,16 @@ const CompareRow *row(const QList<CompareRow> &rows, const QString &name)
 
 // Groups and providers whose bands change at midnight between a weekday and the weekend: Flat
 // costs 1 a minute every day, Helg 1 on weekdays and 2 at the weekend; NettHelg 0,50 and 1
-// with 30 free minutes a month.
-const QByteArray kEdgeIni = "[TAKSTER]\r\nFlat=\r\nHelg=\r\n\r\n[TELE]\r\nAktiv=Flat\r\n\r\n"
+// with 30 free minutes a month. A costs 0,30 a minute every day and 0,75 a start; NettJevn
+// 0,50 a minute every day with 10 free minutes a month.
+const QByteArray kEdgeIni = "[TAKSTER]\r\nFlat=\r\nHelg=\r\nA=\r\n\r\n[TELE]\r\nAktiv=Flat\r\n\r\n"
                             "[Flat]\r\nStart=0\r\nTid1=0000/2359/60/1/1/1/1\r\n\r\n"
                             "[Helg]\r\nStart=0\r\nTid1=0000/2359/60/1/1/0/0\r\nTid2=0000/2359/60/2/0/1/1\r\n\r\n"
-                            "[LEVERANDOR]\r\nNettHelg=\r\n\r\n[INTERNET]\r\nBetaler=1\r\nAktiv=NettHelg\r\n\r\n"
+                            "[A]\r\nStart=0,75\r\nTid1=0000/2359/60/0,3/1/1/1\r\n\r\n"
+                            "[LEVERANDOR]\r\nNettHelg=\r\nNettJevn=\r\n\r\n[INTERNET]\r\nBetaler=1\r\nAktiv=NettHelg\r\n\r\n"
                             "[NettHelg]\r\nFritot=30\r\nStart=0\r\n"
-                            "Tid1=0000/2359/60/0,5/30/1/0/0\r\nTid2=0000/2359/60/1/30/0/1/1\r\n\r\n";
+                            "Tid1=0000/2359/60/0,5/30/1/0/0\r\nTid2=0000/2359/60/1/30/0/1/1\r\n\r\n"
+                            "[NettJevn]\r\nFritot=10\r\nStart=0\r\nTid1=0000/2359/60/0,5/10/1/1/1\r\n\r\n";
 
 double amountOf(const QList<CompareRow> &rows, const QString &name)
 {
@@ -72,8 +76,8 @@ private slots:
     void handComputed_data();
     void handComputed();
     void activeGroupReproducesWhatTheMonitorWrote();
-    void piecesCountInTheirRecordsPeriod_data();
-    void piecesCountInTheirRecordsPeriod();
+    void secondsCountInTheirRecordsPeriod_data();
+    void secondsCountInTheirRecordsPeriod();
     void recordedFreeMinutesInFileOrder_data();
     void recordedFreeMinutesInFileOrder();
 };
@@ -192,61 +196,92 @@ void TestTariffCompare::activeGroupReproducesWhatTheMonitorWrote()
               "Tid3=0000/2359/180/0,13333/0/1/1\r\n\r\n"
               "[Annen]\r\nStart=0,4\r\nTid1=0000/1729/45/0,17/1/1/1\r\nTid2=1730/2359/90/0,07/1/1/1\r\n\r\n"
               "[LEVERANDOR]\r\nNett=\r\n\r\n[INTERNET]\r\nBetaler=1\r\nAktiv=Nett\r\n\r\n"
-              "[Nett]\r\nFritot=20\r\nStart=0,1\r\nTid1=0800/1759/60/0,25/0/1/1/1\r\nTid2=1800/0759/30/0,1/0/1/1/1\r\n\r\n");
+              "[Nett]\r\nFritot=20\r\nStart=0,1\r\nTid1=0800/1759/60/0,25/0/1/1/1\r\nTid2=1800/0759/30/0,1/0/1/1/0\r\n"
+              "Tid3=0000/2359/30/0,1/0/0/0/1\r\n\r\n");
     Monitor monitor(dir.path());
     (void)monitor.startUp();
-    // Sessions across 17:00, 17:30, 18:00, midnight into a Saturday, and short ones (1996-09-13 is a Friday).
-    const std::pair<const char *, int> sessions[] = {{"19960910 165412", 2300}, {"19960911 075805", 190}, {"19960913 234517", 1500}, {"19960920 120000", 1333}, {"19960921 175958", 61}};
+    // Sessions across 17:00, 17:30, 18:00, midnight into a Saturday, and short ones (1996-09-13 is
+    // a Friday); across a year end and a month end, into a Saturday (two telephone records, one
+    // internet record) and from a Saturday into a Sunday (one telephone record, two internet).
+    const std::pair<const char *, int> sessions[] = {{"19931231 235000", 1200}, {"19941231 235000", 1200}, {"19960531 235000", 1200}, {"19960910 165412", 2300}, {"19960911 075805", 190}, {"19960913 234517", 1500}, {"19960920 120000", 1333}, {"19960921 175958", 61}, {"19961130 235000", 1200}};
     for (const auto &[start, seconds] : sessions) {
         const QDateTime from = QDateTime::fromString(QString::fromLatin1(start), QStringLiteral("yyyyMMdd HHmmss"));
         for (int s = 0; s <= seconds; ++s)
             (void)monitor.tick(from.addSecs(s), true);
         (void)monitor.tick(from.addSecs(seconds + 1), false);
     }
+    QVERIFY(readLines(dir.file(QStringLiteral("lm.tlf"))).size() > 13); // the Monitor did split
+    // Every month and year a Session touches.
+    for (const auto &[start, seconds] : sessions) {
+        const QDateTime from = QDateTime::fromString(QString::fromLatin1(start), QStringLiteral("yyyyMMdd HHmmss"));
+        for (const QDate &day : {from.date(), from.addSecs(seconds).date()}) {
+            for (const DateRange &range : {MonthRange(day), YearRange(day)}) {
+                const CompareResult r = CompareTariffs(CompareRequest {dir.path(), range, {}});
+                const CompareRow *lokal = row(r.phone, QStringLiteral("Lokal"));
+                const CompareRow *nett = row(r.internet, QStringLiteral("Nett"));
+                QVERIFY(lokal && nett && lokal->active && nett->active);
+                QCOMPARE(lokal->amount, r.phone[0].amount);
+                QCOMPARE(nett->amount, r.internet[0].amount);
+            }
+        }
+    }
     const CompareResult r = CompareTariffs(CompareRequest {dir.path(), MonthRange(QDate(1996, 9, 1)), {}});
-    QVERIFY(readLines(dir.file(QStringLiteral("lm.tlf"))).size() > 5); // the Monitor did split
     QVERIFY(r.phone[0].amount > 0 && r.internet[0].amount > 0);
-    const CompareRow *lokal = row(r.phone, QStringLiteral("Lokal"));
-    const CompareRow *nett = row(r.internet, QStringLiteral("Nett"));
-    QVERIFY(lokal && nett && lokal->active && nett->active);
-    QCOMPARE(lokal->amount, r.phone[0].amount);
-    QCOMPARE(lokal->difference, 0.0);
-    QCOMPARE(nett->amount, r.internet[0].amount);
+    QCOMPARE(row(r.phone, QStringLiteral("Lokal"))->difference, 0.0);
     QVERIFY(row(r.phone, QStringLiteral("Annen"))->amount != r.phone[0].amount);
 }
 
-void TestTariffCompare::piecesCountInTheirRecordsPeriod_data()
+void TestTariffCompare::secondsCountInTheirRecordsPeriod_data()
 {
     QTest::addColumn<QByteArray>("phoneLog");
     QTest::addColumn<QByteArray>("netLog");
-    QTest::addColumn<QDate>("month");
+    QTest::addColumn<QString>("period"); // yyyymm or yyyy
     QTest::addColumn<int>("track");
     QTest::addColumn<QString>("name"); // empty: as recorded
     QTest::addColumn<double>("amount");
 
     // 31 May 1996 is a Friday, 1 June a Saturday; 30 June a Sunday, 1 July a Monday.
     const QByteArray overMidnight = crlf({"19960531 235000 001000 60 1 0 PER"});
-    QTest::newRow("recorded in May") << overMidnight << QByteArray() << QDate(1996, 5, 1) << 0 << QString() << 20.0;
+    QTest::newRow("recorded in May") << overMidnight << QByteArray() << "199605" << 0 << QString() << 20.0;
     // Helg: 10 weekday minutes at 1 and 10 Saturday minutes at 2, all in May.
-    QTest::newRow("re-priced in May") << overMidnight << QByteArray() << QDate(1996, 5, 1) << 0 << "Helg" << 30.0;
-    QTest::newRow("nothing re-priced in June") << overMidnight << QByteArray() << QDate(1996, 6, 1) << 0 << "Helg" << 0.0;
-    QTest::newRow("no split, nothing in June") << overMidnight << QByteArray() << QDate(1996, 6, 1) << 0 << "Flat" << 0.0;
+    QTest::newRow("re-priced in May") << overMidnight << QByteArray() << "199605" << 0 << "Helg" << 30.0;
+    QTest::newRow("nothing re-priced in June") << overMidnight << QByteArray() << "199606" << 0 << "Helg" << 0.0;
+    QTest::newRow("no split, nothing in June") << overMidnight << QByteArray() << "199606" << 0 << "Flat" << 0.0;
     // A Session of two records, one each side of midnight: each piece where its record is.
     const QByteArray twoRecords = crlf({"19960630 235000 000000 60 1 0 PER", "19960701 000000 001000 60 1 0 PER"});
-    QTest::newRow("two records, June") << twoRecords << QByteArray() << QDate(1996, 6, 1) << 0 << "Helg" << 20.0;
-    QTest::newRow("two records, July") << twoRecords << QByteArray() << QDate(1996, 7, 1) << 0 << "Helg" << 10.0;
+    QTest::newRow("two records, June") << twoRecords << QByteArray() << "199606" << 0 << "Helg" << 20.0;
+    QTest::newRow("two records, July") << twoRecords << QByteArray() << "199607" << 0 << "Helg" << 10.0;
     // An hour over midnight: 30 free minutes of May on the Friday half, the Saturday half paid.
     const QByteArray netHour = crlf({"19960531 233000 003000 60 0,5 0 30 PER"});
-    QTest::newRow("internet recorded in May") << QByteArray() << netHour << QDate(1996, 5, 1) << 1 << QString() << 15.0;
-    QTest::newRow("May's free minutes") << QByteArray() << netHour << QDate(1996, 5, 1) << 1 << "NettHelg" << 30.0;
-    QTest::newRow("internet, nothing in June") << QByteArray() << netHour << QDate(1996, 6, 1) << 1 << "NettHelg" << 0.0;
+    QTest::newRow("internet recorded in May") << QByteArray() << netHour << "199605" << 1 << QString() << 15.0;
+    QTest::newRow("May's free minutes") << QByteArray() << netHour << "199605" << 1 << "NettHelg" << 30.0;
+    QTest::newRow("internet, nothing in June") << QByteArray() << netHour << "199606" << 1 << "NettHelg" << 0.0;
+    // A Session that its group (0,20 a weekday minute, 0,05 at the weekend, 0,10 a start) split
+    // at midnight, re-priced by A as one piece: cut where the records are, 10 minutes each side,
+    // the start cost where it began. 31 December 1993 is a Friday, 1 January 1994 a Saturday.
+    // Recorded by A as one record, it all stays in the year it began.
+    const QByteArray monthEnd = crlf({"19960531 235000 000000 60 0,2 0,10 PER", "19960601 000000 001000 60 0,05 0,10 PER"});
+    QTest::newRow("A, month end, May") << monthEnd << QByteArray() << "199605" << 0 << "A" << 3.75;
+    QTest::newRow("A, month end, June") << monthEnd << QByteArray() << "199606" << 0 << "A" << 3.0;
+    const QByteArray yearEnd = crlf({"19931231 235000 000000 60 0,2 0,10 PER", "19940101 000000 001000 60 0,05 0,10 PER"});
+    QTest::newRow("A, year end, 1993") << yearEnd << QByteArray() << "1993" << 0 << "A" << 3.75;
+    QTest::newRow("A, year end, 1994") << yearEnd << QByteArray() << "1994" << 0 << "A" << 3.0;
+    const QByteArray yearEndOne = crlf({"19931231 235000 001000 60 0,3 0,75 PER"});
+    QTest::newRow("one record, 1993") << yearEndOne << QByteArray() << "1993" << 0 << "A" << 6.75;
+    QTest::newRow("one record, 1994") << yearEndOne << QByteArray() << "1994" << 0 << "A" << 0.0;
+    // Each side of the cut spends its own month's 10 free minutes, also in the year's figure:
+    // 20 of each 30 minutes paid.
+    const QByteArray netTwo = crlf({"19960531 233000 000000 60 0,5 0 30 PER", "19960601 000000 003000 60 1 0 30 PER"});
+    QTest::newRow("free minutes, May") << QByteArray() << netTwo << "199605" << 1 << "NettJevn" << 10.0;
+    QTest::newRow("free minutes, June") << QByteArray() << netTwo << "199606" << 1 << "NettJevn" << 10.0;
+    QTest::newRow("free minutes, 1996") << QByteArray() << netTwo << "1996" << 1 << "NettJevn" << 20.0;
 }
 
-void TestTariffCompare::piecesCountInTheirRecordsPeriod()
+void TestTariffCompare::secondsCountInTheirRecordsPeriod()
 {
     QFETCH(QByteArray, phoneLog);
     QFETCH(QByteArray, netLog);
-    QFETCH(QDate, month);
+    QFETCH(QString, period);
     QFETCH(int, track);
     QFETCH(QString, name);
     QFETCH(double, amount);
@@ -254,7 +289,9 @@ void TestTariffCompare::piecesCountInTheirRecordsPeriod()
     dir.write(QStringLiteral("lm.ini"), kEdgeIni);
     dir.write(QStringLiteral("lm.tlf"), phoneLog);
     dir.write(QStringLiteral("lm.isp"), netLog);
-    const CompareResult r = CompareTariffs(CompareRequest {dir.path(), MonthRange(month), {}});
+    const QDate first(period.left(4).toInt(), period.size() == 4 ? 1 : period.mid(4).toInt(), 1);
+    const DateRange range = period.size() == 4 ? YearRange(first) : MonthRange(first);
+    const CompareResult r = CompareTariffs(CompareRequest {dir.path(), range, {}});
     QCOMPARE(amountOf(track == 0 ? r.phone : r.internet, name), amount);
 }
 
