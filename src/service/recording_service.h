@@ -5,6 +5,7 @@
 // observes it and adds the windows; without one it records all the same.
 
 #include "monitor/recorder.h"
+#include "platform/alarm_sounds.h"
 #include "platform/clock.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 
 namespace linjemon {
 
-class AlarmSounds;
 class Beeper;
 class BudgetWarner;
 class DesktopNotifications;
