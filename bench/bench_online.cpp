@@ -5,7 +5,7 @@
 #include "platform/network_manager.h"
 #include "platform/online_probe.h"
 #include "platform/process_list.h"
-#include "platform/window_list.h"
+#include "desktop/x11_windows.h"
 
 #include <QCoreApplication>
 

@@ -44,6 +44,8 @@ add_custom_target(linjemon_desktop_files ALL
   DEPENDS ${icon_outputs} ${CMAKE_BINARY_DIR}/doc/linjemon.1.gz ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz)
 
 install(TARGETS linjemon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The tray program is started by `linjemon`, never typed: it lies where `linjemon` looks for it.
+install(TARGETS linjemon-tray RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/linjemon)
 install(FILES ${LINJEMON_SHARE}/applications/${LINJEMON_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LINJEMON_SHARE}/metainfo/${LINJEMON_APP_ID}.metainfo.xml

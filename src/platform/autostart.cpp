@@ -1,5 +1,7 @@
 #include "platform/autostart.h"
 
+#include "platform/program_files.h"
+
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
 
@@ -64,13 +66,13 @@ QString AutostartFilePath()
 
 QString XdgAutostart::RunningProgram()
 {
-    // A desktop entry is UTF-8 text: a path of other bytes cannot be named in it.
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
-    if (n <= 0 || n == ssize_t(sizeof target))
+    // The entry starts `linjemon`, also when the tray program writes it. A desktop entry is UTF-8
+    // text: a path of other bytes cannot be named in it.
+    const QByteArray target = CommandProgramFile();
+    if (target.isEmpty())
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = utf8(QByteArrayView(target, n));
+    const QString path = utf8(target);
     return utf8.hasError() ? QString() : path;
 }
 

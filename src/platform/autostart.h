@@ -28,8 +28,8 @@ public:
     // autostart folder that is a symbolic link is refused.
     [[nodiscard]] QString setOn(bool on) override;
 
-    // The path of the program running now (/proc/self/exe); empty when it cannot be read or is
-    // not UTF-8 (a desktop entry could not name it).
+    // The path of `linjemon` (CommandProgramFile); empty when it cannot be found or is not UTF-8
+    // (a desktop entry could not name it).
     static QString RunningProgram();
 
 private:

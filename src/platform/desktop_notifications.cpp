@@ -1,5 +1,4 @@
 #include "platform/desktop_notifications.h"
-#include "platform/tray_icon.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -39,12 +38,12 @@ void DBusNotifications::notify(const QString &title, const QString &text, bool w
                      });
 }
 
-void TellUser(TrayIcon *tray, DesktopNotifications *notifications, const QString &title, const QString &text,
-              bool warning, std::function<void()> unshown)
+void TellUser(const MessageBalloon &balloon, DesktopNotifications *notifications, const QString &title,
+              const QString &text, bool warning, std::function<void()> unshown)
 {
-    if (tray && tray->isAvailable())
-        tray->showMessage(title, text, warning);
-    else if (notifications)
+    if (balloon && balloon(title, text, warning))
+        return;
+    if (notifications)
         notifications->notify(title, text, warning, std::move(unshown));
     else
         unshown();

@@ -8,8 +8,6 @@
 
 namespace linjemon {
 
-class TrayIcon;
-
 class DesktopNotifications {
 public:
     virtual ~DesktopNotifications() = default;
@@ -25,9 +23,13 @@ public:
     void notify(const QString &title, const QString &text, bool warning, std::function<void()> undelivered) override;
 };
 
-// A message for the user: the tray icon's balloon while an icon is shown, otherwise the desktop's
-// notification daemon. `unshown` is called when neither took it (no icon, no daemon or no bus).
-void TellUser(TrayIcon *tray, DesktopNotifications *notifications, const QString &title, const QString &text,
-              bool warning, std::function<void()> unshown);
+// Shows a message at once where the user looks (the tray icon's balloon); false when it cannot
+// now (no icon shown).
+using MessageBalloon = std::function<bool(const QString &title, const QString &text, bool warning)>;
+
+// A message for the user: the balloon while it can show it, otherwise the desktop's notification
+// daemon. `unshown` is called when neither took it (no icon, no daemon or no bus).
+void TellUser(const MessageBalloon &balloon, DesktopNotifications *notifications, const QString &title,
+              const QString &text, bool warning, std::function<void()> unshown);
 
 } // namespace linjemon

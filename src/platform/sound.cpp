@@ -1,76 +1,69 @@
 #include "platform/sound.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace linjemon {
 
-void QtBeeper::beep() { QApplication::beep(); }
-
-QtWavPlayer::QtWavPlayer(QObject *parent)
+SystemWavPlayer::SystemWavPlayer(QObject *parent)
     : WavPlayer(parent)
-{ }
-
-QSoundEffect *QtWavPlayer::effect()
 {
-    // Made on first use, so that a program that never plays never opens the audio system.
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-        m_effect->setLoopCount(1);
-        connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
-            const bool playing = m_effect->isPlaying();
-            // Told after the player's own notification has returned, so that a listener may
-            // start the next play at once.
-            if (m_wasPlaying && !playing)
-                QMetaObject::invokeMethod(this, &WavPlayer::finished, Qt::QueuedConnection);
-            m_wasPlaying = playing;
-        });
-        connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-            if (m_effect->status() == QSoundEffect::Error) {
-                m_wasPlaying = false;
-                emit failed();
-            }
-        });
-        if (!m_path.isEmpty())
-            m_effect->setSource(QUrl::fromLocalFile(m_path));
+    for (const char *name : {"pw-play", "paplay", "aplay"}) {
+        m_program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!m_program.isEmpty())
+            break;
     }
-    return m_effect;
 }
 
-void QtWavPlayer::setFile(const QString &path)
+SystemWavPlayer::~SystemWavPlayer()
 {
-    if (path == m_path)
-        return;
-    m_path = path;
-    if (m_effect)
-        m_effect->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    stop();
 }
 
-void QtWavPlayer::play()
+void SystemWavPlayer::play()
 {
-    // No file, or no sound device to play it on: this alarm is silent.
-    if (m_path.isEmpty() || !QFileInfo(m_path).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
+    if (m_program.isEmpty() || m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
         emit failed();
         return;
     }
-    QSoundEffect *e = effect();
-    if (e->status() == QSoundEffect::Error) {
+    stop();
+    m_process = new QProcess(this);
+    m_process->setProgram(m_program);
+    // aplay reads its options first; "--" keeps a file name that starts with a dash a file.
+    m_process->setArguments({QStringLiteral("--"), m_path});
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    QProcess *process = m_process;
+    connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
+        if (process != m_process)
+            return;
+        m_process = nullptr;
+        process->deleteLater();
+        if (status == QProcess::NormalExit && code == 0)
+            emit finished();
+        else
+            emit failed();
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || process != m_process)
+            return;
+        m_process = nullptr;
+        process->deleteLater();
         emit failed();
-        return;
-    }
-    e->play(); // starts once loaded when the file is still loading
+    });
+    m_process->start();
 }
 
-void QtWavPlayer::stop()
+void SystemWavPlayer::stop()
 {
-    if (m_effect) {
-        m_wasPlaying = false;
-        m_effect->stop();
-    }
+    if (!m_process)
+        return;
+    QProcess *process = std::exchange(m_process, nullptr);
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+    delete process;
 }
 
 } // namespace linjemon

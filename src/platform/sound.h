@@ -1,10 +1,10 @@
 #pragma once
-// Sound: the default alert beep and a player for one WAV file.
+// Sound: the default alert beep and a player for one WAV file, as the alarms use them.
 
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+class QProcess;
 
 namespace linjemon {
 
@@ -12,11 +12,6 @@ class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
-};
-
-class QtBeeper : public Beeper {
-public:
-    void beep() override;
 };
 
 // Plays one WAV file from its start, once per `play`, and tells when a play has ended.
@@ -34,21 +29,25 @@ signals:
     void failed();   // the file cannot be played (missing, bad format, no sound device)
 };
 
-// QSoundEffect: a play has ended when its playing state turns false.
-class QtWavPlayer : public WavPlayer {
+// The system's player of a WAV file, for a program without a desktop: the first of pw-play
+// (PipeWire), paplay (PulseAudio) and aplay (ALSA) found on PATH plays the file, and a play has
+// ended when that program exits. Without any of them, or when it fails, the alarm is silent.
+class SystemWavPlayer : public WavPlayer {
     Q_OBJECT
 public:
-    explicit QtWavPlayer(QObject *parent = nullptr);
-    void setFile(const QString &path) override;
+    explicit SystemWavPlayer(QObject *parent = nullptr);
+    ~SystemWavPlayer() override;
+    void setFile(const QString &path) override { m_path = path; }
     QString file() const override { return m_path; }
     void play() override;
     void stop() override;
+    // The player program found; empty when there is none.
+    QString program() const { return m_program; }
 
 private:
-    QSoundEffect *effect();
-    QSoundEffect *m_effect = nullptr;
+    QProcess *m_process = nullptr;
+    QString m_program;
     QString m_path;
-    bool m_wasPlaying = false;
 };
 
 } // namespace linjemon

@@ -45,12 +45,7 @@ void RecordingService::readUsers()
 
 void RecordingService::tell(const QString &title, const QString &text, bool warning, std::function<void()> unshown)
 {
-    if (m_balloon && m_balloon(title, text, warning))
-        return;
-    if (m_parts.notifications)
-        m_parts.notifications->notify(title, text, warning, std::move(unshown));
-    else
-        unshown();
+    TellUser(m_balloon, m_parts.notifications, title, text, warning, std::move(unshown));
 }
 
 void RecordingService::onAlarmFired(const AlarmFire &fire)

@@ -7,6 +7,7 @@
 #include "monitor/recorder.h"
 #include "platform/alarm_sounds.h"
 #include "platform/clock.h"
+#include "platform/desktop_notifications.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +18,6 @@ namespace linjemon {
 
 class Beeper;
 class BudgetWarner;
-class DesktopNotifications;
 class OnlineProbe;
 class WavPlayer;
 class WindowSystem;
@@ -55,12 +55,10 @@ public:
     // The users of lm.ini, as read at the start and at every new Session.
     const QStringList &users() const { return m_users; }
 
-    // A message for the user: `balloon` first (the tray icon's, when a face has set one and it
-    // is shown), otherwise the desktop's notifications. `unshown` is called when neither took it.
+    // A message for the user (TellUser): the balloon a face has set, otherwise the desktop's
+    // notifications. `unshown` is called when neither took it.
     void tell(const QString &title, const QString &text, bool warning, std::function<void()> unshown);
-    // What shows a message at once; false when it cannot now (no tray host).
-    using Balloon = std::function<bool(const QString &title, const QString &text, bool warning)>;
-    void setBalloon(Balloon balloon) { m_balloon = std::move(balloon); }
+    void setBalloon(MessageBalloon balloon) { m_balloon = std::move(balloon); }
 
     // What shows an alarm's box. It is told `done` to call when the box has closed; without it
     // (or for an alarm without a box) the alarm is done once its sound has started.
@@ -80,7 +78,7 @@ private:
     AlarmSounds *m_sounds;
     BudgetWarner *m_budget;
     QStringList m_users;
-    Balloon m_balloon;
+    MessageBalloon m_balloon;
     AlarmBoxOpener m_openAlarmBox;
 };
 

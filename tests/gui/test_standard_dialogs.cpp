@@ -5,7 +5,7 @@
 #include "texts/messages.h"
 #include "gui/maintenance/edit_data_form.h"
 #include "gui/setup/setup_dialog.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 #include "gui/summary/summary_window.h"
 #include "support/fake_platform.h"
 #include "support/temp_data_dir.h"

@@ -6,6 +6,8 @@
 # In the core folders (storage, texts, tariff and the subsystems monitor, reports, admin):
 #   - no Qt header that is not QtCore's, no xcb or X11 header;
 #   - no reading of the clock: the present moment is always an argument.
+# In the folders of `linjemon`, the program without a desktop (the core, platform, service, cli):
+#   - no header of Qt's GUI, widget or multimedia libraries, no xcb or X11 header.
 # In every folder: a quoted include names a folder at or below the including one, and never
 # climbs out with "../".
 # Prints one line a breach ("file:line: what") and exits 1 when there is any.
@@ -32,6 +34,10 @@ rank() {
 folder_of() {
   REPLY="${1%%/*}"
 }
+is_headless() {
+  case $1 in storage|texts|tariff|monitor|reports|admin|platform|service|cli) return 0 ;; *) return 1 ;; esac
+}
+qtroot=${qtcore%/QtCore}
 is_core() {
   case $1 in storage|texts|tariff|monitor|reports|admin) return 0 ;; *) return 1 ;; esac
 }
@@ -45,6 +51,8 @@ while IFS= read -r -d '' file; do
   rank "$own"; own_rank=$REPLY
   core=0
   is_core "$own" && core=1
+  headless=0
+  is_headless "$own" && headless=1
   n=0
   while IFS= read -r line || [ -n "$line" ]; do
     n=$((n + 1))
@@ -60,6 +68,16 @@ while IFS= read -r -d '' file; do
           breach "$rel:$n: $own includes \"$inc\" of $target, which is not below it"
         fi
       fi
+    fi
+    [ $headless -eq 1 ] || continue
+    if [ $core -eq 0 ] && [[ $code =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      inc=${BASH_REMATCH[1]}
+      case $inc in
+        xcb/*|X11/*|QtGui/*|QtWidgets/*|QtMultimedia/*) breach "$rel:$n: $own includes <$inc>, a desktop library's" ;;
+        Q*) for lib in QtGui QtWidgets QtMultimedia; do
+              [ -e "$qtroot/$lib/$inc" ] && breach "$rel:$n: $own includes <$inc>, a desktop library's"
+            done ;;
+      esac
     fi
     [ $core -eq 1 ] || continue
     if [[ $code =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then

@@ -65,7 +65,8 @@ check "report summary status" 0 "$STATUS"
 check "report summary headline" 1 "$(grep -c '^Sammendrag - ' <<<"$summary")"
 for f in /usr/share/man/man1/linjemon.1.gz /usr/share/metainfo/org.example.linjemon.Linjemon.metainfo.xml \
     /usr/share/applications/org.example.linjemon.Linjemon.desktop /usr/share/icons/hicolor/48x48/apps/linjemon.png \
-    /usr/share/icons/hicolor/scalable/apps/linjemon.svg /usr/share/bash-completion/completions/linjemon; do
+    /usr/share/icons/hicolor/scalable/apps/linjemon.svg /usr/share/bash-completion/completions/linjemon \
+    /usr/libexec/linjemon/linjemon-tray; do
     check "installed $f" 1 "$([ -f "$f" ] && echo 1)"
 done
 man_text=$(MANWIDTH=80 man -l /usr/share/man/man1/linjemon.1.gz 2>&1)

@@ -106,7 +106,7 @@ private slots:
         FakeNotifications desktop;
         desktop.daemon = daemon;
         bool unshown = false;
-        TellUser(tray ? &icon : nullptr, &desktop, QStringLiteral("Budsjett"), QStringLiteral("80 %"), true,
+        TellUser(tray ? TrayBalloon(&icon) : MessageBalloon(), &desktop, QStringLiteral("Budsjett"), QStringLiteral("80 %"), true,
                  [&] { unshown = true; });
         QCOMPARE(icon.messages.size(), where == u"icon" ? 1 : 0);
         QCOMPARE(desktop.sent.size(), where == u"desktop" ? 1 : 0);

@@ -3,9 +3,9 @@
 // forms: they record what the program asked of them and answer as the test says.
 
 #include "platform/clock.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 #include "platform/sound.h"
-#include "platform/tray_icon.h"
+#include "desktop/tray_icon.h"
 #include "platform/window_list.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "admin/data_maintenance.h"
 #include "texts/messages.h"
 #include "gui/maintenance/date_picker.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 #include "storage/text_file.h"
 #include "storage/usage_log.h"
 #include "storage/number_text.h"

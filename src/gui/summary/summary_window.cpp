@@ -1,7 +1,7 @@
 #include "gui/summary/summary_window.h"
 
 #include "texts/messages.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
 #include "monitor/settings.h"

@@ -4,7 +4,7 @@
 #include "gui/tray/tray_controller.h"
 #include "gui/setup/program_picker.h"
 #include "gui/tray/user_choice.h"
-#include "platform/tray_icon.h"
+#include "desktop/tray_icon.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "texts/messages.h"
 #include "gui/tray/main_texts.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 
 #include "gui/widgets/dialog_parts.h"
 

@@ -7,8 +7,8 @@
 #include "gui/tray/alarm_box.h"
 #include "gui/tray/main_texts.h"
 #include "gui/tray/user_choice.h"
-#include "platform/message_boxes.h"
-#include "platform/tray_icon.h"
+#include "desktop/message_boxes.h"
+#include "desktop/tray_icon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,13 +89,7 @@ void TrayController::connectService()
     m_service.setAlarmBoxOpener(
         [this](const AlarmFire &fire, std::function<void()> done) { openAlarmBox(fire, std::move(done)); });
     // A message goes to the icon's balloon while a tray host shows the icon.
-    TrayIcon *tray = m_tray;
-    m_service.setBalloon([tray](const QString &title, const QString &text, bool warning) {
-        if (!tray || !tray->isAvailable())
-            return false;
-        tray->showMessage(title, text, warning);
-        return true;
-    });
+    m_service.setBalloon(TrayBalloon(m_tray));
 }
 
 QWidget *TrayController::openWindow(TrayWindow which) const { return m_windows[size_t(which)].data(); }

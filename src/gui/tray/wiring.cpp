@@ -15,17 +15,17 @@
 #include "gui/setup/program_picker.h"
 #include "gui/setup/online_tab.h"
 #include "platform/desktop_notifications.h"
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 #include "platform/net_interfaces.h"
 #include "platform/network_manager.h"
 #include "platform/online_probe.h"
 #include "platform/process_list.h"
 #include "platform/sound.h"
-#include "platform/window_list.h"
+#include "desktop/x11_windows.h"
 #include "reports/budget.h"
 #include "gui/budget/budget_window.h"
 #include "gui/summary/summary_window.h"
-#include "platform/tray_icon.h"
+#include "desktop/tray_icon.h"
 
 #include <QAbstractButton>
 #include <QApplication>

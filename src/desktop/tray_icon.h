@@ -1,6 +1,8 @@
 #pragma once
 // The icon in the notification area.
 
+#include "platform/desktop_notifications.h"
+
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -70,5 +72,8 @@ private:
 // The program's own pictures: frame 0 is the idle icon, 1..13 the animation frames
 // (ICON_1 .. ICON_13) shown while online.
 QIcon TrayPicture(int frame);
+
+// The icon's balloon, while a tray host shows the icon.
+MessageBalloon TrayBalloon(TrayIcon *tray);
 
 } // namespace linjemon

@@ -1,6 +1,6 @@
 // The X11 window list against a private Xvfb server: titles by _NET_WM_NAME or WM_NAME,
 // unmapped windows, client windows inside a frame, and the look-up among 300 windows.
-#include "platform/window_list.h"
+#include "desktop/x11_windows.h"
 
 #include <QElapsedTimer>
 #include <QFile>

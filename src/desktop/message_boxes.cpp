@@ -1,4 +1,4 @@
-#include "platform/message_boxes.h"
+#include "desktop/message_boxes.h"
 
 #include "texts/messages.h"
 

@@ -1,5 +1,5 @@
-#include "platform/tray_icon.h"
-#include "platform/tray_host.h"
+#include "desktop/tray_icon.h"
+#include "desktop/tray_host.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -153,6 +153,16 @@ QIcon TrayPicture(int frame)
     for (int size : {16, 22, 24, 32, 48, 64})
         icon.addPixmap(drawPicture(frame, size));
     return icon;
+}
+
+MessageBalloon TrayBalloon(TrayIcon *tray)
+{
+    return [tray](const QString &title, const QString &text, bool warning) {
+        if (!tray || !tray->isAvailable())
+            return false;
+        tray->showMessage(title, text, warning);
+        return true;
+    };
 }
 
 } // namespace linjemon

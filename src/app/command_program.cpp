@@ -1,0 +1,97 @@
+#include "app/command_program.h"
+
+#include "app/recording_run.h"
+#include "app/start_options.h"
+#include "monitor/online_sources.h"
+#include "monitor/settings.h"
+#include "platform/instance_channel.h"
+#include "platform/program_files.h"
+#include "platform/sound.h"
+#include "platform/window_list.h"
+#include "service/system_sources.h"
+#include "storage/data_dir.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+
+namespace linjemon {
+
+namespace {
+
+// A display may be there: DISPLAY names one (the tray program finds out whether it opens), or a
+// Wayland compositor takes connections.
+bool displayMayBeThere()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || WaylandDisplayReachable();
+}
+
+// No display at all: the Recorder alone, without a widget. No user is asked (a Session goes to
+// the list's first entry, as when nobody answers), no alarm box is shown; the alarm's sound plays
+// through the system's player.
+int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir, const QString &show)
+{
+    QCoreApplication app(argc, argv);
+    SetUpApplication();
+    QTextStream err(stderr);
+    DataDirLocks locks(dataDir);
+    const FileLock *running = nullptr;
+    if (const std::optional<int> refused = TakeLocks(locks, dataDir, err, running))
+        return running ? HandToRunning(dataDir, show, *running, err) : *refused;
+    // A second start is told that there is no window to show.
+    InstanceServer instance(dataDir, defaultDir);
+    instance.setCanShow(false);
+    SystemWavPlayer player;
+    SystemRecording recording(dataDir, nullptr, nullptr, &player);
+    StartRecording(recording.recorder(), err, dataDir);
+    err << "linjemon: no display; Linjemon runs headless on " << dataDir << " and records what lm.ini [TILKOBLING] watches\n";
+    err.flush();
+    return RunRecording(app, recording.recorder(), locks, dataDir);
+}
+
+// The start without a display: headless when lm.ini names something to watch besides titles.
+int startWithoutDisplay(int &argc, char *argv[], const QString &show)
+{
+    QTextStream err(stderr);
+    const DataDirChoice where = LocateDataDir(ConfiguredDir::CreateIfParent);
+    if (!where.error.isEmpty()) {
+        err << "linjemon: " << where.error << '\n';
+        return 1;
+    }
+    if (where.created)
+        err << "linjemon: created the data directory " << where.dir << ", named by Hovedsti in " << UserConfigPath() << '\n';
+    if (!HasNonTitleSource(PeekOnlineSettings(where.dir))) {
+        err << "linjemon: no X display could be opened (DISPLAY=\"" << qEnvironmentVariable("DISPLAY")
+            << "\"); the tray program needs one. `linjemon report` works without.\n";
+        return 1;
+    }
+    err.flush();
+    return runHeadless(argc, argv, where.dir, !where.configured, show);
+}
+
+} // namespace
+
+int RunCommandProgram(int argc, char *argv[])
+{
+    // What the program says on stderr is for whoever reads it. A reader that has gone (a pipe
+    // closed, a terminal's logger ended) loses the text; the recorder runs on.
+    ::signal(SIGPIPE, SIG_IGN);
+    // Handed back by the tray program, which found no display: not handed to it again.
+    const bool noDisplay = qEnvironmentVariable(kNoDisplayVariable) == u"1";
+    qunsetenv(kNoDisplayVariable);
+    const QByteArray tray = noDisplay ? QByteArray() : TrayProgramFile();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    StartOptions start = ReadStartOptions(args, tray.isEmpty());
+    if (start.qtOptionFirst)
+        return ExecProgram(tray, argv);
+    if (start.done)
+        return *start.done;
+    if (!tray.isEmpty() && displayMayBeThere())
+        return ExecProgram(tray, argv);
+    return startWithoutDisplay(argc, argv, start.show);
+}
+
+} // namespace linjemon
