@@ -30,7 +30,7 @@ bool displayMayBeThere()
 // No display at all: the Recorder alone, without a widget. No user is asked (a Session goes to
 // the list's first entry, as when nobody answers), no alarm box is shown; the alarm's sound plays
 // through the system's player.
-int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir, const QString &show)
+int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir, const QString &show, bool byRoute)
 {
     QCoreApplication app(argc, argv);
     SetUpApplication();
@@ -44,13 +44,22 @@ int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir
     instance.setCanShow(false);
     SystemWavPlayer player;
     SystemRecording recording(dataDir, nullptr, nullptr, &player);
+    if (byRoute)
+        recording.sources().followDefaultRoute();
     StartRecording(recording.recorder(), err, dataDir);
-    err << "linjemon: no display; Linjemon runs headless on " << dataDir << " and records what lm.ini [TILKOBLING] watches\n";
+    if (byRoute)
+        err << "linjemon: no display; Linjemon runs headless on " << dataDir
+            << " and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default "
+               "route is up\n";
+    else
+        err << "linjemon: no display; Linjemon runs headless on " << dataDir
+            << " and records what lm.ini [TILKOBLING] watches\n";
     err.flush();
     return RunRecording(app, recording.recorder(), locks, dataDir);
 }
 
-// The start without a display: headless when lm.ini names something to watch besides titles.
+// The start without a display: headless, on what lm.ini [TILKOBLING] names or, when it names
+// nothing but titles, on the interfaces of the default route. lm.ini is left as it is.
 int startWithoutDisplay(int &argc, char *argv[], const QString &show)
 {
     QTextStream err(stderr);
@@ -61,13 +70,9 @@ int startWithoutDisplay(int &argc, char *argv[], const QString &show)
     }
     if (where.created)
         err << "linjemon: created the data directory " << where.dir << ", named by Hovedsti in " << UserConfigPath() << '\n';
-    if (!HasNonTitleSource(PeekOnlineSettings(where.dir))) {
-        err << "linjemon: no X display could be opened (DISPLAY=\"" << qEnvironmentVariable("DISPLAY")
-            << "\"); the tray program needs one. `linjemon report` works without.\n";
-        return 1;
-    }
     err.flush();
-    return runHeadless(argc, argv, where.dir, !where.configured, show);
+    const bool byRoute = !HasNonTitleSource(PeekOnlineSettings(where.dir));
+    return runHeadless(argc, argv, where.dir, !where.configured, show, byRoute);
 }
 
 } // namespace

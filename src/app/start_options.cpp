@@ -19,9 +19,9 @@ const char *const kUsage = "usage: linjemon [--help | --version]\n"
                            "       linjemon --autostart on|off\n"
                            "\n"
                            "Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with\n"
-                           "no display at all it runs headless when lm.ini [TILKOBLING] names an interface, connection\n"
-                           "or program to watch. A second start on the same data directory shows the running program's\n"
-                           "summary, or the window --show names, and exits.\n"
+                           "no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,\n"
+                           "when it names nothing, while an interface of the default route is up. A second start on the\n"
+                           "same data directory shows the running program's summary, or the window --show names, and exits.\n"
                            "`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.\n"
                            "`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.\n";
 

@@ -12,7 +12,7 @@ bool OnlineProbe::isConnected(const std::array<QString, 4> &titles, const Online
     const bool networkSaidYes = std::exchange(m_networkSaidYes, false);
     if (!m_clock.isValid())
         m_clock.start();
-    const bool up = ask(titles, online);
+    const bool up = ask(titles, m_fallback && !HasNonTitleSource(online) ? withFallback(online) : online);
     // After the asking: a loss seen while asking counts this round as down.
     const qint64 round = m_clock.elapsed();
     m_downRounds = 0;
@@ -27,6 +27,15 @@ bool OnlineProbe::isConnected(const std::array<QString, 4> &titles, const Online
     while (m_rounds.size() > kRoundsKept)
         m_rounds.pop_front();
     return up;
+}
+
+OnlineSettings OnlineProbe::withFallback(const OnlineSettings &online) const
+{
+    OnlineSettings watched = online;
+    const QStringList names = m_fallback();
+    for (size_t i = 0; i < watched.interfaces.size(); ++i)
+        watched.interfaces[i] = names.value(qsizetype(i));
+    return watched;
 }
 
 bool OnlineProbe::ask(const std::array<QString, 4> &titles, const OnlineSettings &online)

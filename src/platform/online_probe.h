@@ -43,11 +43,18 @@ public:
 
     const OnlineSourceSet &sources() const { return m_sources; }
 
+    // Where the settings name nothing to watch besides window titles, the interfaces to watch
+    // in their place, asked at every round (those of the default route, for a program without a
+    // display). Unset, such settings watch the titles alone.
+    void setFallbackInterfaces(std::function<QStringList()> interfaces) { m_fallback = std::move(interfaces); }
+
 private:
     bool ask(const std::array<QString, 4> &titles, const OnlineSettings &online);
+    OnlineSettings withFallback(const OnlineSettings &online) const;
     static constexpr size_t kRoundsKept = 30; // more than the grace period's rounds
 
     OnlineSourceSet m_sources;
+    std::function<QStringList()> m_fallback;
     bool m_networkSaidYes = false;
     int m_downRounds = 0;
     QElapsedTimer m_clock;

@@ -69,6 +69,11 @@ void SystemSources::serve(RecordingService &service)
     tellNetworkManagerState(m_networkManager, service.recorder());
 }
 
+void SystemSources::followDefaultRoute()
+{
+    m_probe.setFallbackInterfaces([this] { return m_traffic.defaultRouteInterfaces(); });
+}
+
 SystemRecording::SystemRecording(const QString &dataDir, WindowSystem *windows, Beeper *beeper, WavPlayer *wavPlayer)
     : m_sources(windows)
     , m_service(dataDir, m_sources.parts(beeper, wavPlayer))

@@ -27,6 +27,9 @@ public:
     void serve(RecordingService &service);
 
     DBusNetworkManagerWatch &networkManager() { return m_networkManager; }
+    // Where lm.ini names nothing to watch besides titles, the line is up while an interface
+    // that carries the default route is (a program without a display, which sees no titles).
+    void followDefaultRoute();
 
 private:
     WindowSystem *m_windows;
@@ -45,6 +48,7 @@ public:
     SystemRecording(const QString &dataDir, WindowSystem *windows, Beeper *beeper, WavPlayer *wavPlayer);
     RecordingService &service() { return m_service; }
     Recorder &recorder() { return m_service.recorder(); }
+    SystemSources &sources() { return m_sources; }
 
 private:
     SystemSources m_sources;

@@ -44,9 +44,10 @@ private slots:
                                               << QStringLiteral("^linjemon: unknown option \"-x\"\\nusage: linjemon ");
         QTest::newRow("a word that is no command") << QStringList {"raport"} << 2 << false
                                                    << QStringLiteral("^linjemon: .*\"raport\"\\nusage: linjemon ");
-        // Qt's own options go on to the tray program, which then finds no display.
-        QTest::newRow("a Qt option") << QStringList {"-style", "Fusion"} << 1 << false
-                                     << QStringLiteral("^linjemon: no X display");
+        // Qt's own options are taken by the tray program's application, also without a display;
+        // the program's own after them still answer.
+        QTest::newRow("a Qt option") << QStringList {"-style", "Fusion", "--version"} << 0 << true
+                                     << QStringLiteral("^linjemon \\d+\\.\\d+\\n$");
     }
     void answers()
     {

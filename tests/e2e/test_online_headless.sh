@@ -2,8 +2,8 @@
 # The tray program with no display at all: a watched program (a copy of `sleep` started under
 # the watched name) makes a Session, recorded as with a tray; pending records are merged at the
 # start, SIGTERM commits an open Session, the lock keeps out a second program, with only
-# window titles set the program refuses to start as before, and a stderr nobody reads any more
-# costs only the text written to it.
+# window titles set the program records by the interfaces of the default route, and a stderr
+# nobody reads any more costs only the text written to it.
 . "$(dirname "$0")/lib.sh" "$@"
 
 WATCHED="lmdialer$$"
@@ -11,11 +11,14 @@ cp "$(command -v sleep)" "$WORK/$WATCHED"
 up() { "$WORK/$WATCHED" 60 & DIALER=$!; track "$DIALER"; }
 down() { kill "$DIALER" 2>/dev/null; wait "$DIALER" 2>/dev/null; }
 
-# 1. Only titles set: no display means no start, as before.
+# 1. Only titles set: the program records by the interfaces of the default route, says so once,
+#    and leaves lm.ini as it is.
 write_watch_ini "Grensesnitt1=" "Maalt=0"
-LOGS=titles run_program
-check "titles only exits 1" "1" "$STATUS"
-check "titles only is told" "1" "$(grep -c 'no X display' "$WORK/titles.err")"
+remember "$DATA/lm.ini"
+start_program
+check "titles only: the default route is told" "1" "$(told 'records while an interface of the default route is up')"
+stop_program
+check "titles only: lm.ini as it was" "no" "$(file_changed "$DATA/lm.ini" && echo yes || echo no)"
 
 # 2. A pending record of an interrupted Session is merged at the start; a watched program that
 #    runs and stops makes one Session.

@@ -137,13 +137,12 @@ wait_for "has_lines '$DATA/lm.tlf' 1"
 check "a 2 s step back keeps one line" "20240611 150000 150040 60 0,22 0,75 (ALLE)" "$(lines "$DATA/lm.tlf")"
 stop_program
 
-# 6. Without an X display the program says so and stops.
-(
-    unset DISPLAY
-    LOGS=nodisplay run_program
-    exit "$STATUS"
-)
-check "no display exits 1" "1" "$?"
-check "no display is told" "1" "$(grep -c 'no X display' "$WORK/nodisplay.err")"
+# 6. Without an X display the program records headless, by the interfaces of the default route.
+SHOWN=$DISPLAY
+unset DISPLAY
+start_program
+export DISPLAY=$SHOWN
+check "no display: runs headless" "1" "$(told 'runs headless')"
+stop_program
 
 finish

@@ -2,7 +2,7 @@
 # `linjemon` and the tray program beside it: `linjemon` links no desktop library; with no display
 # it records headless in its own process, which loads none; on a display the start goes on in
 # the tray program, in the same process; a start the tray program cannot give a display comes
-# back and is refused as before.
+# back to linjemon.
 . "$(dirname "$0")/lib.sh" "$@"
 TRAY="$(dirname "$BIN")/linjemon-tray"
 [ -x "$TRAY" ] || { echo "FAIL: no tray program beside $BIN"; exit 1; }
@@ -23,10 +23,13 @@ start_program
 check "on a display: the tray program runs" "$(realpath "$TRAY")" "$(readlink "/proc/$PROG/exe")"
 stop_program
 
-# DISPLAY names a display that is not there: the tray program hands the start back, and with
-# only titles to watch it is refused as it always was.
-write_ini "$DATA/lm.ini"
-DISPLAY=":$((${DISPLAY#:} + 97))" LOGS=gone run_program
-check "no display: status 1" 1 "$STATUS"
-check "no display: told once" 1 "$(grep -c 'no X display could be opened' "$WORK/gone.err")"
+# DISPLAY names a display that is not there: the tray program hands the start back, and
+# linjemon records headless.
+SHOWN=$DISPLAY
+export DISPLAY=":$((${DISPLAY#:} + 97))"
+start_program
+export DISPLAY=$SHOWN
+check "display gone: handed back to linjemon" "$(realpath "$BIN")" "$(readlink "/proc/$PROG/exe")"
+check "display gone: runs headless" 1 "$(told 'runs headless')"
+stop_program
 finish

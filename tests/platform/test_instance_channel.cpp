@@ -12,24 +12,6 @@
 
 using namespace linjemon;
 
-namespace {
-
-class FakeNotifications : public DesktopNotifications {
-public:
-    bool daemon = true;
-    QStringList sent;
-    void notify(const QString &title, const QString &text, bool, std::function<void()> undelivered) override
-    {
-        if (!daemon) {
-            undelivered();
-            return;
-        }
-        sent << title + QStringLiteral(": ") + text;
-    }
-};
-
-} // namespace
-
 class TestInstanceChannel : public QObject {
     Q_OBJECT
 private:

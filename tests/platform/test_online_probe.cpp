@@ -146,6 +146,33 @@ private slots:
         QCOMPARE(calls, asked);
     }
 
+    // Without a display, settings that name nothing besides titles watch the interfaces of the
+    // default route instead; a source that is named wins.
+    void defaultRouteStandsInForNothingNamed_data()
+    {
+        QTest::addColumn<QString>("named");     // an interface lm.ini names; empty: none
+        QTest::addColumn<QStringList>("route"); // the interfaces of the default route
+        QTest::addColumn<bool>("up");           // whether ppp0 is up
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("route up") << "" << QStringList {"ppp0"} << true << true;
+        QTest::newRow("route down") << "" << QStringList {"ppp0"} << false << false;
+        QTest::newRow("no default route") << "" << QStringList {} << true << false;
+        QTest::newRow("a named interface wins") << "eth9" << QStringList {"ppp0"} << true << false;
+    }
+    void defaultRouteStandsInForNothingNamed()
+    {
+        QFETCH(QString, named);
+        QFETCH(QStringList, route);
+        QFETCH(bool, up);
+        FakeInterfaces interfaces;
+        interfaces.list = {{QStringLiteral("ppp0"), up, true, false}};
+        OnlineProbe probe(OnlineSourceSet {nullptr, &interfaces, nullptr, nullptr});
+        probe.setFallbackInterfaces([route] { return route; });
+        OnlineSettings online;
+        online.interfaces[0] = named;
+        QTEST(probe.isConnected({QStringLiteral("Oppringt nettverk")}, online), "connected");
+    }
+
     // The scan of a /proc laid out in a folder: the comm name, the executable's file name, and
     // what is not a process.
     void procScan_data()

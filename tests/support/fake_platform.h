@@ -3,6 +3,7 @@
 // forms: they record what the program asked of them and answer as the test says.
 
 #include "platform/clock.h"
+#include "platform/desktop_notifications.h"
 #include "desktop/message_boxes.h"
 #include "platform/sound.h"
 #include "desktop/tray_icon.h"
@@ -129,6 +130,21 @@ struct FakeClock {
     Clock clock()
     {
         return [this] { return now; };
+    }
+};
+
+// The desktop's notification daemon, there or not; what it was sent, as "title: text".
+class FakeNotifications : public DesktopNotifications {
+public:
+    bool daemon = true;
+    QStringList sent;
+    void notify(const QString &title, const QString &text, bool, std::function<void()> undelivered) override
+    {
+        if (!daemon) {
+            undelivered();
+            return;
+        }
+        sent << title + QStringLiteral(": ") + text;
     }
 };
 
