@@ -3,6 +3,7 @@
 #include "cli/export_command.h"
 #include "cli/report_command.h"
 #include "app/tray_program.h"
+#include "chart/report_png.h"
 #include "platform/network_manager.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
-        return linjemon::RunReportCommand(argc, argv);
+        return linjemon::RunReportCommand(argc, argv, linjemon::WriteReportPng);
     if (argc > 1 && std::strcmp(argv[1], "export") == 0)
         return linjemon::RunExportCommand(argc, argv);
     const int status = linjemon::RunTrayProgram(argc, argv);
