@@ -475,7 +475,11 @@ int ExportCommand::execute()
 {
     m_options.request.dataDir = dataDir();
     // Each record is written as it is priced: the output of a decade of records is never held.
-    const VolumeIndex volume = ReadVolumeIndex(dataDir());
+    // A volume file that is there but cannot be read would leave its columns out without a word.
+    QString volumeError;
+    const VolumeIndex volume = ReadVolumeIndex(dataDir(), &volumeError);
+    if (!volumeError.isEmpty())
+        return fail(volumeError);
     RecordWriter writer(m_options.json, who(), volume);
     writer.begin();
     const QStringList unreadable = StreamExportRecords(m_options.request, [&](const ExportRow &row) { return writer.row(row); });
