@@ -34,7 +34,7 @@ namespace linjemon {
 namespace {
 
 const char *const kExportUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
-                           "                       [--data-dir DIR] [--help]\n";
+                                 "                       [--data-dir DIR] [--help]\n";
 
 // The options of one run.
 struct ExportOptions {
@@ -113,9 +113,9 @@ public:
 
     // The ways a field is written.
     void number(double v);
-    void text(QByteArrayView latin1); // needs no quoting nor escaping
-    void whole(int n);                // as text
-    void clock(int secondsOfDay);     // as ClockDigits gives it, as text
+    void text(QByteArrayView latin1);   // needs no quoting nor escaping
+    void whole(int n);                  // as text
+    void clock(int secondsOfDay);       // as ClockDigits gives it, as text
     void user(const QByteArray &field); // the row's user, looked up as the row began
     void none()
     {
@@ -132,9 +132,9 @@ private:
     bool sameTariff(const ExportRow &r) const;
 
     static constexpr qsizetype kBuffer = 1 << 20;
-    static constexpr qsizetype kKey = 16;     // the longest key, `,"freeMinutes":`
-    static constexpr qsizetype kNumber = 32;  // the longest number's text, and then some
-    static constexpr qsizetype kRowRoom = 1024; // a row's bytes besides its user's, with slack
+    static constexpr qsizetype kKey = 16;                                  // the longest key, `,"freeMinutes":`
+    static constexpr qsizetype kNumber = 32;                               // the longest number's text, and then some
+    static constexpr qsizetype kRowRoom = 1024;                            // a row's bytes besides its user's, with slack
     static constexpr size_t kFirstTariffColumn = 5, kLastTariffColumn = 8; // tick .. free minutes
     struct UserText {
         QByteArray field;
@@ -259,7 +259,7 @@ bool RecordWriter::sameTariff(const ExportRow &r) const
 {
     const TariffColumns &t = m_tariff;
     return t.known && t.track == r.track && t.tick == r.tick && t.price == r.price && t.startCost == r.startCost
-           && t.freeMinutes == r.freeMinutes;
+        && t.freeMinutes == r.freeMinutes;
 }
 
 bool RecordWriter::row(const ExportRow &r)

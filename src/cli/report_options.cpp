@@ -132,7 +132,8 @@ QString ReadReportOptions(const QStringList &args, ReportOptions &o, const std::
         else if (const QString error = arg == u"--data-dir" ? dataDir(value) : takeReportValue(arg, value, o); !error.isEmpty())
             return error;
     }
-    o.format = o.json ? ReportFormat::Json : o.csv ? ReportFormat::Csv : ReportFormat::Text;
+    o.format = o.json ? ReportFormat::Json : o.csv ? ReportFormat::Csv
+                                                   : ReportFormat::Text;
     for (const QString &arg : read.positional)
         if (const QString error = takeView(arg, o); !error.isEmpty())
             return error;
