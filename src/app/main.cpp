@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
         const QByteArray tray = drawsGraph(argc, argv) ? linjemon::TrayProgramFile() : QByteArray();
         if (!tray.isEmpty())
             return linjemon::ExecProgram(tray, argv);
-        return linjemon::RunReportCommand(argc, argv);
+        return linjemon::RunReportCommand(argc, argv, {});
     }
     if (argc > 1 && std::strcmp(argv[1], "export") == 0)
         return linjemon::RunExportCommand(argc, argv);

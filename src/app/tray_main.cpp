@@ -1,6 +1,7 @@
 // linjemon-tray: the tray program, which `linjemon` starts where a display may be there, and
 // `linjemon report ... --png`, which draws with the chart control.
 #include "app/tray_program.h"
+#include "chart/report_png.h"
 #include "cli/report_command.h"
 #include "platform/network_manager.h"
 
@@ -11,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
-        return linjemon::RunReportCommand(argc, argv);
+        return linjemon::RunReportCommand(argc, argv, linjemon::WriteReportPng);
     const int status = linjemon::RunTrayProgram(argc, argv);
     // Everything is written by now. A connection to a frozen system bus still being made would
     // hold the D-Bus library's clean-up at exit for as long as the bus stays frozen.

@@ -6,11 +6,13 @@
 #include "chart/report_graphs.h"
 #include "reports/week_view.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 
 #include <cerrno>
+#include <memory>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,6 +101,19 @@ bool RenderReportPng(const QString &view, const ViewRequest &request, int half, 
     if (!failure.isEmpty() && error)
         *error = QStringLiteral("cannot write \"%1\": %2").arg(file, failure);
     return failure.isEmpty();
+}
+
+bool WriteReportPng(const QString &view, const ViewRequest &request, int half, const QString &file, QString *error)
+{
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "linjemon";
+        static char *argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    return RenderReportPng(view, request, half, file, error);
 }
 
 } // namespace linjemon

@@ -19,4 +19,9 @@ QImage RenderReportImage(const QString &view, const ViewRequest &request, int ha
 bool RenderReportPng(const QString &view, const ViewRequest &request, int half, const QString &file,
                      QString *error = nullptr);
 
+// RenderReportPng as `linjemon report --png` calls it: when the program has no application
+// object yet, an offscreen QApplication is made for the time of the call, so no display is
+// needed.
+bool WriteReportPng(const QString &view, const ViewRequest &request, int half, const QString &file, QString *error);
+
 } // namespace linjemon

@@ -35,27 +35,56 @@ QString unknownArgument(const QStringList &args, const QString &name, bool singl
     return single != args.cend() ? *single : dashed(name);
 }
 
-// QCommandLineParser's text for a missing or an unexpected value, in the command's words; the
-// argument at fault as given.
-std::pair<QString, QString> valueError(const CommandOptions &known, const QStringList &args, const QString &error)
+// The argument an option came from as given: the last one that names it, "--name" when none does.
+QString givenArgument(const QStringList &args, const QString &name)
 {
-    const auto typed = [&](const QString &name, const char *text) {
-        for (const QString &form : {dashed(name), u'-' + name})
-            if (error == QCommandLineParser::tr(text).arg(form))
-                return true;
-        return false;
+    const auto it = std::find_if(args.crbegin(), args.crend(), [&](const QString &a) { return startsWithOption(a, name); });
+    return it != args.crend() ? *it : dashed(name);
+}
+
+// What QCommandLineParser stops at when every option is known: a value missing after the last
+// argument, or a value given ("=") to an option that takes none, the last such one counting.
+// Found by walking the arguments by the parser's rules: an option with a value takes the next
+// argument when it has no "=", a "--" that is no value ends the options, and one dash starts a
+// long name (with `singleDashLong`) or a run of one-letter names. The error text in the
+// command's words, and the name at fault.
+std::pair<QString, QString> valueError(const CommandOptions &known, const QStringList &args)
+{
+    std::pair<QString, QString> found;
+    const auto unexpected = [&](const QString &name) {
+        found = {QStringLiteral("option %1 takes no value").arg(dashed(name)), name};
     };
-    const auto given = [&](const QString &name) {
-        const auto it = std::find_if(args.crbegin(), args.crend(), [&](const QString &a) { return startsWithOption(a, name); });
-        return it != args.crend() ? *it : dashed(name);
-    };
-    for (const QString &name : known.withValue)
-        if (typed(name, "Missing value after '%1'."))
-            return {QStringLiteral("option %1 needs a value").arg(dashed(name)), given(name)};
-    for (const QString &name : known.flags)
-        if (typed(name, "Unexpected value after '%1'."))
-            return {QStringLiteral("option %1 takes no value").arg(dashed(name)), given(name)};
-    return {error, QString()};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == u"--")
+            break;
+        if (!a.startsWith(u'-') || a.size() == 1)
+            continue;
+        const bool longName = a.startsWith(QLatin1String("--")) || known.singleDashLong;
+        const QString word = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        // The names the argument gives, each with whether a value follows it in the same word.
+        QList<std::pair<QString, bool>> names;
+        if (longName) {
+            names.append({word.section(u'=', 0, 0), word.contains(u'=')});
+        } else {
+            for (qsizetype pos = 0; pos < word.size(); ++pos) {
+                const QString name = word.mid(pos, 1);
+                const bool valueAfter = pos + 1 < word.size() && (known.withValue.contains(name) || word[pos + 1] == u'=');
+                names.append({name, valueAfter});
+                if (known.withValue.contains(name) || valueAfter)
+                    break;
+            }
+        }
+        const auto &[name, valueAfter] = names.constLast();
+        if (known.withValue.contains(name) && !valueAfter) {
+            if (i + 1 == args.size())
+                return {QStringLiteral("option %1 needs a value").arg(dashed(name)), name};
+            ++i; // the value
+        } else if (known.flags.contains(name) && valueAfter) {
+            unexpected(name);
+        }
+    }
+    return found;
 }
 
 // A "--" ends QCommandLineParser's options; here it is an unknown option unless it is a value.
@@ -92,7 +121,9 @@ ReadCommandLine ReadOptions(const CommandOptions &known, const QStringList &args
         const QString name = read.faulty.startsWith(QLatin1String("--")) ? read.faulty.section(u'=', 0, 0) : read.faulty;
         read.error = QStringLiteral("unknown option \"%1\"").arg(name);
     } else if (!parsed) {
-        std::tie(read.error, read.faulty) = valueError(known, args, parser.errorText());
+        const auto [error, name] = valueError(known, args);
+        read.error = error.isEmpty() ? QStringLiteral("the options cannot be read") : error;
+        read.faulty = name.isEmpty() ? QString() : givenArgument(args, name);
     } else if (endsOptions(args, read)) {
         read.faulty = QStringLiteral("--");
         read.error = QStringLiteral("unknown option \"--\"");

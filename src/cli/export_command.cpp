@@ -1,5 +1,6 @@
 #include "cli/export_command.h"
 
+#include "cli/command.h"
 #include "cli/command_line.h"
 #include "cli/command_output.h"
 #include "cli/json_text.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,24 +34,19 @@ namespace linjemon {
 namespace {
 
 const char *const kExportUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
-                           "                       [--data-dir DIR] [--help]\n";
+                                 "                       [--data-dir DIR] [--help]\n";
 
+// The options of one run.
 struct ExportOptions {
     ExportRequest request;
-    bool haveDataDir = false;
     bool json = false;
     bool csv = false;
 };
 
 // The value of one option; the error text, empty when it is sound.
-QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
+QString takeExportValue(const QString &arg, const QString &value, ExportOptions &o)
 {
-    if (arg == u"--data-dir") {
-        if (value.isEmpty())
-            return QStringLiteral("option --data-dir needs a directory");
-        o.request.dataDir = value;
-        o.haveDataDir = true;
-    } else if (arg == u"--from" || arg == u"--to") {
+    if (arg == u"--from" || arg == u"--to") {
         const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
         if (!d.isValid())
             return QStringLiteral("%1 \"%2\" is not a date YYYYMMDD").arg(arg, value);
@@ -61,7 +58,8 @@ QString takeValue(const QString &arg, const QString &value, ExportOptions &o)
     return {};
 }
 
-QString parseOptions(const QStringList &args, ExportOptions &o)
+// Reads `args` into `o`, --data-dir through `dataDir`; the error text, empty when they are sound.
+QString readExportOptions(const QStringList &args, ExportOptions &o, const std::function<QString(const QString &)> &dataDir)
 {
     static const CommandOptions known {{QStringLiteral("data-dir"), QStringLiteral("from"), QStringLiteral("to"),
                                         QStringLiteral("user")},
@@ -76,7 +74,7 @@ QString parseOptions(const QStringList &args, ExportOptions &o)
     for (const auto &[arg, value] : read.options) {
         if (arg == u"--json" || arg == u"--csv")
             (arg == u"--json" ? o.json : o.csv) = true;
-        else if (const QString error = takeValue(arg, value, o); !error.isEmpty())
+        else if (const QString error = arg == u"--data-dir" ? dataDir(value) : takeExportValue(arg, value, o); !error.isEmpty())
             return error;
     }
     if (o.json && o.csv)
@@ -87,7 +85,7 @@ QString parseOptions(const QStringList &args, ExportOptions &o)
 }
 
 // The user as people write it: a no-break space of the log is a space.
-QString userText(const QByteArray &field)
+QString exportUserText(const QByteArray &field)
 {
     QString user = fromCp1252(field);
     user.replace(QChar(0xA0), u' ');
@@ -115,9 +113,9 @@ public:
 
     // The ways a field is written.
     void number(double v);
-    void text(QByteArrayView latin1); // needs no quoting nor escaping
-    void whole(int n);                // as text
-    void clock(int secondsOfDay);     // as ClockDigits gives it, as text
+    void text(QByteArrayView latin1);   // needs no quoting nor escaping
+    void whole(int n);                  // as text
+    void clock(int secondsOfDay);       // as ClockDigits gives it, as text
     void user(const QByteArray &field); // the row's user, looked up as the row began
     void none()
     {
@@ -134,9 +132,9 @@ private:
     bool sameTariff(const ExportRow &r) const;
 
     static constexpr qsizetype kBuffer = 1 << 20;
-    static constexpr qsizetype kKey = 16;     // the longest key, `,"freeMinutes":`
-    static constexpr qsizetype kNumber = 32;  // the longest number's text, and then some
-    static constexpr qsizetype kRowRoom = 1024; // a row's bytes besides its user's, with slack
+    static constexpr qsizetype kKey = 16;                                  // the longest key, `,"freeMinutes":`
+    static constexpr qsizetype kNumber = 32;                               // the longest number's text, and then some
+    static constexpr qsizetype kRowRoom = 1024;                            // a row's bytes besides its user's, with slack
     static constexpr size_t kFirstTariffColumn = 5, kLastTariffColumn = 8; // tick .. free minutes
     struct UserText {
         QByteArray field;
@@ -261,7 +259,7 @@ bool RecordWriter::sameTariff(const ExportRow &r) const
 {
     const TariffColumns &t = m_tariff;
     return t.known && t.track == r.track && t.tick == r.tick && t.price == r.price && t.startCost == r.startCost
-           && t.freeMinutes == r.freeMinutes;
+        && t.freeMinutes == r.freeMinutes;
 }
 
 bool RecordWriter::row(const ExportRow &r)
@@ -409,7 +407,7 @@ const QByteArray &RecordWriter::userBytes(const QByteArray &field)
         return m_users[m_lastUser].written;
     auto known = std::find_if(m_users.begin(), m_users.end(), same);
     if (known == m_users.end()) {
-        const QString user = userText(field);
+        const QString user = exportUserText(field);
         if (m_users.size() == 64) // a log of many users: keep the last ones met
             m_users.erase(m_users.begin());
         m_users.push_back({field, (m_json ? JsonString(user) : CsvField(user)).toUtf8()});
@@ -453,31 +451,47 @@ bool RecordWriter::finish()
 
 } // namespace
 
-int RunExportCommand(int argc, char *argv[])
-{
-    QStringList args;
-    for (int i = 2; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    if (AsksForHelp(args)) {
-        QTextStream(stdout) << kExportUsage;
-        return 0;
+namespace {
+
+class ExportCommand final : public Command {
+public:
+    ExportCommand()
+        : Command("linjemon export", kExportUsage)
+    {
     }
-    ExportOptions o;
-    if (const QString error = parseOptions(args, o); !error.isEmpty())
-        return UsageError("linjemon export", error, kExportUsage);
-    QCoreApplication app(argc, argv);
-    if (!OpenCommandDataDir(o.request.dataDir, o.haveDataDir, "linjemon export"))
-        return 1;
+
+protected:
+    QString parse(const QStringList &args) override
+    {
+        return readExportOptions(args, m_options, [this](const QString &dir) { return takeDataDir(dir); });
+    }
+    int execute() override;
+
+private:
+    ExportOptions m_options;
+};
+
+int ExportCommand::execute()
+{
+    m_options.request.dataDir = dataDir();
     // Each record is written as it is priced: the output of a decade of records is never held.
-    const VolumeIndex volume = ReadVolumeIndex(o.request.dataDir);
-    RecordWriter writer(o.json, "linjemon export", volume);
+    // A volume file that is there but cannot be read would leave its columns out without a word.
+    QString volumeError;
+    const VolumeIndex volume = ReadVolumeIndex(dataDir(), &volumeError);
+    if (!volumeError.isEmpty())
+        return fail(volumeError);
+    RecordWriter writer(m_options.json, who(), volume);
     writer.begin();
-    const QStringList unreadable = StreamExportRecords(o.request, [&](const ExportRow &row) { return writer.row(row); });
+    const QStringList unreadable = StreamExportRecords(m_options.request, [&](const ExportRow &row) { return writer.row(row); });
     if (!writer.finish())
         return 1;
     for (const QString &path : unreadable)
-        QTextStream(stderr) << "linjemon export: cannot read \"" << path << "\"\n";
+        QTextStream(stderr) << who() << ": cannot read \"" << path << "\"\n";
     return unreadable.isEmpty() ? 0 : 1;
 }
+
+} // namespace
+
+int RunExportCommand(int argc, char *argv[]) { return ExportCommand().run(argc, argv); }
 
 } // namespace linjemon

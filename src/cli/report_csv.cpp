@@ -1,7 +1,11 @@
 #include "cli/report_csv.h"
 
 #include "cli/json_text.h"
+#include "cli/report_writer.h"
 #include "reports/report_texts.h"
+#include "texts/volume_text.h"
+
+#include <cmath>
 
 namespace linjemon {
 
@@ -79,6 +83,83 @@ QString TrendCsv(const TrendFigures &t)
         out += CsvRecord({day.toString(QStringLiteral("yyyyMMdd")), CsvNumber(v), text.trimmed()});
     }
     return out;
+}
+
+namespace {
+
+const char *const kCsvRowKeys[5] = {"today", "week", "month", "year", "period"};
+
+// An optional figure: an empty field when there is none.
+QString csvNumber(const std::optional<double> &v) { return v ? CsvNumber(*v) : QString(); }
+
+QString budgetRecord(const QString &track, const BudgetLine &l)
+{
+    const QString runsOut = l.runsOut.isValid() ? l.runsOut.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return CsvRecord({track, csvNumber(l.budget), csvNumber(l.used), csvNumber(l.percent), csvNumber(l.projected), runsOut});
+}
+
+class CsvWriter final : public ReportWriter {
+public:
+    QString summary(const SummaryResult &r, const ReportContext &) const override { return SummaryCsv(r); }
+    QString table(const TableFigures &t, int, const ReportContext &) const override { return TableCsv(t); }
+    QString trend(const TrendFigures &t, const ReportContext &) const override { return TrendCsv(t); }
+    QString budget(const BudgetFigures &f, const DataBudget &data, const ReportContext &c) const override;
+    QString compare(const CompareResult &r, const ReportContext &c) const override;
+    QString volume(const VolumeFigures &f, const ReportContext &c) const override;
+};
+
+QString CsvWriter::budget(const BudgetFigures &f, const DataBudget &data, const ReportContext &) const
+{
+    static const char *const tracks[kBudgetTrackCount] = {"time", "phone", "internet"};
+    QString csv = CsvRecord({QStringLiteral("track"), QStringLiteral("budget"), QStringLiteral("used"),
+                             QStringLiteral("percent"), QStringLiteral("projected"), QStringLiteral("runsOut")});
+    for (int i = 0; i < kBudgetTrackCount; ++i)
+        csv += budgetRecord(QLatin1String(tracks[i]), f.lines[i]);
+    if (!data.shown)
+        return csv;
+    // Bytes are whole numbers in every form.
+    BudgetLine l = data.line;
+    l.used = std::round(l.used);
+    l.projected = std::round(l.projected);
+    return csv + budgetRecord(QStringLiteral("data"), l);
+}
+
+QString CsvWriter::compare(const CompareResult &c, const ReportContext &) const
+{
+    QString csv = CsvRecord({QStringLiteral("track"), QStringLiteral("name"), QStringLiteral("recorded"),
+                             QStringLiteral("active"), QStringLiteral("amount"), QStringLiteral("difference")});
+    for (const auto &[key, rows] : {std::pair {"phone", &c.phone}, std::pair {"internet", &c.internet}})
+        for (const CompareRow &r : *rows)
+            csv += CsvRecord({QLatin1String(key), r.name, r.recorded ? QStringLiteral("1") : QStringLiteral("0"),
+                              r.active ? QStringLiteral("1") : QStringLiteral("0"), CsvNumber(r.amount),
+                              r.recorded ? QString() : CsvNumber(r.difference)});
+    return csv;
+}
+
+QString CsvWriter::volume(const VolumeFigures &f, const ReportContext &) const
+{
+    QString out = CsvRecord({QStringLiteral("row"), QStringLiteral("rxBytes"), QStringLiteral("txBytes"),
+                             QStringLiteral("totalBytes"), QStringLiteral("rx"), QStringLiteral("tx"),
+                             QStringLiteral("total")});
+    for (int i = 0; i < 5; ++i) {
+        const QString row = QString::fromLatin1(kCsvRowKeys[i]);
+        if (i == ChosenPeriod && !f.periodChosen) {
+            out += CsvRecord({row, QString(), QString(), QString(), QString(), QString(), QString()});
+            continue;
+        }
+        const quint64 total = f.rx[i] + f.tx[i];
+        out += CsvRecord({row, QString::number(f.rx[i]), QString::number(f.tx[i]), QString::number(total),
+                          VolumeText(f.rx[i]), VolumeText(f.tx[i]), VolumeText(total)});
+    }
+    return out;
+}
+
+} // namespace
+
+const ReportWriter &CsvReportWriter()
+{
+    static const CsvWriter writer;
+    return writer;
 }
 
 } // namespace linjemon

@@ -126,6 +126,19 @@ QString AverageLegend(int language)
     return InLanguage(language, u"Gjennomsnitt", u"Genomsnitt", u"Gennemsnit");
 }
 
+QString SummaryTodayCaption() { return QStringLiteral("I dag:"); }
+
+QString SummaryWeekCaption(int language)
+{
+    return InLanguage(language, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
+}
+
+QString SummaryPeriodCaption(int language) { return InLanguage(language, u"Periode:", u"Period:", u"Periode:"); }
+
+QString PeriodFromCaption(int language) { return InLanguage(language, u"Fra", u"Från", u"Fra"); }
+
+QString PeriodToCaption(int language) { return InLanguage(language, u"Til", u"Till", u"Til"); }
+
 QStringList WeekRowTitles(int language)
 {
     const bool swedish = lang(language) == 2;

@@ -60,6 +60,14 @@ QStringList HalfYearRowTitles(int language, int half);
 // The half-year switch's caption, naming the other half ("Vis andre halvår" on half 1).
 QString SwitchHalfCaption(int half, int language);
 
+// The summary's row captions "I dag:", "Denne uken:" and "Periode:", and the captions of its
+// period's dates "Fra" and "Til", in the language.
+QString SummaryTodayCaption();
+QString SummaryWeekCaption(int language);
+QString SummaryPeriodCaption(int language);
+QString PeriodFromCaption(int language);
+QString PeriodToCaption(int language);
+
 // The name of the user filter meaning all users in the language.
 QString AllUsersText(int language);
 

@@ -87,9 +87,11 @@ const VolumeLine *VolumeIndex::find(Track track, int date, int startSeconds, QBy
     return it == m_lines.constEnd() ? nullptr : &*it;
 }
 
-VolumeIndex ReadVolumeIndex(const QString &dataDir)
+VolumeIndex ReadVolumeIndex(const QString &dataDir, QString *error)
 {
     const FileContent file = readDataFile(VolumePath(dataDir));
+    if (error)
+        *error = file.status == ReadStatus::Unreadable ? file.error : QString();
     return file.status == ReadStatus::Read ? VolumeIndex(file.bytes) : VolumeIndex();
 }
 

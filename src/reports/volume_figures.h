@@ -51,8 +51,9 @@ private:
     bool m_present = false;
     QHash<QByteArray, VolumeLine> m_lines;
 };
-// The index of the data directory's lm.vol; not present when there is none (or it cannot be
-// read).
-VolumeIndex ReadVolumeIndex(const QString &dataDir);
+// The index of the data directory's lm.vol; not present when there is none or it cannot be
+// read, and then, when `error` is given, the reason of a file that is there but cannot be read
+// ("cannot read …/lm.vol: it is not a regular file"), empty for a missing one.
+VolumeIndex ReadVolumeIndex(const QString &dataDir, QString *error = nullptr);
 
 } // namespace linjemon

@@ -209,6 +209,11 @@ QByteArray RecordHead(const QDateTime &moment)
     return moment.toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1();
 }
 
+QByteArray RecordEndTime(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("HHmmss")).toLatin1();
+}
+
 QByteArray UserField(const QString &user, const QString &fallback)
 {
     QString u = user.isEmpty() ? fallback : user;

@@ -95,6 +95,9 @@ int RecordSeconds(QByteArrayView start, QByteArrayView end);
 // The record head of a moment: "yyyymmdd hhnnss" (fields 1 and 2).
 QByteArray RecordHead(const QDateTime &moment);
 
+// The end time of a moment as field 3 carries it: "hhnnss".
+QByteArray RecordEndTime(const QDateTime &moment);
+
 // The user field as written: spaces become no-break spaces (0xA0) so that a line always has
 // exactly its 7 or 8 fields; an empty name becomes `fallback`.
 QByteArray UserField(const QString &user, const QString &fallback);

@@ -7,8 +7,8 @@ namespace {
 QByteArray buildLine(const QByteArray &head, const QDateTime &segmentStart, int band,
                      const Tariff &tariff, bool net, const QDateTime &now, const QByteArray &user)
 {
-    const QDateTime end = now < segmentStart ? segmentStart : now;
-    const QByteArray endTime = end.toString(QStringLiteral("HHmmss")).toLatin1();
+    // A clock set back during the Segment never gives an end before its start.
+    const QByteArray endTime = RecordEndTime(now < segmentStart ? segmentStart : now);
     const Track track = net ? Track::Net : Track::Phone;
     if (band < 1 || band > 4)
         return BuildRecordLine(track, {head, endTime, "0", "0", "0", "0", user});

@@ -2,6 +2,8 @@
 
 #include "texts/messages.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace linjemon {
@@ -53,6 +55,19 @@ QString SessionToolTipText(int language, qint64 seconds, bool volumeKnown, quint
             + InLanguage(language, u"Mottatt %1, sendt %2", u"Mottaget %1, skickat %2", u"Modtaget %1, sendt %2")
                   .arg(VolumeText(rx), VolumeText(tx));
     return text;
+}
+
+QString VolumeHeadline(const QDate &date, int language)
+{
+    const QLocale locale(InLanguage(language, u"nb_NO", u"sv_SE", u"da_DK"));
+    return InLanguage(language, u"Datavolum - %1", u"Datavolym - %1", u"Datamængde - %1")
+        .arg(locale.toString(date, QStringLiteral("d.MMMM yyyy")));
+}
+
+QStringList VolumeColumnTitles(int language)
+{
+    return {InLanguage(language, u"Mottatt", u"Mottaget", u"Modtaget"), InLanguage(language, u"Sendt", u"Skickat", u"Sendt"),
+            InLanguage(language, u"Totalt", u"Totalt", u"I alt")};
 }
 
 } // namespace linjemon

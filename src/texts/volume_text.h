@@ -2,7 +2,9 @@
 // Data volumes as the user reads them: GB are 10^9 bytes, as operators bill them; below 1 GB
 // in MB (10^6 bytes). A decimal comma in every language.
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace linjemon {
 
@@ -19,5 +21,10 @@ QString GigabyteText(double gigabytes);
 // The tray tooltip while online: the Session's time (h:mm:ss) and, when known, what it
 // received and sent so far.
 QString SessionToolTipText(int language, qint64 seconds, bool volumeKnown, quint64 rx, quint64 tx);
+
+// The volume report's headline "Datavolum - 11.juni 2024" and its column titles: received,
+// sent and total.
+QString VolumeHeadline(const QDate &date, int language);
+QStringList VolumeColumnTitles(int language);
 
 } // namespace linjemon
