@@ -162,9 +162,13 @@ void InstanceServer::answer(QLocalSocket *socket)
             socket->disconnectFromServer();
         return;
     }
-    const QByteArray line = socket->readLine(kMaxRequest).trimmed();
+    // The whole line, its end included, within the limit: a longer one is refused, not cut.
+    const QByteArray whole = socket->readLine(kMaxRequest + 2);
+    const QByteArray line = whole.trimmed();
     QByteArray reply;
-    if (!line.startsWith("show "))
+    if (whole.size() > kMaxRequest || !whole.endsWith('\n'))
+        reply = "no request too long\n";
+    else if (!line.startsWith("show "))
         reply = "no unknown request\n";
     else if (request(QString::fromLatin1(line.mid(5))))
         reply = "ok\n";

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("no such window") << "log" << true << true << false << "unknown window";
         QTest::newRow("headless") << "budget" << false << true << false << "it runs without a display";
         QTest::newRow("other data directory") << "summary" << true << false << false << "";
+        QTest::newRow("a request past the limit, not cut to fit")
+            << QStringLiteral("summary%1").arg(QString(60, u' ')) << true << true << false << "request too long";
     }
     void handOver()
     {
