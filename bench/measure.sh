@@ -3,9 +3,10 @@
 # in one run so that they can be compared: `wc -l` of both logs, an mawk one-liner summing one
 # year's seconds and cost, every view of `linjemon report`, the budget and a year's comparison,
 # `linjemon export` (CSV and JSON) next to `cat` of a file of the output's size to /dev/null
-# (median wall time of several runs, peak resident memory), and the tray program's time from
-# start to its icon in a tray host under Xvfb, with its resident memory and processor use once
-# idle (measured 25 s after the start).
+# (median wall time of several runs, peak resident memory), the dynamic loader's cycles of
+# `linjemon --version` and the headless recorder's resident memory once idle, and the tray
+# program's time from start to its icon in a tray host under Xvfb, with its resident memory and
+# processor use once idle (measured 25 s after the start).
 #
 #   bench/measure.sh BUILD_DIR [BUILD_DIR_BEFORE]
 #
@@ -99,6 +100,36 @@ for format in csv json; do
     for build in "${BUILDS[@]}"; do
         row "export --$format  [$build]" "$build/linjemon" export "--$format" --data-dir "$DATA"
     done
+done
+
+# ---- the program itself: its start in the dynamic loader, and the headless recorder idle ----
+# The dynamic loader's cycles for `--version` (LD_DEBUG=statistics), the least of RUNS runs.
+for build in "${BUILDS[@]}"; do
+    least=""
+    for _ in $(seq "$RUNS"); do
+        c=$(LD_DEBUG=statistics "$build/linjemon" --version 2>&1 >/dev/null |
+            awk '/total startup time in dynamic loader/ {print $(NF-1)}')
+        [ -z "$least" ] || [ "$c" -lt "$least" ] && least=$c
+    done
+    printf '%-44s %8s cycles, %s libraries\n' "loader, linjemon --version  [$build]" "$least" \
+        "$(ldd "$build/linjemon" | grep -c '=>')"
+done
+# The headless recorder (no display, a watched program that does not run), 25 s after its start.
+for build in "${BUILDS[@]}"; do
+    HL=$(mktemp -d)
+    mkdir -p "$HL/data" "$HL/config" && mkdir -m 700 "$HL/runtime"
+    cp "$DATA/lm.ini" "$DATA/lm.tlf" "$DATA/lm.isp" "$HL/data/"
+    printf '\r\n[TILKOBLING]\r\nProgram1=lmnothing\r\n' >>"$HL/data/lm.ini"
+    printf '[Oppstart]\nHovedsti=%s/\n' "$HL/data" >"$HL/config/Linjemon.conf"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$HL/config" XDG_RUNTIME_DIR="$HL/runtime" \
+        "$build/linjemon" >/dev/null 2>&1 &
+    hl=$!
+    sleep 25
+    printf '%-44s %8s MB resident\n' "headless recorder idle  [$build]" \
+        "$(awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$hl/status")"
+    kill "$hl" 2>/dev/null
+    wait "$hl" 2>/dev/null
+    rm -rf "$HL"
 done
 
 # ---- the tray program: start to icon, then idle memory and processor use ----

@@ -63,13 +63,10 @@ int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir
 int startWithoutDisplay(int &argc, char *argv[], const QString &show)
 {
     QTextStream err(stderr);
-    const DataDirChoice where = LocateDataDir(ConfiguredDir::CreateIfParent);
-    if (!where.error.isEmpty()) {
-        err << "linjemon: " << where.error << '\n';
+    const std::optional<DataDirChoice> located = LocateDataDirTelling(err);
+    if (!located)
         return 1;
-    }
-    if (where.created)
-        err << "linjemon: created the data directory " << where.dir << ", named by Hovedsti in " << UserConfigPath() << '\n';
+    const DataDirChoice &where = *located;
     err.flush();
     const bool byRoute = !HasNonTitleSource(PeekOnlineSettings(where.dir));
     return runHeadless(argc, argv, where.dir, !where.configured, show, byRoute);

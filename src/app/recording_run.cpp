@@ -137,6 +137,18 @@ QByteArray DataDirLocks::dirKey(const QString &dataDir)
 
 // Another program runs on the data directory: it is asked to show the window, and this one is
 // done. When it cannot be reached, the start is refused as it always was.
+std::optional<DataDirChoice> LocateDataDirTelling(QTextStream &err)
+{
+    const DataDirChoice where = LocateDataDir(ConfiguredDir::CreateIfParent);
+    if (!where.error.isEmpty()) {
+        err << "linjemon: " << where.error << '\n';
+        return std::nullopt;
+    }
+    if (where.created)
+        err << "linjemon: created the data directory " << where.dir << ", named by Hovedsti in " << UserConfigPath() << '\n';
+    return where;
+}
+
 int HandToRunning(const QString &dataDir, const QString &show, const FileLock &held, QTextStream &err)
 {
     QString why;

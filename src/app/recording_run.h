@@ -3,6 +3,7 @@
 // program per data directory (its locks, and a second start handed to the program that runs),
 // the start of the Recorder with what it reports, and the main loop with its endings.
 
+#include "storage/data_dir.h"
 #include "storage/data_dir_lock.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ struct DataDirLocks {
     FileLock user;
     FileLock dir;
 };
+
+// The data directory, made when Hovedsti names one that is not there yet (and said so); nothing
+// when none can be used, which has been said on stderr.
+std::optional<DataDirChoice> LocateDataDirTelling(QTextStream &err);
 
 // Takes the locks; the exit status when a lock file cannot be used, nothing when this one runs.
 // When another program holds one, `running` is that lock and nothing has been said yet.
