@@ -1,5 +1,7 @@
 #include "texts/messages.h"
 
+#include "texts/language.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -11,49 +13,49 @@ namespace {
 
 struct MessageRow {
     int number;
-    const char16_t *text[3]; // Norwegian, Swedish, Danish
+    const char *source; // English; the languages' forms are the translations of "Messages"
 };
 
-// The message table: every numbered text of the program in its three languages.
+// The message table: every numbered text of the program.
 constexpr MessageRow kMessages[] = {
-    {0, {u"Du er koblet opp mot nettet, ønsker du likevel å avslutte?", u"Du är uppkopplad på nätet, vill du ändå avsluta?", u"Du er stadig online, vil du alligevel afslutte?"}},
-    {1, {u"Advarsel!", u"Bekräfta!", u"Advarsel!"}},
-    {2, {u"Vis første halvår", u"Visa första halvår", u"Vis første halvår"}},
-    {3, {u"Vis andre halvår", u"Visa andra halvår", u"Vis andet halvår"}},
-    {4, {u"Samlet tidsforbruk", u"Sammanlagd tidsförbrukning", u"Tidsforbrug ialt"}},
-    {5, {u"Samlet telefonkostnad", u"Sammanlagd telefonkostnad", u"Telefonudgift ialt"}},
-    {6, {u"Samlet internetkostnad", u"Sammanlagd internetkostnad", u"Internetudgift ialt"}},
-    {9, {u"Navnet \"(ALLE)\" kan ikke brukes! Dette brukes for total-beregninger.", u"Namnet \"(ALLA)\" kan inte användas! Det används för totalberäkningar.", u"Navnet \"(ALLE)\" kan ikke bruges! Navnet bruges til total-beregning."}},
-    {10, {u"Feilmelding", u"Felmeddelande", u"Fejlmelding"}},
-    {11, {u"Helt sikkert slette denne takstgruppen?", u"Är du säker på att du vill radera denna taxegrupp?", u"Vil du virkelig slette denne takstgruppen?"}},
-    {12, {u"Ny takstgruppe", u"Ny taxegrupp", u"Ny takstgruppe"}},
-    {13, {u"Navn (f.eks \"Kommunetakst\"):", u"Namn (t ex \"Närsamtal\"):", u"Navn (f.eks \"Lokaltakst\"):"}},
-    {14, {u"Ny internetleverandør", u"Ny internetleverantör", u"Ny Netudbyder"}},
-    {15, {u"Navn (f.eks \"SN Privat\"):", u"Namn (t ex \"Tele2\"):", u"Navn (f.eks \"Cybernet\"):"}},
-    {16, {u"Helt sikkert slette denne Internetleverandøren?", u"Är du säker på att du vill radera denna Internetleverantör?", u"Vil du virkelig slette denne Netudbyder?"}},
-    {17, {u"Endre bruker", u"Ändra användare", u"Omdøb"}},
-    {18, {u"Helt sikkert slette denne brukeren?", u"Är du säker på att du vill radera denna användare?", u"Vil du virkelig slette denne bruger?"}},
-    {19, {u"Helt sikkert avbryte oppsettet uten å lagre?", u"Är du säker på att du vill avbryta inställningar utan att spara?", u"Afslutte indstillinger uden at gemme?"}},
-    {20, {u"Du har oppgitt ugyldig(e) klokkeslett. Aktuelle felter er merket med rød skrift.", u"Du har angivit ogiltiga klockslag. Aktuella fält är markerade med röd text.", u"Du har indtastet et ugyldigt klokkeslet i feltet markeret rød skrift. "}},
-    {21, {u"Du har oppgitt ugyldig(e) tall i sekund/prisfeltene. Aktuelle felter er merket med rød skrift.", u"Du har angivit ogiltiga tal i sekund/prisfälten. Aktuella fält är markerade med röd text.", u"Du har indtastet ugyldige tal i sekund/prisfeltet markeret med rødt."}},
-    {22, {u"Ny bruker", u"Ny användare", u"Ny bruger"}},
-    {23, {u"Feil i takst/priser. Du kan ikke bruke komma!", u"Fel i taxor/priser. Du kan inte använda kommatecken!", u"Fejl i takst/priser. Du kan ikke bruge komma!"}},
-    {24, {u"Helt sikkert konvertere denne filen?", u"Är du säker på att du vill konvertera denna fil?", u"Vi du konvertere denne fil?"}},
-    {25, {u"Konvertering ferdig. Gammel datafil heter nå LM.OLD", u"Konverteringen är färdig. Den gamla datafilen heter nu LM.OLD", u"Konvertering afsluttet. Gamle data gemt i LM.OLD"}},
-    {26, {u"Informasjon", u"Information", u"Information"}},
-    {27, {u"(velg dato)", u"(välj datum)", u"(Vælg dato)"}},
-    {28, {u"Du må velge dato først!", u"Du måste välja datum först!", u"Du skal først vælge en dato!"}},
-    {29, {u"Er du helt sikker på at du vil slette dataene?", u"Är du säker på att du vill radera informationen?", u"Vil du virkelig slette alle data?"}},
-    {30, {u"Dataene er nå fjernet. Husk at alle slettede data legges i filene LM.TBK og LM.IBK", u"Informationen är nu borttagen. Observera att all raderad data läggs i filerna LM.TBK och LM.IBK", u"Alle data er slettet. Gamle data er gemt i filerne LM.TBK og LM.IBK"}},
-    {31, {u"time", u"timma", u"time"}},
-    {32, {u"timer", u"timmar", u"timer"}},
-    {33, {u"minutt", u"minut", u"minut"}},
-    {34, {u"minutter", u"minuter", u"minutter"}},
-    {35, {u"sekund", u"sekund", u"sekund"}},
-    {36, {u"sekunder", u"sekunder", u"sekunder"}},
-    {37, {u"Velg dato", u"Välj datum", u"Vælg dato"}},
-    {38, {u"Brukernavn:", u"Användare:", u"Brugernavn:"}},
-    {39, {u"Du har nå vært logget på i", u"Du har nu varit påloggad i", u"Du har nu været online i "}},
+    {0, QT_TRANSLATE_NOOP("Messages", "You are online. Do you want to quit anyway?")},
+    {1, QT_TRANSLATE_NOOP("Messages", "Warning!")},
+    {2, QT_TRANSLATE_NOOP("Messages", "Show first half-year")},
+    {3, QT_TRANSLATE_NOOP("Messages", "Show second half-year")},
+    {4, QT_TRANSLATE_NOOP("Messages", "Total time online")},
+    {5, QT_TRANSLATE_NOOP("Messages", "Total phone cost")},
+    {6, QT_TRANSLATE_NOOP("Messages", "Total internet cost")},
+    {9, QT_TRANSLATE_NOOP("Messages", "The name \"(ALL)\" cannot be used! It is used for totals.")},
+    {10, QT_TRANSLATE_NOOP("Messages", "Error")},
+    {11, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to delete this tariff group?")},
+    {12, QT_TRANSLATE_NOOP("Messages", "New tariff group")},
+    {13, QT_TRANSLATE_NOOP("Messages", "Name (e.g. \"Local rate\"):")},
+    {14, QT_TRANSLATE_NOOP("Messages", "New internet provider")},
+    {15, QT_TRANSLATE_NOOP("Messages", "Name (e.g. \"HomeNet\"):")},
+    {16, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to delete this internet provider?")},
+    {17, QT_TRANSLATE_NOOP("Messages", "Rename user")},
+    {18, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to delete this user?")},
+    {19, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to leave the setup without saving?")},
+    {20, QT_TRANSLATE_NOOP("Messages", "You have entered one or more invalid times. The fields concerned are marked in red.")},
+    {21, QT_TRANSLATE_NOOP("Messages", "You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.")},
+    {22, QT_TRANSLATE_NOOP("Messages", "New user")},
+    {23, QT_TRANSLATE_NOOP("Messages", "Error in the rates/prices. You cannot use a comma!")},
+    {24, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to convert this file?")},
+    {25, QT_TRANSLATE_NOOP("Messages", "Conversion finished. The old data file is now called LM.OLD")},
+    {26, QT_TRANSLATE_NOOP("Messages", "Information")},
+    {27, QT_TRANSLATE_NOOP("Messages", "(choose date)")},
+    {28, QT_TRANSLATE_NOOP("Messages", "You must choose a date first!")},
+    {29, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to delete the data?")},
+    {30, QT_TRANSLATE_NOOP("Messages", "The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK")},
+    {31, QT_TRANSLATE_NOOP("Messages", "hour")},
+    {32, QT_TRANSLATE_NOOP("Messages", "hours")},
+    {33, QT_TRANSLATE_NOOP("Messages", "minute")},
+    {34, QT_TRANSLATE_NOOP("Messages", "minutes")},
+    {35, QT_TRANSLATE_NOOP("Messages", "second")},
+    {36, QT_TRANSLATE_NOOP("Messages", "seconds")},
+    {37, QT_TRANSLATE_NOOP("Messages", "Choose date")},
+    {38, QT_TRANSLATE_NOOP("Messages", "User name:")},
+    {39, QT_TRANSLATE_NOOP("Messages", "You have now been online for")},
 };
 
 int &currentLanguage()
@@ -79,7 +81,7 @@ QString MessageText(int code, int number)
         return {};
     for (const MessageRow &row : kMessages)
         if (row.number == number)
-            return QString::fromUtf16(row.text[code - 1]);
+            return In(code).translate("Messages", row.source);
     return {};
 }
 
@@ -103,36 +105,35 @@ QList<int> MessageNumbers()
 
 QString AllUsersName(int code)
 {
-    return code == 2 ? QStringLiteral("(ALLA)") : QStringLiteral("(ALLE)");
+    return In(code).translate("Users", "(ALL)");
 }
 
 bool IsAllUsersName(const QString &name)
 {
-    return name == u"(ALLE)" || name == u"(ALLA)";
+    // Every language's form: a log written in one is read in another.
+    return name == u"(ALLE)" || name == u"(ALLA)" || name == u"(ALL)";
 }
 
 QString GuestName() { return QStringLiteral("(GJEST)"); }
 
 QString RegisterNewText(int code)
 {
-    return code == 2 ? QStringLiteral("(Registrera ny)") : QStringLiteral("(Registrer ny)");
+    return In(code).translate("Setup", "(Register new)");
 }
 
 bool IsRegisterNewText(const QString &text)
 {
-    return text == u"(Registrer ny)" || text == u"(Registrera ny)";
+    return text == u"(Registrer ny)" || text == u"(Registrera ny)" || text == u"(Register new)";
 }
 
 QString OpenMenuText(int code)
 {
-    return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbne");
+    return In(code).translate("TrayMenu", "&Open");
 }
 
 QString CreditLine(int code)
 {
-    return InLanguage(code, u"Linjemon 3.0 - holder regnskap med tiden på nett",
-                      u"Linjemon 3.0 - håller räkning på tiden på nätet",
-                      u"Linjemon 3.0 - holder regnskab med tiden på nettet");
+    return In(code).translate("Messages", "Linjemon 3.0 - keeps account of your time online");
 }
 
 QString MessageOrNorwegian(int number)
@@ -143,7 +144,7 @@ QString MessageOrNorwegian(int number)
 
 QString ReadingDataFileText(int code)
 {
-    return InLanguage(code, u"Leser datafilen...", u"Läser datafilen...", u"Læser datafilen...");
+    return In(code).translate("Messages", "Reading the data file...");
 }
 
 QStringList SortedUserList(int code, const QStringList &entries)
@@ -153,7 +154,7 @@ QStringList SortedUserList(int code, const QStringList &entries)
     for (const QString &entry : entries)
         if (!reserved(entry))
             names.append(entry);
-    const QCollator collator(QLocale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK")));
+    const QCollator collator(LocaleOf(LanguageOrNorwegian(code)));
     // Names the alphabet holds equal keep an order all the same: that of their characters.
     std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
         const int order = collator.compare(a, b);
@@ -171,122 +172,98 @@ QString DialogWordText(int code, DialogWord word)
 {
     switch (word) {
     case DialogWord::Yes:
-        return QStringLiteral("&Ja");
+        return In(code).translate("Dialogs", "&Yes");
     case DialogWord::No:
-        return InLanguage(code, u"&Nei", u"&Nej", u"&Nej");
+        return In(code).translate("Dialogs", "&No");
     case DialogWord::Ok:
-        return QStringLiteral("OK");
+        return In(code).translate("Dialogs", "OK");
     case DialogWord::Cancel:
-        return InLanguage(code, u"Avbryt", u"Avbryt", u"Annuller");
+        return In(code).translate("Dialogs", "Cancel");
     case DialogWord::Open:
-        return InLanguage(code, u"&Åpne", u"&Öppna", u"&Åbn");
+        return In(code).translate("Dialogs", "&Open");
     case DialogWord::LookIn:
-        return InLanguage(code, u"Søk i:", u"Leta i:", u"Søg i:");
+        return In(code).translate("Dialogs", "Look in:");
     case DialogWord::FileName:
-        return InLanguage(code, u"Filnavn:", u"Filnamn:", u"Filnavn:");
+        return In(code).translate("Dialogs", "File name:");
     case DialogWord::FileType:
-        return InLanguage(code, u"Filtype:", u"Filformat:", u"Filtype:");
+        return In(code).translate("Dialogs", "Files of type:");
     }
     return {};
 }
 
 QString AutostartBoxText(int code)
 {
-    return InLanguage(code, u"Start Linjemon når jeg logger inn", u"Starta Linjemon när jag loggar in",
-                      u"Start Linjemon, når jeg logger ind");
+    return In(code).translate("Autostart", "Start Linjemon when I log in");
 }
 
 QString AutostartFailedText(int code)
 {
-    return InLanguage(code, u"Oppstart ved innlogging kunne ikke endres:\n%1",
-                      u"Start vid inloggning kunde inte ändras:\n%1", u"Start ved logind kunne ikke ændres:\n%1");
+    return In(code).translate("Autostart", "Starting at login could not be changed:\n%1");
 }
 
 // --- the monthly budget and the tariff comparison ---------------------------------------------
 
 namespace {
 
-struct ThreeForms {
+struct BudgetSource {
     BudgetWord word;
-    const char16_t *no, *sv, *da;
+    const char *source; // English; the languages' forms are the translations of "Budget"
 };
 
-const ThreeForms kBudgetWords[] = {
-    {BudgetWord::MenuItem, u"&Budsjett", u"&Budget", u"&Budget"},
-    {BudgetWord::WindowTitle, u"Budsjett", u"Budget", u"Budget"},
-    {BudgetWord::Headline, u"Budsjett for %1", u"Budget för %1", u"Budget for %1"},
-    {BudgetWord::Time, u"Tid", u"Tid", u"Tid"},
-    {BudgetWord::Phone, u"Telefon", u"Telefon", u"Telefon"},
-    {BudgetWord::Internet, u"Internett", u"Internet", u"Internet"},
-    {BudgetWord::Budget, u"Budsjett", u"Budget", u"Budget"},
-    {BudgetWord::Used, u"Brukt", u"Använt", u"Brugt"},
-    {BudgetWord::Percent, u"Prosent", u"Procent", u"Procent"},
-    {BudgetWord::Projected, u"Ved månedsslutt", u"Vid månadens slut", u"Ved månedens udgang"},
-    {BudgetWord::RunsOut, u"Brukt opp", u"Tar slut", u"Opbrugt"},
-    {BudgetWord::TimeUnit, u"timer", u"timmar", u"timer"},
-    {BudgetWord::AmountUnit, u"kr", u"kr", u"kr"},
-    {BudgetWord::NoBudget, u"(intet budsjett)", u"(ingen budget)", u"(intet budget)"},
-    {BudgetWord::Lasts, u"holder måneden ut", u"räcker månaden ut", u"holder måneden ud"},
-    {BudgetWord::Note,
-     u"Brukt er månedens tall for alle brukere, som i sammendraget. Ved månedsslutt regnes med "
-     u"samme forbruk per dag som hittil.",
-     u"Använt är månadens siffror för alla användare, som i sammandraget. Vid månadens slut räknas "
-     u"med samma förbrukning per dag som hittills.",
-     u"Brugt er månedens tal for alle brugere, som i sammendraget. Ved månedens udgang regnes med "
-     u"samme forbrug pr. dag som hidtil."},
-    {BudgetWord::Save, u"&Lagre", u"&Spara", u"&Gem"},
-    {BudgetWord::Close, u"&Lukk", u"S&täng", u"&Luk"},
-    {BudgetWord::BadNumber, u"Budsjettet må være et tall fra 0,01 til 1000000000, for eksempel 12 eller 7,5.",
-     u"Budgeten måste vara ett tal från 0,01 till 1000000000, till exempel 12 eller 7,5.",
-     u"Budgettet skal være et tal fra 0,01 til 1000000000, for eksempel 12 eller 7,5."},
-    {BudgetWord::AskSave, u"Budsjettet er endret. Vil du lagre endringene?",
-     u"Budgeten är ändrad. Vill du spara ändringarna?", u"Budgettet er ændret. Vil du gemme ændringerne?"},
-    {BudgetWord::WarningTitle, u"Linjemon - budsjett", u"Linjemon - budget", u"Linjemon - budget"},
-    {BudgetWord::WarningText, u"%1: %2 % av månedens budsjett er brukt (%3 av %4).",
-     u"%1: %2 % av månadens budget är använd (%3 av %4).",
-     u"%1: %2 % af månedens budget er brugt (%3 af %4)."},
-    {BudgetWord::CompareTab, u"Sammenlign", u"Jämför", u"Sammenlign"},
-    {BudgetWord::CompareHeadline, u"Hva hadde det kostet?  %1 - %2", u"Vad hade det kostat?  %1 - %2",
-     u"Hvad havde det kostet?  %1 - %2"},
-    {BudgetWord::Recorded, u"Som registrert", u"Som registrerat", u"Som registreret"},
-    {BudgetWord::Active, u"(aktiv)", u"(aktiv)", u"(aktiv)"},
-    {BudgetWord::Tariff, u"Takst", u"Taxa", u"Takst"},
-    {BudgetWord::Provider, u"Leverandør", u"Leverantör", u"Udbyder"},
-    {BudgetWord::Amount, u"Beløp", u"Belopp", u"Beløb"},
-    {BudgetWord::Difference, u"Forskjell", u"Skillnad", u"Forskel"},
-    {BudgetWord::PhoneTariffs, u"Telefon: takstgrupper", u"Telefon: taxegrupper", u"Telefon: takstgrupper"},
-    {BudgetWord::Providers, u"Internett: leverandører", u"Internet: leverantörer", u"Internet: udbydere"},
-    {BudgetWord::CompareNote,
-     u"Hver økt er prissatt på nytt som om takstgruppen eller leverandøren hadde vært aktiv, "
-     u"delt ved dens tidssoner. Forskjell er mot det som ble betalt.",
-     u"Varje session är prissatt på nytt som om taxegruppen eller leverantören hade varit aktiv, "
-     u"delad vid dess tidszoner. Skillnad är mot det som betalades.",
-     u"Hver session er prissat på ny, som om takstgruppen eller udbyderen havde været aktiv, "
-     u"delt ved dens tidszoner. Forskel er i forhold til det, der blev betalt."},
-    {BudgetWord::Period, u"Periode:", u"Period:", u"Periode:"},
-    {BudgetWord::PeriodMonth, u"Denne måneden", u"Denna månad", u"Denne måned"},
-    {BudgetWord::PeriodYear, u"Hele året", u"Hela året", u"Hele året"},
-    {BudgetWord::PeriodSummary, u"Sammendragets periode", u"Sammandragets period", u"Sammendragets periode"},
-    {BudgetWord::NoPeriod, u"Ingen periode er valgt for telefonkostnad i sammendraget.",
-     u"Ingen period är vald för telefonkostnad i sammandraget.",
-     u"Der er ikke valgt nogen periode for telefonudgift i sammendraget."},
+const BudgetSource kBudgetWords[] = {
+    {BudgetWord::MenuItem, QT_TRANSLATE_NOOP("Budget", "&Budget")},
+    {BudgetWord::WindowTitle, QT_TRANSLATE_NOOP("Budget", "Budget")},
+    {BudgetWord::Headline, QT_TRANSLATE_NOOP("Budget", "Budget for %1")},
+    {BudgetWord::Time, QT_TRANSLATE_NOOP("Budget", "Time")},
+    {BudgetWord::Phone, QT_TRANSLATE_NOOP("Budget", "Phone")},
+    {BudgetWord::Internet, QT_TRANSLATE_NOOP("Budget", "Internet")},
+    {BudgetWord::Budget, QT_TRANSLATE_NOOP("Budget", "Budget")},
+    {BudgetWord::Used, QT_TRANSLATE_NOOP("Budget", "Used")},
+    {BudgetWord::Percent, QT_TRANSLATE_NOOP("Budget", "Percent")},
+    {BudgetWord::Projected, QT_TRANSLATE_NOOP("Budget", "At month end")},
+    {BudgetWord::RunsOut, QT_TRANSLATE_NOOP("Budget", "Runs out")},
+    {BudgetWord::TimeUnit, QT_TRANSLATE_NOOP("Budget", "hours")},
+    {BudgetWord::AmountUnit, QT_TRANSLATE_NOOP("Budget", "kr")},
+    {BudgetWord::NoBudget, QT_TRANSLATE_NOOP("Budget", "(no budget)")},
+    {BudgetWord::Lasts, QT_TRANSLATE_NOOP("Budget", "lasts the month")},
+    {BudgetWord::Note, QT_TRANSLATE_NOOP("Budget", "Used is the month's figures for all users, as in the summary. At month end assumes the same use per day as so far.")},
+    {BudgetWord::Save, QT_TRANSLATE_NOOP("Budget", "&Save")},
+    {BudgetWord::Close, QT_TRANSLATE_NOOP("Budget", "&Close")},
+    {BudgetWord::BadNumber, QT_TRANSLATE_NOOP("Budget", "The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.")},
+    {BudgetWord::AskSave, QT_TRANSLATE_NOOP("Budget", "The budget has been changed. Do you want to save the changes?")},
+    {BudgetWord::WarningTitle, QT_TRANSLATE_NOOP("Budget", "Linjemon - budget")},
+    {BudgetWord::WarningText, QT_TRANSLATE_NOOP("Budget", "%1: %2 % of the month's budget has been used (%3 of %4).")},
+    {BudgetWord::CompareTab, QT_TRANSLATE_NOOP("Budget", "Compare")},
+    {BudgetWord::CompareHeadline, QT_TRANSLATE_NOOP("Budget", "What would it have cost?  %1 - %2")},
+    {BudgetWord::Recorded, QT_TRANSLATE_NOOP("Budget", "As recorded")},
+    {BudgetWord::Active, QT_TRANSLATE_NOOP("Budget", "(active)")},
+    {BudgetWord::Tariff, QT_TRANSLATE_NOOP("Budget", "Tariff")},
+    {BudgetWord::Provider, QT_TRANSLATE_NOOP("Budget", "Provider")},
+    {BudgetWord::Amount, QT_TRANSLATE_NOOP("Budget", "Amount")},
+    {BudgetWord::Difference, QT_TRANSLATE_NOOP("Budget", "Difference")},
+    {BudgetWord::PhoneTariffs, QT_TRANSLATE_NOOP("Budget", "Phone: tariff groups")},
+    {BudgetWord::Providers, QT_TRANSLATE_NOOP("Budget", "Internet: providers")},
+    {BudgetWord::CompareNote, QT_TRANSLATE_NOOP("Budget", "Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.")},
+    {BudgetWord::Period, QT_TRANSLATE_NOOP("Budget", "Period:")},
+    {BudgetWord::PeriodMonth, QT_TRANSLATE_NOOP("Budget", "This month")},
+    {BudgetWord::PeriodYear, QT_TRANSLATE_NOOP("Budget", "The whole year")},
+    {BudgetWord::PeriodSummary, QT_TRANSLATE_NOOP("Budget", "The summary's period")},
+    {BudgetWord::NoPeriod, QT_TRANSLATE_NOOP("Budget", "No period is chosen for phone cost in the summary.")},
 };
 
 } // namespace
 
 QString BudgetWordText(int code, BudgetWord word)
 {
-    for (const ThreeForms &f : kBudgetWords)
+    for (const BudgetSource &f : kBudgetWords)
         if (f.word == word)
-            return InLanguage(code, f.no, f.sv, f.da);
+            return In(code).translate("Budget", f.source);
     return {};
 }
 
 QString SettingsUnreadableText(int code)
 {
-    return InLanguage(code, u"Innstillingene kan ikke lagres fordi lm.ini ikke kan leses. Filen blir ikke endret.",
-                      u"Inställningarna kan inte sparas eftersom lm.ini inte kan läsas. Filen lämnas orörd.",
-                      u"Indstillingerne kan ikke gemmes, fordi lm.ini ikke kan læses. Filen forbliver uændret.");
+    return In(code).translate("Setup", "The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.");
 }
 
 } // namespace linjemon
@@ -297,53 +274,35 @@ QString OnlineTabText(int code, OnlineText text)
 {
     switch (text) {
     case OnlineText::Button:
-        return InLanguage(code, u"Tilkobling uten vindu: nettverk, NetworkManager, program...",
-                          u"Anslutning utan fönster: nätverk, NetworkManager, program...",
-                          u"Forbindelse uden vindue: netværk, NetworkManager, program...");
+        return In(code).translate("OnlineTab", "Connection without a window: network, NetworkManager, program...");
     case OnlineText::Tab:
-        return InLanguage(code, u"Tilkobling", u"Anslutning", u"Forbindelse");
+        return In(code).translate("OnlineTab", "Connection");
     case OnlineText::Heading:
-        return InLanguage(code, u"Tegn på at linjen er oppe", u"Tecken på att linjen är uppe",
-                          u"Tegn på at linjen er oppe");
+        return In(code).translate("OnlineTab", "Signs that the line is up");
     case OnlineText::Note:
-        return InLanguage(
-            code,
-            u"Utenom vindustitlene under Oppstart ser Linjemon at du er tilkoblet når ett av disse finnes. "
-            u"Velg i listen eller skriv navnet; en * til slutt tar med alle navn som begynner slik (ppp*).",
-            u"Utöver fönstertitlarna under Uppstart ser Linjemon att du är ansluten när något av dessa finns. "
-            u"Välj i listan eller skriv namnet; en * sist tar med alla namn som börjar så (ppp*).",
-            u"Ud over vinduestitlerne under Opstart ser Linjemon, at du er forbundet, når et af disse findes. "
-            u"Vælg i listen, eller skriv navnet; en * til sidst tager alle navne med, der begynder sådan (ppp*).");
+        return In(code).translate("OnlineTab", "Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).");
     case OnlineText::Interfaces:
-        return InLanguage(code, u"Nettverksgrensesnitt", u"Nätverksgränssnitt", u"Netværksgrænseflade");
+        return In(code).translate("OnlineTab", "Network interface");
     case OnlineText::Networks:
-        return InLanguage(code, u"NetworkManager-tilkobling", u"NetworkManager-anslutning",
-                          u"NetworkManager-forbindelse");
+        return In(code).translate("OnlineTab", "NetworkManager connection");
     case OnlineText::Programs:
-        return InLanguage(code, u"Program som kjører", u"Program som körs", u"Program, der kører");
+        return In(code).translate("OnlineTab", "Running program");
     case OnlineText::Metered:
-        return InLanguage(code, u"Også alle forbruksmålte tilkoblinger i NetworkManager",
-                          u"Även alla anslutningar med datapriser i NetworkManager",
-                          u"Også alle forbrugsafregnede forbindelser i NetworkManager");
+        return In(code).translate("OnlineTab", "Also every metered connection in NetworkManager");
     case OnlineText::StateAsking:
-        return InLanguage(code, u"Spør …", u"Frågar …", u"Spørger …");
+        return In(code).translate("OnlineTab", "Asking …");
     case OnlineText::StateWatched:
-        return InLanguage(code, u"Følges", u"Följs", u"Følges");
+        return In(code).translate("OnlineTab", "Watched");
     case OnlineText::StateNoBus:
-        return InLanguage(code, u"Følges ikke: ingen systembuss", u"Följs inte: ingen systembuss",
-                          u"Følges ikke: ingen systembus");
+        return In(code).translate("OnlineTab", "Not watched: no system bus");
     case OnlineText::StateNoService:
-        return InLanguage(code, u"Følges ikke: NetworkManager kjører ikke", u"Följs inte: NetworkManager körs inte",
-                          u"Følges ikke: NetworkManager kører ikke");
+        return In(code).translate("OnlineTab", "Not watched: NetworkManager is not running");
     case OnlineText::StateNoAnswer:
-        return InLanguage(code, u"Følges ikke: NetworkManager svarer ikke", u"Följs inte: NetworkManager svarar inte",
-                          u"Følges ikke: NetworkManager svarer ikke");
+        return In(code).translate("OnlineTab", "Not watched: NetworkManager does not answer");
     case OnlineText::StateWrongShape:
-        return InLanguage(code, u"Følges ikke: ukjent svar fra NetworkManager",
-                          u"Följs inte: okänt svar från NetworkManager", u"Følges ikke: ukendt svar fra NetworkManager");
+        return In(code).translate("OnlineTab", "Not watched: an unknown answer from NetworkManager");
     case OnlineText::StateUnreadable:
-        return InLanguage(code, u"Følges ikke: listen kan ikke leses", u"Följs inte: listan kan inte läsas",
-                          u"Følges ikke: listen kan ikke læses");
+        return In(code).translate("OnlineTab", "Not watched: the list cannot be read");
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The message table: the numbered texts that message boxes, small dialogs and composed texts
-// use, in Norwegian (language code 1), Swedish (2) and Danish (3), and the reserved names.
+// use, in every language (texts/language.h), and the reserved names.
 
 #include <QList>
 #include <QString>
@@ -13,9 +13,52 @@ bool IsLanguageCode(int code);
 // other than 2 or 3 gives the Norwegian.
 QString InLanguage(int code, QStringView no, QStringView sv, QStringView da);
 
+// The texts of the message table by name; the number is the table's key.
+enum class MessageId {
+    QuitWhileOnline = 0,
+    Warning = 1,
+    ShowFirstHalf = 2,
+    ShowSecondHalf = 3,
+    TotalTime = 4,
+    TotalPhoneCost = 5,
+    TotalInternetCost = 6,
+    AllUsersNameReserved = 9,
+    Error = 10,
+    DeleteTariffGroup = 11,
+    NewTariffGroup = 12,
+    TariffGroupName = 13,
+    NewProvider = 14,
+    ProviderName = 15,
+    DeleteProvider = 16,
+    RenameUser = 17,
+    DeleteUser = 18,
+    LeaveSetupUnsaved = 19,
+    InvalidTimes = 20,
+    InvalidNumbers = 21,
+    NewUser = 22,
+    CommaInRates = 23,
+    ConvertFile = 24,
+    ConversionDone = 25,
+    Information = 26,
+    ChooseDateEntry = 27,
+    ChooseDateFirst = 28,
+    DeleteData = 29,
+    DataDeleted = 30,
+    Hour = 31,
+    Hours = 32,
+    Minute = 33,
+    Minutes = 34,
+    Second = 35,
+    Seconds = 36,
+    ChooseDate = 37,
+    UserNameLabel = 38,
+    OnlineFor = 39,
+};
+
 // Text `number` (0..39; 7 and 8 are unassigned) in the language `code`; empty for an unknown
 // number or code.
 QString MessageText(int code, int number);
+inline QString MessageText(int code, MessageId id) { return MessageText(code, int(id)); }
 
 // Makes `code` the language of `Message`. A code other than 1, 2 or 3 changes nothing.
 void ApplyLanguage(int code);
@@ -23,6 +66,7 @@ int AppliedLanguage(); // 0 before the first valid ApplyLanguage
 
 // Text `number` in the language last applied; empty before any language was applied.
 QString Message(int number);
+inline QString Message(MessageId id) { return Message(int(id)); }
 
 // The numbers that have a text, in table order.
 QList<int> MessageNumbers();
@@ -46,6 +90,7 @@ QString CreditLine(int code);
 
 // Message `number` of the language last applied, or the Norwegian one before any.
 QString MessageOrNorwegian(int number);
+inline QString MessageOrNorwegian(MessageId id) { return MessageOrNorwegian(int(id)); }
 
 // The text of the window shown while a data file is read: "Leser datafilen...".
 QString ReadingDataFileText(int code);

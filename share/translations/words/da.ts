@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Start Linjemon when I log in</source>
+        <translation>Start Linjemon, når jeg logger ind</translation>
+    </message>
+    <message>
+        <source>Starting at login could not be changed:
+%1</source>
+        <translation>Start ved logind kunne ikke ændres:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budget</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation>Budget for %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Brugt</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>At month end</source>
+        <translation>Ved månedens udgang</translation>
+    </message>
+    <message>
+        <source>Runs out</source>
+        <translation>Opbrugt</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>kr</source>
+        <translation>kr</translation>
+    </message>
+    <message>
+        <source>(no budget)</source>
+        <translation>(intet budget)</translation>
+    </message>
+    <message>
+        <source>lasts the month</source>
+        <translation>holder måneden ud</translation>
+    </message>
+    <message>
+        <source>Used is the month&apos;s figures for all users, as in the summary. At month end assumes the same use per day as so far.</source>
+        <translation>Brugt er månedens tal for alle brugere, som i sammendraget. Ved månedens udgang regnes med samme forbrug pr. dag som hidtil.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.</source>
+        <translation>Budgettet skal være et tal fra 0,01 til 1000000000, for eksempel 12 eller 7,5.</translation>
+    </message>
+    <message>
+        <source>The budget has been changed. Do you want to save the changes?</source>
+        <translation>Budgettet er ændret. Vil du gemme ændringerne?</translation>
+    </message>
+    <message>
+        <source>Linjemon - budget</source>
+        <translation>Linjemon - budget</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the month&apos;s budget has been used (%3 of %4).</source>
+        <translation>%1: %2 % af månedens budget er brugt (%3 af %4).</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>What would it have cost?  %1 - %2</source>
+        <translation>Hvad havde det kostet?  %1 - %2</translation>
+    </message>
+    <message>
+        <source>As recorded</source>
+        <translation>Som registreret</translation>
+    </message>
+    <message>
+        <source>(active)</source>
+        <translation>(aktiv)</translation>
+    </message>
+    <message>
+        <source>Tariff</source>
+        <translation>Takst</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Udbyder</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløb</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Forskel</translation>
+    </message>
+    <message>
+        <source>Phone: tariff groups</source>
+        <translation>Telefon: takstgrupper</translation>
+    </message>
+    <message>
+        <source>Internet: providers</source>
+        <translation>Internet: udbydere</translation>
+    </message>
+    <message>
+        <source>Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.</source>
+        <translation>Hver session er prissat på ny, som om takstgruppen eller udbyderen havde været aktiv, delt ved dens tidszoner. Forskel er i forhold til det, der blev betalt.</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne måned</translation>
+    </message>
+    <message>
+        <source>The whole year</source>
+        <translation>Hele året</translation>
+    </message>
+    <message>
+        <source>The summary&apos;s period</source>
+        <translation>Sammendragets periode</translation>
+    </message>
+    <message>
+        <source>No period is chosen for phone cost in the summary.</source>
+        <translation>Der er ikke valgt nogen periode for telefonudgift i sammendraget.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åbn</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Søg i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filtype:</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You are online. Do you want to quit anyway?</source>
+        <translation>Du er stadig online, vil du alligevel afslutte?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
+        <source>Show first half-year</source>
+        <translation>Vis første halvår</translation>
+    </message>
+    <message>
+        <source>Show second half-year</source>
+        <translation>Vis andet halvår</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Tidsforbrug ialt</translation>
+    </message>
+    <message>
+        <source>Total phone cost</source>
+        <translation>Telefonudgift ialt</translation>
+    </message>
+    <message>
+        <source>Total internet cost</source>
+        <translation>Internetudgift ialt</translation>
+    </message>
+    <message>
+        <source>The name &quot;(ALL)&quot; cannot be used! It is used for totals.</source>
+        <translation>Navnet &quot;(ALLE)&quot; kan ikke bruges! Navnet bruges til total-beregning.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejlmelding</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this tariff group?</source>
+        <translation>Vil du virkelig slette denne takstgruppen?</translation>
+    </message>
+    <message>
+        <source>New tariff group</source>
+        <translation>Ny takstgruppe</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;Local rate&quot;):</source>
+        <translation>Navn (f.eks &quot;Lokaltakst&quot;):</translation>
+    </message>
+    <message>
+        <source>New internet provider</source>
+        <translation>Ny Netudbyder</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;HomeNet&quot;):</source>
+        <translation>Navn (f.eks &quot;Cybernet&quot;):</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this internet provider?</source>
+        <translation>Vil du virkelig slette denne Netudbyder?</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Vil du virkelig slette denne bruger?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the setup without saving?</source>
+        <translation>Afslutte indstillinger uden at gemme?</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid times. The fields concerned are marked in red.</source>
+        <translation>Du har indtastet et ugyldigt klokkeslet i feltet markeret rød skrift. </translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.</source>
+        <translation>Du har indtastet ugyldige tal i sekund/prisfeltet markeret med rødt.</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny bruger</translation>
+    </message>
+    <message>
+        <source>Error in the rates/prices. You cannot use a comma!</source>
+        <translation>Fejl i takst/priser. Du kan ikke bruge komma!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to convert this file?</source>
+        <translation>Vi du konvertere denne fil?</translation>
+    </message>
+    <message>
+        <source>Conversion finished. The old data file is now called LM.OLD</source>
+        <translation>Konvertering afsluttet. Gamle data gemt i LM.OLD</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(Vælg dato)</translation>
+    </message>
+    <message>
+        <source>You must choose a date first!</source>
+        <translation>Du skal først vælge en dato!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the data?</source>
+        <translation>Vil du virkelig slette alle data?</translation>
+    </message>
+    <message>
+        <source>The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK</source>
+        <translation>Alle data er slettet. Gamle data er gemt i filerne LM.TBK og LM.IBK</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minut</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Vælg dato</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>You have now been online for</source>
+        <translation>Du har nu været online i </translation>
+    </message>
+    <message>
+        <source>Linjemon 3.0 - keeps account of your time online</source>
+        <translation>Linjemon 3.0 - holder regnskab med tiden på nettet</translation>
+    </message>
+    <message>
+        <source>Reading the data file...</source>
+        <translation>Læser datafilen...</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineTab</name>
+    <message>
+        <source>Connection without a window: network, NetworkManager, program...</source>
+        <translation>Forbindelse uden vindue: netværk, NetworkManager, program...</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message>
+        <source>Signs that the line is up</source>
+        <translation>Tegn på at linjen er oppe</translation>
+    </message>
+    <message>
+        <source>Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).</source>
+        <translation>Ud over vinduestitlerne under Opstart ser Linjemon, at du er forbundet, når et af disse findes. Vælg i listen, eller skriv navnet; en * til sidst tager alle navne med, der begynder sådan (ppp*).</translation>
+    </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Netværksgrænseflade</translation>
+    </message>
+    <message>
+        <source>NetworkManager connection</source>
+        <translation>NetworkManager-forbindelse</translation>
+    </message>
+    <message>
+        <source>Running program</source>
+        <translation>Program, der kører</translation>
+    </message>
+    <message>
+        <source>Also every metered connection in NetworkManager</source>
+        <translation>Også alle forbrugsafregnede forbindelser i NetworkManager</translation>
+    </message>
+    <message>
+        <source>Asking …</source>
+        <translation>Spørger …</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Følges</translation>
+    </message>
+    <message>
+        <source>Not watched: no system bus</source>
+        <translation>Følges ikke: ingen systembus</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager is not running</source>
+        <translation>Følges ikke: NetworkManager kører ikke</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager does not answer</source>
+        <translation>Følges ikke: NetworkManager svarer ikke</translation>
+    </message>
+    <message>
+        <source>Not watched: an unknown answer from NetworkManager</source>
+        <translation>Følges ikke: ukendt svar fra NetworkManager</translation>
+    </message>
+    <message>
+        <source>Not watched: the list cannot be read</source>
+        <translation>Følges ikke: listen kan ikke læses</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>(Register new)</source>
+        <translation>(Registrer ny)</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
+        <translation>Indstillingerne kan ikke gemmes, fordi lm.ini ikke kan læses. Filen forbliver uændret.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åbne</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>(ALL)</source>
+        <translation>(ALLE)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Start Linjemon when I log in</source>
+        <translation>Start Linjemon when I log in</translation>
+    </message>
+    <message>
+        <source>Starting at login could not be changed:
+%1</source>
+        <translation>Starting at login could not be changed:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budget</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation>Budget for %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>At month end</source>
+        <translation>At month end</translation>
+    </message>
+    <message>
+        <source>Runs out</source>
+        <translation>Runs out</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>kr</source>
+        <translation>kr</translation>
+    </message>
+    <message>
+        <source>(no budget)</source>
+        <translation>(no budget)</translation>
+    </message>
+    <message>
+        <source>lasts the month</source>
+        <translation>lasts the month</translation>
+    </message>
+    <message>
+        <source>Used is the month&apos;s figures for all users, as in the summary. At month end assumes the same use per day as so far.</source>
+        <translation>Used is the month&apos;s figures for all users, as in the summary. At month end assumes the same use per day as so far.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.</source>
+        <translation>The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.</translation>
+    </message>
+    <message>
+        <source>The budget has been changed. Do you want to save the changes?</source>
+        <translation>The budget has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Linjemon - budget</source>
+        <translation>Linjemon - budget</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the month&apos;s budget has been used (%3 of %4).</source>
+        <translation>%1: %2 % of the month&apos;s budget has been used (%3 of %4).</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>What would it have cost?  %1 - %2</source>
+        <translation>What would it have cost?  %1 - %2</translation>
+    </message>
+    <message>
+        <source>As recorded</source>
+        <translation>As recorded</translation>
+    </message>
+    <message>
+        <source>(active)</source>
+        <translation>(active)</translation>
+    </message>
+    <message>
+        <source>Tariff</source>
+        <translation>Tariff</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Phone: tariff groups</source>
+        <translation>Phone: tariff groups</translation>
+    </message>
+    <message>
+        <source>Internet: providers</source>
+        <translation>Internet: providers</translation>
+    </message>
+    <message>
+        <source>Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.</source>
+        <translation>Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>The whole year</source>
+        <translation>The whole year</translation>
+    </message>
+    <message>
+        <source>The summary&apos;s period</source>
+        <translation>The summary&apos;s period</translation>
+    </message>
+    <message>
+        <source>No period is chosen for phone cost in the summary.</source>
+        <translation>No period is chosen for phone cost in the summary.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Files of type:</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You are online. Do you want to quit anyway?</source>
+        <translation>You are online. Do you want to quit anyway?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Show first half-year</source>
+        <translation>Show first half-year</translation>
+    </message>
+    <message>
+        <source>Show second half-year</source>
+        <translation>Show second half-year</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Total time online</translation>
+    </message>
+    <message>
+        <source>Total phone cost</source>
+        <translation>Total phone cost</translation>
+    </message>
+    <message>
+        <source>Total internet cost</source>
+        <translation>Total internet cost</translation>
+    </message>
+    <message>
+        <source>The name &quot;(ALL)&quot; cannot be used! It is used for totals.</source>
+        <translation>The name &quot;(ALL)&quot; cannot be used! It is used for totals.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this tariff group?</source>
+        <translation>Are you sure you want to delete this tariff group?</translation>
+    </message>
+    <message>
+        <source>New tariff group</source>
+        <translation>New tariff group</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;Local rate&quot;):</source>
+        <translation>Name (e.g. &quot;Local rate&quot;):</translation>
+    </message>
+    <message>
+        <source>New internet provider</source>
+        <translation>New internet provider</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;HomeNet&quot;):</source>
+        <translation>Name (e.g. &quot;HomeNet&quot;):</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this internet provider?</source>
+        <translation>Are you sure you want to delete this internet provider?</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Rename user</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Are you sure you want to delete this user?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the setup without saving?</source>
+        <translation>Are you sure you want to leave the setup without saving?</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid times. The fields concerned are marked in red.</source>
+        <translation>You have entered one or more invalid times. The fields concerned are marked in red.</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.</source>
+        <translation>You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>Error in the rates/prices. You cannot use a comma!</source>
+        <translation>Error in the rates/prices. You cannot use a comma!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to convert this file?</source>
+        <translation>Are you sure you want to convert this file?</translation>
+    </message>
+    <message>
+        <source>Conversion finished. The old data file is now called LM.OLD</source>
+        <translation>Conversion finished. The old data file is now called LM.OLD</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(choose date)</translation>
+    </message>
+    <message>
+        <source>You must choose a date first!</source>
+        <translation>You must choose a date first!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the data?</source>
+        <translation>Are you sure you want to delete the data?</translation>
+    </message>
+    <message>
+        <source>The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK</source>
+        <translation>The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Choose date</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>You have now been online for</source>
+        <translation>You have now been online for</translation>
+    </message>
+    <message>
+        <source>Linjemon 3.0 - keeps account of your time online</source>
+        <translation>Linjemon 3.0 - keeps account of your time online</translation>
+    </message>
+    <message>
+        <source>Reading the data file...</source>
+        <translation>Reading the data file...</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineTab</name>
+    <message>
+        <source>Connection without a window: network, NetworkManager, program...</source>
+        <translation>Connection without a window: network, NetworkManager, program...</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Signs that the line is up</source>
+        <translation>Signs that the line is up</translation>
+    </message>
+    <message>
+        <source>Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).</source>
+        <translation>Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).</translation>
+    </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Network interface</translation>
+    </message>
+    <message>
+        <source>NetworkManager connection</source>
+        <translation>NetworkManager connection</translation>
+    </message>
+    <message>
+        <source>Running program</source>
+        <translation>Running program</translation>
+    </message>
+    <message>
+        <source>Also every metered connection in NetworkManager</source>
+        <translation>Also every metered connection in NetworkManager</translation>
+    </message>
+    <message>
+        <source>Asking …</source>
+        <translation>Asking …</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Watched</translation>
+    </message>
+    <message>
+        <source>Not watched: no system bus</source>
+        <translation>Not watched: no system bus</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager is not running</source>
+        <translation>Not watched: NetworkManager is not running</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager does not answer</source>
+        <translation>Not watched: NetworkManager does not answer</translation>
+    </message>
+    <message>
+        <source>Not watched: an unknown answer from NetworkManager</source>
+        <translation>Not watched: an unknown answer from NetworkManager</translation>
+    </message>
+    <message>
+        <source>Not watched: the list cannot be read</source>
+        <translation>Not watched: the list cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>(Register new)</source>
+        <translation>(Register new)</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
+        <translation>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>(ALL)</source>
+        <translation>(ALL)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Start Linjemon when I log in</source>
+        <translation>Start Linjemon når jeg logger inn</translation>
+    </message>
+    <message>
+        <source>Starting at login could not be changed:
+%1</source>
+        <translation>Oppstart ved innlogging kunne ikke endres:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budsjett</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budsjett</translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation>Budsjett for %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internett</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Brukt</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prosent</translation>
+    </message>
+    <message>
+        <source>At month end</source>
+        <translation>Ved månedsslutt</translation>
+    </message>
+    <message>
+        <source>Runs out</source>
+        <translation>Brukt opp</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>kr</source>
+        <translation>kr</translation>
+    </message>
+    <message>
+        <source>(no budget)</source>
+        <translation>(intet budsjett)</translation>
+    </message>
+    <message>
+        <source>lasts the month</source>
+        <translation>holder måneden ut</translation>
+    </message>
+    <message>
+        <source>Used is the month&apos;s figures for all users, as in the summary. At month end assumes the same use per day as so far.</source>
+        <translation>Brukt er månedens tall for alle brukere, som i sammendraget. Ved månedsslutt regnes med samme forbruk per dag som hittil.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.</source>
+        <translation>Budsjettet må være et tall fra 0,01 til 1000000000, for eksempel 12 eller 7,5.</translation>
+    </message>
+    <message>
+        <source>The budget has been changed. Do you want to save the changes?</source>
+        <translation>Budsjettet er endret. Vil du lagre endringene?</translation>
+    </message>
+    <message>
+        <source>Linjemon - budget</source>
+        <translation>Linjemon - budsjett</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the month&apos;s budget has been used (%3 of %4).</source>
+        <translation>%1: %2 % av månedens budsjett er brukt (%3 av %4).</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Sammenlign</translation>
+    </message>
+    <message>
+        <source>What would it have cost?  %1 - %2</source>
+        <translation>Hva hadde det kostet?  %1 - %2</translation>
+    </message>
+    <message>
+        <source>As recorded</source>
+        <translation>Som registrert</translation>
+    </message>
+    <message>
+        <source>(active)</source>
+        <translation>(aktiv)</translation>
+    </message>
+    <message>
+        <source>Tariff</source>
+        <translation>Takst</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Leverandør</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Beløp</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Forskjell</translation>
+    </message>
+    <message>
+        <source>Phone: tariff groups</source>
+        <translation>Telefon: takstgrupper</translation>
+    </message>
+    <message>
+        <source>Internet: providers</source>
+        <translation>Internett: leverandører</translation>
+    </message>
+    <message>
+        <source>Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.</source>
+        <translation>Hver økt er prissatt på nytt som om takstgruppen eller leverandøren hadde vært aktiv, delt ved dens tidssoner. Forskjell er mot det som ble betalt.</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne måneden</translation>
+    </message>
+    <message>
+        <source>The whole year</source>
+        <translation>Hele året</translation>
+    </message>
+    <message>
+        <source>The summary&apos;s period</source>
+        <translation>Sammendragets periode</translation>
+    </message>
+    <message>
+        <source>No period is chosen for phone cost in the summary.</source>
+        <translation>Ingen periode er valgt for telefonkostnad i sammendraget.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åpne</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Søk i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filtype:</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You are online. Do you want to quit anyway?</source>
+        <translation>Du er koblet opp mot nettet, ønsker du likevel å avslutte?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
+    </message>
+    <message>
+        <source>Show first half-year</source>
+        <translation>Vis første halvår</translation>
+    </message>
+    <message>
+        <source>Show second half-year</source>
+        <translation>Vis andre halvår</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Samlet tidsforbruk</translation>
+    </message>
+    <message>
+        <source>Total phone cost</source>
+        <translation>Samlet telefonkostnad</translation>
+    </message>
+    <message>
+        <source>Total internet cost</source>
+        <translation>Samlet internetkostnad</translation>
+    </message>
+    <message>
+        <source>The name &quot;(ALL)&quot; cannot be used! It is used for totals.</source>
+        <translation>Navnet &quot;(ALLE)&quot; kan ikke brukes! Dette brukes for total-beregninger.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feilmelding</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this tariff group?</source>
+        <translation>Helt sikkert slette denne takstgruppen?</translation>
+    </message>
+    <message>
+        <source>New tariff group</source>
+        <translation>Ny takstgruppe</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;Local rate&quot;):</source>
+        <translation>Navn (f.eks &quot;Kommunetakst&quot;):</translation>
+    </message>
+    <message>
+        <source>New internet provider</source>
+        <translation>Ny internetleverandør</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;HomeNet&quot;):</source>
+        <translation>Navn (f.eks &quot;SN Privat&quot;):</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this internet provider?</source>
+        <translation>Helt sikkert slette denne Internetleverandøren?</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Endre bruker</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Helt sikkert slette denne brukeren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the setup without saving?</source>
+        <translation>Helt sikkert avbryte oppsettet uten å lagre?</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid times. The fields concerned are marked in red.</source>
+        <translation>Du har oppgitt ugyldig(e) klokkeslett. Aktuelle felter er merket med rød skrift.</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.</source>
+        <translation>Du har oppgitt ugyldig(e) tall i sekund/prisfeltene. Aktuelle felter er merket med rød skrift.</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny bruker</translation>
+    </message>
+    <message>
+        <source>Error in the rates/prices. You cannot use a comma!</source>
+        <translation>Feil i takst/priser. Du kan ikke bruke komma!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to convert this file?</source>
+        <translation>Helt sikkert konvertere denne filen?</translation>
+    </message>
+    <message>
+        <source>Conversion finished. The old data file is now called LM.OLD</source>
+        <translation>Konvertering ferdig. Gammel datafil heter nå LM.OLD</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informasjon</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(velg dato)</translation>
+    </message>
+    <message>
+        <source>You must choose a date first!</source>
+        <translation>Du må velge dato først!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the data?</source>
+        <translation>Er du helt sikker på at du vil slette dataene?</translation>
+    </message>
+    <message>
+        <source>The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK</source>
+        <translation>Dataene er nå fjernet. Husk at alle slettede data legges i filene LM.TBK og LM.IBK</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minutt</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Velg dato</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brukernavn:</translation>
+    </message>
+    <message>
+        <source>You have now been online for</source>
+        <translation>Du har nå vært logget på i</translation>
+    </message>
+    <message>
+        <source>Linjemon 3.0 - keeps account of your time online</source>
+        <translation>Linjemon 3.0 - holder regnskap med tiden på nett</translation>
+    </message>
+    <message>
+        <source>Reading the data file...</source>
+        <translation>Leser datafilen...</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineTab</name>
+    <message>
+        <source>Connection without a window: network, NetworkManager, program...</source>
+        <translation>Tilkobling uten vindu: nettverk, NetworkManager, program...</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Tilkobling</translation>
+    </message>
+    <message>
+        <source>Signs that the line is up</source>
+        <translation>Tegn på at linjen er oppe</translation>
+    </message>
+    <message>
+        <source>Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).</source>
+        <translation>Utenom vindustitlene under Oppstart ser Linjemon at du er tilkoblet når ett av disse finnes. Velg i listen eller skriv navnet; en * til slutt tar med alle navn som begynner slik (ppp*).</translation>
+    </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Nettverksgrensesnitt</translation>
+    </message>
+    <message>
+        <source>NetworkManager connection</source>
+        <translation>NetworkManager-tilkobling</translation>
+    </message>
+    <message>
+        <source>Running program</source>
+        <translation>Program som kjører</translation>
+    </message>
+    <message>
+        <source>Also every metered connection in NetworkManager</source>
+        <translation>Også alle forbruksmålte tilkoblinger i NetworkManager</translation>
+    </message>
+    <message>
+        <source>Asking …</source>
+        <translation>Spør …</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Følges</translation>
+    </message>
+    <message>
+        <source>Not watched: no system bus</source>
+        <translation>Følges ikke: ingen systembuss</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager is not running</source>
+        <translation>Følges ikke: NetworkManager kjører ikke</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager does not answer</source>
+        <translation>Følges ikke: NetworkManager svarer ikke</translation>
+    </message>
+    <message>
+        <source>Not watched: an unknown answer from NetworkManager</source>
+        <translation>Følges ikke: ukjent svar fra NetworkManager</translation>
+    </message>
+    <message>
+        <source>Not watched: the list cannot be read</source>
+        <translation>Følges ikke: listen kan ikke leses</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>(Register new)</source>
+        <translation>(Registrer ny)</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
+        <translation>Innstillingene kan ikke lagres fordi lm.ini ikke kan leses. Filen blir ikke endret.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Åpne</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>(ALL)</source>
+        <translation>(ALLE)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Start Linjemon when I log in</source>
+        <translation>Starta Linjemon när jag loggar in</translation>
+    </message>
+    <message>
+        <source>Starting at login could not be changed:
+%1</source>
+        <translation>Start vid inloggning kunde inte ändras:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Budget</name>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budget</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation>Budget för %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Använt</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>At month end</source>
+        <translation>Vid månadens slut</translation>
+    </message>
+    <message>
+        <source>Runs out</source>
+        <translation>Tar slut</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timmar</translation>
+    </message>
+    <message>
+        <source>kr</source>
+        <translation>kr</translation>
+    </message>
+    <message>
+        <source>(no budget)</source>
+        <translation>(ingen budget)</translation>
+    </message>
+    <message>
+        <source>lasts the month</source>
+        <translation>räcker månaden ut</translation>
+    </message>
+    <message>
+        <source>Used is the month&apos;s figures for all users, as in the summary. At month end assumes the same use per day as so far.</source>
+        <translation>Använt är månadens siffror för alla användare, som i sammandraget. Vid månadens slut räknas med samma förbrukning per dag som hittills.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>The budget must be a number from 0,01 to 1000000000, for example 12 or 7,5.</source>
+        <translation>Budgeten måste vara ett tal från 0,01 till 1000000000, till exempel 12 eller 7,5.</translation>
+    </message>
+    <message>
+        <source>The budget has been changed. Do you want to save the changes?</source>
+        <translation>Budgeten är ändrad. Vill du spara ändringarna?</translation>
+    </message>
+    <message>
+        <source>Linjemon - budget</source>
+        <translation>Linjemon - budget</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the month&apos;s budget has been used (%3 of %4).</source>
+        <translation>%1: %2 % av månadens budget är använd (%3 av %4).</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Jämför</translation>
+    </message>
+    <message>
+        <source>What would it have cost?  %1 - %2</source>
+        <translation>Vad hade det kostat?  %1 - %2</translation>
+    </message>
+    <message>
+        <source>As recorded</source>
+        <translation>Som registrerat</translation>
+    </message>
+    <message>
+        <source>(active)</source>
+        <translation>(aktiv)</translation>
+    </message>
+    <message>
+        <source>Tariff</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Leverantör</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Belopp</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Skillnad</translation>
+    </message>
+    <message>
+        <source>Phone: tariff groups</source>
+        <translation>Telefon: taxegrupper</translation>
+    </message>
+    <message>
+        <source>Internet: providers</source>
+        <translation>Internet: leverantörer</translation>
+    </message>
+    <message>
+        <source>Each session is priced again as if the tariff group or provider had been active, split at its time bands. Difference is against what was paid.</source>
+        <translation>Varje session är prissatt på nytt som om taxegruppen eller leverantören hade varit aktiv, delad vid dess tidszoner. Skillnad är mot det som betalades.</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denna månad</translation>
+    </message>
+    <message>
+        <source>The whole year</source>
+        <translation>Hela året</translation>
+    </message>
+    <message>
+        <source>The summary&apos;s period</source>
+        <translation>Sammandragets period</translation>
+    </message>
+    <message>
+        <source>No period is chosen for phone cost in the summary.</source>
+        <translation>Ingen period är vald för telefonkostnad i sammandraget.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filformat:</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>You are online. Do you want to quit anyway?</source>
+        <translation>Du är uppkopplad på nätet, vill du ändå avsluta?</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Bekräfta!</translation>
+    </message>
+    <message>
+        <source>Show first half-year</source>
+        <translation>Visa första halvår</translation>
+    </message>
+    <message>
+        <source>Show second half-year</source>
+        <translation>Visa andra halvår</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Sammanlagd tidsförbrukning</translation>
+    </message>
+    <message>
+        <source>Total phone cost</source>
+        <translation>Sammanlagd telefonkostnad</translation>
+    </message>
+    <message>
+        <source>Total internet cost</source>
+        <translation>Sammanlagd internetkostnad</translation>
+    </message>
+    <message>
+        <source>The name &quot;(ALL)&quot; cannot be used! It is used for totals.</source>
+        <translation>Namnet &quot;(ALLA)&quot; kan inte användas! Det används för totalberäkningar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Felmeddelande</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this tariff group?</source>
+        <translation>Är du säker på att du vill radera denna taxegrupp?</translation>
+    </message>
+    <message>
+        <source>New tariff group</source>
+        <translation>Ny taxegrupp</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;Local rate&quot;):</source>
+        <translation>Namn (t ex &quot;Närsamtal&quot;):</translation>
+    </message>
+    <message>
+        <source>New internet provider</source>
+        <translation>Ny internetleverantör</translation>
+    </message>
+    <message>
+        <source>Name (e.g. &quot;HomeNet&quot;):</source>
+        <translation>Namn (t ex &quot;Tele2&quot;):</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this internet provider?</source>
+        <translation>Är du säker på att du vill radera denna Internetleverantör?</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Ändra användare</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Är du säker på att du vill radera denna användare?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the setup without saving?</source>
+        <translation>Är du säker på att du vill avbryta inställningar utan att spara?</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid times. The fields concerned are marked in red.</source>
+        <translation>Du har angivit ogiltiga klockslag. Aktuella fält är markerade med röd text.</translation>
+    </message>
+    <message>
+        <source>You have entered one or more invalid numbers in the seconds/price fields. The fields concerned are marked in red.</source>
+        <translation>Du har angivit ogiltiga tal i sekund/prisfälten. Aktuella fält är markerade med röd text.</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny användare</translation>
+    </message>
+    <message>
+        <source>Error in the rates/prices. You cannot use a comma!</source>
+        <translation>Fel i taxor/priser. Du kan inte använda kommatecken!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to convert this file?</source>
+        <translation>Är du säker på att du vill konvertera denna fil?</translation>
+    </message>
+    <message>
+        <source>Conversion finished. The old data file is now called LM.OLD</source>
+        <translation>Konverteringen är färdig. Den gamla datafilen heter nu LM.OLD</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(välj datum)</translation>
+    </message>
+    <message>
+        <source>You must choose a date first!</source>
+        <translation>Du måste välja datum först!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the data?</source>
+        <translation>Är du säker på att du vill radera informationen?</translation>
+    </message>
+    <message>
+        <source>The data has been removed. Remember that all deleted data is kept in the files LM.TBK and LM.IBK</source>
+        <translation>Informationen är nu borttagen. Observera att all raderad data läggs i filerna LM.TBK och LM.IBK</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>timma</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timmar</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minut</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuter</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Välj datum</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Användare:</translation>
+    </message>
+    <message>
+        <source>You have now been online for</source>
+        <translation>Du har nu varit påloggad i</translation>
+    </message>
+    <message>
+        <source>Linjemon 3.0 - keeps account of your time online</source>
+        <translation>Linjemon 3.0 - håller räkning på tiden på nätet</translation>
+    </message>
+    <message>
+        <source>Reading the data file...</source>
+        <translation>Läser datafilen...</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineTab</name>
+    <message>
+        <source>Connection without a window: network, NetworkManager, program...</source>
+        <translation>Anslutning utan fönster: nätverk, NetworkManager, program...</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>Signs that the line is up</source>
+        <translation>Tecken på att linjen är uppe</translation>
+    </message>
+    <message>
+        <source>Besides the window titles under Startup, Linjemon sees that you are online when one of these exists. Pick from the list or type the name; a * at the end takes in every name that begins that way (ppp*).</source>
+        <translation>Utöver fönstertitlarna under Uppstart ser Linjemon att du är ansluten när något av dessa finns. Välj i listan eller skriv namnet; en * sist tar med alla namn som börjar så (ppp*).</translation>
+    </message>
+    <message>
+        <source>Network interface</source>
+        <translation>Nätverksgränssnitt</translation>
+    </message>
+    <message>
+        <source>NetworkManager connection</source>
+        <translation>NetworkManager-anslutning</translation>
+    </message>
+    <message>
+        <source>Running program</source>
+        <translation>Program som körs</translation>
+    </message>
+    <message>
+        <source>Also every metered connection in NetworkManager</source>
+        <translation>Även alla anslutningar med datapriser i NetworkManager</translation>
+    </message>
+    <message>
+        <source>Asking …</source>
+        <translation>Frågar …</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Följs</translation>
+    </message>
+    <message>
+        <source>Not watched: no system bus</source>
+        <translation>Följs inte: ingen systembuss</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager is not running</source>
+        <translation>Följs inte: NetworkManager körs inte</translation>
+    </message>
+    <message>
+        <source>Not watched: NetworkManager does not answer</source>
+        <translation>Följs inte: NetworkManager svarar inte</translation>
+    </message>
+    <message>
+        <source>Not watched: an unknown answer from NetworkManager</source>
+        <translation>Följs inte: okänt svar från NetworkManager</translation>
+    </message>
+    <message>
+        <source>Not watched: the list cannot be read</source>
+        <translation>Följs inte: listan kan inte läsas</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>(Register new)</source>
+        <translation>(Registrera ny)</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
+        <translation>Inställningarna kan inte sparas eftersom lm.ini inte kan läsas. Filen lämnas orörd.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>(ALL)</source>
+        <translation>(ALLA)</translation>
+    </message>
+</context>
+</TS>
