@@ -177,7 +177,7 @@ bool BudgetWindow::hasUnsavedEdits() const
     for (int i = 0; i < kBudgetTrackCount; ++i)
         if (m_budgetFields[i]->text().trimmed() != m_stored[i].trimmed())
             return true;
-    return false;
+    return m_dataRow && m_dataRow->edited();
 }
 
 void BudgetWindow::done(int result)
@@ -273,14 +273,17 @@ bool BudgetWindow::save()
         return false;
     }
     WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
-    if (saved.ok && m_dataRow)
-        saved = m_dataRow->store();
+    if (saved.ok) {
+        // Stored now, whether or not the data budget's own write below succeeds.
+        m_stored = texts;
+        if (m_dataRow)
+            saved = m_dataRow->store();
+    }
     if (!saved.ok) {
         if (m_warn)
             m_warn(windowTitle(), saved.error);
         return false;
     }
-    m_stored = texts;
     refresh();
     return true;
 }

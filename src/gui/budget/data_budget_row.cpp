@@ -26,7 +26,8 @@ DataBudgetRow::DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const 
     m_field = MakeNamed<QLineEdit>(window, QStringLiteral("budsjettFelt") + n);
     m_field->setMaximumWidth(80);
     m_field->setAlignment(Qt::AlignRight);
-    m_field->setText(ReadDataBudgetText(dataDir));
+    m_stored = ReadDataBudgetText(dataDir);
+    m_field->setText(m_stored);
     m_used = MakeLabel(window, QStringLiteral("brukt") + n, QString());
     m_percent = MakeLabel(window, QStringLiteral("prosent") + n, QString());
     m_bar = MakeNamed<QProgressBar>(window, QStringLiteral("stolpe") + n);
@@ -58,7 +59,16 @@ bool DataBudgetRow::check()
     return bad;
 }
 
-WriteResult DataBudgetRow::store() { return StoreDataBudgetText(m_dataDir, m_field->text().trimmed()); }
+bool DataBudgetRow::edited() const { return m_field->text().trimmed() != m_stored.trimmed(); }
+
+WriteResult DataBudgetRow::store()
+{
+    const QString text = m_field->text().trimmed();
+    WriteResult saved = StoreDataBudgetText(m_dataDir, text);
+    if (saved.ok)
+        m_stored = text;
+    return saved;
+}
 
 void DataBudgetRow::refresh()
 {

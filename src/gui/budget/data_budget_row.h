@@ -26,6 +26,8 @@ public:
     QLineEdit *field() const { return m_field; }
     // Marks the field when it holds no budget; true when it is bad.
     bool check();
+    // Whether the field holds something else than what is stored.
+    bool edited() const;
     // Stores the field's budget in lm.ini.
     [[nodiscard]] WriteResult store();
     // Shows the figures anew.
@@ -33,6 +35,7 @@ public:
 
 private:
     QString m_dataDir;
+    QString m_stored; // the budget text as lm.ini holds it
     int m_language;
     std::function<DataBudget()> m_figures;
     QLineEdit *m_field;

@@ -40,6 +40,29 @@ BudgetFigures figuresOf(const QString &dataDir)
     return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), summary, QDate(1996, 9, 10));
 }
 
+// A window of all four rows, each with a budget stored: Tid=5, Telefon=100, Internett=20, Data=5.
+struct FourRows {
+    explicit FourRows(int language = 1)
+    {
+        dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\nTelefon=100\r\nInternett=20\r\nData=5\r\n\r\n");
+        form = std::make_unique<BudgetWindow>(dir.path(), language, [this] { return figuresOf(dir.path()); });
+        form->showDataBudget([this] { return ComputeDataBudget(dir.path(), QDate(1996, 9, 10)); });
+    }
+    QLineEdit *field(int row) const { return form->findChild<QLineEdit *>(QStringLiteral("budsjettFelt%1").arg(row)); }
+    // The row's budget as lm.ini holds it.
+    QString stored(int row) const { return row == 4 ? ReadDataBudgetText(dir.path()) : ReadBudgetTexts(dir.path())[row - 1]; }
+    // Replaces the row's text key by key, as the user types.
+    void type(int row, const QString &text) const
+    {
+        field(row)->selectAll();
+        QTest::keyClick(field(row), Qt::Key_Backspace);
+        QTest::keyClicks(field(row), text);
+    }
+
+    TempDataDir dir;
+    std::unique_ptr<BudgetWindow> form;
+};
+
 } // namespace
 
 class TestBudgetWindow : public QObject {
@@ -53,6 +76,8 @@ private slots:
     void fieldsShowTheirLongestTexts();
     void closingWithEditsAsks_data();
     void closingWithEditsAsks();
+    void closingAsksForEachRow_data();
+    void closingAsksForEachRow();
     void compareTabReadsWhenShown();
     void compareListsShowWholeNames_data();
     void compareListsShowWholeNames();
@@ -234,6 +259,40 @@ void TestBudgetWindow::closingWithEditsAsks()
     QCOMPARE(questions, asked ? QStringList {"Budget|Budgeten är ändrad. Vill du spara ändringarna?"} : QStringList());
     QCOMPARE(form.isVisible(), stillOpen);
     QCOMPARE(ReadBudgetTexts(dir.path())[0], stored);
+}
+
+// Every row's edit, the Data row's too, is asked about on closing; Ja stores it, Nei leaves the
+// stored budget.
+void TestBudgetWindow::closingAsksForEachRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("yes");
+    for (int row = 1; row <= 4; ++row)
+        for (bool yes : {true, false})
+            QTest::addRow("row %d, %s", row, yes ? "Ja" : "Nei") << row << yes;
+}
+
+void TestBudgetWindow::closingAsksForEachRow()
+{
+    QFETCH(int, row);
+    QFETCH(bool, yes);
+    FourRows w;
+    const QString before = w.stored(row);
+    int asked = 0;
+    w.form->setAskSave([&](const QString &, const QString &) {
+        ++asked;
+        return yes ? BudgetWindow::CloseAnswer::Save : BudgetWindow::CloseAnswer::Discard;
+    });
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.type(row, QStringLiteral("7,5"));
+    QTest::mouseClick(w.form->findChild<QPushButton *>(QStringLiteral("LukkBtn")), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(!w.form->isVisible());
+    QCOMPARE(w.stored(row), yes ? QStringLiteral("7,5") : before);
+    for (int other = 1; other <= 4; ++other)
+        if (other != row)
+            QVERIFY(w.stored(other) != QStringLiteral("7,5"));
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
