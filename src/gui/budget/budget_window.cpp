@@ -5,6 +5,7 @@
 #include "texts/messages.h"
 #include "gui/widgets/widget_helpers.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,12 +27,15 @@ namespace {
 const char *const kBadProperty = "linjemonBad";
 const BudgetWord kTrackWords[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
 
-// Red text for a field that holds no number, as the setup dialog marks its fields.
+// Red text for a field that holds no number, as the setup dialog marks its fields. A sound one
+// keeps the desktop's text colour: the fields are checked from the start, and black text on a
+// dark theme would not be read.
 void markField(QWidget *field, bool bad)
 {
     QPalette p = field->palette();
-    p.setColor(QPalette::Active, QPalette::Text, bad ? Qt::red : Qt::black);
-    p.setColor(QPalette::Inactive, QPalette::Text, bad ? Qt::red : Qt::black);
+    const QPalette plain = QApplication::palette(field);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, bad ? QColor(Qt::red) : plain.color(group, QPalette::Text));
     field->setPalette(p);
     field->setProperty(kBadProperty, bad);
 }
@@ -43,6 +47,23 @@ bool isBadBudget(const QString &text)
     return !t.isEmpty() && (IsBadNumber(t) || !BudgetAmount(t));
 }
 
+// Marks the field when its text is no budget; true when it is bad.
+bool checkField(QLineEdit *field)
+{
+    const bool bad = isBadBudget(field->text());
+    markField(field, bad);
+    return bad;
+}
+
+// A budget field of any row: its figure on the right, and red from the moment its text is no
+// budget, typed or set, so that the user sees it before saving.
+void watchField(QLineEdit *field)
+{
+    field->setAlignment(Qt::AlignRight);
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] { checkField(field); });
+    checkField(field);
+}
+
 } // namespace
 
 QString BudgetUnitText(BudgetTrack track, int language)
@@ -50,13 +71,11 @@ QString BudgetUnitText(BudgetTrack track, int language)
     return BudgetWordText(language, track == BudgetTrack::Time ? BudgetWord::TimeUnit : BudgetWord::AmountUnit);
 }
 
-void MarkBudgetField(QWidget *field, bool bad) { markField(field, bad); }
-bool IsBadBudgetText(const QString &text) { return isBadBudget(text); }
-
 void BudgetWindow::showDataBudget(std::function<DataBudget()> figures)
 {
     auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(1)->layout());
     m_dataRow = new DataBudgetRow(this, grid, kBudgetTrackCount + 1, m_dataDir, m_language, std::move(figures));
+    watchField(m_dataRow->field());
 }
 
 bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
@@ -93,7 +112,7 @@ void BudgetWindow::build()
         const QString n = QString::number(i + 1);
         m_trackNames[i] = MakeLabel(this, QStringLiteral("sporNavn") + n, QString());
         m_budgetFields[i] = MakeNamed<QLineEdit>(this, QStringLiteral("budsjettFelt") + n);
-        m_budgetFields[i]->setAlignment(Qt::AlignRight);
+        watchField(m_budgetFields[i]);
         m_units[i] = MakeLabel(this, QStringLiteral("enhet") + n, QString());
         m_used[i] = MakeLabel(this, QStringLiteral("brukt") + n, QString());
         m_percents[i] = MakeLabel(this, QStringLiteral("prosent") + n, QString());
@@ -116,7 +135,6 @@ void BudgetWindow::build()
         grid->addWidget(m_bars[i], row, 4);
         grid->addWidget(m_projections[i], row, 5);
         grid->addWidget(m_runsOut[i], row, 6);
-        connect(m_budgetFields[i], &QLineEdit::textEdited, this, [this, i] { markField(m_budgetFields[i], false); });
     }
     grid->setHorizontalSpacing(14);
     m_note = MakeNote(this, QStringLiteral("Merknad"), QString());
@@ -255,23 +273,22 @@ void BudgetWindow::refresh()
 
 bool BudgetWindow::save()
 {
-    std::array<QString, kBudgetTrackCount> texts;
+    QList<QLineEdit *> fields(m_budgetFields.begin(), m_budgetFields.end());
+    if (m_dataRow)
+        fields << m_dataRow->field();
     QLineEdit *firstBad = nullptr;
-    for (int i = 0; i < kBudgetTrackCount; ++i) {
-        texts[i] = m_budgetFields[i]->text().trimmed();
-        const bool bad = isBadBudget(texts[i]);
-        markField(m_budgetFields[i], bad);
-        if (bad && !firstBad)
-            firstBad = m_budgetFields[i];
-    }
-    if (m_dataRow && m_dataRow->check() && !firstBad)
-        firstBad = m_dataRow->field();
+    for (QLineEdit *field : fields)
+        if (checkField(field) && !firstBad)
+            firstBad = field;
     if (firstBad) {
         firstBad->setFocus();
         if (m_warn)
             m_warn(windowTitle(), BudgetWordText(m_language, BudgetWord::BadNumber));
         return false;
     }
+    std::array<QString, kBudgetTrackCount> texts;
+    for (int i = 0; i < kBudgetTrackCount; ++i)
+        texts[i] = m_budgetFields[i]->text().trimmed();
     WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
     if (saved.ok) {
         // Stored now, whether or not the data budget's own write below succeeds.

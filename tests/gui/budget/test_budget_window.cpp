@@ -78,6 +78,8 @@ private slots:
     void closingWithEditsAsks();
     void closingAsksForEachRow_data();
     void closingAsksForEachRow();
+    void badNumberMarkedAsTyped_data();
+    void badNumberMarkedAsTyped();
     void compareTabReadsWhenShown();
     void compareListsShowWholeNames_data();
     void compareListsShowWholeNames();
@@ -293,6 +295,41 @@ void TestBudgetWindow::closingAsksForEachRow()
     for (int other = 1; other <= 4; ++other)
         if (other != row)
             QVERIFY(w.stored(other) != QStringLiteral("7,5"));
+}
+
+// A field turns red as soon as its text is no budget, and back once it is one, before Lagre.
+void TestBudgetWindow::badNumberMarkedAsTyped_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("Tid, words") << 1 << "abc" << true;
+    QTest::newRow("Tid, decimal comma") << 1 << "12,5" << false;
+    QTest::newRow("Telefon, words") << 2 << "abc" << true;
+    QTest::newRow("Telefon, zero") << 2 << "0" << true;
+    QTest::newRow("Internett, a blank inside") << 3 << "1 2" << true;
+    QTest::newRow("Internett, emptied: no budget") << 3 << "" << false;
+    QTest::newRow("Data, a letter after") << 4 << "7,5x" << true;
+    QTest::newRow("Data, negative") << 4 << "-2" << true;
+    QTest::newRow("Data, decimal comma") << 4 << "7,5" << false;
+}
+
+void TestBudgetWindow::badNumberMarkedAsTyped()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, marked);
+    FourRows w;
+    int warned = 0;
+    w.form->setWarn([&](const QString &, const QString &) { ++warned; });
+    const QString before = w.stored(row);
+    w.type(row, QStringLiteral("mye"));
+    QVERIFY(BudgetWindow::IsMarkedBad(w.field(row)));
+    w.type(row, typed);
+    QCOMPARE(BudgetWindow::IsMarkedBad(w.field(row)), marked);
+    QCOMPARE(w.field(row)->palette().color(QPalette::Text) == Qt::red, marked);
+    QCOMPARE(warned, 0);
+    QCOMPARE(w.stored(row), before);
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
