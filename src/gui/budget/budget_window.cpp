@@ -64,6 +64,18 @@ void watchField(QLineEdit *field)
     checkField(field);
 }
 
+// Every row's field is as wide as the longest budget typed, so that the fields and their units
+// stand in line.
+void fitField(QLineEdit *field)
+{
+    // The text margins of a line edit: its frame and 2 px each side.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const QString longest = QStringLiteral("999999,99");
+    field->setFixedWidth(std::max(field->fontMetrics().horizontalAdvance(longest),
+                                  field->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, longest).width())
+                         + 2 * frame + 4 + 2);
+}
+
 } // namespace
 
 QString BudgetUnitText(BudgetTrack track, int language)
@@ -76,6 +88,7 @@ void BudgetWindow::showDataBudget(std::function<DataBudget()> figures)
     auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(1)->layout());
     m_dataRow = new DataBudgetRow(this, grid, kBudgetTrackCount + 1, m_dataDir, m_language, std::move(figures));
     watchField(m_dataRow->field());
+    fitField(m_dataRow->field());
 }
 
 bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
@@ -160,8 +173,7 @@ void BudgetWindow::build()
 
 void BudgetWindow::sizeColumns()
 {
-    // The widest figures: a budget as typed, time and amounts as shown, a percentage.
-    const QString longestBudget = QStringLiteral("999999,99");
+    // The widest figures: time and amounts as shown, a percentage.
     const QStringList figures {BudgetValueText(BudgetTrack::Time, 9999 * 3600.0 + 59 * 60 + 59),
                                BudgetValueText(BudgetTrack::Phone, 999999.99)};
     QStringList percents {QStringLiteral("999 %")};
@@ -179,10 +191,7 @@ void BudgetWindow::sizeColumns()
         return width;
     };
     for (int i = 0; i < kBudgetTrackCount; ++i) {
-        QLineEdit *field = m_budgetFields[i];
-        // The text margins of a line edit: its frame and 2 px each side.
-        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-        field->setFixedWidth(widest(field, {longestBudget}) + 2 * frame + 4 + 2);
+        fitField(m_budgetFields[i]);
         for (QLabel *l : {m_used[i], m_projections[i]})
             l->setMinimumWidth(widest(l, figures));
         m_percents[i]->setMinimumWidth(widest(m_percents[i], percents));

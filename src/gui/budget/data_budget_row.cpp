@@ -23,7 +23,6 @@ DataBudgetRow::DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const 
 {
     const QString n = QString::number(row);
     m_field = MakeNamed<QLineEdit>(window, QStringLiteral("budsjettFelt") + n);
-    m_field->setMaximumWidth(80);
     m_stored = ReadDataBudgetText(dataDir);
     m_field->setText(m_stored);
     m_used = MakeLabel(window, QStringLiteral("brukt") + n, QString());

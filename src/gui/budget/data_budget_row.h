@@ -20,7 +20,7 @@ class DataBudgetRow : public QObject {
     Q_OBJECT
 public:
     // Adds the row's widgets to `grid` at `row`; the field shows the stored budget. The window
-    // checks and marks the field as it does its other budget fields.
+    // checks, marks and sizes the field as it does its other budget fields.
     DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const QString &dataDir, int language,
                   std::function<DataBudget()> figures);
 

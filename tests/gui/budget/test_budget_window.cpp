@@ -80,6 +80,8 @@ private slots:
     void closingAsksForEachRow();
     void badNumberMarkedAsTyped_data();
     void badNumberMarkedAsTyped();
+    void fieldsLineUp_data();
+    void fieldsLineUp();
     void compareTabReadsWhenShown();
     void compareListsShowWholeNames_data();
     void compareListsShowWholeNames();
@@ -330,6 +332,24 @@ void TestBudgetWindow::badNumberMarkedAsTyped()
     QCOMPARE(w.field(row)->palette().color(QPalette::Text) == Qt::red, marked);
     QCOMPARE(warned, 0);
     QCOMPARE(w.stored(row), before);
+}
+
+// The four fields end at one line in every language, so their units stand in line.
+void TestBudgetWindow::fieldsLineUp_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 1; code <= 3; ++code)
+        QTest::addRow("%d", code) << code;
+}
+
+void TestBudgetWindow::fieldsLineUp()
+{
+    QFETCH(int, code);
+    FourRows w(code);
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    for (int row = 2; row <= 4; ++row)
+        QCOMPARE(w.field(row)->geometry().right(), w.field(1)->geometry().right());
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
