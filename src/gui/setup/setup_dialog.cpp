@@ -8,6 +8,7 @@
 #include "monitor/settings.h"
 #include "platform/autostart.h"
 #include "storage/settings_file.h"
+#include "gui/widgets/widget_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,12 +22,6 @@
 #include <array>
 
 namespace linjemon {
-
-namespace {
-
-const char *const kBadProperty = "linjemonBad";
-
-} // namespace
 
 void MarkField(QWidget *field, bool bad)
 {
