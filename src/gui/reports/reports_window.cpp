@@ -12,6 +12,7 @@
 #include "gui/reports/reading_progress.h"
 #include "chart/report_graphs.h"
 #include "gui/widgets/widget_helpers.h"
+#include "gui/reports/reports_window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,9 +38,6 @@
 namespace linjemon {
 
 namespace {
-
-// The text of a cell whose band does not apply on its day (as the tables are built with).
-const QColor kGray(128, 128, 128);
 
 // Undoes the hourglass of the window's opener: every handler starts with the default cursor.
 void defaultCursor()

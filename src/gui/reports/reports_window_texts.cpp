@@ -1,4 +1,5 @@
-// The reports window's texts in the language chosen: its hints, captions, titles and menus.
+// The reports window's texts in the language chosen: its hints, captions, titles and menus,
+// and the labels that name the bars of the week and half-year graphs.
 #include "gui/reports/reports_window.h"
 
 #include "texts/messages.h"
@@ -14,6 +15,42 @@
 #include <QToolButton>
 
 namespace linjemon {
+
+namespace {
+
+// A name with that many spaces in front of it, for the labels under the graphs.
+QString spaced(const QList<std::pair<int, const char16_t *>> &names)
+{
+    QString s;
+    for (const auto &[spaces, name] : names)
+        s += QString(spaces, u' ') + QString::fromUtf16(name);
+    return s;
+}
+
+} // namespace
+
+QString WeekDaysLabelText(int code)
+{
+    if (code == 2)
+        return spaced({{2, u"Måndag"}, {6, u"Tisdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lördag"}, {6, u"Söndag"}});
+    return spaced({{2, u"Mandag"}, {6, u"Tirsdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lørdag"}, {6, u"Søndag"}});
+}
+
+QString HalfYearMonthsLabelText(int code, int half)
+{
+    if (half == 2) {
+        if (code == 2)
+            return spaced({{7, u"Juli"}, {12, u"Augusti"}, {5, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
+        if (code == 3)
+            return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
+        return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"Desember"}});
+    }
+    if (code == 2)
+        return spaced({{4, u"Januari"}, {8, u"Februari"}, {10, u"Mars"}, {12, u"April"}, {14, u"Maj"}, {13, u"Juni"}});
+    if (code == 3)
+        return spaced({{4, u"Januar"}, {9, u"Februar"}, {11, u"Marts"}, {11, u"April"}, {14, u"Maj"}, {13, u"Juni"}});
+    return spaced({{4, u"Januar"}, {9, u"Februar"}, {11, u"Mars"}, {12, u"April"}, {14, u"Mai"}, {13, u"Juni"}});
+}
 
 // ---------------------------------------------------------------------------------------------
 // Language
