@@ -24,7 +24,6 @@ namespace linjemon {
 
 namespace {
 
-const char *const kBadProperty = "linjemonBad";
 const BudgetWord kTrackWords[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
 
 // Red text for a field that holds no number, as the setup dialog marks its fields. A sound one
