@@ -13,7 +13,7 @@ pkgs=(
   xvfb x11-utils x11-apps xdotool faketime trayer imagemagick
   fonts-dejavu-core
   qt6-wayland weston dbus python3-dbus iproute2
-  sway waybar haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
+  sway waybar grim haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
   desktop-file-utils appstream groff-base man-db bash-completion dpkg-dev file lintian
   ccache
 )

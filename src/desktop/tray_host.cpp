@@ -53,6 +53,8 @@ TrayHostWatch::TrayHostWatch(QObject *parent)
             bus.connect(kWatcherService, kWatcherPath, kWatcherInterface, QLatin1String(signal), this,
                         SLOT(askStatusNotifierWatcher()));
         askStatusNotifierWatcher();
+    } else {
+        m_settled = true; // no session bus: no StatusNotifierItem host to wait for
     }
     if (QGuiApplication::platformName() == u"xcb") {
         m_xembedPoll.setInterval(kXembedPollMs);
@@ -86,7 +88,10 @@ void TrayHostWatch::onWatcherAnswer(QDBusPendingCallWatcher *call)
     m_asking = false;
     const QDBusPendingReply<QDBusVariant> reply = *call;
     const bool host = !reply.isError() && reply.value().variant().toBool();
-    setState(host, m_xembed);
+    const bool first = !m_settled;
+    m_settled = true;
+    if (!setState(host, m_xembed) && first)
+        emit changed();
     if (m_askAgain) {
         m_askAgain = false;
         askStatusNotifierWatcher();
@@ -113,13 +118,15 @@ void TrayHostWatch::lookForXembedTray()
     setState(m_statusNotifier, present);
 }
 
-void TrayHostWatch::setState(bool statusNotifier, bool xembed)
+// Says changed() when the state did change; returns whether it did.
+bool TrayHostWatch::setState(bool statusNotifier, bool xembed)
 {
     if (statusNotifier == m_statusNotifier && xembed == m_xembed)
-        return;
+        return false;
     m_statusNotifier = statusNotifier;
     m_xembed = xembed;
     emit changed();
+    return true;
 }
 
 } // namespace linjemon

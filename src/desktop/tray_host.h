@@ -23,9 +23,12 @@ public:
     bool statusNotifierHost() const { return m_statusNotifier; }
     bool xembedTray() const { return m_xembed; }
     bool any() const { return m_statusNotifier || m_xembed; }
+    // The desktop has answered whether there is a host: until then any() is false for want of
+    // an answer, not because there is none.
+    bool settled() const { return m_settled; }
 
 signals:
-    // any(), statusNotifierHost() or xembedTray() changed.
+    // any(), statusNotifierHost() or xembedTray() changed, or the first answer came.
     void changed();
 
 private slots:
@@ -34,7 +37,7 @@ private slots:
 private:
     void onWatcherAnswer(QDBusPendingCallWatcher *call);
     void lookForXembedTray();
-    void setState(bool statusNotifier, bool xembed);
+    bool setState(bool statusNotifier, bool xembed);
 
     QDBusServiceWatcher *m_serviceWatch = nullptr;
     QTimer m_xembedPoll;
@@ -42,6 +45,7 @@ private:
     bool m_xembed = false;
     bool m_asking = false;
     bool m_askAgain = false;
+    bool m_settled = false;
     uint32_t m_trayAtom = 0; // the X11 tray selection's atom, once known
 };
 

@@ -9,14 +9,23 @@
 
 namespace linjemon {
 
+namespace {
+
+// How long a host that came after the program is given to finish starting before the icon is
+// registered with it: long past the few milliseconds a host takes, and too short to be seen.
+constexpr int kHostSettleMs = 500;
+
+} // namespace
+
 QtTrayIcon::QtTrayIcon(QObject *parent)
     : TrayIcon(parent)
     , m_hosts(new TrayHostWatch(this))
 {
+    m_hostSettle.setSingleShot(true);
+    m_hostSettle.setInterval(kHostSettleMs);
+    connect(&m_hostSettle, &QTimer::timeout, this, &QtTrayIcon::onHostSettled);
     connect(m_hosts, &TrayHostWatch::changed, this, &QtTrayIcon::onHostsChanged);
-    m_available = m_hosts->any();
-    if (m_available)
-        makeIcon();
+    onHostsChanged();
 }
 
 QtTrayIcon::~QtTrayIcon() = default;
@@ -42,11 +51,33 @@ void QtTrayIcon::makeIcon()
 // docks it again, a StatusNotifierItem watcher that starts again is told of it again).
 void QtTrayIcon::onHostsChanged()
 {
-    const bool available = m_hosts->any();
-    if (available && !m_icon)
-        makeIcon();
-    if (available == m_available)
+    if (!m_hosts->settled())
         return;
+    if (!m_hosts->any()) {
+        m_hostSettle.stop();
+        setAvailable(false);
+    } else if (m_icon || !m_known) {
+        onHostSettled(); // the icon is there already, or the host was there before the program
+    } else if (!m_hostSettle.isActive()) {
+        m_hostSettle.start();
+    }
+}
+
+void QtTrayIcon::onHostSettled()
+{
+    if (!m_hosts->any())
+        return;
+    if (!m_icon)
+        makeIcon();
+    setAvailable(true);
+}
+
+// The first answer is told even when it is "none": isAvailable() was false only for want of it.
+void QtTrayIcon::setAvailable(bool available)
+{
+    if (m_known && available == m_available)
+        return;
+    m_known = true;
     m_available = available;
     emit availabilityChanged(available);
 }

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -19,6 +20,9 @@ public:
     ~TrayIcon() override = default;
 
     virtual bool isAvailable() const = 0; // a tray host is running
+    // Whether the desktop has answered yet if there is a tray host; until then isAvailable() is
+    // false for want of an answer, and availabilityChanged() brings the answer either way.
+    virtual bool isKnown() const { return true; }
     virtual void setIcon(const QIcon &icon) = 0;
     virtual void setToolTip(const QString &text) = 0;
     // The menu shown at the mouse position on a right click.
@@ -31,7 +35,7 @@ public:
 signals:
     void clicked();
     void doubleClicked();
-    // A tray host came or went: isAvailable() changed.
+    // A tray host came or went (isAvailable() changed), or the first answer came (isKnown()).
     void availabilityChanged(bool available);
 };
 
@@ -43,12 +47,17 @@ class TrayHostWatch;
 // tray icon is made. So the QSystemTrayIcon is made only once a host is there: until then the
 // picture, tooltip and menu are kept, and a host that comes later (a bar started after the
 // program) gets the icon. A host that restarts gets it again from Qt itself.
+//
+// A host that has just registered with the StatusNotifierWatcher is still setting itself up, and
+// some (gtk-sni-tray) show an item registered in that moment twice. So a host that comes after
+// the program gets the icon a short while after it came; a host already there gets it at once.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
     explicit QtTrayIcon(QObject *parent = nullptr);
     ~QtTrayIcon() override;
     bool isAvailable() const override;
+    bool isKnown() const override { return m_known; }
     void setIcon(const QIcon &icon) override;
     void setToolTip(const QString &text) override;
     void setContextMenu(QMenu *menu) override;
@@ -58,15 +67,19 @@ public:
 
 private:
     void onHostsChanged();
+    void onHostSettled();
     void makeIcon();
+    void setAvailable(bool available);
 
     TrayHostWatch *m_hosts;
+    QTimer m_hostSettle; // a host that came later, until it has had its moment to start
     QSystemTrayIcon *m_icon = nullptr;
     QIcon m_picture;
     QString m_toolTip;
     QMenu *m_menu = nullptr;
     bool m_shown = false;
     bool m_available = false;
+    bool m_known = false;
 };
 
 // The program's own pictures: frame 0 is the idle icon, 1..13 the animation frames

@@ -117,6 +117,27 @@ line_count() { lines "$1" | wc -l; }
 has_lines() { [ "$(line_count "$1")" -ge "$2" ]; } # file, at least n lines
 crlf() { printf '%s\r\n' "$@"; }
 
+# --- Runs in a row --------------------------------------------------------------------------
+
+# For a race that shows in some runs only: runs this script again for each case given, E2E_RUNS
+# times in a row (default 2), each run with a work folder, display, bus and hosts of its own and
+# its case in E2E_CASE. Ends the script: 0 when every run passed, 77 when they skipped.
+runs_in_a_row() { # case...
+    local run c status bad=0 skipped=0
+    for run in $(seq "${E2E_RUNS:-2}"); do
+        for c in "$@"; do
+            E2E_CASE=$c bash "$0" "$BIN" 2>&1 | sed "s/^/[$c, run $run] /"
+            status=${PIPESTATUS[0]}
+            [ "$status" -eq 77 ] && skipped=1
+            [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && bad=$((bad + 1))
+        done
+    done
+    [ "$bad" -eq 0 ] && [ "$skipped" -eq 1 ] && exit 77
+    echo "$(($# * ${E2E_RUNS:-2} - bad)) passed, $bad failed"
+    [ "$bad" -eq 0 ]
+    exit $?
+}
+
 # --- Work folder ---------------------------------------------------------------------------
 
 e2e_cleanup() {
@@ -389,6 +410,12 @@ sni_items() {
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
         string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p'
 }
+# A StatusNotifierItem host has registered with the watcher.
+sni_host_registered() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
+}
 # The process that owns a bus name.
 bus_name_pid() { # name
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
@@ -420,6 +447,34 @@ use_sni_host_x11() {
     gtk-sni-tray-standalone --top >"$WORK/sni-tray.log" 2>&1 &
     track $!
 }
+
+# --- Pictures of a bar ----------------------------------------------------------------------
+
+# How many icons a picture of a bar (a binary PPM on stdin) shows: the runs of columns with a
+# pixel unlike its row's background (the row's most common colour). For a bar that holds only
+# the program's item, each run is one icon of the program.
+bar_icons() {
+    python3 -c '
+import collections, re, sys
+data = sys.stdin.buffer.read()
+fields, pos = [], 0
+while len(fields) < 4:
+    m = re.compile(rb"(?:\s|#[^\n]*\n)*(\S+)").match(data, pos)
+    fields.append(m.group(1))
+    pos = m.end()
+w, h = int(fields[1]), int(fields[2])
+px = data[pos + 1:]
+marked = [False] * w
+for y in range(h):
+    row = [px[3 * (y * w + x):3 * (y * w + x) + 3] for x in range(w)]
+    bg = collections.Counter(row).most_common(1)[0][0]
+    for x, p in enumerate(row):
+        if sum(abs(a - b) for a, b in zip(p, bg)) > 60:
+            marked[x] = True
+print(sum(1 for x in range(w) if marked[x] and (x == 0 or not marked[x - 1])))'
+}
+# The icons in the top 30 rows of the X screen (gtk-sni-tray-standalone --top).
+x11_bar_icons() { import -silent -window root -crop 1024x30+0+0 +repage ppm:- 2>/dev/null | bar_icons; }
 
 # --- A headless sway -----------------------------------------------------------------------
 
@@ -457,6 +512,12 @@ use_sway() {
         tail -n 20 "$WORK/sway.log"
         skip "sway does not run here"
     fi
+}
+# The icons in the top 30 rows of sway's output (waybar at the top), as grim takes them.
+sway_bar_icons() {
+    local display
+    display=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* 2>/dev/null | grep -v '\.lock$' | head -n1)")
+    "${RUNAS[@]}" env WAYLAND_DISPLAY="$display" grim -g "0,0 1024x30" -t ppm - 2>/dev/null | bar_icons
 }
 sway_socket() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n1; }
 swaymsg_() { "${RUNAS[@]}" env SWAYSOCK="$(sway_socket)" swaymsg "$@"; }

@@ -5,6 +5,7 @@
 #include "texts/messages.h"
 #include "gui/widgets/widget_helpers.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,15 +24,17 @@ namespace linjemon {
 
 namespace {
 
-const char *const kBadProperty = "linjemonBad";
 const BudgetWord kTrackWords[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
 
-// Red text for a field that holds no number, as the setup dialog marks its fields.
+// Red text for a field that holds no number, as the setup dialog marks its fields. A sound one
+// keeps the desktop's text colour: the fields are checked from the start, and black text on a
+// dark theme would not be read.
 void markField(QWidget *field, bool bad)
 {
     QPalette p = field->palette();
-    p.setColor(QPalette::Active, QPalette::Text, bad ? Qt::red : Qt::black);
-    p.setColor(QPalette::Inactive, QPalette::Text, bad ? Qt::red : Qt::black);
+    const QPalette plain = QApplication::palette(field);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, bad ? QColor(Qt::red) : plain.color(group, QPalette::Text));
     field->setPalette(p);
     field->setProperty(kBadProperty, bad);
 }
@@ -43,6 +46,35 @@ bool isBadBudget(const QString &text)
     return !t.isEmpty() && (IsBadNumber(t) || !BudgetAmount(t));
 }
 
+// Marks the field when its text is no budget; true when it is bad.
+bool checkField(QLineEdit *field)
+{
+    const bool bad = isBadBudget(field->text());
+    markField(field, bad);
+    return bad;
+}
+
+// A budget field of any row: its figure on the right, and red from the moment its text is no
+// budget, typed or set, so that the user sees it before saving.
+void watchField(QLineEdit *field)
+{
+    field->setAlignment(Qt::AlignRight);
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] { checkField(field); });
+    checkField(field);
+}
+
+// Every row's field is as wide as the longest budget typed, so that the fields and their units
+// stand in line.
+void fitField(QLineEdit *field)
+{
+    // The text margins of a line edit: its frame and 2 px each side.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const QString longest = QStringLiteral("999999,99");
+    field->setFixedWidth(std::max(field->fontMetrics().horizontalAdvance(longest),
+                                  field->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, longest).width())
+                         + 2 * frame + 4 + 2);
+}
+
 } // namespace
 
 QString BudgetUnitText(BudgetTrack track, int language)
@@ -50,13 +82,12 @@ QString BudgetUnitText(BudgetTrack track, int language)
     return BudgetWordText(language, track == BudgetTrack::Time ? BudgetWord::TimeUnit : BudgetWord::AmountUnit);
 }
 
-void MarkBudgetField(QWidget *field, bool bad) { markField(field, bad); }
-bool IsBadBudgetText(const QString &text) { return isBadBudget(text); }
-
 void BudgetWindow::showDataBudget(std::function<DataBudget()> figures)
 {
     auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(layout())->itemAt(1)->layout());
     m_dataRow = new DataBudgetRow(this, grid, kBudgetTrackCount + 1, m_dataDir, m_language, std::move(figures));
+    watchField(m_dataRow->field());
+    fitField(m_dataRow->field());
 }
 
 bool BudgetWindow::IsMarkedBad(const QWidget *field) { return field->property(kBadProperty).toBool(); }
@@ -93,7 +124,7 @@ void BudgetWindow::build()
         const QString n = QString::number(i + 1);
         m_trackNames[i] = MakeLabel(this, QStringLiteral("sporNavn") + n, QString());
         m_budgetFields[i] = MakeNamed<QLineEdit>(this, QStringLiteral("budsjettFelt") + n);
-        m_budgetFields[i]->setAlignment(Qt::AlignRight);
+        watchField(m_budgetFields[i]);
         m_units[i] = MakeLabel(this, QStringLiteral("enhet") + n, QString());
         m_used[i] = MakeLabel(this, QStringLiteral("brukt") + n, QString());
         m_percents[i] = MakeLabel(this, QStringLiteral("prosent") + n, QString());
@@ -116,7 +147,6 @@ void BudgetWindow::build()
         grid->addWidget(m_bars[i], row, 4);
         grid->addWidget(m_projections[i], row, 5);
         grid->addWidget(m_runsOut[i], row, 6);
-        connect(m_budgetFields[i], &QLineEdit::textEdited, this, [this, i] { markField(m_budgetFields[i], false); });
     }
     grid->setHorizontalSpacing(14);
     m_note = MakeNote(this, QStringLiteral("Merknad"), QString());
@@ -142,8 +172,7 @@ void BudgetWindow::build()
 
 void BudgetWindow::sizeColumns()
 {
-    // The widest figures: a budget as typed, time and amounts as shown, a percentage.
-    const QString longestBudget = QStringLiteral("999999,99");
+    // The widest figures: time and amounts as shown, a percentage.
     const QStringList figures {BudgetValueText(BudgetTrack::Time, 9999 * 3600.0 + 59 * 60 + 59),
                                BudgetValueText(BudgetTrack::Phone, 999999.99)};
     QStringList percents {QStringLiteral("999 %")};
@@ -161,10 +190,7 @@ void BudgetWindow::sizeColumns()
         return width;
     };
     for (int i = 0; i < kBudgetTrackCount; ++i) {
-        QLineEdit *field = m_budgetFields[i];
-        // The text margins of a line edit: its frame and 2 px each side.
-        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-        field->setFixedWidth(widest(field, {longestBudget}) + 2 * frame + 4 + 2);
+        fitField(m_budgetFields[i]);
         for (QLabel *l : {m_used[i], m_projections[i]})
             l->setMinimumWidth(widest(l, figures));
         m_percents[i]->setMinimumWidth(widest(m_percents[i], percents));
@@ -177,7 +203,7 @@ bool BudgetWindow::hasUnsavedEdits() const
     for (int i = 0; i < kBudgetTrackCount; ++i)
         if (m_budgetFields[i]->text().trimmed() != m_stored[i].trimmed())
             return true;
-    return false;
+    return m_dataRow && m_dataRow->edited();
 }
 
 void BudgetWindow::done(int result)
@@ -255,32 +281,34 @@ void BudgetWindow::refresh()
 
 bool BudgetWindow::save()
 {
-    std::array<QString, kBudgetTrackCount> texts;
+    QList<QLineEdit *> fields(m_budgetFields.begin(), m_budgetFields.end());
+    if (m_dataRow)
+        fields << m_dataRow->field();
     QLineEdit *firstBad = nullptr;
-    for (int i = 0; i < kBudgetTrackCount; ++i) {
-        texts[i] = m_budgetFields[i]->text().trimmed();
-        const bool bad = isBadBudget(texts[i]);
-        markField(m_budgetFields[i], bad);
-        if (bad && !firstBad)
-            firstBad = m_budgetFields[i];
-    }
-    if (m_dataRow && m_dataRow->check() && !firstBad)
-        firstBad = m_dataRow->field();
+    for (QLineEdit *field : fields)
+        if (checkField(field) && !firstBad)
+            firstBad = field;
     if (firstBad) {
         firstBad->setFocus();
         if (m_warn)
             m_warn(windowTitle(), BudgetWordText(m_language, BudgetWord::BadNumber));
         return false;
     }
+    std::array<QString, kBudgetTrackCount> texts;
+    for (int i = 0; i < kBudgetTrackCount; ++i)
+        texts[i] = m_budgetFields[i]->text().trimmed();
     WriteResult saved = StoreBudgetTexts(m_dataDir, texts);
-    if (saved.ok && m_dataRow)
-        saved = m_dataRow->store();
+    if (saved.ok) {
+        // Stored now, whether or not the data budget's own write below succeeds.
+        m_stored = texts;
+        if (m_dataRow)
+            saved = m_dataRow->store();
+    }
     if (!saved.ok) {
         if (m_warn)
             m_warn(windowTitle(), saved.error);
         return false;
     }
-    m_stored = texts;
     refresh();
     return true;
 }

@@ -29,8 +29,8 @@ public:
     BudgetWindow(const QString &dataDir, int language, std::function<BudgetFigures()> figures,
                  QWidget *parent = nullptr);
 
-    // Checks the three fields (a bad one turns red and is told through the warning) and stores
-    // them in lm.ini; true when stored. The "Lagre" button.
+    // Checks every field (each is red while it holds no budget; a bad one is told through the
+    // warning) and stores them in lm.ini; true when stored. The "Lagre" button.
     bool save();
     // Adds the data budget's row; `figures` is asked as the other figures are.
     void showDataBudget(std::function<DataBudget()> figures);
@@ -86,10 +86,5 @@ private:
 // The text of a budget field: "budget" column title and unit, as the window shows them, for the
 // track's kind (hours or kroner).
 QString BudgetUnitText(BudgetTrack track, int language);
-
-// A budget field's mark (red text) for holding no number, and the check of its text: empty (no
-// budget) or a number above 0.
-void MarkBudgetField(QWidget *field, bool bad);
-bool IsBadBudgetText(const QString &text);
 
 } // namespace linjemon

@@ -1,6 +1,5 @@
 #include "gui/budget/data_budget_row.h"
 
-#include "gui/budget/budget_window.h"
 #include "texts/messages.h"
 #include "gui/widgets/widget_helpers.h"
 
@@ -24,9 +23,8 @@ DataBudgetRow::DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const 
 {
     const QString n = QString::number(row);
     m_field = MakeNamed<QLineEdit>(window, QStringLiteral("budsjettFelt") + n);
-    m_field->setMaximumWidth(80);
-    m_field->setAlignment(Qt::AlignRight);
-    m_field->setText(ReadDataBudgetText(dataDir));
+    m_stored = ReadDataBudgetText(dataDir);
+    m_field->setText(m_stored);
     m_used = MakeLabel(window, QStringLiteral("brukt") + n, QString());
     m_percent = MakeLabel(window, QStringLiteral("prosent") + n, QString());
     m_bar = MakeNamed<QProgressBar>(window, QStringLiteral("stolpe") + n);
@@ -47,18 +45,19 @@ DataBudgetRow::DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const 
     grid->addWidget(m_bar, row, 4);
     grid->addWidget(m_projected, row, 5);
     grid->addWidget(m_runsOut, row, 6);
-    connect(m_field, &QLineEdit::textEdited, this, [this] { MarkBudgetField(m_field, false); });
     refresh();
 }
 
-bool DataBudgetRow::check()
-{
-    const bool bad = IsBadBudgetText(m_field->text());
-    MarkBudgetField(m_field, bad);
-    return bad;
-}
+bool DataBudgetRow::edited() const { return m_field->text().trimmed() != m_stored.trimmed(); }
 
-WriteResult DataBudgetRow::store() { return StoreDataBudgetText(m_dataDir, m_field->text().trimmed()); }
+WriteResult DataBudgetRow::store()
+{
+    const QString text = m_field->text().trimmed();
+    WriteResult saved = StoreDataBudgetText(m_dataDir, text);
+    if (saved.ok)
+        m_stored = text;
+    return saved;
+}
 
 void DataBudgetRow::refresh()
 {

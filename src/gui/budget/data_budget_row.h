@@ -19,13 +19,14 @@ namespace linjemon {
 class DataBudgetRow : public QObject {
     Q_OBJECT
 public:
-    // Adds the row's widgets to `grid` at `row`; the field shows the stored budget.
+    // Adds the row's widgets to `grid` at `row`; the field shows the stored budget. The window
+    // checks, marks and sizes the field as it does its other budget fields.
     DataBudgetRow(QDialog *window, QGridLayout *grid, int row, const QString &dataDir, int language,
                   std::function<DataBudget()> figures);
 
     QLineEdit *field() const { return m_field; }
-    // Marks the field when it holds no budget; true when it is bad.
-    bool check();
+    // Whether the field holds something else than what is stored.
+    bool edited() const;
     // Stores the field's budget in lm.ini.
     [[nodiscard]] WriteResult store();
     // Shows the figures anew.
@@ -33,6 +34,7 @@ public:
 
 private:
     QString m_dataDir;
+    QString m_stored; // the budget text as lm.ini holds it
     int m_language;
     std::function<DataBudget()> m_figures;
     QLineEdit *m_field;

@@ -1,5 +1,6 @@
 // The reports window as built: its frame, the week and half-year tables, the trend graphs and
 // the column of buttons beside each.
+// The plans they are built from are in reports_window_plans.cpp.
 #include "gui/reports/reports_window.h"
 
 #include "texts/messages.h"
@@ -10,6 +11,7 @@
 #include "gui/reports/compare_tab.h"
 #include "chart/report_graphs.h"
 #include "gui/widgets/widget_helpers.h"
+#include "gui/reports/reports_window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +50,6 @@ constexpr int kCellHeight = 21;
 constexpr int kTableTop = 34;
 
 const QColor kNavy(0, 0, 128);
-const QColor kGray(128, 128, 128);
 
 QFont headlineFont()
 {
@@ -200,29 +201,7 @@ QMenu *zoomMenu(QWidget *panel, const char *name, const QList<std::pair<const ch
     return menu;
 }
 
-// A name with that many spaces in front of it, for the labels under the graphs.
-QString spaced(const QList<std::pair<int, const char16_t *>> &names)
-{
-    QString s;
-    for (const auto &[spaces, name] : names)
-        s += QString(spaces, u' ') + QString::fromUtf16(name);
-    return s;
-}
-
 // ---- the parts that the tabs share
-
-struct ButtonText {
-    const char *name;
-    QString text;
-    QString hint;
-};
-
-// The column of buttons at the left of every tab: the measure, the period and the user.
-struct ColumnPlan {
-    std::array<const char *, 3> measures; // time, telephone cost, internet cost
-    std::array<ButtonText, 3> steps;      // back to the present period, the previous one, the next one
-    const char *users;
-};
 
 // The handlers of a column: a measure button, a period step (0 the present period, -1 the
 // previous one, +1 the next one) and the user list.
@@ -258,33 +237,6 @@ void connectColumn(QObject *receiver, const ButtonColumn &c, const ColumnHandler
         QObject::connect(c.steps[i], &QPushButton::clicked, receiver, [h, step = steps[i]] { h.step(step); });
     QObject::connect(c.users, &QComboBox::activated, receiver, [h] { h.users(); });
 }
-
-// What differs between the week tab and the half-year tab: the rows of the table and the
-// names of the controls.
-struct TableTabPlan {
-    ColumnPlan column;
-    const char *panel = nullptr; // the table, over the graph
-    bool panelHidden = false;    // hidden until the first figures are in
-    const char *headline = nullptr;
-    std::array<const char *, 2> toggles {}; // table, graph
-    QStringList rowTitles;
-    QStringList rowHeads; // the names of the row titles; a sum row follows them
-    const char *sumRowHead = nullptr;
-    const char *bandHeadPrefix = nullptr;
-    const char *sumColumnHead = nullptr;
-    const char *cellPrefix = nullptr; // cells are named prefix, band 1..5, row a..
-    std::optional<ButtonText> halfSwitch;
-    const char *graphFrame = nullptr;
-    const char *graphHeadline = nullptr;
-    const char *chart = nullptr;
-    ReportGraph graph = ReportGraph::Week;
-    QList<std::pair<const char *, QString>> underPlot; // the labels that name the bars
-    const char *legend = nullptr;
-    std::array<const char *, 4> swatches {};
-    const char *legendLabelPrefix = nullptr;
-    const char *menu = nullptr;
-    std::array<const char *, 2> menuItems {};
-};
 
 // The table: a title per row and per band, a sum row and a sum column, and the cells.
 void buildTable(const TableTabPlan &plan, PeriodTableTab &t)
@@ -379,29 +331,6 @@ PeriodTableTab buildTableTab(QWidget *host, QObject *owner, int language, const 
 
 } // namespace
 
-QString WeekDaysLabelText(int code)
-{
-    if (code == 2)
-        return spaced({{2, u"Måndag"}, {6, u"Tisdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lördag"}, {6, u"Söndag"}});
-    return spaced({{2, u"Mandag"}, {6, u"Tirsdag"}, {5, u"Onsdag"}, {4, u"Torsdag"}, {5, u"Fredag"}, {6, u"Lørdag"}, {6, u"Søndag"}});
-}
-
-QString HalfYearMonthsLabelText(int code, int half)
-{
-    if (half == 2) {
-        if (code == 2)
-            return spaced({{7, u"Juli"}, {12, u"Augusti"}, {5, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
-        if (code == 3)
-            return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"December"}});
-        return spaced({{7, u"Juli"}, {12, u"August"}, {6, u"September"}, {5, u"Oktober"}, {5, u"November"}, {4, u"Desember"}});
-    }
-    if (code == 2)
-        return spaced({{4, u"Januari"}, {8, u"Februari"}, {10, u"Mars"}, {12, u"April"}, {14, u"Maj"}, {13, u"Juni"}});
-    if (code == 3)
-        return spaced({{4, u"Januar"}, {9, u"Februar"}, {11, u"Marts"}, {11, u"April"}, {14, u"Maj"}, {13, u"Juni"}});
-    return spaced({{4, u"Januar"}, {9, u"Februar"}, {11, u"Mars"}, {12, u"April"}, {14, u"Mai"}, {13, u"Juni"}});
-}
-
 // ---------------------------------------------------------------------------------------------
 // Building the form
 
@@ -465,75 +394,6 @@ void ReportsWindow::buildFrame()
     connect(m_openingTimer, &QTimer::timeout, this, &ReportsWindow::computeFirstFigures);
 }
 
-namespace {
-
-// The week and half-year tabs in their first language.
-TableTabPlan weekTabPlan()
-{
-    TableTabPlan s;
-    s.column = {{"ukeTid", "ukePris", "ukeISP"},
-                {{{"resetUke", QStringLiteral("Denne uke"), QStringLiteral("Gå tilbake til inneværende uke")},
-                  {"ukeOpp", QStringLiteral("Forrige uke"), QStringLiteral("Gå en uke tilbake")},
-                  {"ukeNed", QStringLiteral("Neste uke"), QStringLiteral("Gå en uke frem")}}},
-                "uBruker"};
-    s.panel = "Panel4";
-    s.panelHidden = true;
-    s.headline = "PeriodeLabel";
-    s.toggles = {"ukeTabKnapp", "ukeGrafKnapp"};
-    s.rowTitles = WeekRowTitles(1);
-    s.rowHeads = {"pandag1", "panDag2", "pandag3", "pandag4", "pandag5", "pandag6", "pandag7"};
-    s.sumRowHead = "Panel14";
-    s.bandHeadPrefix = "uh";
-    s.sumColumnHead = "Panel19";
-    s.cellPrefix = "u";
-    s.graphFrame = "ukeGraf";
-    s.graphHeadline = "PeriodeLabelGraf";
-    s.chart = "ukeGrafikk";
-    s.graph = ReportGraph::Week;
-    s.underPlot = {{"label7", WeekDaysLabelText(1)}};
-    s.legend = "Panel50";
-    s.swatches = {"ugF1", "ugf2", "ugF3", "ugF4"};
-    s.legendLabelPrefix = "ugL";
-    s.menu = "Pop1";
-    s.menuItems = {"m1_1", "m1_2"};
-    return s;
-}
-
-TableTabPlan halfYearTabPlan()
-{
-    TableTabPlan s;
-    s.column = {{"mndTid", "mndPris", "mndISP"},
-                {{{"resetMND", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
-                  {"mndOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
-                  {"mndNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
-                "mBruker"};
-    s.panel = "Panel16";
-    s.panelHidden = false;
-    s.headline = "MNDLabel";
-    s.toggles = {"mndTabKnapp", "mndGrafKnapp"};
-    s.rowTitles = HalfYearRowTitles(1, 1);
-    s.rowHeads = {"mm1", "mm2", "mm3", "mm4", "mm5", "mm6"};
-    s.sumRowHead = "Panel49";
-    s.bandHeadPrefix = "mh";
-    s.sumColumnHead = "Panel55";
-    s.cellPrefix = "m";
-    s.halfSwitch = ButtonText {"SkiftHalv", QStringLiteral("Vis andre halvår"),
-                               QStringLiteral("Bytt mellom første og andre halvår")};
-    s.graphFrame = "mndGraf";
-    s.graphHeadline = "MNDLabelGraf";
-    s.chart = "MNDGrafikk";
-    s.graph = ReportGraph::HalfYear;
-    s.underPlot = {{"halv1Label", HalfYearMonthsLabelText(1, 1)}, {"halv2Label", HalfYearMonthsLabelText(1, 2)}};
-    s.legend = "Panel57";
-    s.swatches = {"mgF1", "mgF2", "mgF3", "mgF4"};
-    s.legendLabelPrefix = "mgL";
-    s.menu = "pop2";
-    s.menuItems = {"m2_1", "m2_2"};
-    return s;
-}
-
-} // namespace
-
 void ReportsWindow::buildWeekTab()
 {
     m_weekCover = MakeLabel(m_weekPage, QStringLiteral("Panel2"),
@@ -567,25 +427,6 @@ void ReportsWindow::buildYearTab()
     connect(m_halfYear.actions[1], &QAction::triggered, this, &ReportsWindow::halfYearZoomArea);
     connect(m_halfYear.chart, &ChartControl::OnMouseUp, this, [this] { raiseGraphToggles(); });
 }
-
-namespace {
-
-ColumnPlan trendColumnPlan(bool year)
-{
-    if (year)
-        return {{"taTid", "taPris", "taISP"},
-                {{{"resetTa", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
-                  {"taOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
-                  {"taNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
-                "taBruker"};
-    return {{"tmTid", "tmPris", "tmISP"},
-            {{{"resetTM", QStringLiteral("Denne mnd"), QStringLiteral("Gå tilbake til inneværende måned")},
-              {"tmOpp", QStringLiteral("Forrige mnd"), QStringLiteral("Gå en måned tilbake")},
-              {"tmNed", QStringLiteral("Neste mnd"), QStringLiteral("Gå en måned frem")}}},
-            "tmBruker"};
-}
-
-} // namespace
 
 void ReportsWindow::buildTrendTab(bool year)
 {

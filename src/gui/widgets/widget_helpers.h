@@ -32,4 +32,8 @@ QLabel *MakeNote(QWidget *parent, const QString &name, const QString &text, cons
 // A push button showing `text` at `geometry`.
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 
+// The property of a field whose text a check painted red: the setup dialog and the budget
+// window mark their fields with it and find a marked field by it.
+inline const char *const kBadProperty = "linjemonBad";
+
 } // namespace linjemon

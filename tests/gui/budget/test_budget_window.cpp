@@ -40,6 +40,29 @@ BudgetFigures figuresOf(const QString &dataDir)
     return MakeBudgetFigures(BudgetLimitsOf(ReadBudgetTexts(dataDir)), summary, QDate(1996, 9, 10));
 }
 
+// A window of all four rows, each with a budget stored: Tid=5, Telefon=100, Internett=20, Data=5.
+struct FourRows {
+    explicit FourRows(int language = 1)
+    {
+        dir.write(QStringLiteral("lm.ini"), "[BUDSJETT]\r\nTid=5\r\nTelefon=100\r\nInternett=20\r\nData=5\r\n\r\n");
+        form = std::make_unique<BudgetWindow>(dir.path(), language, [this] { return figuresOf(dir.path()); });
+        form->showDataBudget([this] { return ComputeDataBudget(dir.path(), QDate(1996, 9, 10)); });
+    }
+    QLineEdit *field(int row) const { return form->findChild<QLineEdit *>(QStringLiteral("budsjettFelt%1").arg(row)); }
+    // The row's budget as lm.ini holds it.
+    QString stored(int row) const { return row == 4 ? ReadDataBudgetText(dir.path()) : ReadBudgetTexts(dir.path())[row - 1]; }
+    // Replaces the row's text key by key, as the user types.
+    void type(int row, const QString &text) const
+    {
+        field(row)->selectAll();
+        QTest::keyClick(field(row), Qt::Key_Backspace);
+        QTest::keyClicks(field(row), text);
+    }
+
+    TempDataDir dir;
+    std::unique_ptr<BudgetWindow> form;
+};
+
 } // namespace
 
 class TestBudgetWindow : public QObject {
@@ -53,6 +76,12 @@ private slots:
     void fieldsShowTheirLongestTexts();
     void closingWithEditsAsks_data();
     void closingWithEditsAsks();
+    void closingAsksForEachRow_data();
+    void closingAsksForEachRow();
+    void badNumberMarkedAsTyped_data();
+    void badNumberMarkedAsTyped();
+    void fieldsLineUp_data();
+    void fieldsLineUp();
     void compareTabReadsWhenShown();
     void compareListsShowWholeNames_data();
     void compareListsShowWholeNames();
@@ -234,6 +263,93 @@ void TestBudgetWindow::closingWithEditsAsks()
     QCOMPARE(questions, asked ? QStringList {"Budget|Budgeten är ändrad. Vill du spara ändringarna?"} : QStringList());
     QCOMPARE(form.isVisible(), stillOpen);
     QCOMPARE(ReadBudgetTexts(dir.path())[0], stored);
+}
+
+// Every row's edit, the Data row's too, is asked about on closing; Ja stores it, Nei leaves the
+// stored budget.
+void TestBudgetWindow::closingAsksForEachRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("yes");
+    for (int row = 1; row <= 4; ++row)
+        for (bool yes : {true, false})
+            QTest::addRow("row %d, %s", row, yes ? "Ja" : "Nei") << row << yes;
+}
+
+void TestBudgetWindow::closingAsksForEachRow()
+{
+    QFETCH(int, row);
+    QFETCH(bool, yes);
+    FourRows w;
+    const QString before = w.stored(row);
+    int asked = 0;
+    w.form->setAskSave([&](const QString &, const QString &) {
+        ++asked;
+        return yes ? BudgetWindow::CloseAnswer::Save : BudgetWindow::CloseAnswer::Discard;
+    });
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.type(row, QStringLiteral("7,5"));
+    QTest::mouseClick(w.form->findChild<QPushButton *>(QStringLiteral("LukkBtn")), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(!w.form->isVisible());
+    QCOMPARE(w.stored(row), yes ? QStringLiteral("7,5") : before);
+    for (int other = 1; other <= 4; ++other)
+        if (other != row)
+            QVERIFY(w.stored(other) != QStringLiteral("7,5"));
+}
+
+// A field turns red as soon as its text is no budget, and back once it is one, before Lagre.
+void TestBudgetWindow::badNumberMarkedAsTyped_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("Tid, words") << 1 << "abc" << true;
+    QTest::newRow("Tid, decimal comma") << 1 << "12,5" << false;
+    QTest::newRow("Telefon, words") << 2 << "abc" << true;
+    QTest::newRow("Telefon, zero") << 2 << "0" << true;
+    QTest::newRow("Internett, a blank inside") << 3 << "1 2" << true;
+    QTest::newRow("Internett, emptied: no budget") << 3 << "" << false;
+    QTest::newRow("Data, a letter after") << 4 << "7,5x" << true;
+    QTest::newRow("Data, negative") << 4 << "-2" << true;
+    QTest::newRow("Data, decimal comma") << 4 << "7,5" << false;
+}
+
+void TestBudgetWindow::badNumberMarkedAsTyped()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(bool, marked);
+    FourRows w;
+    int warned = 0;
+    w.form->setWarn([&](const QString &, const QString &) { ++warned; });
+    const QString before = w.stored(row);
+    w.type(row, QStringLiteral("mye"));
+    QVERIFY(BudgetWindow::IsMarkedBad(w.field(row)));
+    w.type(row, typed);
+    QCOMPARE(BudgetWindow::IsMarkedBad(w.field(row)), marked);
+    QCOMPARE(w.field(row)->palette().color(QPalette::Text) == Qt::red, marked);
+    QCOMPARE(warned, 0);
+    QCOMPARE(w.stored(row), before);
+}
+
+// The four fields end at one line in every language, so their units stand in line.
+void TestBudgetWindow::fieldsLineUp_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 1; code <= 3; ++code)
+        QTest::addRow("%d", code) << code;
+}
+
+void TestBudgetWindow::fieldsLineUp()
+{
+    QFETCH(int, code);
+    FourRows w(code);
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    for (int row = 2; row <= 4; ++row)
+        QCOMPARE(w.field(row)->geometry().right(), w.field(1)->geometry().right());
 }
 
 void TestBudgetWindow::compareTabReadsWhenShown()
