@@ -1,6 +1,7 @@
 // linjemon: `linjemon report ...` prints reports and `linjemon export ...` the records; without
 // them it starts the tray program where a display may be there, and records headless where none
 // is. It loads no desktop library: the tray program and `report --png` run in linjemon-tray.
+#include "app/start_options.h"
 #include "app/command_program.h"
 #include "cli/export_command.h"
 #include "cli/report_command.h"
@@ -26,6 +27,7 @@ bool drawsGraph(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    linjemon::UseDesktopLanguage();
     if (argc > 1 && std::strcmp(argv[1], "report") == 0) {
         const QByteArray tray = drawsGraph(argc, argv) ? linjemon::TrayProgramFile() : QByteArray();
         if (!tray.isEmpty())

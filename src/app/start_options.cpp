@@ -3,7 +3,10 @@
 #include "app/autostart_command.h"
 #include "cli/command_line.h"
 #include "platform/instance_channel.h"
+#include "storage/settings_schema.h"
+#include "texts/language.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -136,5 +139,7 @@ StartOptions ReadStartOptions(const QStringList &args, bool qtOptionsTaken)
     }
     return start;
 }
+
+void UseDesktopLanguage() { lmini::SetDesktopLanguage(CodeOf(LanguageOfLocale(QLocale::system()))); }
 
 } // namespace linjemon

@@ -24,4 +24,8 @@ struct StartOptions {
 // options off already (or no Qt options apply), and any option left unknown is a fault.
 StartOptions ReadStartOptions(const QStringList &args, bool qtOptionsTaken);
 
+// A data directory whose lm.ini names no language speaks the desktop's (its locale's): both
+// programs call this first.
+void UseDesktopLanguage();
+
 } // namespace linjemon

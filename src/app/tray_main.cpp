@@ -1,5 +1,6 @@
 // linjemon-tray: the tray program, which `linjemon` starts where a display may be there, and
 // `linjemon report ... --png`, which draws with the chart control.
+#include "app/start_options.h"
 #include "app/tray_program.h"
 #include "chart/report_png.h"
 #include "cli/report_command.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    linjemon::UseDesktopLanguage();
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
         return linjemon::RunReportCommand(argc, argv, linjemon::WriteReportPng);
     const int status = linjemon::RunTrayProgram(argc, argv);

@@ -49,7 +49,7 @@ constexpr SettingInfo kTable[] = {
     {S::PhoneDelay, "FORSINKELSE", "Telefon", K::Integer, "", 0},
     {S::NetDelay, "FORSINKELSE", "Internet", K::Integer, "", 0},
     {S::Language, "LAND", "Valg", K::Integer, "", 1},
-    {S::LanguageChoice, "LAND", "Valg", K::Choice, "1", 3},
+    {S::LanguageChoice, "LAND", "Valg", K::Choice, "1", 4},
     {S::PhoneTimeFrom, kPeriode, "Fratid", K::Date, "", 0},
     {S::PhoneTimeTo, kPeriode, "Tiltid", K::Date, "", 0},
     {S::PhoneCostFrom, kPeriode, "Frapris", K::Date, "", 0},
@@ -83,7 +83,20 @@ QString stored(const SettingsFile &ini, const SettingKey &k, const QString &def)
     return ini.IniReadString(k.section(), k.key(), def);
 }
 
-QString tableDefault(const SettingInfo &info) { return QString::fromLatin1(info.def); }
+int &desktopLanguage()
+{
+    static int code = 1;
+    return code;
+}
+
+bool isLanguage(Setting s) { return s == S::Language || s == S::LanguageChoice; }
+
+// A missing LAND/Valg is the desktop's language; every other default is the table's.
+QString tableDefault(const SettingInfo &info)
+{
+    return isLanguage(info.setting) ? QString::number(desktopLanguage()) : QString::fromLatin1(info.def);
+}
+int tableNumber(const SettingInfo &info) { return isLanguage(info.setting) ? desktopLanguage() : info.number; }
 
 QString listSection(TariffList list)
 {
@@ -140,7 +153,7 @@ bool readFlag(const SettingsFile &ini, const SettingKey &k)
 
 int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems)
 {
-    return readInt(ini, k, problems, Info(k.setting).number);
+    return readInt(ini, k, problems, tableNumber(Info(k.setting)));
 }
 
 int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems, int def)
@@ -165,6 +178,8 @@ int readChoice(const SettingsFile &ini, const SettingKey &k)
             return c;
     return 0;
 }
+
+void SetDesktopLanguage(int code) { desktopLanguage() = code; }
 
 // --- writes ---------------------------------------------------------------------------------
 

@@ -14,7 +14,8 @@
 //                WavFil, Visuell, VisuellLengde
 //   BRUKERE      Login ("1" none, "2" login), Antall, 1..Antall
 //   FORSINKELSE  Telefon, Internet             seconds
-//   LAND         Valg                          1 Norwegian, 2 Swedish, 3 Danish
+//   LAND         Valg                          1 Norwegian, 2 Swedish, 3 Danish, 4 English; when
+//                                              missing, the desktop's language (SetDesktopLanguage)
 //   PERIODE      Fratid, Tiltid, Frapris, Tilpris, Fraisp, Tilisp
 //   BUDSJETT     Tid, Telefon, Internett, Data the month's budgets: hours, amounts, GB
 //   TILKOBLING   Grensesnitt1..4, Nettverk1..4, Program1..4, Maalt
@@ -107,8 +108,8 @@ enum class Setting {
     User,              // BRUKERE/<n>, n = 1..Antall
     PhoneDelay,        // FORSINKELSE/Telefon, default 0
     NetDelay,          // FORSINKELSE/Internet, default 0
-    Language,          // LAND/Valg as the Monitor and the reports read it: an integer, default 1
-    LanguageChoice,    // LAND/Valg in the setup dialog: 1..3; "1" when missing
+    Language,          // LAND/Valg as the Monitor and the reports read it: an integer, default the desktop's
+    LanguageChoice,    // LAND/Valg in the setup dialog: 1..4; the desktop's language when missing
     PhoneTimeFrom,     // PERIODE/Fratid; the six PERIODE keys follow in order
     PhoneTimeTo,       // PERIODE/Tiltid
     PhoneCostFrom,     // PERIODE/Frapris
@@ -177,6 +178,11 @@ bool readFlag(const SettingsFile &ini, const SettingKey &k);
 int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems);
 int readInt(const SettingsFile &ini, const SettingKey &k, SettingProblems *problems, int def);
 int readChoice(const SettingsFile &ini, const SettingKey &k);
+
+// The language code a missing LAND/Valg reads as: what the program's start found the desktop to
+// speak (1 Norwegian until it is told), so that a first start speaks the user's language. It is
+// written to lm.ini only when the setup dialog saves.
+void SetDesktopLanguage(int code);
 
 void write(SettingsFile &ini, const SettingKey &k, const QString &value);
 void writeFlag(SettingsFile &ini, const SettingKey &k, bool on);

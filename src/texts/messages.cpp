@@ -66,7 +66,7 @@ int &currentLanguage()
 
 } // namespace
 
-bool IsLanguageCode(int code) { return code >= 1 && code <= 3; }
+bool IsLanguageCode(int code) { return LanguageOfCode(code).has_value(); }
 
 QString InLanguage(int code, QStringView no, QStringView sv, QStringView da)
 {

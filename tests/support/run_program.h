@@ -11,4 +11,5 @@ struct ProgramRun {
     QByteArray err;
 };
 
-ProgramRun RunProgram(const QStringList &args);
+// `env` holds NAME=value pairs set for this run.
+ProgramRun RunProgram(const QStringList &args, const QStringList &env = {});
