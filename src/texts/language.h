@@ -3,6 +3,7 @@
 // come in each language from Qt's translation files (share/translations/words/*.ts, built into
 // the program): `In(language).translate("Context", "English text")`, which Qt's lupdate finds.
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -15,6 +16,9 @@ enum class Language { Norwegian = 1,
                       Swedish = 2,
                       Danish = 3,
                       English = 4 };
+
+// Every language the program speaks, in the order of their codes.
+QList<Language> Languages();
 
 // The language a stored code names; nothing for a code the program does not know.
 std::optional<Language> LanguageOfCode(int code);
