@@ -166,6 +166,159 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option --data-dir needs a directory</source>
+        <translation>option --data-dir needs a directory</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the options cannot be read</source>
+        <translation>the options cannot be read</translation>
+    </message>
+    <message>
+        <source>cannot read the data directory &quot;%1&quot;</source>
+        <translation>cannot read the data directory &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1; the default settings are used</source>
+        <translation>%1; the default settings are used</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+                       [--data-dir DIR] [--help]
+</source>
+        <translation>usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+                       [--data-dir DIR] [--help]
+</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date YYYYMMDD</source>
+        <translation>%1 &quot;%2&quot; is not a date YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>options --csv and --json exclude each other</source>
+        <translation>options --csv and --json exclude each other</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from is after --to</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;</source>
+        <translation>cannot read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]
+                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]
+                       [--csv] [--png FILE] [--help]
+       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]
+       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]
+                       [--user NAME] [--json|--csv]
+       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]
+</source>
+        <translation>usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]
+                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]
+                       [--csv] [--png FILE] [--help]
+       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]
+       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]
+                       [--user NAME] [--json|--csv]
+       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]
+</translation>
+    </message>
+    <message>
+        <source>--png: this program cannot draw pictures (it has no graphics libraries)</source>
+        <translation>--png: this program cannot draw pictures (it has no graphics libraries)</translation>
+    </message>
+    <message>
+        <source>--period summary: the summary has no chosen period for the telephone cost</source>
+        <translation>--period summary: the summary has no chosen period for the telephone cost</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>unknown view &quot;%1&quot;</source>
+        <translation>unknown view &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--measure &quot;%1&quot; is not time, phone or internet</source>
+        <translation>--measure &quot;%1&quot; is not time, phone or internet</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot; is not a date YYYYMMDD</source>
+        <translation>--date &quot;%1&quot; is not a date YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>--half &quot;%1&quot; is not 1 or 2</source>
+        <translation>--half &quot;%1&quot; is not 1 or 2</translation>
+    </message>
+    <message>
+        <source>option --png needs a file name</source>
+        <translation>option --png needs a file name</translation>
+    </message>
+    <message>
+        <source>--period &quot;%1&quot; is not month, year or summary</source>
+        <translation>--period &quot;%1&quot; is not month, year or summary</translation>
+    </message>
+    <message>
+        <source>options --measure and --png are not for the %1 view</source>
+        <translation>options --measure and --png are not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --user is not for the budget view: it counts all users</source>
+        <translation>option --user is not for the budget view: it counts all users</translation>
+    </message>
+    <message>
+        <source>option --period is only for the compare view</source>
+        <translation>option --period is only for the compare view</translation>
+    </message>
+    <message>
+        <source>no view given</source>
+        <translation>no view given</translation>
+    </message>
+    <message>
+        <source>option --measure is not for the %1 view</source>
+        <translation>option --measure is not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --half is only for the halfyear view</source>
+        <translation>option --half is only for the halfyear view</translation>
+    </message>
+    <message>
+        <source>option --png is not for the %1 view</source>
+        <translation>option --png is not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --csv goes with neither --json nor --png</source>
+        <translation>option --csv goes with neither --json nor --png</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot;: its week runs outside the years 0001-9999</source>
+        <translation>--date &quot;%1&quot;: its week runs outside the years 0001-9999</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
