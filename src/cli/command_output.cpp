@@ -66,7 +66,9 @@ QString PadCell(const QString &s, int width, bool left)
 void ReportOutputFailure(const char *who, int error)
 {
     QTextStream(stderr) << who << ": "
-                        << DesktopWords().translate("CommandLine", "cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(error)))
+                        << DesktopWords()
+                               .translate("CommandLine", "cannot write the output: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(error)))
                         << '\n';
 }
 

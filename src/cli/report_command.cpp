@@ -81,7 +81,8 @@ private:
 int ReportCommand::refusal()
 {
     if (m_options.pngFile && !m_pngWriter)
-        return fail(DesktopWords().translate("CommandLine", "--png: this program cannot draw pictures (it has no graphics libraries)"));
+        return fail(DesktopWords().translate("CommandLine", "--png: this program cannot draw pictures (it has no "
+                                                            "graphics libraries)"));
     return -1;
 }
 
@@ -123,7 +124,9 @@ bool ReportCommand::output(QString &out, int &status) const
     case ReportView::Compare: {
         const auto range = ComparePeriodRange(m_options.period.value_or(ComparePeriod::Month), m_options.date, settings.periods);
         if (!range) {
-            status = fail(DesktopWords().translate("CommandLine", "--period summary: the summary has no chosen period for the telephone cost"), 2);
+            status = fail(DesktopWords().translate("CommandLine", "--period summary: the summary has no chosen period "
+                                                                  "for the telephone cost"),
+                          2);
             return false;
         }
         out = writer.compare(CompareTariffs(CompareRequest {dataDir(), *range, m_user}), context);

@@ -317,6 +317,62 @@
         <source>--date &quot;%1&quot;: its week runs outside the years 0001-9999</source>
         <translation>--date &quot;%1&quot;: its week runs outside the years 0001-9999</translation>
     </message>
+    <message>
+        <source>--autostart takes on or off, not &quot;%1&quot;</source>
+        <translation>--autostart takes on or off, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot start at login: %1</source>
+        <translation>cannot start at login: %1</translation>
+    </message>
+    <message>
+        <source>cannot stop starting at login: %1</source>
+        <translation>cannot stop starting at login: %1</translation>
+    </message>
+    <message>
+        <source>linjemon starts at login: %1</source>
+        <translation>linjemon starts at login: %1</translation>
+    </message>
+    <message>
+        <source>linjemon no longer starts at login: %1</source>
+        <translation>linjemon no longer starts at login: %1</translation>
+    </message>
+    <message>
+        <source>usage: linjemon [--help | --version]
+       linjemon [--show summary|reports|budget|setup]
+       linjemon report summary|week|halfyear|month|year [options]
+       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+       linjemon --autostart on|off
+
+Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with
+no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,
+when it names nothing, while an interface of the default route is up. A second start on the
+same data directory shows the running program&apos;s summary, or the window --show names, and exits.
+`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.
+`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.
+</source>
+        <translation>usage: linjemon [--help | --version]
+       linjemon [--show summary|reports|budget|setup]
+       linjemon report summary|week|halfyear|month|year [options]
+       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+       linjemon --autostart on|off
+
+Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with
+no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,
+when it names nothing, while an interface of the default route is up. A second start on the
+same data directory shows the running program&apos;s summary, or the window --show names, and exits.
+`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.
+`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.
+</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--show takes summary, reports, budget or setup, not &quot;%1&quot;</source>
+        <translation>--show takes summary, reports, budget or setup, not &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -577,6 +633,101 @@
     <message>
         <source>Not watched: the list cannot be read</source>
         <translation>Følges ikke: listen kan ikke læses</translation>
+    </message>
+</context>
+<context>
+    <name>Programs</name>
+    <message>
+        <source>no display; Linjemon runs headless on %1 and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default route is up</source>
+        <translation>no display; Linjemon runs headless on %1 and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default route is up</translation>
+    </message>
+    <message>
+        <source>no display; Linjemon runs headless on %1 and records what lm.ini [TILKOBLING] watches</source>
+        <translation>no display; Linjemon runs headless on %1 and records what lm.ini [TILKOBLING] watches</translation>
+    </message>
+    <message>
+        <source>removed %1, left by an interrupted write, from %2</source>
+        <translation>removed %1, left by an interrupted write, from %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two folder names, one of which holds the records</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 record(s) kept in %2 while %3 could not be written are now in the logs</source>
+        <translation>%1 record(s) kept in %2 while %3 could not be written are now in the logs</translation>
+    </message>
+    <message>
+        <source>another Linjemon (process %1 on %2) has locked %3, which this one could not lock at its start; both record there</source>
+        <translation>another Linjemon (process %1 on %2) has locked %3, which this one could not lock at its start; both record there</translation>
+    </message>
+    <message>
+        <source>%1; Linjemon records without the lock</source>
+        <translation>%1; Linjemon records without the lock</translation>
+    </message>
+    <message>
+        <source>created the data directory %1, named by Hovedsti in %2</source>
+        <translation>created the data directory %1, named by Hovedsti in %2</translation>
+    </message>
+    <message>
+        <source>already running on %1 (process %2)</source>
+        <translation>already running on %1 (process %2)</translation>
+    </message>
+    <message>
+        <source>already running on %1</source>
+        <translation>already running on %1</translation>
+    </message>
+    <message>
+        <source>it could not be asked to show its %1 window: %2</source>
+        <translation>it could not be asked to show its %1 window: %2</translation>
+    </message>
+    <message>
+        <source>lm.lock cannot be made</source>
+        <translation>lm.lock cannot be made</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); Linjemon records and writes the logs as soon as it can</source>
+        <translation>%1 cannot be written (%2); Linjemon records and writes the logs as soon as it can</translation>
+    </message>
+    <message>
+        <source>a system tray is there now; the icon is shown</source>
+        <translation>a system tray is there now; the icon is shown</translation>
+    </message>
+    <message>
+        <source>no system tray is available; Linjemon records without an icon</source>
+        <translation>no system tray is available; Linjemon records without an icon</translation>
+    </message>
+    <message>
+        <source>Wayland display without X11; the window titles are not watched, only the interfaces, connections and programs of lm.ini [TILKOBLING]</source>
+        <translation>Wayland display without X11; the window titles are not watched, only the interfaces, connections and programs of lm.ini [TILKOBLING]</translation>
+    </message>
+</context>
+<context>
+    <name>Service</name>
+    <message>
+        <source>there is no system bus</source>
+        <translation>there is no system bus</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not on the system bus</source>
+        <translation>NetworkManager is not on the system bus</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not answer</source>
+        <translation>NetworkManager does not answer</translation>
+    </message>
+    <message>
+        <source>NetworkManager answers in a form Linjemon does not understand</source>
+        <translation>NetworkManager answers in a form Linjemon does not understand</translation>
+    </message>
+    <message>
+        <source>NetworkManager can be watched again</source>
+        <translation>NetworkManager can be watched again</translation>
+    </message>
+    <message>
+        <source>the NetworkManager connections of lm.ini [TILKOBLING] cannot be watched: %1; looking again</source>
+        <translation>the NetworkManager connections of lm.ini [TILKOBLING] cannot be watched: %1; looking again</translation>
     </message>
 </context>
 <context>
