@@ -1,5 +1,6 @@
 #include "app/autostart_command.h"
 
+#include "cli/command_line.h"
 #include "platform/autostart.h"
 
 #include <QTextStream>
@@ -10,17 +11,24 @@ int RunAutostartOption(const QString &value)
 {
     QTextStream err(stderr);
     if (value != u"on" && value != u"off") {
-        err << "linjemon: --autostart takes on or off, not \"" << value << "\"\n";
+        err << "linjemon: " << DesktopWords().translate("CommandLine", "--autostart takes on or off, not \"%1\"").arg(value)
+            << '\n';
         return 2;
     }
     const bool on = value == u"on";
     XdgAutostart autostart;
     if (const QString error = autostart.setOn(on); !error.isEmpty()) {
-        err << "linjemon: " << (on ? "cannot start at login: " : "cannot stop starting at login: ") << error << '\n';
+        err << "linjemon: "
+            << (on ? DesktopWords().translate("CommandLine", "cannot start at login: %1")
+                   : DesktopWords().translate("CommandLine", "cannot stop starting at login: %1"))
+                   .arg(error)
+            << '\n';
         return 1;
     }
-    QTextStream(stdout) << (on ? "linjemon starts at login: " : "linjemon no longer starts at login: ")
-                        << autostart.filePath() << '\n';
+    QTextStream(stdout) << (on ? DesktopWords().translate("CommandLine", "linjemon starts at login: %1")
+                               : DesktopWords().translate("CommandLine", "linjemon no longer starts at login: %1"))
+                               .arg(autostart.filePath())
+                        << '\n';
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/recording_run.h"
 #include "app/start_options.h"
+#include "cli/command_line.h"
 #include "monitor/online_sources.h"
 #include "monitor/settings.h"
 #include "platform/instance_channel.h"
@@ -47,13 +48,14 @@ int runHeadless(int &argc, char *argv[], const QString &dataDir, bool defaultDir
     if (byRoute)
         recording.sources().followDefaultRoute();
     StartRecording(recording.recorder(), err, dataDir);
-    if (byRoute)
-        err << "linjemon: no display; Linjemon runs headless on " << dataDir
-            << " and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default "
-               "route is up\n";
-    else
-        err << "linjemon: no display; Linjemon runs headless on " << dataDir
-            << " and records what lm.ini [TILKOBLING] watches\n";
+    err << "linjemon: "
+        << (byRoute ? DesktopWords().translate("Programs", "no display; Linjemon runs headless on %1 and, as lm.ini "
+                                                           "[TILKOBLING] names nothing to watch, records while an "
+                                                           "interface of the default route is up")
+                    : DesktopWords().translate("Programs", "no display; Linjemon runs headless on %1 and records what "
+                                                           "lm.ini [TILKOBLING] watches"))
+               .arg(dataDir)
+        << '\n';
     err.flush();
     return RunRecording(app, recording.recorder(), locks, dataDir);
 }

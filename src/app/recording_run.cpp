@@ -1,5 +1,6 @@
 #include "app/recording_run.h"
 
+#include "cli/command_line.h"
 #include "monitor/recorder.h"
 #include "platform/instance_channel.h"
 #include "storage/data_dir.h"
@@ -52,7 +53,19 @@ void removeLeftovers(const QString &dataDir)
 {
     for (const QString &dir : QStringList {dataDir} + RescueDirsFor(dataDir))
         for (const QString &name : RemoveLeftoverTempFiles(dir, DataFileNames()))
-            QTextStream(stderr) << "linjemon: removed " << name << ", left by an interrupted write, from " << dir << '\n';
+            QTextStream(stderr) << "linjemon: "
+                                << DesktopWords().translate("Programs", "removed %1, left by an interrupted write, from %2").arg(name, dir)
+                                << '\n';
+}
+
+// The rescue directories as a sentence names them: "a", "a or b", "a or b or c".
+QString eitherOf(const QStringList &dirs)
+{
+    QString text = dirs.value(0);
+    for (qsizetype i = 1; i < dirs.size(); ++i)
+        //: Two folder names, one of which holds the records
+        text = DesktopWords().translate("Programs", "%1 or %2").arg(text, dirs[i]);
+    return text;
 }
 
 // What the start-up could not do, and the records a rescue directory held.
@@ -65,9 +78,11 @@ void reportStartup(QTextStream &err, const StartupReport &report, const Monitor 
     for (const QString &f : report.merge.failures + report.rescue.failures + report.backupFailures)
         err << "linjemon: " << f << '\n';
     if (report.rescue.merged > 0)
-        err << "linjemon: " << report.rescue.merged << " record(s) kept in "
-            << monitor.rescueDirs().join(QStringLiteral(" or ")) << " while " << dataDir
-            << " could not be written are now in the logs\n";
+        err << "linjemon: "
+            << DesktopWords()
+                   .translate("Programs", "%1 record(s) kept in %2 while %3 could not be written are now in the logs")
+                   .arg(QString::number(report.rescue.merged), eitherOf(monitor.rescueDirs()), dataDir)
+            << '\n';
     err.flush();
 }
 
@@ -84,11 +99,17 @@ void retryLock(QTimer &lockRetry, DataDirLocks &locks, const QString &dataDir, Q
         } else if (s == FileLock::State::HeldElsewhere) {
             lockRetry.stop();
             const LockHolder h = locks.dir.holder();
-            QTextStream(stderr) << "linjemon: another Linjemon (process " << h.pid << " on " << h.host << ") has locked "
-                                << dataDir << ", which this one could not lock at its start; both record there\n";
+            QTextStream(stderr) << "linjemon: "
+                                << DesktopWords()
+                                       .translate("Programs", "another Linjemon (process %1 on %2) has locked %3, which this "
+                                                              "one could not lock at its start; both record there")
+                                       .arg(QString::number(h.pid), h.host, dataDir)
+                                << '\n';
         } else if (s == FileLock::State::Refused) {
             lockRetry.stop();
-            QTextStream(stderr) << "linjemon: " << locks.dir.error() << "; Linjemon records without the lock\n";
+            QTextStream(stderr) << "linjemon: "
+                                << DesktopWords().translate("Programs", "%1; Linjemon records without the lock").arg(locks.dir.error())
+                                << '\n';
         }
     });
     lockRetry.start();
@@ -145,7 +166,11 @@ std::optional<DataDirChoice> LocateDataDirTelling(QTextStream &err)
         return std::nullopt;
     }
     if (where.created)
-        err << "linjemon: created the data directory " << where.dir << ", named by Hovedsti in " << UserConfigPath() << '\n';
+        err << "linjemon: "
+            << DesktopWords()
+                   .translate("Programs", "created the data directory %1, named by Hovedsti in %2")
+                   .arg(where.dir, UserConfigPath())
+            << '\n';
     return where;
 }
 
@@ -156,12 +181,16 @@ int HandToRunning(const QString &dataDir, const QString &show, const FileLock &h
     if (HandToRunningProgram(dataDir, window, &why))
         return 0;
     const LockHolder h = held.holder();
-    err << "linjemon: already running on " << dataDir;
-    if (h.pid > 0)
-        err << " (process " << h.pid << ")";
-    err << '\n';
+    err << "linjemon: "
+        << (h.pid > 0 ? DesktopWords()
+                            .translate("Programs", "already running on %1 (process %2)")
+                            .arg(dataDir, QString::number(h.pid))
+                      : DesktopWords().translate("Programs", "already running on %1").arg(dataDir))
+        << '\n';
     if (!why.isEmpty())
-        err << "linjemon: it could not be asked to show its " << window << " window: " << why << '\n';
+        err << "linjemon: "
+            << DesktopWords().translate("Programs", "it could not be asked to show its %1 window: %2").arg(window, why)
+            << '\n';
     return 1;
 }
 
@@ -199,9 +228,13 @@ std::optional<int> TakeLocks(DataDirLocks &locks, const QString &dataDir, QTextS
         const QByteArray dirName = QFile::encodeName(dataDir);
         const QString reason = ::access(dirName.constData(), W_OK) != 0
             ? QString::fromLocal8Bit(std::strerror(errno))
-            : QStringLiteral("lm.lock cannot be made");
-        err << "linjemon: " << dataDir << " cannot be written (" << reason
-            << "); Linjemon records and writes the logs as soon as it can\n";
+            : DesktopWords().translate("Programs", "lm.lock cannot be made");
+        err << "linjemon: "
+            << DesktopWords()
+                   .translate("Programs", "%1 cannot be written (%2); Linjemon records and writes the logs as "
+                                          "soon as it can")
+                   .arg(dataDir, reason)
+            << '\n';
         err.flush();
     }
     return std::nullopt;

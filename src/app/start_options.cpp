@@ -15,18 +15,20 @@ namespace linjemon {
 
 namespace {
 
-const char *const kUsage = "usage: linjemon [--help | --version]\n"
-                           "       linjemon [--show summary|reports|budget|setup]\n"
-                           "       linjemon report summary|week|halfyear|month|year [options]\n"
-                           "       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
-                           "       linjemon --autostart on|off\n"
-                           "\n"
-                           "Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with\n"
-                           "no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,\n"
-                           "when it names nothing, while an interface of the default route is up. A second start on the\n"
-                           "same data directory shows the running program's summary, or the window --show names, and exits.\n"
-                           "`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.\n"
-                           "`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.\n";
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "usage: linjemon [--help | --version]\n"
+    "       linjemon [--show summary|reports|budget|setup]\n"
+    "       linjemon report summary|week|halfyear|month|year [options]\n"
+    "       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
+    "       linjemon --autostart on|off\n"
+    "\n"
+    "Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with\n"
+    "no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,\n"
+    "when it names nothing, while an interface of the default route is up. A second start on the\n"
+    "same data directory shows the running program's summary, or the window --show names, and exits.\n"
+    "`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.\n"
+    "`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.\n");
 
 // The program's own options. Qt's (-platform, -display, -style…) are not among them: the tray
 // program's QApplication takes those off the command line before it is read. They are given
@@ -77,10 +79,8 @@ std::pair<qsizetype, QString> firstAction(const QStringList &args, const ReadCom
 // The answer to --help, --version or --autostart.
 int runAction(const QString &action, const ReadCommandLine &read)
 {
-    if (action == u"--help" || action == u"--h") {
-        QTextStream(stdout) << kUsage;
-        return 0;
-    }
+    if (action == u"--help" || action == u"--h")
+        return PrintUsage(kUsage);
     if (action == u"--version" || action == u"--v") {
         QTextStream(stdout) << "linjemon " << LINJEMON_VERSION << '\n';
         return 0;
@@ -97,11 +97,12 @@ int refuse(const QString &arg)
     if (arg == u"--autostart")
         return RunAutostartOption(QString());
     if (arg == u"--show")
-        return UsageError("linjemon", QStringLiteral("option --show needs a value"), kUsage);
-    QTextStream(stderr) << "linjemon: " << (arg.startsWith(u'-') ? "unknown option" : "unknown command") << " \""
-                        << arg << "\"\n"
-                        << kUsage;
-    return 2;
+        return UsageError("linjemon", DesktopWords().translate("CommandLine", "option %1 needs a value").arg(arg), kUsage);
+    return UsageError("linjemon",
+                      (arg.startsWith(u'-') ? DesktopWords().translate("CommandLine", "unknown option \"%1\"")
+                                            : DesktopWords().translate("CommandLine", "unknown command \"%1\""))
+                          .arg(arg),
+                      kUsage);
 }
 
 } // namespace
@@ -131,7 +132,8 @@ StartOptions ReadStartOptions(const QStringList &args, bool qtOptionsTaken)
             continue;
         if (!IsShowableWindow(value)) {
             start.done = UsageError(
-                "linjemon", QStringLiteral("--show takes summary, reports, budget or setup, not \"%1\"").arg(value),
+                "linjemon",
+                DesktopWords().translate("CommandLine", "--show takes summary, reports, budget or setup, not \"%1\"").arg(value),
                 kUsage);
             return start;
         }

@@ -23,10 +23,8 @@ int Command::run(int argc, char *argv[])
     QStringList args;
     for (int i = 2; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (AsksForHelp(args)) {
-        QTextStream(stdout) << m_usage;
-        return 0;
-    }
+    if (AsksForHelp(args))
+        return PrintUsage(m_usage);
     // Options are checked before any application object exists, so that a bad option says only
     // what is wrong with it.
     if (const QString error = parse(args); !error.isEmpty())
@@ -44,7 +42,7 @@ int Command::run(int argc, char *argv[])
 QString Command::takeDataDir(const QString &value)
 {
     if (value.isEmpty())
-        return QStringLiteral("option --data-dir needs a directory");
+        return DesktopWords().translate("CommandLine", "option --data-dir needs a directory");
     m_dataDir = value;
     m_haveDataDir = true;
     return {};

@@ -11,8 +11,8 @@ namespace linjemon {
 
 class Command {
 public:
-    // `who` begins every line on stderr ("linjemon report"); `usage` is printed for --help and
-    // after a bad option.
+    // `who` begins every line on stderr ("linjemon report"); `usage`, marked
+    // QT_TRANSLATE_NOOP("CommandLine", …), is printed for --help and after a bad option.
     Command(const char *who, const char *usage);
     virtual ~Command();
     Command(const Command &) = delete;

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "storage/settings_schema.h"
+
 #include <QCommandLineParser>
 #include <QHash>
 #include <QTextStream>
@@ -52,7 +54,7 @@ std::pair<QString, QString> valueError(const CommandOptions &known, const QStrin
 {
     std::pair<QString, QString> found;
     const auto unexpected = [&](const QString &name) {
-        found = {QStringLiteral("option %1 takes no value").arg(dashed(name)), name};
+        found = {DesktopWords().translate("CommandLine", "option %1 takes no value").arg(dashed(name)), name};
     };
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -78,7 +80,7 @@ std::pair<QString, QString> valueError(const CommandOptions &known, const QStrin
         const auto &[name, valueAfter] = names.constLast();
         if (known.withValue.contains(name) && !valueAfter) {
             if (i + 1 == args.size())
-                return {QStringLiteral("option %1 needs a value").arg(dashed(name)), name};
+                return {DesktopWords().translate("CommandLine", "option %1 needs a value").arg(dashed(name)), name};
             ++i; // the value
         } else if (known.flags.contains(name) && valueAfter) {
             unexpected(name);
@@ -119,14 +121,16 @@ ReadCommandLine ReadOptions(const CommandOptions &known, const QStringList &args
     if (!parser.unknownOptionNames().isEmpty()) {
         read.faulty = unknownArgument(args, parser.unknownOptionNames().constFirst(), known.singleDashLong);
         const QString name = read.faulty.startsWith(QLatin1String("--")) ? read.faulty.section(u'=', 0, 0) : read.faulty;
-        read.error = QStringLiteral("unknown option \"%1\"").arg(name);
+        read.error = DesktopWords().translate("CommandLine", "unknown option \"%1\"").arg(name);
+        read.unknownOption = true;
     } else if (!parsed) {
         const auto [error, name] = valueError(known, args);
-        read.error = error.isEmpty() ? QStringLiteral("the options cannot be read") : error;
+        read.error = error.isEmpty() ? DesktopWords().translate("CommandLine", "the options cannot be read") : error;
         read.faulty = name.isEmpty() ? QString() : givenArgument(args, name);
     } else if (endsOptions(args, read)) {
         read.faulty = QStringLiteral("--");
-        read.error = QStringLiteral("unknown option \"--\"");
+        read.error = DesktopWords().translate("CommandLine", "unknown option \"%1\"").arg(read.faulty);
+        read.unknownOption = true;
     }
     return read;
 }
@@ -136,10 +140,18 @@ bool AsksForHelp(const QStringList &args)
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
+Words DesktopWords() { return In(lmini::DesktopLanguage()); }
+
+int PrintUsage(const char *usage)
+{
+    QTextStream(stdout) << DesktopWords().translate("CommandLine", usage);
+    return 0;
+}
+
 int UsageError(const char *who, const QString &what, const char *usage)
 {
     QTextStream(stderr) << who << ": " << what << '\n'
-                        << usage;
+                        << DesktopWords().translate("CommandLine", usage);
     return 2;
 }
 

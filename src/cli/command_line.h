@@ -1,6 +1,9 @@
 #pragma once
 // What the command lines of `linjemon`, `linjemon report` and `linjemon export` share: the
-// options read with QCommandLineParser, and a bad one answered with one line and the usage.
+// options read with QCommandLineParser, a bad one answered with one line and the usage, and the
+// language of the programs' own messages.
+
+#include "texts/language.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +27,11 @@ struct ReadCommandLine {
     QList<std::pair<QString, QString>> options;
     QStringList positional;
     // What is wrong, empty when nothing is: "unknown option \"--x\"", "option --date needs a
-    // value", "option --json takes no value". `faulty` is the first argument at fault as given.
+    // value", "option --json takes no value". `faulty` is the first argument at fault as given;
+    // `unknownOption` tells that it names no option.
     QString error;
     QString faulty;
+    bool unknownOption = false;
 };
 
 // Reads `args` (the arguments after the command's own words). A "-" alone is an argument; a
@@ -38,6 +43,14 @@ ReadCommandLine ReadOptions(const CommandOptions &known, const QStringList &args
 // True when `args` ask for the help: "--help" or "-h" anywhere among them.
 bool AsksForHelp(const QStringList &args);
 
+// The words of the programs' own messages on stdout and stderr (the command lines' answers and
+// faults, what the programs say as they start and run): in the desktop's language, as they are
+// said before any lm.ini is read. Scripts read them: each language gives the English text.
+Words DesktopWords();
+
+// The messages below take a usage text marked QT_TRANSLATE_NOOP("CommandLine", …).
+// The usage on stdout, as --help shows it; returns the exit status 0.
+int PrintUsage(const char *usage);
 // A bad option or value: "who: what", then the usage, on stderr; returns the exit status 2.
 int UsageError(const char *who, const QString &what, const char *usage);
 

@@ -1,5 +1,6 @@
 #include "cli/command_output.h"
 
+#include "cli/command_line.h"
 #include "storage/data_dir.h"
 #include "storage/text_file.h"
 
@@ -25,7 +26,8 @@ bool OpenCommandDataDir(QString &dir, bool given, const char *who)
     }
     const QFileInfo info(dir);
     if (!info.isDir() || !info.isReadable() || !QDir(dir).isReadable()) {
-        QTextStream(stderr) << who << ": cannot read the data directory \"" << dir << "\"\n";
+        QTextStream(stderr) << who << ": "
+                            << DesktopWords().translate("CommandLine", "cannot read the data directory \"%1\"").arg(dir) << '\n';
         return false;
     }
     if (!dir.endsWith(u'/'))
@@ -37,7 +39,8 @@ bool OpenCommandDataDir(QString &dir, bool given, const char *who)
         }
     }
     if (const OpenedFile f = openForReading(SettingsPath(dir)); f.status == ReadStatus::Unreadable)
-        QTextStream(stderr) << who << ": " << f.error << "; the default settings are used\n";
+        QTextStream(stderr) << who << ": "
+                            << DesktopWords().translate("CommandLine", "%1; the default settings are used").arg(f.error) << '\n';
     return true;
 }
 
@@ -62,7 +65,11 @@ QString PadCell(const QString &s, int width, bool left)
 
 void ReportOutputFailure(const char *who, int error)
 {
-    QTextStream(stderr) << who << ": cannot write the output: " << QString::fromLocal8Bit(std::strerror(error)) << '\n';
+    QTextStream(stderr) << who << ": "
+                        << DesktopWords()
+                               .translate("CommandLine", "cannot write the output: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(error)))
+                        << '\n';
 }
 
 } // namespace linjemon

@@ -16,7 +16,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cerrno>
@@ -33,8 +32,9 @@ namespace linjemon {
 
 namespace {
 
-const char *const kExportUsage = "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
-                                 "                       [--data-dir DIR] [--help]\n";
+const char *const kExportUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]\n"
+                   "                       [--data-dir DIR] [--help]\n");
 
 // The options of one run.
 struct ExportOptions {
@@ -49,7 +49,7 @@ QString takeExportValue(const QString &arg, const QString &value, ExportOptions 
     if (arg == u"--from" || arg == u"--to") {
         const QDate d = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
         if (!d.isValid())
-            return QStringLiteral("%1 \"%2\" is not a date YYYYMMDD").arg(arg, value);
+            return DesktopWords().translate("CommandLine", "%1 \"%2\" is not a date YYYYMMDD").arg(arg, value);
         (arg == u"--from" ? o.request.firstDate : o.request.lastDate) = DateNumber(d);
     } else if (arg == u"--user") {
         // An empty name is every user; a name is matched as the logs write it.
@@ -69,7 +69,9 @@ QString readExportOptions(const QStringList &args, ExportOptions &o, const std::
         return read.error;
     if (!read.positional.isEmpty()) {
         const QString &arg = read.positional.constFirst(); // "-" alone, or a word
-        return QStringLiteral("%1 \"%2\"").arg(arg.startsWith(u'-') ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument"), arg);
+        return (arg.startsWith(u'-') ? DesktopWords().translate("CommandLine", "unknown option \"%1\"")
+                                     : DesktopWords().translate("CommandLine", "unexpected argument \"%1\""))
+            .arg(arg);
     }
     for (const auto &[arg, value] : read.options) {
         if (arg == u"--json" || arg == u"--csv")
@@ -78,9 +80,9 @@ QString readExportOptions(const QStringList &args, ExportOptions &o, const std::
             return error;
     }
     if (o.json && o.csv)
-        return QStringLiteral("options --csv and --json exclude each other");
+        return DesktopWords().translate("CommandLine", "options --csv and --json exclude each other");
     if (o.request.firstDate > o.request.lastDate)
-        return QStringLiteral("--from is after --to");
+        return DesktopWords().translate("CommandLine", "--from is after --to");
     return {};
 }
 
@@ -486,7 +488,7 @@ int ExportCommand::execute()
     if (!writer.finish())
         return 1;
     for (const QString &path : unreadable)
-        QTextStream(stderr) << who() << ": cannot read \"" << path << "\"\n";
+        fail(DesktopWords().translate("CommandLine", "cannot read \"%1\"").arg(path));
     return unreadable.isEmpty() ? 0 : 1;
 }
 

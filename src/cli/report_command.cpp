@@ -1,6 +1,7 @@
 #include "cli/report_command.h"
 
 #include "cli/command.h"
+#include "cli/command_line.h"
 #include "cli/report_options.h"
 #include "cli/report_writer.h"
 
@@ -18,13 +19,14 @@ namespace linjemon {
 
 namespace {
 
-const char *const kReportUsage = "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
-                                 "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
-                                 "                       [--csv] [--png FILE] [--help]\n"
-                                 "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
-                                 "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
-                                 "                       [--user NAME] [--json|--csv]\n"
-                                 "       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]\n";
+const char *const kReportUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]\n"
+                   "                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]\n"
+                   "                       [--csv] [--png FILE] [--help]\n"
+                   "       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]\n"
+                   "       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]\n"
+                   "                       [--user NAME] [--json|--csv]\n"
+                   "       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]\n");
 
 const ReportWriter &writerFor(ReportFormat format)
 {
@@ -79,7 +81,8 @@ private:
 int ReportCommand::refusal()
 {
     if (m_options.pngFile && !m_pngWriter)
-        return fail(QStringLiteral("--png: this program cannot draw pictures (it has no graphics libraries)"));
+        return fail(DesktopWords().translate("CommandLine", "--png: this program cannot draw pictures (it has no "
+                                                            "graphics libraries)"));
     return -1;
 }
 
@@ -121,7 +124,9 @@ bool ReportCommand::output(QString &out, int &status) const
     case ReportView::Compare: {
         const auto range = ComparePeriodRange(m_options.period.value_or(ComparePeriod::Month), m_options.date, settings.periods);
         if (!range) {
-            status = fail(QStringLiteral("--period summary: the summary has no chosen period for the telephone cost"), 2);
+            status = fail(DesktopWords().translate("CommandLine", "--period summary: the summary has no chosen period "
+                                                                  "for the telephone cost"),
+                          2);
             return false;
         }
         out = writer.compare(CompareTariffs(CompareRequest {dataDir(), *range, m_user}), context);
@@ -130,7 +135,7 @@ bool ReportCommand::output(QString &out, int &status) const
     case ReportView::Volume: {
         const VolumeFigures figures = ReadVolumeFigures(dataDir(), m_options.date, m_user, settings.periods);
         if (!figures.readable) {
-            status = fail(QStringLiteral("cannot read %1").arg(VolumePath(dataDir())));
+            status = fail(DesktopWords().translate("CommandLine", "cannot read %1").arg(VolumePath(dataDir())));
             return false;
         }
         out = writer.volume(figures, context);

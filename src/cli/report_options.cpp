@@ -11,10 +11,10 @@ namespace {
 QString takeView(const QString &arg, ReportOptions &o)
 {
     if (o.view)
-        return QStringLiteral("unexpected argument \"%1\"").arg(arg);
+        return DesktopWords().translate("CommandLine", "unexpected argument \"%1\"").arg(arg);
     o.view = ReportViewNamed(arg);
     if (!o.view)
-        return QStringLiteral("unknown view \"%1\"").arg(arg);
+        return DesktopWords().translate("CommandLine", "unknown view \"%1\"").arg(arg);
     return {};
 }
 
@@ -27,7 +27,7 @@ QString takeMeasure(const QString &value, ReportOptions &o)
     else if (value == u"internet")
         o.measure = Measure::NetCost;
     else
-        return QStringLiteral("--measure \"%1\" is not time, phone or internet").arg(value);
+        return DesktopWords().translate("CommandLine", "--measure \"%1\" is not time, phone or internet").arg(value);
     return {};
 }
 
@@ -37,7 +37,7 @@ QString takeReportValue(const QString &arg, const QString &value, ReportOptions 
     if (arg == u"--date") {
         o.date = value.size() == 8 ? QDate::fromString(value, QStringLiteral("yyyyMMdd")) : QDate();
         if (!o.date.isValid())
-            return QStringLiteral("--date \"%1\" is not a date YYYYMMDD").arg(value);
+            return DesktopWords().translate("CommandLine", "--date \"%1\" is not a date YYYYMMDD").arg(value);
     } else if (arg == u"--measure") {
         return takeMeasure(value, o);
     } else if (arg == u"--user") {
@@ -45,16 +45,16 @@ QString takeReportValue(const QString &arg, const QString &value, ReportOptions 
         o.user = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
     } else if (arg == u"--half") {
         if (value != u"1" && value != u"2")
-            return QStringLiteral("--half \"%1\" is not 1 or 2").arg(value);
+            return DesktopWords().translate("CommandLine", "--half \"%1\" is not 1 or 2").arg(value);
         o.half = value.toInt();
     } else if (arg == u"--png") {
         if (value.isEmpty())
-            return QStringLiteral("option --png needs a file name");
+            return DesktopWords().translate("CommandLine", "option --png needs a file name");
         o.pngFile = value;
     } else if (arg == u"--period") {
         o.period = ComparePeriodNamed(value);
         if (!o.period)
-            return QStringLiteral("--period \"%1\" is not month, year or summary").arg(value);
+            return DesktopWords().translate("CommandLine", "--period \"%1\" is not month, year or summary").arg(value);
     }
     return {};
 }
@@ -64,11 +64,11 @@ QString checkBudgetCompareCombination(const ReportOptions &o, ReportView view)
 {
     const bool ours = view == ReportView::Budget || view == ReportView::Compare;
     if (ours && (o.measure || o.pngFile))
-        return QStringLiteral("options --measure and --png are not for the %1 view").arg(ReportViewName(view));
+        return DesktopWords().translate("CommandLine", "options --measure and --png are not for the %1 view").arg(ReportViewName(view));
     if (view == ReportView::Budget && o.user)
-        return QStringLiteral("option --user is not for the budget view: it counts all users");
+        return DesktopWords().translate("CommandLine", "option --user is not for the budget view: it counts all users");
     if (o.period && view != ReportView::Compare)
-        return QStringLiteral("option --period is only for the compare view");
+        return DesktopWords().translate("CommandLine", "option --period is only for the compare view");
     return {};
 }
 
@@ -76,17 +76,17 @@ QString checkBudgetCompareCombination(const ReportOptions &o, ReportView view)
 QString checkCombination(const ReportOptions &o)
 {
     if (!o.view)
-        return QStringLiteral("no view given");
+        return DesktopWords().translate("CommandLine", "no view given");
     const ReportView view = *o.view;
     const bool figuresOnly = view == ReportView::Summary || view == ReportView::Volume;
     if (figuresOnly && o.measure)
-        return QStringLiteral("option --measure is not for the %1 view").arg(ReportViewName(view));
+        return DesktopWords().translate("CommandLine", "option --measure is not for the %1 view").arg(ReportViewName(view));
     if (view != ReportView::HalfYear && o.half != 0)
-        return QStringLiteral("option --half is only for the halfyear view");
+        return DesktopWords().translate("CommandLine", "option --half is only for the halfyear view");
     if (figuresOnly && o.pngFile)
-        return QStringLiteral("option --png is not for the %1 view").arg(ReportViewName(view));
+        return DesktopWords().translate("CommandLine", "option --png is not for the %1 view").arg(ReportViewName(view));
     if (o.csv && (o.json || o.pngFile))
-        return QStringLiteral("option --csv goes with neither --json nor --png");
+        return DesktopWords().translate("CommandLine", "option --csv goes with neither --json nor --png");
     return checkBudgetCompareCombination(o, view);
 }
 
@@ -101,15 +101,14 @@ QString checkDateBounds(const ReportOptions &o)
     const DateRange week = WeekRange(o.date);
     if (week.first >= QDate(1, 1, 1) && week.last <= QDate(9999, 12, 31))
         return {};
-    return QStringLiteral("--date \"%1\": its week runs outside the years 0001-9999")
-        .arg(o.date.toString(QStringLiteral("yyyyMMdd")));
+    return DesktopWords().translate("CommandLine", "--date \"%1\": its week runs outside the years 0001-9999").arg(o.date.toString(QStringLiteral("yyyyMMdd")));
 }
 
 // An argument after a single dash is no option here: it is read as a view, as any other word.
 QString singleDashError(const ReadCommandLine &read, const QStringList &args)
 {
     const bool viewBefore = !read.positional.isEmpty() && args.indexOf(read.positional.constFirst()) < args.indexOf(read.faulty);
-    return (viewBefore ? QStringLiteral("unexpected argument \"%1\"") : QStringLiteral("unknown view \"%1\""))
+    return (viewBefore ? DesktopWords().translate("CommandLine", "unexpected argument \"%1\"") : DesktopWords().translate("CommandLine", "unknown view \"%1\""))
         .arg(read.faulty);
 }
 
@@ -122,7 +121,7 @@ QString ReadReportOptions(const QStringList &args, ReportOptions &o, const std::
                                         QStringLiteral("period")},
                                        {QStringLiteral("json"), QStringLiteral("csv")}};
     const ReadCommandLine read = ReadOptions(known, args);
-    if (read.error.startsWith(QLatin1String("unknown option")) && !read.faulty.startsWith(QLatin1String("--")))
+    if (read.unknownOption && !read.faulty.startsWith(QLatin1String("--")))
         return singleDashError(read, args);
     if (!read.error.isEmpty())
         return read.error;

@@ -1,5 +1,8 @@
 #include "service/system_sources.h"
 
+#include "storage/settings_schema.h"
+#include "texts/language.h"
+
 #include <QTextStream>
 
 #include <memory>
@@ -9,14 +12,20 @@ namespace linjemon {
 
 namespace {
 
-// Why NetworkManager cannot be watched; nothing for the states that are no fault.
+// What the service says on stderr is in the desktop's language, as the programs' own lines are:
+// before any lm.ini is read, and the same whichever user's settings are in use.
+Words serviceWords() { return In(lmini::DesktopLanguage()); }
+
+// Why NetworkManager cannot be watched (a text of the context "Service"); nothing for the states
+// that are no fault.
 const char *unwatchedReason(SourceState state)
 {
     switch (state) {
-    case SourceState::NoBus: return "there is no system bus";
-    case SourceState::NoService: return "NetworkManager is not on the system bus";
-    case SourceState::NoAnswer: return "NetworkManager does not answer";
-    case SourceState::WrongShape: return "NetworkManager answers in a form Linjemon does not understand";
+    case SourceState::NoBus: return QT_TRANSLATE_NOOP("Service", "there is no system bus");
+    case SourceState::NoService: return QT_TRANSLATE_NOOP("Service", "NetworkManager is not on the system bus");
+    case SourceState::NoAnswer: return QT_TRANSLATE_NOOP("Service", "NetworkManager does not answer");
+    case SourceState::WrongShape:
+        return QT_TRANSLATE_NOOP("Service", "NetworkManager answers in a form Linjemon does not understand");
     default: return nullptr;
     }
 }
@@ -32,13 +41,18 @@ void tellNetworkManagerState(NetworkManagerWatch &networkManager, Recorder &reco
             return;
         if (state == SourceState::Watched) {
             if (std::exchange(*said, false))
-                QTextStream(stderr) << "linjemon: NetworkManager can be watched again\n";
+                QTextStream(stderr) << "linjemon: " << serviceWords().translate("Service", "NetworkManager can be watched again")
+                                    << '\n';
             return;
         }
         const char *why = unwatchedReason(state);
         if (why && !std::exchange(*said, true))
-            QTextStream(stderr) << "linjemon: the NetworkManager connections of lm.ini [TILKOBLING] cannot be watched: "
-                                << why << "; looking again\n";
+            QTextStream(stderr) << "linjemon: "
+                                << serviceWords()
+                                       .translate("Service", "the NetworkManager connections of lm.ini [TILKOBLING] cannot "
+                                                             "be watched: %1; looking again")
+                                       .arg(serviceWords().translate("Service", why))
+                                << '\n';
     });
 }
 

@@ -180,6 +180,7 @@ int readChoice(const SettingsFile &ini, const SettingKey &k)
 }
 
 void SetDesktopLanguage(int code) { desktopLanguage() = code; }
+int DesktopLanguage() { return desktopLanguage(); }
 
 // --- writes ---------------------------------------------------------------------------------
 

@@ -183,6 +183,8 @@ int readChoice(const SettingsFile &ini, const SettingKey &k);
 // speak (1 Norwegian until it is told), so that a first start speaks the user's language. It is
 // written to lm.ini only when the setup dialog saves.
 void SetDesktopLanguage(int code);
+// The language code SetDesktopLanguage set; 1 (Norwegian) until it is set.
+int DesktopLanguage();
 
 void write(SettingsFile &ini, const SettingKey &k, const QString &value);
 void writeFlag(SettingsFile &ini, const SettingKey &k, bool on);

@@ -166,6 +166,215 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option --data-dir needs a directory</source>
+        <translation>option --data-dir needs a directory</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the options cannot be read</source>
+        <translation>the options cannot be read</translation>
+    </message>
+    <message>
+        <source>cannot read the data directory &quot;%1&quot;</source>
+        <translation>cannot read the data directory &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1; the default settings are used</source>
+        <translation>%1; the default settings are used</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+                       [--data-dir DIR] [--help]
+</source>
+        <translation>usage: linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+                       [--data-dir DIR] [--help]
+</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date YYYYMMDD</source>
+        <translation>%1 &quot;%2&quot; is not a date YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>options --csv and --json exclude each other</source>
+        <translation>options --csv and --json exclude each other</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from is after --to</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;</source>
+        <translation>cannot read &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]
+                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]
+                       [--csv] [--png FILE] [--help]
+       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]
+       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]
+                       [--user NAME] [--json|--csv]
+       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]
+</source>
+        <translation>usage: linjemon report summary|week|halfyear|month|year [--data-dir DIR] [--date YYYYMMDD]
+                       [--measure time|phone|internet] [--user NAME] [--half 1|2] [--json]
+                       [--csv] [--png FILE] [--help]
+       linjemon report budget [--data-dir DIR] [--date YYYYMMDD] [--json|--csv]
+       linjemon report compare [--data-dir DIR] [--date YYYYMMDD] [--period month|year|summary]
+                       [--user NAME] [--json|--csv]
+       linjemon report volume [--data-dir DIR] [--date YYYYMMDD] [--user NAME] [--json|--csv]
+</translation>
+    </message>
+    <message>
+        <source>--png: this program cannot draw pictures (it has no graphics libraries)</source>
+        <translation>--png: this program cannot draw pictures (it has no graphics libraries)</translation>
+    </message>
+    <message>
+        <source>--period summary: the summary has no chosen period for the telephone cost</source>
+        <translation>--period summary: the summary has no chosen period for the telephone cost</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>unknown view &quot;%1&quot;</source>
+        <translation>unknown view &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--measure &quot;%1&quot; is not time, phone or internet</source>
+        <translation>--measure &quot;%1&quot; is not time, phone or internet</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot; is not a date YYYYMMDD</source>
+        <translation>--date &quot;%1&quot; is not a date YYYYMMDD</translation>
+    </message>
+    <message>
+        <source>--half &quot;%1&quot; is not 1 or 2</source>
+        <translation>--half &quot;%1&quot; is not 1 or 2</translation>
+    </message>
+    <message>
+        <source>option --png needs a file name</source>
+        <translation>option --png needs a file name</translation>
+    </message>
+    <message>
+        <source>--period &quot;%1&quot; is not month, year or summary</source>
+        <translation>--period &quot;%1&quot; is not month, year or summary</translation>
+    </message>
+    <message>
+        <source>options --measure and --png are not for the %1 view</source>
+        <translation>options --measure and --png are not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --user is not for the budget view: it counts all users</source>
+        <translation>option --user is not for the budget view: it counts all users</translation>
+    </message>
+    <message>
+        <source>option --period is only for the compare view</source>
+        <translation>option --period is only for the compare view</translation>
+    </message>
+    <message>
+        <source>no view given</source>
+        <translation>no view given</translation>
+    </message>
+    <message>
+        <source>option --measure is not for the %1 view</source>
+        <translation>option --measure is not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --half is only for the halfyear view</source>
+        <translation>option --half is only for the halfyear view</translation>
+    </message>
+    <message>
+        <source>option --png is not for the %1 view</source>
+        <translation>option --png is not for the %1 view</translation>
+    </message>
+    <message>
+        <source>option --csv goes with neither --json nor --png</source>
+        <translation>option --csv goes with neither --json nor --png</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot;: its week runs outside the years 0001-9999</source>
+        <translation>--date &quot;%1&quot;: its week runs outside the years 0001-9999</translation>
+    </message>
+    <message>
+        <source>--autostart takes on or off, not &quot;%1&quot;</source>
+        <translation>--autostart takes on or off, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot start at login: %1</source>
+        <translation>cannot start at login: %1</translation>
+    </message>
+    <message>
+        <source>cannot stop starting at login: %1</source>
+        <translation>cannot stop starting at login: %1</translation>
+    </message>
+    <message>
+        <source>linjemon starts at login: %1</source>
+        <translation>linjemon starts at login: %1</translation>
+    </message>
+    <message>
+        <source>linjemon no longer starts at login: %1</source>
+        <translation>linjemon no longer starts at login: %1</translation>
+    </message>
+    <message>
+        <source>usage: linjemon [--help | --version]
+       linjemon [--show summary|reports|budget|setup]
+       linjemon report summary|week|halfyear|month|year [options]
+       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+       linjemon --autostart on|off
+
+Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with
+no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,
+when it names nothing, while an interface of the default route is up. A second start on the
+same data directory shows the running program&apos;s summary, or the window --show names, and exits.
+`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.
+`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.
+</source>
+        <translation>usage: linjemon [--help | --version]
+       linjemon [--show summary|reports|budget|setup]
+       linjemon report summary|week|halfyear|month|year [options]
+       linjemon export [--from YYYYMMDD] [--to YYYYMMDD] [--user NAME] [--csv | --json]
+       linjemon --autostart on|off
+
+Without arguments Linjemon runs in the notification area of an X11 or Wayland desktop; with
+no display at all it runs headless and records what lm.ini [TILKOBLING] names to watch or,
+when it names nothing, while an interface of the default route is up. A second start on the
+same data directory shows the running program&apos;s summary, or the window --show names, and exits.
+`linjemon report VIEW` prints a view without a display; `linjemon report --help` names its options.
+`linjemon export` prints the records of both logs; `--autostart on|off` starts Linjemon at login or not.
+</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--show takes summary, reports, budget or setup, not &quot;%1&quot;</source>
+        <translation>--show takes summary, reports, budget or setup, not &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -424,6 +633,101 @@
     <message>
         <source>Not watched: the list cannot be read</source>
         <translation>Følges ikke: listen kan ikke leses</translation>
+    </message>
+</context>
+<context>
+    <name>Programs</name>
+    <message>
+        <source>no display; Linjemon runs headless on %1 and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default route is up</source>
+        <translation>no display; Linjemon runs headless on %1 and, as lm.ini [TILKOBLING] names nothing to watch, records while an interface of the default route is up</translation>
+    </message>
+    <message>
+        <source>no display; Linjemon runs headless on %1 and records what lm.ini [TILKOBLING] watches</source>
+        <translation>no display; Linjemon runs headless on %1 and records what lm.ini [TILKOBLING] watches</translation>
+    </message>
+    <message>
+        <source>removed %1, left by an interrupted write, from %2</source>
+        <translation>removed %1, left by an interrupted write, from %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two folder names, one of which holds the records</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 record(s) kept in %2 while %3 could not be written are now in the logs</source>
+        <translation>%1 record(s) kept in %2 while %3 could not be written are now in the logs</translation>
+    </message>
+    <message>
+        <source>another Linjemon (process %1 on %2) has locked %3, which this one could not lock at its start; both record there</source>
+        <translation>another Linjemon (process %1 on %2) has locked %3, which this one could not lock at its start; both record there</translation>
+    </message>
+    <message>
+        <source>%1; Linjemon records without the lock</source>
+        <translation>%1; Linjemon records without the lock</translation>
+    </message>
+    <message>
+        <source>created the data directory %1, named by Hovedsti in %2</source>
+        <translation>created the data directory %1, named by Hovedsti in %2</translation>
+    </message>
+    <message>
+        <source>already running on %1 (process %2)</source>
+        <translation>already running on %1 (process %2)</translation>
+    </message>
+    <message>
+        <source>already running on %1</source>
+        <translation>already running on %1</translation>
+    </message>
+    <message>
+        <source>it could not be asked to show its %1 window: %2</source>
+        <translation>it could not be asked to show its %1 window: %2</translation>
+    </message>
+    <message>
+        <source>lm.lock cannot be made</source>
+        <translation>lm.lock cannot be made</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); Linjemon records and writes the logs as soon as it can</source>
+        <translation>%1 cannot be written (%2); Linjemon records and writes the logs as soon as it can</translation>
+    </message>
+    <message>
+        <source>a system tray is there now; the icon is shown</source>
+        <translation>a system tray is there now; the icon is shown</translation>
+    </message>
+    <message>
+        <source>no system tray is available; Linjemon records without an icon</source>
+        <translation>no system tray is available; Linjemon records without an icon</translation>
+    </message>
+    <message>
+        <source>Wayland display without X11; the window titles are not watched, only the interfaces, connections and programs of lm.ini [TILKOBLING]</source>
+        <translation>Wayland display without X11; the window titles are not watched, only the interfaces, connections and programs of lm.ini [TILKOBLING]</translation>
+    </message>
+</context>
+<context>
+    <name>Service</name>
+    <message>
+        <source>there is no system bus</source>
+        <translation>there is no system bus</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not on the system bus</source>
+        <translation>NetworkManager is not on the system bus</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not answer</source>
+        <translation>NetworkManager does not answer</translation>
+    </message>
+    <message>
+        <source>NetworkManager answers in a form Linjemon does not understand</source>
+        <translation>NetworkManager answers in a form Linjemon does not understand</translation>
+    </message>
+    <message>
+        <source>NetworkManager can be watched again</source>
+        <translation>NetworkManager can be watched again</translation>
+    </message>
+    <message>
+        <source>the NetworkManager connections of lm.ini [TILKOBLING] cannot be watched: %1; looking again</source>
+        <translation>the NetworkManager connections of lm.ini [TILKOBLING] cannot be watched: %1; looking again</translation>
     </message>
 </context>
 <context>
