@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("first character") << crlf({"[ALARM]", "Lydvalg=2 beep"}) << 2 << 2 << 1 << 1;
         // A value that names no button leaves the buttons as they are.
         QTest::newRow("unknown values") << crlf({"[INTERNET]", "Betaler=ja", "", "[ALARM]", "Lydvalg=x", "",
-                                                 "[BRUKERE]", "Login=0", "", "[LAND]", "Valg=4"})
+                                                 "[BRUKERE]", "Login=0", "", "[LAND]", "Valg=5"})
                                         << 0 << 0 << 0 << 0;
     }
     void radioValues()

@@ -129,7 +129,10 @@ private slots:
         QTest::newRow("language no number") << "[LAND]\nValg=to\n"
                                             << "language"
                                             << "1" << QStringList {"LAND/Valg"};
-        QTest::newRow("language choice none") << "[LAND]\nValg=4\n"
+        QTest::newRow("language choice English") << "[LAND]\nValg=4\n"
+                                                 << "languageChoice"
+                                                 << "4" << none;
+        QTest::newRow("language choice none") << "[LAND]\nValg=5\n"
                                               << "languageChoice"
                                               << "0" << none;
         QTest::newRow("language choice missing") << ""

@@ -50,7 +50,7 @@ private slots:
     {
         ApplyLanguage(2);
         QCOMPARE(Message(10), QStringLiteral("Felmeddelande"));
-        ApplyLanguage(4); // not a language: the table stays Swedish
+        ApplyLanguage(5); // not a language: the table stays Swedish
         QCOMPARE(Message(10), QStringLiteral("Felmeddelande"));
         QCOMPARE(AppliedLanguage(), 2);
         ApplyLanguage(1);
