@@ -232,29 +232,17 @@ QString SetupNoticeText(int code, SetupNotice notice)
 {
     switch (notice) {
     case SetupNotice::NameExists:
-        return InLanguage(code, u"Navnet finnes allerede. Velg et annet navn.",
-                          u"Namnet finns redan. Välj ett annat namn.",
-                          u"Navnet findes allerede. Vælg et andet navn.");
+        return In(code).translate("Setup", "That name is taken. Choose another name.");
     case SetupNotice::NameReserved:
-        return InLanguage(code, u"Navnet brukes av Linjemon selv og kan ikke velges.",
-                          u"Namnet används av Linjemon själv och kan inte väljas.",
-                          u"Navnet bruges af Linjemon selv og kan ikke vælges.");
+        return In(code).translate("Setup", "Linjemon uses that name itself; it cannot be chosen.");
     case SetupNotice::NameBadCharacter:
-        return InLanguage(code, u"Navnet kan ikke inneholde tegnet \"=\".",
-                          u"Namnet kan inte innehålla tecknet \"=\".",
-                          u"Navnet må ikke indeholde tegnet \"=\".");
+        return In(code).translate("Setup", "The name cannot contain the character \"=\".");
     case SetupNotice::BlankInCost:
-        return InLanguage(code, u"Oppstartkostnad og fri bruk kan ikke inneholde mellomrom. Aktuelle felter er merket med rød skrift.",
-                          u"Kopplingskostnad och fritt bruk får inte innehålla mellanslag. Aktuella fält är markerade med röd text.",
-                          u"Opkaldsafgift og fri brug må ikke indeholde mellemrum. Felterne er markeret med rød skrift.");
+        return In(code).translate("Setup", "Start cost and free use cannot contain spaces. The fields concerned are marked in red.");
     case SetupNotice::LoadProblems:
-        return InLanguage(code, u"Disse innstillingene i lm.ini var ikke tall og har fått standardverdien:",
-                          u"Dessa inställningar i lm.ini var inte tal och har fått standardvärdet:",
-                          u"Disse indstillinger i lm.ini var ikke tal og har fået standardværdien:");
+        return In(code).translate("Setup", "These settings in lm.ini were not numbers and have been given their default value:");
     case SetupNotice::WavUnplayable:
-        return InLanguage(code, u"Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:",
-                          u"Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:",
-                          u"Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:");
+        return In(code).translate("Setup", "The sound file cannot be played and has been removed from the setup:");
     }
     return QString();
 }

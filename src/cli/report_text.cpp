@@ -173,7 +173,7 @@ QString TextWriter::budget(const BudgetFigures &f, const DataBudget &data, const
 {
     static const BudgetWord trackWords[kBudgetTrackCount] = {BudgetWord::Time, BudgetWord::Phone, BudgetWord::Internet};
     const int lang = c.language;
-    const QLocale locale(InLanguage(lang, u"nb_NO", u"sv_SE", u"da_DK"));
+    const QLocale locale = LocaleOf(LanguageOrNorwegian(lang));
     QString out = BudgetWordText(lang, BudgetWord::Headline).arg(locale.toString(f.date, QStringLiteral("MMMM yyyy")));
     out += u'\n';
     QStringList heads;

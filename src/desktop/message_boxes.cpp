@@ -84,14 +84,14 @@ private:
 // folder), and before it Qt's own translation where the system has one, for anything else.
 void installQtTranslations(QFileDialog &dialog, int code, const QString &marker)
 {
-    const QLocale locale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK"));
+    const QLocale locale = LocaleOf(LanguageOrNorwegian(code));
     auto *qt = new QTranslator(&dialog);
     qt->setObjectName(marker);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto *own = new QTranslator(&dialog);
     own->setObjectName(marker);
-    const QString name = InLanguage(code, u"nb", u"sv", u"da");
+    const QString name = LanguageFileName(LanguageOrNorwegian(code));
     if (own->load(QStringLiteral(":/translations/linjemon_") + name))
         QCoreApplication::installTranslator(own);
 }
@@ -102,7 +102,7 @@ class FileDatesInLanguage : public QIdentityProxyModel {
 public:
     FileDatesInLanguage(int code, QObject *parent)
         : QIdentityProxyModel(parent)
-        , m_locale(InLanguage(code, u"nb_NO", u"sv_SE", u"da_DK"))
+        , m_locale(LocaleOf(LanguageOrNorwegian(code)))
     {
     }
     QVariant data(const QModelIndex &index, int role) const override

@@ -111,7 +111,7 @@ QString MeasureCaption(Measure measure, int language)
     case Measure::NetCost: return QStringLiteral("Internetkostnad");
     case Measure::Time: break;
     }
-    return InLanguage(language, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug");
+    return In(language).translate("ReportTexts", "Time online");
 }
 
 QString TrendLegend(Measure measure, int language)
@@ -123,21 +123,21 @@ QString TrendLegend(Measure measure, int language)
 
 QString AverageLegend(int language)
 {
-    return InLanguage(language, u"Gjennomsnitt", u"Genomsnitt", u"Gennemsnit");
+    return In(language).translate("ReportTexts", "Average");
 }
 
 QString SummaryTodayCaption() { return QStringLiteral("I dag:"); }
 
 QString SummaryWeekCaption(int language)
 {
-    return InLanguage(language, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
+    return In(language).translate("ReportTexts", "This week:");
 }
 
-QString SummaryPeriodCaption(int language) { return InLanguage(language, u"Periode:", u"Period:", u"Periode:"); }
+QString SummaryPeriodCaption(int language) { return In(language).translate("ReportTexts", "Period:"); }
 
-QString PeriodFromCaption(int language) { return InLanguage(language, u"Fra", u"Från", u"Fra"); }
+QString PeriodFromCaption(int language) { return In(language).translate("ReportTexts", "From"); }
 
-QString PeriodToCaption(int language) { return InLanguage(language, u"Til", u"Till", u"Til"); }
+QString PeriodToCaption(int language) { return In(language).translate("ReportTexts", "To"); }
 
 QStringList WeekRowTitles(int language)
 {

@@ -2,6 +2,8 @@
 // The message table: the numbered texts that message boxes, small dialogs and composed texts
 // use, in every language (texts/language.h), and the reserved names.
 
+#include "texts/language.h"
+
 #include <QList>
 #include <QString>
 

@@ -47,27 +47,26 @@ QString SessionToolTipText(int language, qint64 seconds, bool volumeKnown, quint
                              .arg(seconds / 3600)
                              .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                              .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    QString text = InLanguage(language, u"Linjemon - på nett %1", u"Linjemon - uppkopplad %1",
-                              u"Linjemon - på nettet %1")
+    QString text = In(language).translate("Volume", "Linjemon - online %1")
                        .arg(time);
     if (volumeKnown)
         text += u'\n'
-            + InLanguage(language, u"Mottatt %1, sendt %2", u"Mottaget %1, skickat %2", u"Modtaget %1, sendt %2")
+            + In(language).translate("Volume", "Received %1, sent %2")
                   .arg(VolumeText(rx), VolumeText(tx));
     return text;
 }
 
 QString VolumeHeadline(const QDate &date, int language)
 {
-    const QLocale locale(InLanguage(language, u"nb_NO", u"sv_SE", u"da_DK"));
-    return InLanguage(language, u"Datavolum - %1", u"Datavolym - %1", u"Datamængde - %1")
+    const QLocale locale = LocaleOf(LanguageOrNorwegian(language));
+    return In(language).translate("Volume", "Data volume - %1")
         .arg(locale.toString(date, QStringLiteral("d.MMMM yyyy")));
 }
 
 QStringList VolumeColumnTitles(int language)
 {
-    return {InLanguage(language, u"Mottatt", u"Mottaget", u"Modtaget"), InLanguage(language, u"Sendt", u"Skickat", u"Sendt"),
-            InLanguage(language, u"Totalt", u"Totalt", u"I alt")};
+    return {In(language).translate("Volume", "Received"), In(language).translate("Volume", "Sent"),
+            In(language).translate("Volume", "Total")};
 }
 
 } // namespace linjemon

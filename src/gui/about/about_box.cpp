@@ -225,9 +225,8 @@ void AboutBox::showEvent(QShowEvent *event)
 void AboutBox::applyTexts(int code)
 {
     ApplyLanguage(code);
-    m_title->setText(InLanguage(code, u"Linjemon - Versjon 3.0", u"Linjemon - Version 3.0", u"Linjemon - Version 3.0"));
-    m_versionDate->setText(InLanguage(code, u"Versjon 3.0, 17 september 1996", u"Version 3.0, 17 september 1996",
-                                      u"Version 3.0, 17 september 1996"));
+    m_title->setText(In(code).translate("About", "Linjemon - Version 3.0"));
+    m_versionDate->setText(In(code).translate("About", "Version 3.0, 17 September 1996"));
     for (int i = 0; i < 3; ++i) {
         m_supportNote[i]->setVisible(code == i + 1);
         m_supportNoteEnd[i]->setVisible(code == i + 1);

@@ -252,7 +252,7 @@ void BudgetWindow::refresh()
     if (!m_figures)
         return;
     const BudgetFigures f = m_figures();
-    const QLocale locale(InLanguage(m_language, u"nb_NO", u"sv_SE", u"da_DK"));
+    const QLocale locale = LocaleOf(LanguageOrNorwegian(m_language));
     m_headline->setText(BudgetWordText(m_language, BudgetWord::Headline)
                             .arg(locale.toString(f.date, QStringLiteral("MMMM yyyy"))));
     for (int i = 0; i < kBudgetTrackCount; ++i) {

@@ -71,17 +71,13 @@ QLineEdit *makeEdit(const QString &name, const QString &text, QWidget *parent)
 QString writeFailureText(const FileChangeResult &r)
 {
     const int code = language();
-    QString text = InLanguage(code, u"Filene kunne ikke lagres (%1). Ingen filer er endret.",
-                              u"Filerna kunde inte sparas (%1). Inga filer har ändrats.",
-                              u"Filerne kunne ikke gemmes (%1). Ingen filer er ændret.")
+    QString text = In(code).translate("EditData", "The files could not be saved (%1). No file has been changed.")
                        .arg(r.error);
     if (!r.restoreFailures.isEmpty()) {
-        text = InLanguage(code, u"Filene kunne ikke lagres (%1).", u"Filerna kunde inte sparas (%1).",
-                          u"Filerne kunne ikke gemmes (%1).")
+        text = In(code).translate("EditData", "The files could not be saved (%1).")
                    .arg(r.error)
             + QLatin1Char('\n')
-            + InLanguage(code, u"Disse filene kunne ikke settes tilbake: %1", u"Dessa filer kunde inte återställas: %1",
-                         u"Disse filer kunne ikke gendannes: %1")
+            + In(code).translate("EditData", "These files could not be restored: %1")
                   .arg(r.restoreFailures.join(QStringLiteral(", ")));
     }
     return text;
@@ -89,23 +85,20 @@ QString writeFailureText(const FileChangeResult &r)
 
 QString badLineText(int line, const QByteArray &content)
 {
-    return InLanguage(language(), u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIngenting er endret.",
-                      u"Rad %1 i datafilen kan inte konverteras:\n%2\n\nIngenting har ändrats.",
-                      u"Linje %1 i datafilen kan ikke konverteres:\n%2\n\nIntet er ændret.")
+    return In(language()).translate("EditData", "Line %1 of the data file cannot be converted:\n%2\n\nNothing has been changed.")
         .arg(line)
         .arg(fromCp1252(content));
 }
 
 QString unreadableText(const QString &file)
 {
-    return InLanguage(language(), u"Filen %1 kan ikke leses.", u"Filen %1 kan inte läsas.", u"Filen %1 kan ikke læses.")
+    return In(language()).translate("EditData", "The file %1 cannot be read.")
         .arg(QDir::toNativeSeparators(file));
 }
 
 QString notRemovedText(const QString &file)
 {
-    return InLanguage(language(), u"Den gamle datafilen %1 kunne ikke slettes.", u"Den gamla datafilen %1 kunde inte raderas.",
-                      u"Den gamle datafil %1 kunne ikke slettes.")
+    return In(language()).translate("EditData", "The old data file %1 could not be deleted.")
         .arg(QDir::toNativeSeparators(file));
 }
 
@@ -522,33 +515,27 @@ void EditDataForm::onConvertClicked()
 void EditDataForm::applyTexts(int code)
 {
     ApplyLanguage(code);
-    m_title->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre Data"));
-    m_resetBox->setTitle(InLanguage(code, u"Nullstill data", u"Nollställ data", u"Nulstil data"));
-    m_userLabel->setText(InLanguage(code, u"Bruker:", u"Användare", u"Bruger:"));
-    m_rangeAll->setText(InLanguage(code, u"Alle data for denne brukeren", u"Alla data för denna användare", u"Alle data for denne bruger"));
-    m_rangeUpTo->setText(InLanguage(code, u"Fra første dag til:", u"Från första dag till:", u"Fra første dag til:"));
-    const QString placeholder = InLanguage(code, u"(velg dato)", u"(välj datum)", u"(vælg dato)");
+    m_title->setText(In(code).translate("EditData", "Edit data"));
+    m_resetBox->setTitle(In(code).translate("EditData", "Reset data"));
+    m_userLabel->setText(In(code).translate("EditData", "User:"));
+    m_rangeAll->setText(In(code).translate("EditData", "All data of this user"));
+    m_rangeUpTo->setText(In(code).translate("EditData", "From the first day to:"));
+    const QString placeholder = In(code).translate("EditData", "(choose date)");
     for (QPushButton *b : {m_upToDateButton, m_fromDateButton, m_betweenFromButton, m_betweenToButton})
         b->setText(placeholder);
-    const QString from = InLanguage(code, u"Fra", u"Från", u"Fra") + spaces(code == 2 ? 28 : 29);
-    m_rangeFrom->setText(from + InLanguage(code, u"til siste dag", u"till sista dag", u"til sidste dag"));
-    m_rangeBetween->setText(from + InLanguage(code, u"til", u"till", u"til"));
-    m_resetButton->setText(InLanguage(code, u"Nullstill", u"Nollställ", u"Nulstil"));
-    m_convertHeading->setText(InLanguage(code, u"Konvertere datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
-                                         u"Konveter datafil fra version 2.0"));
-    m_tariffLabel->setText(InLanguage(code, u"Takstgruppe", u"Taxegrupp", u"Takstområde"));
-    m_rate1Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 1 (vanligvis dagtid):",
-                                       u"Inställning för ring-tidpunkt 1 (vanligtvis dag):",
-                                       u"Indstillinger for opkaldstidspunkt 1 (normaltakst):"));
-    const QString tick = InLanguage(code, u"Tellerskrittlengde:", u"Markeringslängd:", u"Tællerskritslængde:");
+    const QString from = In(code).translate("EditData", "From") + spaces(code == 2 ? 28 : 29);
+    m_rangeFrom->setText(from + In(code).translate("EditData", "to the last day"));
+    m_rangeBetween->setText(from + In(code).translate("EditData", "to"));
+    m_resetButton->setText(In(code).translate("EditData", "Reset"));
+    m_convertHeading->setText(In(code).translate("EditData", "Convert a data file from version 2.0"));
+    m_tariffLabel->setText(In(code).translate("EditData", "Tariff group"));
+    m_rate1Heading->setText(In(code).translate("EditData", "Settings for call time 1 (usually daytime):"));
+    const QString tick = In(code).translate("EditData", "Tick length:");
     m_rate1TickLabel->setText(tick);
     m_rate2TickLabel->setText(tick);
-    m_rate2Heading->setText(InLanguage(code, u"Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):",
-                                       u"Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):",
-                                       u"Indstillinger for opkaldstidspunkt 2 (aften- og weekend):"));
-    m_convertButton->setText(InLanguage(code, u"Konverter datafil fra versjon 2.0", u"Konvertera datafil från version 2.0",
-                                        u"Konveter datafil fra version 2.0"));
-    m_closeButton->setText(InLanguage(code, u"Ferdig", u"Klar", u"OK"));
+    m_rate2Heading->setText(In(code).translate("EditData", "Settings for call time 2 (usually evening/weekend):"));
+    m_convertButton->setText(In(code).translate("EditData", "Convert data file from version 2.0"));
+    m_closeButton->setText(In(code).translate("EditData", "Done"));
     m_creditLine->setText(CreditLine(code));
 
     for (int i = 0; i < 3; ++i) {

@@ -496,9 +496,7 @@ void SummaryWindow::storePeriods()
     const WriteResult written = StorePeriods(m_dataDir, m_periods);
     if (!written.ok && m_warn) {
         m_warn(this, MessageText(m_code, 1),
-               InLanguage(m_code, u"Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.",
-                          u"Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.",
-                          u"Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.")
+               In(m_code).translate("Summary", "The period could not be saved in lm.ini (%1). It applies until the window is closed.")
                    .arg(written.error));
     }
 }
@@ -565,17 +563,17 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
         return;
     ApplyLanguage(code);
     form->m_code = code;
-    form->m_boxes[0].box->setTitle(InLanguage(code, u"Tidsforbruk", u"Tidsförbrukning", u"Tidsforbrug"));
-    const QString week = InLanguage(code, u"Denne uken:", u"Denna vecka:", u"Denne uge:");
+    form->m_boxes[0].box->setTitle(In(code).translate("Summary", "Time online"));
+    const QString week = In(code).translate("Summary", "This week:");
     for (const SummaryWindow::FigureBox &b : form->m_boxes)
         b.captions[1]->setText(week);
-    const QString period = InLanguage(code, u"Periode:", u"Period:", u"Periode:");
+    const QString period = In(code).translate("Summary", "Period:");
     for (const SummaryWindow::FigureBox &b : form->m_boxes)
         b.periodCaption->setText(period);
-    const QString from = InLanguage(code, u"Fra", u"Från", u"Fra");
+    const QString from = In(code).translate("Summary", "From");
     for (const SummaryWindow::FigureBox &b : form->m_boxes)
         b.fromButton->setText(from);
-    const QString to = InLanguage(code, u"Til", u"Till", u"Til");
+    const QString to = In(code).translate("Summary", "To");
     for (const SummaryWindow::FigureBox &b : form->m_boxes)
         b.toButton->setText(to);
     // A chosen date stays; only the labels without one show the prompt of the language.
@@ -584,12 +582,10 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
         if (notChosen(form->m_periods[i]))
             labels[i]->setText(MessageText(code, 27));
     }
-    form->m_sponsorLine->setText(InLanguage(code, u"Bli sponsor av programmet, jeg trenger ny PC!",
-                                            u"Bli sponsor av programmet, jag behöver en ny PC!",
-                                            u"Bliv sponsor af programmet, jeg har brug for en ny PC!"));
-    form->m_closeButton->setText(InLanguage(code, u"Lukk vindu", u"Stäng fönster", u"Luk vinduet"));
-    form->m_editDataButton->setText(InLanguage(code, u"Endre data", u"Ändra data", u"Ændre data "));
-    form->m_setupButton->setText(InLanguage(code, u"Oppsett", u"Inställningar", u"Indstillinger"));
+    form->m_sponsorLine->setText(In(code).translate("Summary", "Sponsor this program, I need a new PC!"));
+    form->m_closeButton->setText(In(code).translate("Summary", "Close window"));
+    form->m_editDataButton->setText(In(code).translate("Summary", "Edit data"));
+    form->m_setupButton->setText(In(code).translate("Summary", "Setup"));
     form->m_creditLine->setText(CreditLine(code));
     form->update();
 }

@@ -29,9 +29,9 @@ void ApplyMainTexts(int code, TrayController *form1, UserChoiceDialog *form7, QW
     }
     if (form7) {
         form7->setTexts(
-            InLanguage(code, u"Linjemon - Oppstart", u"Linjemon", u"Linjemon - Start"),
-            InLanguage(code, u"Oppkopling registrert....", u"Uppkoppling registrerad", u"Tilkobling registreret...."),
-            InLanguage(code, u"Velg bruker:", u"Välj användare:", u"Vælg bruger:"), CreditLine(code));
+            In(code).translate("Tray", "Linjemon - Starting"),
+            In(code).translate("Tray", "Connection detected...."),
+            In(code).translate("Tray", "Choose user:"), CreditLine(code));
         form7->update();
     }
 }
@@ -41,11 +41,9 @@ void ApplyPickerTexts(int code, ProgramPicker *form10)
     if (!IsLanguageCode(code) || !form10)
         return;
     ApplyLanguage(code);
-    form10->setTexts(InLanguage(code, u"Aktive program", u"Aktiva program", u"Aktive programmer"),
-                     InLanguage(code, u"Dobbelklikk på den riktige tittelen som du ønsker å bruke",
-                                u"Dubbelklicka på den titel du vill använda",
-                                u"Dobbeltklik på det program du ønsker at bruge"),
-                     InLanguage(code, u"Oppdater", u"Uppdatera", u"Opdatér"));
+    form10->setTexts(In(code).translate("Tray", "Active programs"),
+                     In(code).translate("Tray", "Double-click the title you want to use"),
+                     In(code).translate("Tray", "Refresh"));
     form10->showExplanationIn(code);
     form10->update();
 }

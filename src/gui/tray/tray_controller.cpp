@@ -19,9 +19,7 @@ namespace linjemon {
 
 QString TrayController::ToolTipText(int language)
 {
-    return InLanguage(language, u"Linjemon - holder øye med tid og kostnad på nett",
-                      u"Linjemon - håller koll på tid och kostnad på nätet",
-                      u"Linjemon - holder øje med tid og udgifter på nettet");
+    return In(language).translate("Tray", "Linjemon - keeps an eye on time and cost online");
 }
 
 TrayController::TrayController(RecordingService &service, const TrayParts &parts, QObject *parent)
