@@ -131,6 +131,11 @@ QString OpenMenuText(int code)
     return In(code).translate("TrayMenu", "&Open");
 }
 
+QString QuitMenuText(int code)
+{
+    return In(code).translate("TrayMenu", "&Quit");
+}
+
 QString CreditLine(int code)
 {
     return In(code).translate("Messages", "Linjemon 3.0 - keeps account of your time online");

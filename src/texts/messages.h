@@ -86,6 +86,8 @@ bool IsRegisterNewText(const QString &text);
 
 // The caption of the tray menu entry that opens the summary: "&Åpne", "&Öppna", "&Åbne".
 QString OpenMenuText(int code);
+// The tray menu's last item, which ends the program.
+QString QuitMenuText(int code);
 
 // The credit line of the footer panels, in the language `code` (Norwegian otherwise).
 QString CreditLine(int code);

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>About</name>
+    <message>
+        <source>Linjemon is made by the Linjemon project: a small program that keeps account of time and money online, made for those who share one computer and one telephone line.
+
+Praise, criticism and bug reports are gratefully received.</source>
+        <translation>Linjemon lages av Linjemon-prosjektet: et lite program som holder regning med tid og penger på nettet, laget for dem som deler én maskin og én telefonlinje.
+
+Ros, ris og feilmeldinger tas imot med takk.</translation>
+    </message>
+    <message>
+        <source>Linjemon is free. If you have questions or suggestions, or have found a bug, send an e-mail and we will answer as soon as we can.</source>
+        <translation>Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, så send en e-mail, så svarer vi så hurtigt vi kan.</translation>
+    </message>
+    <message>
+        <source>Remember to give the version number and the tariff group you use.</source>
+        <translation>Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger.</translation>
+    </message>
+    <message>
+        <source>Back  </source>
+        <translation>Tilbake  </translation>
+    </message>
+    <message>
+        <source>Linjemon - Version 3.0</source>
+        <translation>Linjemon - Version 3.0</translation>
+    </message>
+    <message>
+        <source>..and the Author is</source>
+        <translation>..and the Author is</translation>
+    </message>
+    <message>
+        <source>Free support:</source>
+        <translation>Fri support:</translation>
+    </message>
+    <message>
+        <source>The Linjemon project</source>
+        <translation>Linjemon-prosjektet</translation>
+    </message>
+    <message>
+        <source>Version 3.0, 17 September 1996</source>
+        <translation>Version 3.0, 17 september 1996</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Start Linjemon when I log in</source>
@@ -410,6 +453,107 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>EditData</name>
+    <message>
+        <source>The files could not be saved (%1). No file has been changed.</source>
+        <translation>Filerne kunne ikke gemmes (%1). Ingen filer er ændret.</translation>
+    </message>
+    <message>
+        <source>The files could not be saved (%1).</source>
+        <translation>Filerne kunne ikke gemmes (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be restored: %1</source>
+        <translation>Disse filer kunne ikke gendannes: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file cannot be converted:
+%2
+
+Nothing has been changed.</source>
+        <translation>Linje %1 i datafilen kan ikke konverteres:
+%2
+
+Intet er ændret.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Filen %1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The old data file %1 could not be deleted.</source>
+        <translation>Den gamle datafil %1 kunne ikke slettes.</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Ændre Data</translation>
+    </message>
+    <message>
+        <source>Reset data</source>
+        <translation>Nulstil data</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bruger:</translation>
+    </message>
+    <message>
+        <source>All data of this user</source>
+        <translation>Alle data for denne bruger</translation>
+    </message>
+    <message>
+        <source>From the first day to:</source>
+        <translation>Fra første dag til:</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(vælg dato)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>to the last day</source>
+        <translation>til sidste dag</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Convert a data file from version 2.0</source>
+        <translation>Konveter datafil fra version 2.0</translation>
+    </message>
+    <message>
+        <source>Tariff group</source>
+        <translation>Takstområde</translation>
+    </message>
+    <message>
+        <source>Settings for call time 1 (usually daytime):</source>
+        <translation>Indstillinger for opkaldstidspunkt 1 (normaltakst):</translation>
+    </message>
+    <message>
+        <source>Tick length:</source>
+        <translation>Tællerskritslængde:</translation>
+    </message>
+    <message>
+        <source>Settings for call time 2 (usually evening/weekend):</source>
+        <translation>Indstillinger for opkaldstidspunkt 2 (aften- og weekend):</translation>
+    </message>
+    <message>
+        <source>Convert data file from version 2.0</source>
+        <translation>Konveter datafil fra version 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>You are online. Do you want to quit anyway?</source>
@@ -704,6 +848,33 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsforbrug</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gennemsnit</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denne uge:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>
@@ -740,6 +911,104 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
         <translation>Indstillingerne kan ikke gemmes, fordi lm.ini ikke kan læses. Filen forbliver uændret.</translation>
     </message>
+    <message>
+        <source>That name is taken. Choose another name.</source>
+        <translation>Navnet findes allerede. Vælg et andet navn.</translation>
+    </message>
+    <message>
+        <source>Linjemon uses that name itself; it cannot be chosen.</source>
+        <translation>Navnet bruges af Linjemon selv og kan ikke vælges.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character &quot;=&quot;.</source>
+        <translation>Navnet må ikke indeholde tegnet &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Start cost and free use cannot contain spaces. The fields concerned are marked in red.</source>
+        <translation>Opkaldsafgift og fri brug må ikke indeholde mellemrum. Felterne er markeret med rød skrift.</translation>
+    </message>
+    <message>
+        <source>These settings in lm.ini were not numbers and have been given their default value:</source>
+        <translation>Disse indstillinger i lm.ini var ikke tal og har fået standardværdien:</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played and has been removed from the setup:</source>
+        <translation>Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The period could not be saved in lm.ini (%1). It applies until the window is closed.</source>
+        <translation>Perioden kunne ikke gemmes i lm.ini (%1). Den gælder til vinduet lukkes.</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsforbrug</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denne uge:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Sponsor this program, I need a new PC!</source>
+        <translation>Bliv sponsor af programmet, jeg har brug for en ny PC!</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Luk vinduet</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Ændre data </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Indstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Linjemon - Starting</source>
+        <translation>Linjemon - Start</translation>
+    </message>
+    <message>
+        <source>Connection detected....</source>
+        <translation>Tilkobling registreret....</translation>
+    </message>
+    <message>
+        <source>Choose user:</source>
+        <translation>Vælg bruger:</translation>
+    </message>
+    <message>
+        <source>Active programs</source>
+        <translation>Aktive programmer</translation>
+    </message>
+    <message>
+        <source>Double-click the title you want to use</source>
+        <translation>Dobbeltklik på det program du ønsker at bruge</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdatér</translation>
+    </message>
+    <message>
+        <source>Linjemon - keeps an eye on time and cost online</source>
+        <translation>Linjemon - holder øje med tid og udgifter på nettet</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -747,12 +1016,43 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>&amp;Open</source>
         <translation>&amp;Åbne</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>(ALL)</source>
         <translation>(ALLE)</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>Linjemon - online %1</source>
+        <translation>Linjemon - på nettet %1</translation>
+    </message>
+    <message>
+        <source>Received %1, sent %2</source>
+        <translation>Modtaget %1, sendt %2</translation>
+    </message>
+    <message>
+        <source>Data volume - %1</source>
+        <translation>Datamængde - %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Modtaget</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sendt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
     </message>
 </context>
 </TS>

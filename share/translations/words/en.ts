@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>About</name>
+    <message>
+        <source>Linjemon is made by the Linjemon project: a small program that keeps account of time and money online, made for those who share one computer and one telephone line.
+
+Praise, criticism and bug reports are gratefully received.</source>
+        <translation>Linjemon is made by the Linjemon project: a small program that keeps account of time and money online, made for those who share one computer and one telephone line.
+
+Praise, criticism and bug reports are gratefully received.</translation>
+    </message>
+    <message>
+        <source>Linjemon is free. If you have questions or suggestions, or have found a bug, send an e-mail and we will answer as soon as we can.</source>
+        <translation>Linjemon is free. If you have questions or suggestions, or have found a bug, send an e-mail and we will answer as soon as we can.</translation>
+    </message>
+    <message>
+        <source>Remember to give the version number and the tariff group you use.</source>
+        <translation>Remember to give the version number and the tariff group you use.</translation>
+    </message>
+    <message>
+        <source>Back  </source>
+        <translation>Back  </translation>
+    </message>
+    <message>
+        <source>Linjemon - Version 3.0</source>
+        <translation>Linjemon - Version 3.0</translation>
+    </message>
+    <message>
+        <source>..and the Author is</source>
+        <translation>..and the Author is</translation>
+    </message>
+    <message>
+        <source>Free support:</source>
+        <translation>Free support:</translation>
+    </message>
+    <message>
+        <source>The Linjemon project</source>
+        <translation>The Linjemon project</translation>
+    </message>
+    <message>
+        <source>Version 3.0, 17 September 1996</source>
+        <translation>Version 3.0, 17 September 1996</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Start Linjemon when I log in</source>
@@ -410,6 +453,107 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>EditData</name>
+    <message>
+        <source>The files could not be saved (%1). No file has been changed.</source>
+        <translation>The files could not be saved (%1). No file has been changed.</translation>
+    </message>
+    <message>
+        <source>The files could not be saved (%1).</source>
+        <translation>The files could not be saved (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be restored: %1</source>
+        <translation>These files could not be restored: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file cannot be converted:
+%2
+
+Nothing has been changed.</source>
+        <translation>Line %1 of the data file cannot be converted:
+%2
+
+Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The old data file %1 could not be deleted.</source>
+        <translation>The old data file %1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>Reset data</source>
+        <translation>Reset data</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>All data of this user</source>
+        <translation>All data of this user</translation>
+    </message>
+    <message>
+        <source>From the first day to:</source>
+        <translation>From the first day to:</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(choose date)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>to the last day</source>
+        <translation>to the last day</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Convert a data file from version 2.0</source>
+        <translation>Convert a data file from version 2.0</translation>
+    </message>
+    <message>
+        <source>Tariff group</source>
+        <translation>Tariff group</translation>
+    </message>
+    <message>
+        <source>Settings for call time 1 (usually daytime):</source>
+        <translation>Settings for call time 1 (usually daytime):</translation>
+    </message>
+    <message>
+        <source>Tick length:</source>
+        <translation>Tick length:</translation>
+    </message>
+    <message>
+        <source>Settings for call time 2 (usually evening/weekend):</source>
+        <translation>Settings for call time 2 (usually evening/weekend):</translation>
+    </message>
+    <message>
+        <source>Convert data file from version 2.0</source>
+        <translation>Convert data file from version 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>You are online. Do you want to quit anyway?</source>
@@ -704,6 +848,33 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Time online</source>
+        <translation>Time online</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>This week:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>
@@ -740,6 +911,104 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
         <translation>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</translation>
     </message>
+    <message>
+        <source>That name is taken. Choose another name.</source>
+        <translation>That name is taken. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Linjemon uses that name itself; it cannot be chosen.</source>
+        <translation>Linjemon uses that name itself; it cannot be chosen.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character &quot;=&quot;.</source>
+        <translation>The name cannot contain the character &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Start cost and free use cannot contain spaces. The fields concerned are marked in red.</source>
+        <translation>Start cost and free use cannot contain spaces. The fields concerned are marked in red.</translation>
+    </message>
+    <message>
+        <source>These settings in lm.ini were not numbers and have been given their default value:</source>
+        <translation>These settings in lm.ini were not numbers and have been given their default value:</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played and has been removed from the setup:</source>
+        <translation>The sound file cannot be played and has been removed from the setup:</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The period could not be saved in lm.ini (%1). It applies until the window is closed.</source>
+        <translation>The period could not be saved in lm.ini (%1). It applies until the window is closed.</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Time online</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>This week:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Sponsor this program, I need a new PC!</source>
+        <translation>Sponsor this program, I need a new PC!</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Edit data</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Linjemon - Starting</source>
+        <translation>Linjemon - Starting</translation>
+    </message>
+    <message>
+        <source>Connection detected....</source>
+        <translation>Connection detected....</translation>
+    </message>
+    <message>
+        <source>Choose user:</source>
+        <translation>Choose user:</translation>
+    </message>
+    <message>
+        <source>Active programs</source>
+        <translation>Active programs</translation>
+    </message>
+    <message>
+        <source>Double-click the title you want to use</source>
+        <translation>Double-click the title you want to use</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Linjemon - keeps an eye on time and cost online</source>
+        <translation>Linjemon - keeps an eye on time and cost online</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -747,12 +1016,43 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>&amp;Open</source>
         <translation>&amp;Open</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>(ALL)</source>
         <translation>(ALL)</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>Linjemon - online %1</source>
+        <translation>Linjemon - online %1</translation>
+    </message>
+    <message>
+        <source>Received %1, sent %2</source>
+        <translation>Received %1, sent %2</translation>
+    </message>
+    <message>
+        <source>Data volume - %1</source>
+        <translation>Data volume - %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>About</name>
+    <message>
+        <source>Linjemon is made by the Linjemon project: a small program that keeps account of time and money online, made for those who share one computer and one telephone line.
+
+Praise, criticism and bug reports are gratefully received.</source>
+        <translation>Linjemon lages av Linjemon-prosjektet: et lite program som holder regning med tid og penger på nettet, laget for dem som deler én maskin og én telefonlinje.
+
+Ros, ris og feilmeldinger tas imot med takk.</translation>
+    </message>
+    <message>
+        <source>Linjemon is free. If you have questions or suggestions, or have found a bug, send an e-mail and we will answer as soon as we can.</source>
+        <translation>Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, så send en e-post, så svarer vi så snart vi kan.</translation>
+    </message>
+    <message>
+        <source>Remember to give the version number and the tariff group you use.</source>
+        <translation>Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker.</translation>
+    </message>
+    <message>
+        <source>Back  </source>
+        <translation>Tilbake  </translation>
+    </message>
+    <message>
+        <source>Linjemon - Version 3.0</source>
+        <translation>Linjemon - Versjon 3.0</translation>
+    </message>
+    <message>
+        <source>..and the Author is</source>
+        <translation>..and the Author is</translation>
+    </message>
+    <message>
+        <source>Free support:</source>
+        <translation>Fri support:</translation>
+    </message>
+    <message>
+        <source>The Linjemon project</source>
+        <translation>Linjemon-prosjektet</translation>
+    </message>
+    <message>
+        <source>Version 3.0, 17 September 1996</source>
+        <translation>Versjon 3.0, 17 september 1996</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Start Linjemon when I log in</source>
@@ -410,6 +453,107 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>EditData</name>
+    <message>
+        <source>The files could not be saved (%1). No file has been changed.</source>
+        <translation>Filene kunne ikke lagres (%1). Ingen filer er endret.</translation>
+    </message>
+    <message>
+        <source>The files could not be saved (%1).</source>
+        <translation>Filene kunne ikke lagres (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be restored: %1</source>
+        <translation>Disse filene kunne ikke settes tilbake: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file cannot be converted:
+%2
+
+Nothing has been changed.</source>
+        <translation>Linje %1 i datafilen kan ikke konverteres:
+%2
+
+Ingenting er endret.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Filen %1 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>The old data file %1 could not be deleted.</source>
+        <translation>Den gamle datafilen %1 kunne ikke slettes.</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Endre data</translation>
+    </message>
+    <message>
+        <source>Reset data</source>
+        <translation>Nullstill data</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bruker:</translation>
+    </message>
+    <message>
+        <source>All data of this user</source>
+        <translation>Alle data for denne brukeren</translation>
+    </message>
+    <message>
+        <source>From the first day to:</source>
+        <translation>Fra første dag til:</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(velg dato)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>to the last day</source>
+        <translation>til siste dag</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nullstill</translation>
+    </message>
+    <message>
+        <source>Convert a data file from version 2.0</source>
+        <translation>Konvertere datafil fra versjon 2.0</translation>
+    </message>
+    <message>
+        <source>Tariff group</source>
+        <translation>Takstgruppe</translation>
+    </message>
+    <message>
+        <source>Settings for call time 1 (usually daytime):</source>
+        <translation>Oppsett for ringetidspunkt 1 (vanligvis dagtid):</translation>
+    </message>
+    <message>
+        <source>Tick length:</source>
+        <translation>Tellerskrittlengde:</translation>
+    </message>
+    <message>
+        <source>Settings for call time 2 (usually evening/weekend):</source>
+        <translation>Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):</translation>
+    </message>
+    <message>
+        <source>Convert data file from version 2.0</source>
+        <translation>Konverter datafil fra versjon 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>You are online. Do you want to quit anyway?</source>
@@ -704,6 +848,33 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsforbruk</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gjennomsnitt</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denne uken:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>
@@ -740,6 +911,104 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
         <translation>Innstillingene kan ikke lagres fordi lm.ini ikke kan leses. Filen blir ikke endret.</translation>
     </message>
+    <message>
+        <source>That name is taken. Choose another name.</source>
+        <translation>Navnet finnes allerede. Velg et annet navn.</translation>
+    </message>
+    <message>
+        <source>Linjemon uses that name itself; it cannot be chosen.</source>
+        <translation>Navnet brukes av Linjemon selv og kan ikke velges.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character &quot;=&quot;.</source>
+        <translation>Navnet kan ikke inneholde tegnet &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Start cost and free use cannot contain spaces. The fields concerned are marked in red.</source>
+        <translation>Oppstartkostnad og fri bruk kan ikke inneholde mellomrom. Aktuelle felter er merket med rød skrift.</translation>
+    </message>
+    <message>
+        <source>These settings in lm.ini were not numbers and have been given their default value:</source>
+        <translation>Disse innstillingene i lm.ini var ikke tall og har fått standardverdien:</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played and has been removed from the setup:</source>
+        <translation>Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The period could not be saved in lm.ini (%1). It applies until the window is closed.</source>
+        <translation>Perioden kunne ikke lagres i lm.ini (%1). Den gjelder til vinduet lukkes.</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsforbruk</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denne uken:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Sponsor this program, I need a new PC!</source>
+        <translation>Bli sponsor av programmet, jeg trenger ny PC!</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Lukk vindu</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Endre data</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Oppsett</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Linjemon - Starting</source>
+        <translation>Linjemon - Oppstart</translation>
+    </message>
+    <message>
+        <source>Connection detected....</source>
+        <translation>Oppkopling registrert....</translation>
+    </message>
+    <message>
+        <source>Choose user:</source>
+        <translation>Velg bruker:</translation>
+    </message>
+    <message>
+        <source>Active programs</source>
+        <translation>Aktive program</translation>
+    </message>
+    <message>
+        <source>Double-click the title you want to use</source>
+        <translation>Dobbelklikk på den riktige tittelen som du ønsker å bruke</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Linjemon - keeps an eye on time and cost online</source>
+        <translation>Linjemon - holder øye med tid og kostnad på nett</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -747,12 +1016,43 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>&amp;Open</source>
         <translation>&amp;Åpne</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>(ALL)</source>
         <translation>(ALLE)</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>Linjemon - online %1</source>
+        <translation>Linjemon - på nett %1</translation>
+    </message>
+    <message>
+        <source>Received %1, sent %2</source>
+        <translation>Mottatt %1, sendt %2</translation>
+    </message>
+    <message>
+        <source>Data volume - %1</source>
+        <translation>Datavolum - %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Mottatt</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sendt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
     </message>
 </context>
 </TS>

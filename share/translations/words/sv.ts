@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>About</name>
+    <message>
+        <source>Linjemon is made by the Linjemon project: a small program that keeps account of time and money online, made for those who share one computer and one telephone line.
+
+Praise, criticism and bug reports are gratefully received.</source>
+        <translation>Linjemon lages av Linjemon-prosjektet: et lite program som holder regning med tid og penger på nettet, laget for dem som deler én maskin og én telefonlinje.
+
+Ros, ris og feilmeldinger tas imot med takk.</translation>
+    </message>
+    <message>
+        <source>Linjemon is free. If you have questions or suggestions, or have found a bug, send an e-mail and we will answer as soon as we can.</source>
+        <translation>Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, så skicka ett e-brev, så svarar vi så snart vi kan.</translation>
+    </message>
+    <message>
+        <source>Remember to give the version number and the tariff group you use.</source>
+        <translation>Ange gärna versionsnumret och vilken taxegrupp du använder.</translation>
+    </message>
+    <message>
+        <source>Back  </source>
+        <translation>Tilbake  </translation>
+    </message>
+    <message>
+        <source>Linjemon - Version 3.0</source>
+        <translation>Linjemon - Version 3.0</translation>
+    </message>
+    <message>
+        <source>..and the Author is</source>
+        <translation>..and the Author is</translation>
+    </message>
+    <message>
+        <source>Free support:</source>
+        <translation>Fri support:</translation>
+    </message>
+    <message>
+        <source>The Linjemon project</source>
+        <translation>Linjemon-prosjektet</translation>
+    </message>
+    <message>
+        <source>Version 3.0, 17 September 1996</source>
+        <translation>Version 3.0, 17 september 1996</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Start Linjemon when I log in</source>
@@ -410,6 +453,107 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>EditData</name>
+    <message>
+        <source>The files could not be saved (%1). No file has been changed.</source>
+        <translation>Filerna kunde inte sparas (%1). Inga filer har ändrats.</translation>
+    </message>
+    <message>
+        <source>The files could not be saved (%1).</source>
+        <translation>Filerna kunde inte sparas (%1).</translation>
+    </message>
+    <message>
+        <source>These files could not be restored: %1</source>
+        <translation>Dessa filer kunde inte återställas: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the data file cannot be converted:
+%2
+
+Nothing has been changed.</source>
+        <translation>Rad %1 i datafilen kan inte konverteras:
+%2
+
+Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Filen %1 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The old data file %1 could not be deleted.</source>
+        <translation>Den gamla datafilen %1 kunde inte raderas.</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Ändra data</translation>
+    </message>
+    <message>
+        <source>Reset data</source>
+        <translation>Nollställ data</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>All data of this user</source>
+        <translation>Alla data för denna användare</translation>
+    </message>
+    <message>
+        <source>From the first day to:</source>
+        <translation>Från första dag till:</translation>
+    </message>
+    <message>
+        <source>(choose date)</source>
+        <translation>(välj datum)</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>to the last day</source>
+        <translation>till sista dag</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>till</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nollställ</translation>
+    </message>
+    <message>
+        <source>Convert a data file from version 2.0</source>
+        <translation>Konvertera datafil från version 2.0</translation>
+    </message>
+    <message>
+        <source>Tariff group</source>
+        <translation>Taxegrupp</translation>
+    </message>
+    <message>
+        <source>Settings for call time 1 (usually daytime):</source>
+        <translation>Inställning för ring-tidpunkt 1 (vanligtvis dag):</translation>
+    </message>
+    <message>
+        <source>Tick length:</source>
+        <translation>Markeringslängd:</translation>
+    </message>
+    <message>
+        <source>Settings for call time 2 (usually evening/weekend):</source>
+        <translation>Inställning för ring-tidpunkt 2 (vanligtvis kväll/helg):</translation>
+    </message>
+    <message>
+        <source>Convert data file from version 2.0</source>
+        <translation>Konvertera datafil från version 2.0</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>You are online. Do you want to quit anyway?</source>
@@ -704,6 +848,33 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsförbrukning</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Genomsnitt</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denna vecka:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>
@@ -740,6 +911,104 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>The settings cannot be saved because lm.ini cannot be read. The file is left unchanged.</source>
         <translation>Inställningarna kan inte sparas eftersom lm.ini inte kan läsas. Filen lämnas orörd.</translation>
     </message>
+    <message>
+        <source>That name is taken. Choose another name.</source>
+        <translation>Namnet finns redan. Välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>Linjemon uses that name itself; it cannot be chosen.</source>
+        <translation>Namnet används av Linjemon själv och kan inte väljas.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character &quot;=&quot;.</source>
+        <translation>Namnet kan inte innehålla tecknet &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Start cost and free use cannot contain spaces. The fields concerned are marked in red.</source>
+        <translation>Kopplingskostnad och fritt bruk får inte innehålla mellanslag. Aktuella fält är markerade med röd text.</translation>
+    </message>
+    <message>
+        <source>These settings in lm.ini were not numbers and have been given their default value:</source>
+        <translation>Dessa inställningar i lm.ini var inte tal och har fått standardvärdet:</translation>
+    </message>
+    <message>
+        <source>The sound file cannot be played and has been removed from the setup:</source>
+        <translation>Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The period could not be saved in lm.ini (%1). It applies until the window is closed.</source>
+        <translation>Perioden kunde inte sparas i lm.ini (%1). Den gäller tills fönstret stängs.</translation>
+    </message>
+    <message>
+        <source>Time online</source>
+        <translation>Tidsförbrukning</translation>
+    </message>
+    <message>
+        <source>This week:</source>
+        <translation>Denna vecka:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Sponsor this program, I need a new PC!</source>
+        <translation>Bli sponsor av programmet, jag behöver en ny PC!</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Stäng fönster</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Ändra data</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Inställningar</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Linjemon - Starting</source>
+        <translation>Linjemon</translation>
+    </message>
+    <message>
+        <source>Connection detected....</source>
+        <translation>Uppkoppling registrerad</translation>
+    </message>
+    <message>
+        <source>Choose user:</source>
+        <translation>Välj användare:</translation>
+    </message>
+    <message>
+        <source>Active programs</source>
+        <translation>Aktiva program</translation>
+    </message>
+    <message>
+        <source>Double-click the title you want to use</source>
+        <translation>Dubbelklicka på den titel du vill använda</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Linjemon - keeps an eye on time and cost online</source>
+        <translation>Linjemon - håller koll på tid och kostnad på nätet</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -747,12 +1016,43 @@ same data directory shows the running program&apos;s summary, or the window --sh
         <source>&amp;Open</source>
         <translation>&amp;Öppna</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
 </context>
 <context>
     <name>Users</name>
     <message>
         <source>(ALL)</source>
         <translation>(ALLA)</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>Linjemon - online %1</source>
+        <translation>Linjemon - uppkopplad %1</translation>
+    </message>
+    <message>
+        <source>Received %1, sent %2</source>
+        <translation>Mottaget %1, skickat %2</translation>
+    </message>
+    <message>
+        <source>Data volume - %1</source>
+        <translation>Datavolym - %1</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Mottaget</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Skickat</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totalt</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,24 @@ namespace linjemon {
 
 namespace {
 
+QString authorText(int code)
+{
+    return In(code).translate("About", "Linjemon is made by the Linjemon project: a small program that keeps account "
+                                       "of time and money online, made for those who share one computer and one "
+                                       "telephone line.\n\nPraise, criticism and bug reports are gratefully received.");
+}
+
+QString supportText(int code)
+{
+    return In(code).translate("About", "Linjemon is free. If you have questions or suggestions, or have found a bug, "
+                                       "send an e-mail and we will answer as soon as we can.");
+}
+
+QString supportTextEnd(int code)
+{
+    return In(code).translate("About", "Remember to give the version number and the tariff group you use.");
+}
+
 // Blue and underlined, as the links of the box are.
 void lookLikeLink(QWidget *link)
 {
@@ -99,12 +117,8 @@ void AboutBox::buildAuthorPage()
     big.setPointSize(16);
     big.setBold(true);
     name->setFont(big);
-    MakeNote(m_authorPage, QStringLiteral("Label7"),
-             QStringLiteral("Linjemon lages av Linjemon-prosjektet: et lite program som holder "
-                            "regning med tid og penger på nettet, laget for dem som deler én "
-                            "maskin og én telefonlinje.\n\nRos, ris og feilmeldinger tas imot med takk."),
-             QRect(208, 72, 340, 150));
-    m_backButton = MakeButton(m_authorPage, QStringLiteral("BitBtn2"), QStringLiteral("Tilbake  "),
+    m_authorNote = MakeNote(m_authorPage, QStringLiteral("Label7"), authorText(1), QRect(208, 72, 340, 150));
+    m_backButton = MakeButton(m_authorPage, QStringLiteral("BitBtn2"), In(1).translate("About", "Back  "),
                               QRect(452, 324, 96, 28));
 }
 
@@ -116,7 +130,7 @@ void AboutBox::buildFrontPage()
     m_frontPage->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_frontPage->setAutoFillBackground(true);
 
-    m_title = MakeLabel(m_frontPage, QStringLiteral("Label1"), QStringLiteral("Linjemon - Versjon 3.0"),
+    m_title = MakeLabel(m_frontPage, QStringLiteral("Label1"), In(1).translate("About", "Linjemon - Version 3.0"),
                         QRect(16, 12, 540, 36));
     QFont title = m_title->font();
     title.setPointSize(18);
@@ -144,7 +158,7 @@ void AboutBox::buildFrontPage()
 
     m_okButton = MakeButton(m_frontPage, QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(16, 324, 96, 28));
     m_okButton->setDefault(true);
-    m_authorButton = MakeButton(m_frontPage, QStringLiteral("Button1"), QStringLiteral("..and the Author is"),
+    m_authorButton = MakeButton(m_frontPage, QStringLiteral("Button1"), In(1).translate("About", "..and the Author is"),
                                 QRect(16, 288, 150, 28));
 }
 
@@ -155,37 +169,22 @@ void AboutBox::buildSupportPanel()
     auto *panel = MakeNamed<QFrame>(m_frontPage, QStringLiteral("Panel5"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(204, 68, 352, 284);
-    QLabel *heading = MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Fri support:"), QRect(12, 8, 320, 22));
-    QFont bold = heading->font();
+    m_supportHeading = MakeLabel(panel, QStringLiteral("Label2"), In(1).translate("About", "Free support:"), QRect(12, 8, 320, 22));
+    QFont bold = m_supportHeading->font();
     bold.setBold(true);
-    heading->setFont(bold);
-    MakeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Linjemon-prosjektet"), QRect(12, 34, 320, 20));
+    m_supportHeading->setFont(bold);
+    m_projectName = MakeLabel(panel, QStringLiteral("Label3"), In(1).translate("About", "The Linjemon project"), QRect(12, 34, 320, 20));
     MakeLabel(panel, QStringLiteral("Label4"), QString::fromLatin1(kHomePage), QRect(12, 54, 320, 20));
-    m_versionDate = MakeLabel(panel, QStringLiteral("Label5"), QStringLiteral("Versjon 3.0, 17 september 1996"),
+    m_versionDate = MakeLabel(panel, QStringLiteral("Label5"), In(1).translate("About", "Version 3.0, 17 September 1996"),
                               QRect(12, 80, 320, 20));
     const QRect first(12, 110, 328, 70);
     const QRect second(12, 184, 328, 56);
-    m_supportNote[0] = MakeNote(panel, QStringLiteral("Norsk1"),
-                                QStringLiteral("Linjemon er gratis. Har du spørsmål, forslag eller funnet en feil, "
-                                               "så send en e-post, så svarer vi så snart vi kan."),
-                                first);
-    m_supportNoteEnd[0] = MakeNote(panel, QStringLiteral("Norsk2"),
-                                   QStringLiteral("Husk å oppgi versjonsnummeret og hvilken takstgruppe du bruker."),
-                                   second);
-    m_supportNote[1] = MakeNote(panel, QStringLiteral("Svensk1"),
-                                QStringLiteral("Linjemon är gratis. Har du frågor, förslag eller hittat ett fel, "
-                                               "så skicka ett e-brev, så svarar vi så snart vi kan."),
-                                first);
-    m_supportNoteEnd[1] = MakeNote(panel, QStringLiteral("Svensk2"),
-                                   QStringLiteral("Ange gärna versionsnumret och vilken taxegrupp du använder."),
-                                   second);
-    m_supportNote[2] = MakeNote(panel, QStringLiteral("dansk1"),
-                                QStringLiteral("Linjemon er gratis. Har du spørgsmål, forslag eller fundet en fejl, "
-                                               "så send en e-mail, så svarer vi så hurtigt vi kan."),
-                                first);
-    m_supportNoteEnd[2] = MakeNote(panel, QStringLiteral("Dansk2"),
-                                   QStringLiteral("Husk at oplyse versionsnummeret og hvilken takstgruppe du bruger."),
-                                   second);
+    // One note a language, each in its own words, as designed; English takes the first.
+    const char *const names[][2] = {{"Norsk1", "Norsk2"}, {"Svensk1", "Svensk2"}, {"dansk1", "Dansk2"}};
+    for (int i = 0; i < 3; ++i) {
+        m_supportNote[i] = MakeNote(panel, QString::fromLatin1(names[i][0]), supportText(i + 1), first);
+        m_supportNoteEnd[i] = MakeNote(panel, QString::fromLatin1(names[i][1]), supportTextEnd(i + 1), second);
+    }
     for (int i = 1; i < 3; ++i) {
         m_supportNote[i]->hide();
         m_supportNoteEnd[i]->hide();
@@ -227,9 +226,18 @@ void AboutBox::applyTexts(int code)
     ApplyLanguage(code);
     m_title->setText(In(code).translate("About", "Linjemon - Version 3.0"));
     m_versionDate->setText(In(code).translate("About", "Version 3.0, 17 September 1996"));
+    m_supportHeading->setText(In(code).translate("About", "Free support:"));
+    m_projectName->setText(In(code).translate("About", "The Linjemon project"));
+    m_authorButton->setText(In(code).translate("About", "..and the Author is"));
+    m_authorNote->setText(authorText(code));
+    m_backButton->setText(In(code).translate("About", "Back  "));
+    // The note of a language the box has no label of its own for is shown in the first.
+    const int shown = code >= 1 && code <= 3 ? code - 1 : 0;
+    m_supportNote[shown]->setText(supportText(code));
+    m_supportNoteEnd[shown]->setText(supportTextEnd(code));
     for (int i = 0; i < 3; ++i) {
-        m_supportNote[i]->setVisible(code == i + 1);
-        m_supportNoteEnd[i]->setVisible(code == i + 1);
+        m_supportNote[i]->setVisible(i == shown);
+        m_supportNoteEnd[i]->setVisible(i == shown);
     }
     update();
 }

@@ -45,6 +45,9 @@ private:
     // The front page and what changes on it.
     QFrame *m_frontPage = nullptr;
     QLabel *m_title = nullptr;
+    QLabel *m_supportHeading = nullptr;
+    QLabel *m_projectName = nullptr;
+    QLabel *m_authorNote = nullptr;
     QLabel *m_versionDate = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_authorButton = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/tray/alarm_box.h"
 
+#include "texts/messages.h"
+
 #include "gui/widgets/dialog_parts.h"
 
 #include <QKeyEvent>
@@ -30,7 +32,7 @@ AlarmBox::AlarmBox(QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(MakeTitleBand(frame, "Panel2", QStringLiteral("Linjemon - Alarm"), 26, 12));
 
-    m_message = new QLabel(QStringLiteral("Du har nå vært logget på i"), frame);
+    m_message = new QLabel(MessageText(1, MessageId::OnlineFor), frame);
     m_message->setObjectName(QStringLiteral("Label1"));
     m_message->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_message);

@@ -19,6 +19,7 @@ void ApplyMainTexts(int code, TrayController *form1, UserChoiceDialog *form7, QW
     ApplyLanguage(code);
     if (form1) {
         form1->openAction()->setText(OpenMenuText(code));
+        form1->quitAction()->setText(QuitMenuText(code));
         if (form1->trayIcon())
             form1->trayIcon()->setToolTip(TrayController::ToolTipText(code));
     }

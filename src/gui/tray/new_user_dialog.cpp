@@ -25,12 +25,12 @@ NewUserDialog::NewUserDialog(MessageBoxes *boxes, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Ny bruker"), 30, 12);
+    m_header = MakeTitleBand(this, "Panel1", MessageText(1, MessageId::NewUser), 30, 12);
     layout->addWidget(m_header);
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 0);
-    m_prompt = new QLabel(QStringLiteral("Brukernavn:"), this);
+    m_prompt = new QLabel(MessageText(1, MessageId::UserNameLabel), this);
     m_prompt->setObjectName(QStringLiteral("Label1"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("Edit1"));

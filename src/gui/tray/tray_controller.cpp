@@ -63,13 +63,13 @@ void TrayController::buildMenu()
 {
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_openAction = m_menu->addAction(QStringLiteral("&Åpne"));
+    m_openAction = m_menu->addAction(OpenMenuText(1));
     m_openAction->setObjectName(QStringLiteral("Statistikk1"));
-    m_budgetAction = m_menu->addAction(QStringLiteral("&Budsjett"));
+    m_budgetAction = m_menu->addAction(BudgetWordText(1, BudgetWord::MenuItem));
     m_budgetAction->setObjectName(QStringLiteral("Budsjett1"));
     m_separator = m_menu->addSeparator();
     m_separator->setObjectName(QStringLiteral("sk1"));
-    m_quitAction = m_menu->addAction(QStringLiteral("&Avslutt"));
+    m_quitAction = m_menu->addAction(QuitMenuText(1));
     m_quitAction->setObjectName(QStringLiteral("Avslutt1"));
     connect(m_openAction, &QAction::triggered, this, &TrayController::onOpenSummary);
     connect(m_quitAction, &QAction::triggered, this, &TrayController::onQuit);
