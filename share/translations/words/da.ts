@@ -875,6 +875,161 @@ Intet er ændret.</translation>
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>Choose user</source>
+        <translation>Vælg bruger</translation>
+    </message>
+    <message>
+        <source>Right-click for the zoom menu</source>
+        <translation>Højreklik for zoom-menu</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normal størrelse</translation>
+    </message>
+    <message>
+        <source>Zoom to area</source>
+        <translation>Zoom område</translation>
+    </message>
+    <message>
+        <source>Show the data as a table</source>
+        <translation>Viser data i tabelform</translation>
+    </message>
+    <message>
+        <source>Show the data as a graph</source>
+        <translation>Viser data grafisk</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uge</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Trend - Month</source>
+        <translation>Diagram - måned</translation>
+    </message>
+    <message>
+        <source>Trend - Year</source>
+        <translation>Diagram - år</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Luk vindue</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Tidsforbrug ialt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gennemsnit</translation>
+    </message>
+    <message>
+        <source>Drag graph</source>
+        <translation>Træk grafik</translation>
+    </message>
+    <message>
+        <source>Drag and zoom</source>
+        <translation>Træk og zoom</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denne uge</translation>
+    </message>
+    <message>
+        <source>Back to the current week</source>
+        <translation>Gå til denne uge</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Forrige uge</translation>
+    </message>
+    <message>
+        <source>One week back</source>
+        <translation>Gå en uge tilbage</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Næste uge</translation>
+    </message>
+    <message>
+        <source>One week forward</source>
+        <translation>Gå en uge frem</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>Back to the current year</source>
+        <translation>Gå til dette år</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Forrige år</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Gå et år tilbage</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Næste år</translation>
+    </message>
+    <message>
+        <source>One year forward</source>
+        <translation>Gå et år frem</translation>
+    </message>
+    <message>
+        <source>Switch between the first and second half of the year</source>
+        <translation>Skift mellem første og andet halvår</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne mnd</translation>
+    </message>
+    <message>
+        <source>Back to the current month</source>
+        <translation>Gå tilbage til denne måned</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Forrige mnd</translation>
+    </message>
+    <message>
+        <source>One month back</source>
+        <translation>Gå en måned tilbage</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Næste mnd</translation>
+    </message>
+    <message>
+        <source>One month forward</source>
+        <translation>Gå en måned frem</translation>
+    </message>
+    <message>
+        <source>Updating the tables - one moment .....</source>
+        <translation>Opdaterer tabeller - et øjeblik .....                        </translation>
+    </message>
+    <message>
+        <source>  Monday      Tuesday   Wednesday  Thursday     Friday     Saturday     Sunday</source>
+        <translation>  Mandag      Tirsdag     Onsdag    Torsdag     Fredag      Lørdag      Søndag</translation>
+    </message>
+    <message>
+        <source>       July            August      September     October     November    December</source>
+        <translation>       Juli            August      September     Oktober     November    December</translation>
+    </message>
+    <message>
+        <source>   January        February          March            April              May             June</source>
+        <translation>    Januar         Februar           Marts           April              Maj             Juni</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>

@@ -875,6 +875,161 @@ Nothing has been changed.</translation>
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>Choose user</source>
+        <translation>Choose user</translation>
+    </message>
+    <message>
+        <source>Right-click for the zoom menu</source>
+        <translation>Right-click for the zoom menu</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Zoom to area</source>
+        <translation>Zoom to area</translation>
+    </message>
+    <message>
+        <source>Show the data as a table</source>
+        <translation>Show the data as a table</translation>
+    </message>
+    <message>
+        <source>Show the data as a graph</source>
+        <translation>Show the data as a graph</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Trend - Month</source>
+        <translation>Trend - Month</translation>
+    </message>
+    <message>
+        <source>Trend - Year</source>
+        <translation>Trend - Year</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Total time online</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Drag graph</source>
+        <translation>Drag graph</translation>
+    </message>
+    <message>
+        <source>Drag and zoom</source>
+        <translation>Drag and zoom</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Back to the current week</source>
+        <translation>Back to the current week</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Previous week</translation>
+    </message>
+    <message>
+        <source>One week back</source>
+        <translation>One week back</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Next week</translation>
+    </message>
+    <message>
+        <source>One week forward</source>
+        <translation>One week forward</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>Back to the current year</source>
+        <translation>Back to the current year</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>One year back</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>One year forward</source>
+        <translation>One year forward</translation>
+    </message>
+    <message>
+        <source>Switch between the first and second half of the year</source>
+        <translation>Switch between the first and second half of the year</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Back to the current month</source>
+        <translation>Back to the current month</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>One month back</source>
+        <translation>One month back</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>One month forward</source>
+        <translation>One month forward</translation>
+    </message>
+    <message>
+        <source>Updating the tables - one moment .....</source>
+        <translation>Updating the tables - one moment .....</translation>
+    </message>
+    <message>
+        <source>  Monday      Tuesday   Wednesday  Thursday     Friday     Saturday     Sunday</source>
+        <translation>  Monday      Tuesday   Wednesday  Thursday     Friday     Saturday     Sunday</translation>
+    </message>
+    <message>
+        <source>       July            August      September     October     November    December</source>
+        <translation>       July            August      September     October     November    December</translation>
+    </message>
+    <message>
+        <source>   January        February          March            April              May             June</source>
+        <translation>   January        February          March            April              May             June</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>

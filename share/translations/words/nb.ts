@@ -875,6 +875,161 @@ Ingenting er endret.</translation>
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>Choose user</source>
+        <translation>Velg bruker</translation>
+    </message>
+    <message>
+        <source>Right-click for the zoom menu</source>
+        <translation>Høyreklikk for zoom-meny</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normal størrelse</translation>
+    </message>
+    <message>
+        <source>Zoom to area</source>
+        <translation>Zoom område</translation>
+    </message>
+    <message>
+        <source>Show the data as a table</source>
+        <translation>Se data i tabellform</translation>
+    </message>
+    <message>
+        <source>Show the data as a graph</source>
+        <translation>Se data grafisk</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Uke</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Trend - Month</source>
+        <translation>Trendgrafikk - Måned</translation>
+    </message>
+    <message>
+        <source>Trend - Year</source>
+        <translation>Trendgrafikk - År</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Lukk vindu</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Samlet tidsforbruk</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gjennomsnitt</translation>
+    </message>
+    <message>
+        <source>Drag graph</source>
+        <translation>Dra grafikk</translation>
+    </message>
+    <message>
+        <source>Drag and zoom</source>
+        <translation>Dra og zoom</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denne uke</translation>
+    </message>
+    <message>
+        <source>Back to the current week</source>
+        <translation>Gå tilbake til inneværende uke</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Forrige uke</translation>
+    </message>
+    <message>
+        <source>One week back</source>
+        <translation>Gå en uke tilbake</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Neste uke</translation>
+    </message>
+    <message>
+        <source>One week forward</source>
+        <translation>Gå en uke frem</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dette år</translation>
+    </message>
+    <message>
+        <source>Back to the current year</source>
+        <translation>Gå tilbake til inneværende år</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Forrige år</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Gå ett år tilbake</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Neste år</translation>
+    </message>
+    <message>
+        <source>One year forward</source>
+        <translation>Gå ett år frem</translation>
+    </message>
+    <message>
+        <source>Switch between the first and second half of the year</source>
+        <translation>Bytt mellom første og andre halvår</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denne mnd</translation>
+    </message>
+    <message>
+        <source>Back to the current month</source>
+        <translation>Gå tilbake til inneværende måned</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Forrige mnd</translation>
+    </message>
+    <message>
+        <source>One month back</source>
+        <translation>Gå en måned tilbake</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Neste mnd</translation>
+    </message>
+    <message>
+        <source>One month forward</source>
+        <translation>Gå en måned frem</translation>
+    </message>
+    <message>
+        <source>Updating the tables - one moment .....</source>
+        <translation>Oppdaterer tabellene - et øyeblikk .....                    </translation>
+    </message>
+    <message>
+        <source>  Monday      Tuesday   Wednesday  Thursday     Friday     Saturday     Sunday</source>
+        <translation>  Mandag      Tirsdag     Onsdag    Torsdag     Fredag      Lørdag      Søndag</translation>
+    </message>
+    <message>
+        <source>       July            August      September     October     November    December</source>
+        <translation>       Juli            August      September     Oktober     November    Desember</translation>
+    </message>
+    <message>
+        <source>   January        February          March            April              May             June</source>
+        <translation>    Januar         Februar           Mars            April              Mai             Juni</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>

@@ -875,6 +875,161 @@ Ingenting har ändrats.</translation>
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>Choose user</source>
+        <translation>Välj användare</translation>
+    </message>
+    <message>
+        <source>Right-click for the zoom menu</source>
+        <translation>Högerklick för zoommeny</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normal förstoring</translation>
+    </message>
+    <message>
+        <source>Zoom to area</source>
+        <translation>Zoomområde</translation>
+    </message>
+    <message>
+        <source>Show the data as a table</source>
+        <translation>Visa data i tabellform</translation>
+    </message>
+    <message>
+        <source>Show the data as a graph</source>
+        <translation>Se data grafiskt</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Vecka</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Trend - Month</source>
+        <translation>Diagram - Månad</translation>
+    </message>
+    <message>
+        <source>Trend - Year</source>
+        <translation>Diagram - År</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Stäng fönster</translation>
+    </message>
+    <message>
+        <source>Total time online</source>
+        <translation>Sammanlagd tidsförbrukning</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Genomsnitt</translation>
+    </message>
+    <message>
+        <source>Drag graph</source>
+        <translation>Panorera</translation>
+    </message>
+    <message>
+        <source>Drag and zoom</source>
+        <translation>Panorera och zooma</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denna vecka</translation>
+    </message>
+    <message>
+        <source>Back to the current week</source>
+        <translation>Gå tillbaka till nuvarande vecka</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Tidigare vecka</translation>
+    </message>
+    <message>
+        <source>One week back</source>
+        <translation>Gå en vecka bakåt</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Nästa vecka</translation>
+    </message>
+    <message>
+        <source>One week forward</source>
+        <translation>Gå en vecka framåt</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Detta år</translation>
+    </message>
+    <message>
+        <source>Back to the current year</source>
+        <translation>Gå tillbaka till nuvarande år</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Tidigare år</translation>
+    </message>
+    <message>
+        <source>One year back</source>
+        <translation>Gå ett år bakåt</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nästa år</translation>
+    </message>
+    <message>
+        <source>One year forward</source>
+        <translation>Gå ett år framåt</translation>
+    </message>
+    <message>
+        <source>Switch between the first and second half of the year</source>
+        <translation>Byt mellan förste och andra halvår</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denna mnd</translation>
+    </message>
+    <message>
+        <source>Back to the current month</source>
+        <translation>Gå tillbaka till nuvarande månad</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Tidigare mnd</translation>
+    </message>
+    <message>
+        <source>One month back</source>
+        <translation>Gå en månad bakåt</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nästa mnd</translation>
+    </message>
+    <message>
+        <source>One month forward</source>
+        <translation>Gå en månad framåt</translation>
+    </message>
+    <message>
+        <source>Updating the tables - one moment .....</source>
+        <translation>Uppdaterar tabellerna - ett ögonblick...                    </translation>
+    </message>
+    <message>
+        <source>  Monday      Tuesday   Wednesday  Thursday     Friday     Saturday     Sunday</source>
+        <translation>  Måndag      Tisdag     Onsdag    Torsdag     Fredag      Lördag      Söndag</translation>
+    </message>
+    <message>
+        <source>       July            August      September     October     November    December</source>
+        <translation>       Juli            Augusti     September     Oktober     November    December</translation>
+    </message>
+    <message>
+        <source>   January        February          March            April              May             June</source>
+        <translation>    Januari        Februari          Mars            April              Maj             Juni</translation>
+    </message>
+</context>
+<context>
     <name>Service</name>
     <message>
         <source>there is no system bus</source>

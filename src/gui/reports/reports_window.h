@@ -237,6 +237,8 @@ void ApplyReportTexts(int code, ReportsWindow *form);
 // that each name stands under its bars.
 QString WeekDaysLabelText(int code);
 QString HalfYearMonthsLabelText(int code, int half);
+// The cover over the week tab while its tables are made.
+QString WeekCoverText(int code);
 
 // What the summary window's "Rapporter" button does: creates the window with the hourglass
 // cursor shown, applies the language, shows it modally and destroys it when it closes.

@@ -120,7 +120,7 @@ QComboBox *userList(QWidget *parent, const char *name, int y)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
-    c->setToolTip(QStringLiteral("Velg bruker"));
+    c->setToolTip(In(1).translate("Reports", "Choose user"));
     c->setGeometry(kLeft, y, kButtonWidth, 24);
     return c;
 }
@@ -280,7 +280,7 @@ void buildTableGraph(const TableTabPlan &plan, int language, PeriodTableTab &t)
     t.graphFrame->hide();
     t.graphHeadline = headline(t.graphFrame, plan.graphHeadline, QRect(0, 4, kPanelWidth - 70, 24));
     ChartControl *chart = t.chart = MakeNamed<ChartControl>(t.graphFrame, QLatin1String(plan.chart));
-    chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
+    chart->setToolTip(In(1).translate("Reports", "Right-click for the zoom menu"));
     SetUpReportChart(chart, plan.graph, language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
     const QRect under(chart->x() + chart->LRim() - 4, 32 + chart->height() + 1, 380, 16);
@@ -299,8 +299,8 @@ void buildTableGraph(const TableTabPlan &plan, int language, PeriodTableTab &t)
                                       QRect(24 + b * 104, 3, 80, 20));
     }
     t.menu = zoomMenu(t.graphFrame, plan.menu,
-                      {{plan.menuItems[0], QStringLiteral("Normal størrelse")},
-                       {plan.menuItems[1], QStringLiteral("Zoom område")}},
+                      {{plan.menuItems[0], In(1).translate("Reports", "Normal size")},
+                       {plan.menuItems[1], In(1).translate("Reports", "Zoom to area")}},
                       t.actions);
 }
 
@@ -317,9 +317,9 @@ PeriodTableTab buildTableTab(QWidget *host, QObject *owner, int language, const 
         t.panel->hide();
     t.headline = headline(t.panel, plan.headline, QRect(0, 4, kPanelWidth - 70, 24));
     auto *toggles = new QButtonGroup(owner);
-    t.tableButton = toggleButton(t.panel, plan.toggles[0], QStringLiteral("Se data i tabellform"), false, kPanelWidth - 60,
+    t.tableButton = toggleButton(t.panel, plan.toggles[0], In(1).translate("Reports", "Show the data as a table"), false, kPanelWidth - 60,
                                  toggles, true);
-    t.graphButton = toggleButton(t.panel, plan.toggles[1], QStringLiteral("Se data grafisk"), true, kPanelWidth - 32,
+    t.graphButton = toggleButton(t.panel, plan.toggles[1], In(1).translate("Reports", "Show the data as a graph"), true, kPanelWidth - 32,
                                  toggles, false);
     buildTable(plan, t);
     if (plan.halfSwitch)
@@ -371,14 +371,14 @@ void ReportsWindow::buildFrame()
     m_halfYearPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tabellMnd"));
     m_monthTrendPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tendensMND"));
     m_yearTrendPage = MakeNamed<QWidget>(nullptr, QStringLiteral("tendAar"));
-    m_pages->addTab(m_weekPage, QStringLiteral("Uke"));
-    m_pages->addTab(m_halfYearPage, QStringLiteral("År"));
-    m_pages->addTab(m_monthTrendPage, QStringLiteral("Trendgrafikk - Måned"));
-    m_pages->addTab(m_yearTrendPage, QStringLiteral("Trendgrafikk - År"));
+    m_pages->addTab(m_weekPage, In(1).translate("Reports", "Week"));
+    m_pages->addTab(m_halfYearPage, In(1).translate("Reports", "Year"));
+    m_pages->addTab(m_monthTrendPage, In(1).translate("Reports", "Trend - Month"));
+    m_pages->addTab(m_yearTrendPage, In(1).translate("Reports", "Trend - Year"));
     // The comparison reads the logs when first shown, so that opening the window does not.
     AddCompareTab(m_pages, m_context.dataDir, m_context.language, [this] { return now(); });
 
-    m_closeButton = button(this, "BitBtn2", QStringLiteral("Lukk vindu"), QString(), QRect(width() - 126, 396, 118, 28));
+    m_closeButton = button(this, "BitBtn2", In(1).translate("Reports", "Close window"), QString(), QRect(width() - 126, 396, 118, 28));
     m_closeButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(m_closeButton, &QPushButton::clicked, this, &ReportsWindow::closeWindow);
 
@@ -397,7 +397,7 @@ void ReportsWindow::buildFrame()
 void ReportsWindow::buildWeekTab()
 {
     m_weekCover = MakeLabel(m_weekPage, QStringLiteral("Panel2"),
-                            QStringLiteral("Oppdaterer tabellene - et øyeblikk .....") + QString(20, u' '),
+                            WeekCoverText(1),
                             QRect(0, 0, kTabWidth - 4, 310));
     m_weekCover->setAlignment(Qt::AlignCenter);
     m_week = buildTableTab(m_weekCover, this, m_context.language, weekTabPlan());
@@ -438,23 +438,23 @@ void ReportsWindow::buildTrendTab(bool year)
     t.panel->setGeometry(kPanelX, 4, kPanelWidth, kPanelHeight);
     t.headline = headline(t.panel, year ? "taLabel" : "tmLabel", QRect(0, 4, kPanelWidth, 24));
     ChartControl *chart = t.chart = MakeNamed<ChartControl>(t.panel, year ? QStringLiteral("taGrafikk") : QStringLiteral("tmGrafikk"));
-    chart->setToolTip(QStringLiteral("Høyreklikk for zoom-meny"));
+    chart->setToolTip(In(1).translate("Reports", "Right-click for the zoom menu"));
     SetUpReportChart(chart, year ? ReportGraph::YearTrend : ReportGraph::MonthTrend, m_context.language);
     chart->move((kPanelWidth - chart->width()) / 2, 32);
     const int legendY = 32 + chart->height() + 10;
     t.totalSwatch = swatch(t.panel, year ? QStringLiteral("taF1") : QStringLiteral("tmF1"), QColor(255, 0, 0),
                            QRect(chart->x() + 60, legendY + 4, 12, 12));
     t.totalLabel = MakeLabel(t.panel, year ? QStringLiteral("taL1") : QStringLiteral("tmL1"),
-                             QStringLiteral("Samlet tidsforbruk"), QRect(chart->x() + 78, legendY, 200, 20));
+                             In(1).translate("Reports", "Total time online"), QRect(chart->x() + 78, legendY, 200, 20));
     t.averageSwatch = swatch(t.panel, year ? QStringLiteral("taF2") : QStringLiteral("Shape1"), QColor(0, 0, 255),
                              QRect(chart->x() + 290, legendY + 4, 12, 12));
     t.averageLabel = MakeLabel(t.panel, year ? QStringLiteral("taL2") : QStringLiteral("tmL2"),
-                               QStringLiteral("Gjennomsnitt"), QRect(chart->x() + 308, legendY, 120, 20));
+                               In(1).translate("Reports", "Average"), QRect(chart->x() + 308, legendY, 120, 20));
     t.menu = zoomMenu(t.panel, year ? "pop4" : "Pop3",
-                      {{year ? "m4_1" : "m3_1", QStringLiteral("Normal størrelse")},
-                       {year ? "m4_2" : "m3_2", QStringLiteral("Dra grafikk")},
-                       {year ? "m4_3" : "m3_3", QStringLiteral("Dra og Zoom")},
-                       {year ? "m4_4" : "m3_4", QStringLiteral("Zoom område")}},
+                      {{year ? "m4_1" : "m3_1", In(1).translate("Reports", "Normal size")},
+                       {year ? "m4_2" : "m3_2", In(1).translate("Reports", "Drag graph")},
+                       {year ? "m4_3" : "m3_3", In(1).translate("Reports", "Drag and zoom")},
+                       {year ? "m4_4" : "m3_4", In(1).translate("Reports", "Zoom to area")}},
                       t.actions);
     connectTrendTab(t, year);
 }

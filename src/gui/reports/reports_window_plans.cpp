@@ -1,5 +1,6 @@
 // The plans the reports window's tabs are built from: the names of their controls and their
 // texts in the first language.
+#include "texts/messages.h"
 #include "gui/reports/reports_window_parts.h"
 
 #include "gui/reports/reports_window.h"
@@ -11,9 +12,9 @@ TableTabPlan weekTabPlan()
 {
     TableTabPlan s;
     s.column = {{"ukeTid", "ukePris", "ukeISP"},
-                {{{"resetUke", QStringLiteral("Denne uke"), QStringLiteral("Gå tilbake til inneværende uke")},
-                  {"ukeOpp", QStringLiteral("Forrige uke"), QStringLiteral("Gå en uke tilbake")},
-                  {"ukeNed", QStringLiteral("Neste uke"), QStringLiteral("Gå en uke frem")}}},
+                {{{"resetUke", In(1).translate("Reports", "This week"), In(1).translate("Reports", "Back to the current week")},
+                  {"ukeOpp", In(1).translate("Reports", "Previous week"), In(1).translate("Reports", "One week back")},
+                  {"ukeNed", In(1).translate("Reports", "Next week"), In(1).translate("Reports", "One week forward")}}},
                 "uBruker"};
     s.panel = "Panel4";
     s.panelHidden = true;
@@ -42,9 +43,9 @@ TableTabPlan halfYearTabPlan()
 {
     TableTabPlan s;
     s.column = {{"mndTid", "mndPris", "mndISP"},
-                {{{"resetMND", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
-                  {"mndOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
-                  {"mndNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
+                {{{"resetMND", In(1).translate("Reports", "This year"), In(1).translate("Reports", "Back to the current year")},
+                  {"mndOpp", In(1).translate("Reports", "Previous year"), In(1).translate("Reports", "One year back")},
+                  {"mndNed", In(1).translate("Reports", "Next year"), In(1).translate("Reports", "One year forward")}}},
                 "mBruker"};
     s.panel = "Panel16";
     s.panelHidden = false;
@@ -56,8 +57,8 @@ TableTabPlan halfYearTabPlan()
     s.bandHeadPrefix = "mh";
     s.sumColumnHead = "Panel55";
     s.cellPrefix = "m";
-    s.halfSwitch = ButtonText {"SkiftHalv", QStringLiteral("Vis andre halvår"),
-                               QStringLiteral("Bytt mellom første og andre halvår")};
+    s.halfSwitch = ButtonText {"SkiftHalv", MessageText(1, MessageId::ShowSecondHalf),
+                               In(1).translate("Reports", "Switch between the first and second half of the year")};
     s.graphFrame = "mndGraf";
     s.graphHeadline = "MNDLabelGraf";
     s.chart = "MNDGrafikk";
@@ -75,14 +76,14 @@ ColumnPlan trendColumnPlan(bool year)
 {
     if (year)
         return {{"taTid", "taPris", "taISP"},
-                {{{"resetTa", QStringLiteral("Dette år"), QStringLiteral("Gå tilbake til inneværende år")},
-                  {"taOpp", QStringLiteral("Forrige år"), QStringLiteral("Gå ett år tilbake")},
-                  {"taNed", QStringLiteral("Neste år"), QStringLiteral("Gå ett år frem")}}},
+                {{{"resetTa", In(1).translate("Reports", "This year"), In(1).translate("Reports", "Back to the current year")},
+                  {"taOpp", In(1).translate("Reports", "Previous year"), In(1).translate("Reports", "One year back")},
+                  {"taNed", In(1).translate("Reports", "Next year"), In(1).translate("Reports", "One year forward")}}},
                 "taBruker"};
     return {{"tmTid", "tmPris", "tmISP"},
-            {{{"resetTM", QStringLiteral("Denne mnd"), QStringLiteral("Gå tilbake til inneværende måned")},
-              {"tmOpp", QStringLiteral("Forrige mnd"), QStringLiteral("Gå en måned tilbake")},
-              {"tmNed", QStringLiteral("Neste mnd"), QStringLiteral("Gå en måned frem")}}},
+            {{{"resetTM", In(1).translate("Reports", "This month"), In(1).translate("Reports", "Back to the current month")},
+              {"tmOpp", In(1).translate("Reports", "Previous month"), In(1).translate("Reports", "One month back")},
+              {"tmNed", In(1).translate("Reports", "Next month"), In(1).translate("Reports", "One month forward")}}},
             "tmBruker"};
 }
 
