@@ -1090,6 +1090,254 @@ Intet er ændret.</translation>
         <source>The sound file cannot be played and has been removed from the setup:</source>
         <translation>Lydfilen kan ikke afspilles og er fjernet fra indstillingerne:</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Phone costs</source>
+        <translation>Telefonkostnader</translation>
+    </message>
+    <message>
+        <source>Internet costs</source>
+        <translation>Internetkostnader</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>Linjemon setup</source>
+        <translation>Linjemon indstillinger</translation>
+    </message>
+    <message>
+        <source>Save setup</source>
+        <translation>Gem indstillinger</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Opstart</translation>
+    </message>
+    <message>
+        <source>Internet payment</source>
+        <translation>Betaling for internet</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Forsinkelse</translation>
+    </message>
+    <message>
+        <source>Which programs keep you online?</source>
+        <translation>Hvilket program kobler dig på nettet?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Phone costs and tariff zones</source>
+        <translation>Telefonpriser og takstområder</translation>
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation>Tidsrum</translation>
+    </message>
+    <message>
+        <source>Charging basis</source>
+        <translation>Betalingsgrundlag</translation>
+    </message>
+    <message>
+        <source>Applies on the days</source>
+        <translation>Gælder for dagene</translation>
+    </message>
+    <message>
+        <source>Free use a month</source>
+        <translation>Fri brug pr mnd</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Antal sekunder</translation>
+    </message>
+    <message>
+        <source>Price in kroner</source>
+        <translation>Pris i kroner</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Hverdage</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>antal minutter</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Slet post</translation>
+    </message>
+    <message>
+        <source>Free use in minutes a month:</source>
+        <translation>Fri brug (minutter pr mnd):</translation>
+    </message>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Oppstartkostnad i kroner:</translation>
+    </message>
+    <message>
+        <source>Do you pay for the internet?</source>
+        <translation>Betaler du for internet?</translation>
+    </message>
+    <message>
+        <source>Information while online</source>
+        <translation>Online information</translation>
+    </message>
+    <message>
+        <source>First alert after</source>
+        <translation>Advarsel efter </translation>
+    </message>
+    <message>
+        <source>then an alert every</source>
+        <translation>derefter advarsel for hver</translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation>Lydadvarsel</translation>
+    </message>
+    <message>
+        <source>Test sound</source>
+        <translation>Lydtest</translation>
+    </message>
+    <message>
+        <source>No sound alert</source>
+        <translation>Ingen lydadvarsel</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>gange</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the alarm</source>
+        <translation>Vælg lydfil til advarsel</translation>
+    </message>
+    <message>
+        <source>Visual alert</source>
+        <translation>Visuel advarsel</translation>
+    </message>
+    <message>
+        <source>Alert with a &apos;Box&apos;</source>
+        <translation>Advarsel med &apos;Vindue&apos;</translation>
+    </message>
+    <message>
+        <source>Do several people use the internet from your computer?</source>
+        <translation>Er der flere Internetbrugere på din computer?</translation>
+    </message>
+    <message>
+        <source>No login at start</source>
+        <translation>Ingen login ved opstart</translation>
+    </message>
+    <message>
+        <source>Log in at start</source>
+        <translation>Brug login ved opstart</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Brugere:</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny bruger</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slet bruger</translation>
+    </message>
+    <message>
+        <source>Delay while connecting</source>
+        <translation>Afvigelser ved tilkobling</translation>
+    </message>
+    <message>
+        <source>Which language do you want Linjemon to use?</source>
+        <translation>Hvilket sprog skal Linjemon bruge?</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the &apos;Find&apos; button for a list of the programs running on your computer.</source>
+        <translation>I felterne herunder angives navnet på det eller de programmer der starter når du tilkobler dig til Nettet. Hvis du er i tvivl om navnet, kan du trykke på &apos;Søg&apos;-knappen for at få en oversigt over aktive programmer på computeren.</translation>
+    </message>
+    <message>
+        <source>NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online.</source>
+        <translation>NB! Hvis det der kun er en bruger af Internet, bør du ikke udfylde noget her. Er der registreret et eller flere navne vil du blive spurgt om navn hver gang du logger på nettet.</translation>
+    </message>
+    <message>
+        <source>Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with </source>
+        <translation>Her registrere du afvigelser fra Linjemon starter, til du egentlig begynder at betale. Hvis du f.eks. betaler for Internetforbindelsen og det tager 30 sekunder fra forbindelsens start til du er logget på hos Internetudbyderen,</translation>
+    </message>
+    <message>
+        <source>your internet provider, you may choose -30 sec for &quot;Internet costs&quot; below. For the phone&apos;s ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to &quot;Phone costs&quot; below.</source>
+        <translation>kan du vælge -30 sek på &quot;Internetudgift&quot; herunder. For telefonudgifterne kan det være modsat, hvis Linjemon venter et par sekunder før det starter. Du må da lægge nogle plus-sekunder til &quot;Telefonudgifter&quot; nedenfor. </translation>
+    </message>
+    <message>
+        <source>Swedish translation: the Linjemon project
+Danish translation: the Linjemon project</source>
+        <translation>Svensk språkdrakt: Linjemon-prosjektet
+Dansk sprogdragt: Linjemon-projektet</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPhone</name>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Opkaldsafgift i kroner:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRepeat</name>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -1090,6 +1090,254 @@ Nothing has been changed.</translation>
         <source>The sound file cannot be played and has been removed from the setup:</source>
         <translation>The sound file cannot be played and has been removed from the setup:</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Phone costs</source>
+        <translation>Phone costs</translation>
+    </message>
+    <message>
+        <source>Internet costs</source>
+        <translation>Internet costs</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danish</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Linjemon setup</source>
+        <translation>Linjemon setup</translation>
+    </message>
+    <message>
+        <source>Save setup</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>Internet payment</source>
+        <translation>Internet payment</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Which programs keep you online?</source>
+        <translation>Which programs keep you online?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Phone costs and tariff zones</source>
+        <translation>Phone costs and tariff zones</translation>
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation>Time span</translation>
+    </message>
+    <message>
+        <source>Charging basis</source>
+        <translation>Charging basis</translation>
+    </message>
+    <message>
+        <source>Applies on the days</source>
+        <translation>Applies on the days</translation>
+    </message>
+    <message>
+        <source>Free use a month</source>
+        <translation>Free use a month</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Price in kroner</source>
+        <translation>Price in kroner</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Free use in minutes a month:</source>
+        <translation>Free use in minutes a month:</translation>
+    </message>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Start cost in kroner:</translation>
+    </message>
+    <message>
+        <source>Do you pay for the internet?</source>
+        <translation>Do you pay for the internet?</translation>
+    </message>
+    <message>
+        <source>Information while online</source>
+        <translation>Information while online</translation>
+    </message>
+    <message>
+        <source>First alert after</source>
+        <translation>First alert after</translation>
+    </message>
+    <message>
+        <source>then an alert every</source>
+        <translation>then an alert every</translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation>Sound alert</translation>
+    </message>
+    <message>
+        <source>Test sound</source>
+        <translation>Test sound</translation>
+    </message>
+    <message>
+        <source>No sound alert</source>
+        <translation>No sound alert</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the alarm</source>
+        <translation>Choose a sound file for the alarm</translation>
+    </message>
+    <message>
+        <source>Visual alert</source>
+        <translation>Visual alert</translation>
+    </message>
+    <message>
+        <source>Alert with a &apos;Box&apos;</source>
+        <translation>Alert with a &apos;Box&apos;</translation>
+    </message>
+    <message>
+        <source>Do several people use the internet from your computer?</source>
+        <translation>Do several people use the internet from your computer?</translation>
+    </message>
+    <message>
+        <source>No login at start</source>
+        <translation>No login at start</translation>
+    </message>
+    <message>
+        <source>Log in at start</source>
+        <translation>Log in at start</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Rename user</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Delay while connecting</source>
+        <translation>Delay while connecting</translation>
+    </message>
+    <message>
+        <source>Which language do you want Linjemon to use?</source>
+        <translation>Which language do you want Linjemon to use?</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegian</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the &apos;Find&apos; button for a list of the programs running on your computer.</source>
+        <translation>In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the &apos;Find&apos; button for a list of the programs running on your computer.</translation>
+    </message>
+    <message>
+        <source>NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online.</source>
+        <translation>NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online.</translation>
+    </message>
+    <message>
+        <source>Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with </source>
+        <translation>Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with </translation>
+    </message>
+    <message>
+        <source>your internet provider, you may choose -30 sec for &quot;Internet costs&quot; below. For the phone&apos;s ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to &quot;Phone costs&quot; below.</source>
+        <translation>your internet provider, you may choose -30 sec for &quot;Internet costs&quot; below. For the phone&apos;s ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to &quot;Phone costs&quot; below.</translation>
+    </message>
+    <message>
+        <source>Swedish translation: the Linjemon project
+Danish translation: the Linjemon project</source>
+        <translation>Swedish translation: the Linjemon project
+Danish translation: the Linjemon project</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPhone</name>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Start cost in kroner:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRepeat</name>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

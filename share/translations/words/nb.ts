@@ -1090,6 +1090,254 @@ Ingenting er endret.</translation>
         <source>The sound file cannot be played and has been removed from the setup:</source>
         <translation>Lydfilen kan ikke spilles av og er tatt bort fra oppsettet:</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Phone costs</source>
+        <translation>Telefonkostnader</translation>
+    </message>
+    <message>
+        <source>Internet costs</source>
+        <translation>Internetkostnader</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>Linjemon setup</source>
+        <translation>Oppsett av Linjemon</translation>
+    </message>
+    <message>
+        <source>Save setup</source>
+        <translation>Lagre oppsett</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Oppstart</translation>
+    </message>
+    <message>
+        <source>Internet payment</source>
+        <translation>Betaling for internet</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brukere</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Forsinkelse</translation>
+    </message>
+    <message>
+        <source>Which programs keep you online?</source>
+        <translation>Hvilke program holder deg på nett?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tittel</translation>
+    </message>
+    <message>
+        <source>Phone costs and tariff zones</source>
+        <translation>Telefonkostnader og takstsoner</translation>
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation>Tidsrom</translation>
+    </message>
+    <message>
+        <source>Charging basis</source>
+        <translation>Betalingsgrunnlag</translation>
+    </message>
+    <message>
+        <source>Applies on the days</source>
+        <translation>Gjelder for dagene</translation>
+    </message>
+    <message>
+        <source>Free use a month</source>
+        <translation>Fri bruk pr mnd</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Antall sekund</translation>
+    </message>
+    <message>
+        <source>Price in kroner</source>
+        <translation>Pris i kroner</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Hverdager</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>antall minutter</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Slett post</translation>
+    </message>
+    <message>
+        <source>Free use in minutes a month:</source>
+        <translation>Fri bruk i minutter pr mnd:</translation>
+    </message>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Oppstartkostnad i kroner:</translation>
+    </message>
+    <message>
+        <source>Do you pay for the internet?</source>
+        <translation>Betaler du for internet?</translation>
+    </message>
+    <message>
+        <source>Information while online</source>
+        <translation>Informasjon underveis</translation>
+    </message>
+    <message>
+        <source>First alert after</source>
+        <translation>Første varsling etter</translation>
+    </message>
+    <message>
+        <source>then an alert every</source>
+        <translation>så varsling for hvert</translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation>Lydvarsling</translation>
+    </message>
+    <message>
+        <source>Test sound</source>
+        <translation>Lydtest</translation>
+    </message>
+    <message>
+        <source>No sound alert</source>
+        <translation>Ingen lydvarsling</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>ganger</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the alarm</source>
+        <translation>Velg lydfil til alarm</translation>
+    </message>
+    <message>
+        <source>Visual alert</source>
+        <translation>Visuell varsel</translation>
+    </message>
+    <message>
+        <source>Alert with a &apos;Box&apos;</source>
+        <translation>Varsle med &apos;Boks&apos;</translation>
+    </message>
+    <message>
+        <source>Do several people use the internet from your computer?</source>
+        <translation>Er det flere som bruker internet fra din maskin?</translation>
+    </message>
+    <message>
+        <source>No login at start</source>
+        <translation>Ingen login ved oppstart</translation>
+    </message>
+    <message>
+        <source>Log in at start</source>
+        <translation>Bruk login ved oppstart</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Brukere:</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny bruker</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Endre bruker</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Slett bruker</translation>
+    </message>
+    <message>
+        <source>Delay while connecting</source>
+        <translation>Avvik under oppkobling</translation>
+    </message>
+    <message>
+        <source>Which language do you want Linjemon to use?</source>
+        <translation>Hvilket språk ønsker du at Linjemon skal bruke?</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the &apos;Find&apos; button for a list of the programs running on your computer.</source>
+        <translation>I feltene under angir du tittelen på det eller de programmene som starter når du kobler deg opp på nettet. Hvis du ikke er sikker på hva tittelen er, så kan du trykke på &apos;Søk&apos;-knappen for å få en oversikt over aktive program på maskinen din.</translation>
+    </message>
+    <message>
+        <source>NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online.</source>
+        <translation>NB! Hvis det bare er du som bruker maskinen til internet, så bør du ikke fylle inn noe her. Hvis du registrerer ett eller flere navn, så vil du bli spurt om navn hver gang du logger deg på nettet.</translation>
+    </message>
+    <message>
+        <source>Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with </source>
+        <translation>Her registrerer du avviket fra Linjemon starter, til de faktiske kostnadene begynner å løpe. Hvis du f.eks må betale for internet-oppkoblingen din, og det tar 30 sekunder fra linje er åpen til du er logget på hos </translation>
+    </message>
+    <message>
+        <source>your internet provider, you may choose -30 sec for &quot;Internet costs&quot; below. For the phone&apos;s ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to &quot;Phone costs&quot; below.</source>
+        <translation>internetleverandøren - da kan du velge -30 sek på &quot;Internetkostnader&quot; under. For tellerskrittene er det kanskje motsatt - Linjemon venter sikkert noen sekunder før det starter, da legger du til de som pluss-sekunder på &quot;Telefonkostnader&quot; under.</translation>
+    </message>
+    <message>
+        <source>Swedish translation: the Linjemon project
+Danish translation: the Linjemon project</source>
+        <translation>Svensk språkdrakt: Linjemon-prosjektet
+Dansk sprogdragt: Linjemon-projektet</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPhone</name>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Oppstartkostnad i kroner:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRepeat</name>
+    <message>
+        <source>minutes</source>
+        <translation>minutt</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

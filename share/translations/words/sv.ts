@@ -1090,6 +1090,254 @@ Ingenting har ändrats.</translation>
         <source>The sound file cannot be played and has been removed from the setup:</source>
         <translation>Ljudfilen kan inte spelas upp och har tagits bort från inställningarna:</translation>
     </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Phone costs</source>
+        <translation>Telefonkostnader</translation>
+    </message>
+    <message>
+        <source>Internet costs</source>
+        <translation>Internetkostnader</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>Linjemon setup</source>
+        <translation>Linjemon - Inställningar</translation>
+    </message>
+    <message>
+        <source>Save setup</source>
+        <translation>Spara inställningar</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Uppstart</translation>
+    </message>
+    <message>
+        <source>Internet payment</source>
+        <translation>Betalning för internet</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Fördröjning</translation>
+    </message>
+    <message>
+        <source>Which programs keep you online?</source>
+        <translation>Vilket program kopplar upp dig på nätet?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Phone costs and tariff zones</source>
+        <translation>Telefonkostnader och taxezoner</translation>
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation>Tidsomfång</translation>
+    </message>
+    <message>
+        <source>Charging basis</source>
+        <translation>Betalningsunderlag</translation>
+    </message>
+    <message>
+        <source>Applies on the days</source>
+        <translation>Gäller för dagarna</translation>
+    </message>
+    <message>
+        <source>Free use a month</source>
+        <translation>Fritt bruk/mnd</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Från</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Antal sekunder</translation>
+    </message>
+    <message>
+        <source>Price in kroner</source>
+        <translation>Pris i kronor</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Vardagar</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>antal minuter</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Radera post</translation>
+    </message>
+    <message>
+        <source>Free use in minutes a month:</source>
+        <translation>Fritt bruk i minuter/mnd:</translation>
+    </message>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Kopplingskostnad i kronor:</translation>
+    </message>
+    <message>
+        <source>Do you pay for the internet?</source>
+        <translation>Betalar du för internet?</translation>
+    </message>
+    <message>
+        <source>Information while online</source>
+        <translation>Inställningar för alarm</translation>
+    </message>
+    <message>
+        <source>First alert after</source>
+        <translation>Första varsling efter</translation>
+    </message>
+    <message>
+        <source>then an alert every</source>
+        <translation>sen varsling var</translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation>Ljudvarsling</translation>
+    </message>
+    <message>
+        <source>Test sound</source>
+        <translation>Ljudtest</translation>
+    </message>
+    <message>
+        <source>No sound alert</source>
+        <translation>Ingen ljudvarsling</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>gånger</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for the alarm</source>
+        <translation>Välj ljudfil till alarm</translation>
+    </message>
+    <message>
+        <source>Visual alert</source>
+        <translation>Visuell varsling</translation>
+    </message>
+    <message>
+        <source>Alert with a &apos;Box&apos;</source>
+        <translation>Varsla med &apos;Box&apos;</translation>
+    </message>
+    <message>
+        <source>Do several people use the internet from your computer?</source>
+        <translation>Är det flera som använder internet från din dator?</translation>
+    </message>
+    <message>
+        <source>No login at start</source>
+        <translation>Ingen inlogging vid uppstart</translation>
+    </message>
+    <message>
+        <source>Log in at start</source>
+        <translation>Använd inlogging vid uppstart</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>New user</source>
+        <translation>Ny användare</translation>
+    </message>
+    <message>
+        <source>Rename user</source>
+        <translation>Ändra användare</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Radera användare</translation>
+    </message>
+    <message>
+        <source>Delay while connecting</source>
+        <translation>Tidsavvikelse under uppkoppling</translation>
+    </message>
+    <message>
+        <source>Which language do you want Linjemon to use?</source>
+        <translation>Vilket språk vill du att Linjemon skall använda?</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the &apos;Find&apos; button for a list of the programs running on your computer.</source>
+        <translation>I fälten nedan anger du titeln på det eller de program som startar när du kopplar upp dig på nätet. Om du inte är säker på titeln, så kan du trycka på &apos;Sök&apos;-knappen för att få en översikt över aktiva program på din dator.</translation>
+    </message>
+    <message>
+        <source>NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online.</source>
+        <translation>OBS! Om det bara är du som använder datorn till internet så bör du inte fylla i någonting här. Om du registrerar ett eller flera namn, så kommer du att tillfrågas om namn varje gång du loggar in på nätet.</translation>
+    </message>
+    <message>
+        <source>Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with </source>
+        <translation>Här registrerar du tidsavvikelsen från att Linjemon startar, tills de faktiska  kostnaderna börjar att löpa. Om du  t ex får betala för din internetanslutning, och det tar 30 sekunder från att linjen är öppen tills du är inloggad hos</translation>
+    </message>
+    <message>
+        <source>your internet provider, you may choose -30 sec for &quot;Internet costs&quot; below. For the phone&apos;s ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to &quot;Phone costs&quot; below.</source>
+        <translation>internetleverantören - då kan du välja -30 sek på &apos;Internetkostnader&apos; nedan. För teletaxorna gäller kanske det motsatta - Linjemon dröjer säkert några sekunder innan det startar, då lägger du till dem som plussekunder på &apos;Telefonkostnader&apos;.</translation>
+    </message>
+    <message>
+        <source>Swedish translation: the Linjemon project
+Danish translation: the Linjemon project</source>
+        <translation>Svensk språkdrakt: Linjemon-prosjektet
+Dansk sprogdragt: Linjemon-projektet</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPhone</name>
+    <message>
+        <source>Start cost in kroner:</source>
+        <translation>Kopplingskostnad i kronor:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRepeat</name>
+    <message>
+        <source>minutes</source>
+        <translation>minut</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

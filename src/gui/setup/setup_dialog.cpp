@@ -118,10 +118,9 @@ void SetupDialog::connectOtherTabs()
     connect(m_ui.delay.phoneDelay, &QSlider::valueChanged, this, &SetupDialog::onPhoneDelayChanged);
     connect(m_ui.delay.netDelay, &QSlider::valueChanged, this, &SetupDialog::onNetDelayChanged);
 
-    const std::array<QRadioButton *, 3> languages = {m_ui.language.norwegian, m_ui.language.swedish,
-                                                     m_ui.language.danish};
-    for (int i = 0; i < 3; ++i)
-        connect(languages[i], &QRadioButton::toggled, this, [this, code = i + 1](bool on) {
+    const auto languages = m_ui.language.choices();
+    for (size_t i = 0; i < languages.size(); ++i)
+        connect(languages[i], &QRadioButton::toggled, this, [this, code = int(i) + 1](bool on) {
             if (on)
                 onLanguageChosen(code);
         });

@@ -3,6 +3,7 @@
 
 #include "gui/setup/online_tab.h"
 #include "gui/widgets/widget_helpers.h"
+#include "texts/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,7 +206,7 @@ StartTabControls buildStartTab(QDialog *dialog, QTabWidget *tabs)
         TitleRowControls &row = c.titles[n];
         row.label = MakeLabel(c.page, labels[n], QString(), QRect(20, y + 3, 80, 20));
         row.title = edit(c.page, edits[n], QRect(104, y, 330, 24));
-        row.pickButton = MakeButton(c.page, buttons[n], QStringLiteral("Søk..."), QRect(444, y, 86, 24));
+        row.pickButton = MakeButton(c.page, buttons[n], In(1).translate("Setup", "Find"), QRect(444, y, 86, 24));
     }
     // The signs of being online besides the titles: a page of their own (gui/setup/online_tab.h).
     c.onlineDialog = new OnlineDialog(dialog);
@@ -384,9 +385,9 @@ DelayTabControls buildDelayTab(QTabWidget *tabs)
         c.noteEnd[i] = MakeNote(c.page, notes[2 * i + 1], QString(), QRect(12, 74, 530, 58));
     }
     c.phoneBox = delayBox(c.page, "GroupBox2", "forsTlfBryter", "forsTlfSekund", 12, c.phoneDelay, c.phoneSeconds);
-    c.phoneBox->setTitle(QStringLiteral("Telefonkostnader"));
+    c.phoneBox->setTitle(In(1).translate("Setup", "Phone costs"));
     c.netBox = delayBox(c.page, "GroupBox3", "forsBetBryter", "forsBetSekund", 284, c.netDelay, c.netSeconds);
-    c.netBox->setTitle(QStringLiteral("Internetkostnader"));
+    c.netBox->setTitle(In(1).translate("Setup", "Internet costs"));
     return c;
 }
 
@@ -394,19 +395,20 @@ LanguageTabControls buildLanguageTab(QTabWidget *tabs)
 {
     LanguageTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "TabSheet1");
-    tabs->addTab(c.page, QStringLiteral("Språk"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Language"));
     c.heading = boldLabel(c.page, "Label13", QRect(12, 6, 530, 20));
     c.norwegian = radio(c.page, "norsk", QRect(40, 44, 200, 22));
     c.norwegian->setChecked(true);
     c.swedish = radio(c.page, "svensk", QRect(40, 72, 200, 22));
     c.danish = radio(c.page, "dansk", QRect(40, 100, 200, 22));
-    c.danish->setText(QStringLiteral("Dansk"));
+    c.danish->setText(In(1).translate("Setup", "Danish"));
+    c.english = radio(c.page, "engelsk", QRect(40, 128, 200, 22));
+    c.english->setText(In(1).translate("Setup", "English"));
     c.translators = MakeNamed<QLabel>(c.page, "Panel14");
     c.translators->setGeometry(12, 170, 534, 52);
     c.translators->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     c.translators->setAlignment(Qt::AlignCenter);
-    c.translators->setText(
-        QStringLiteral("Svensk språkdrakt: Linjemon-prosjektet\nDansk sprogdragt: Linjemon-projektet"));
+    c.translators->setText(TranslatorsText(1));
     return c;
 }
 

@@ -113,12 +113,9 @@ void SetupDialog::loadSetupControls()
     m_ui.delay.netDelay->setValue(v.netDelay);
     onPhoneDelayChanged();
     onNetDelayChanged();
-    if (v.language == 1)
-        m_ui.language.norwegian->setChecked(true);
-    else if (v.language == 2)
-        m_ui.language.swedish->setChecked(true);
-    else if (v.language == 3)
-        m_ui.language.danish->setChecked(true);
+    const auto languages = m_ui.language.choices();
+    if (v.language >= 1 && v.language <= int(languages.size()))
+        languages[size_t(v.language - 1)]->setChecked(true);
 
     onlinePage()->load(v.online);
     tellLoadProblems(problems, badWav);
@@ -234,9 +231,11 @@ bool SetupDialog::saveSetupControls()
     v.users = ListEntries(m_ui.users.users);
     v.phoneDelay = m_ui.delay.phoneDelay->value();
     v.netDelay = m_ui.delay.netDelay->value();
-    v.language = m_ui.language.norwegian->isChecked() ? 1 : m_ui.language.swedish->isChecked() ? 2
-        : m_ui.language.danish->isChecked()                                                    ? 3
-                                                                                               : 0;
+    v.language = 0;
+    const auto languages = m_ui.language.choices();
+    for (size_t i = 0; i < languages.size(); ++i)
+        if (languages[i]->isChecked())
+            v.language = int(i) + 1;
     v.phoneActive = m_ui.phone.groups->currentText();
     v.providerActive = m_ui.provider.providers->currentText();
     v.online = onlinePage()->values();

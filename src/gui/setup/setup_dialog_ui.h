@@ -163,7 +163,10 @@ struct LanguageTabControls {
     QRadioButton *norwegian = nullptr; // norsk
     QRadioButton *swedish = nullptr;   // svensk
     QRadioButton *danish = nullptr;    // dansk
+    QRadioButton *english = nullptr;   // engelsk
     QLabel *translators = nullptr;     // Panel14
+    // The choices in the order of the codes lm.ini stores: 1 Norwegian ... 4 English.
+    std::array<QRadioButton *, 4> choices() const { return {norwegian, swedish, danish, english}; }
 };
 
 struct SetupDialogUi {
@@ -182,5 +185,7 @@ SetupDialogUi BuildSetupDialogUi(QDialog *dialog);
 
 // Every text of the dialog's controls in the language `code` (1, 2 or 3).
 void ApplySetupUiTexts(int code, SetupDialogUi &ui);
+// The Language tab's credits of the translations.
+QString TranslatorsText(int code);
 
 } // namespace linjemon

@@ -19,27 +19,18 @@ namespace linjemon {
 
 namespace {
 
-// One text in the three languages; a null entry leaves the control as it is in that language.
-struct Texts {
-    const char16_t *no;
-    const char16_t *sv;
-    const char16_t *da;
-    const char16_t *in(int code) const { return code == 2 ? sv : code == 3 ? da
-                                                                           : no; }
-};
-
-// The text of `t` in the language `code`.
+// The text `source` of `context` in the language `code`. The sources are marked with
+// QT_TRANSLATE_NOOP where they are given, for lupdate.
 auto textIn(int code)
 {
-    return [code](const Texts &t) { return QString::fromUtf16(t.in(code)); };
+    return [code](const char *source) { return In(code).translate("Setup", source); };
 }
 
-// Sets a control's text in the language `code`, unless that language leaves it as it is.
+// Sets a control's text in the language `code`.
 auto setterIn(int code)
 {
-    return [code](auto *control, const Texts &t) {
-        if (t.in(code))
-            control->setText(QString::fromUtf16(t.in(code)));
+    return [code](auto *control, const char *source) {
+        control->setText(In(code).translate("Setup", source));
     };
 }
 
@@ -57,50 +48,50 @@ void applyFrameTexts(int code, SetupDialogUi &u)
 {
     const auto text = textIn(code);
     const auto set = setterIn(code);
-    set(u.frame.heading, {u"Oppsett av Linjemon", u"Linjemon - Inställningar", u"Linjemon indstillinger"});
-    set(u.frame.saveButton, {u"Lagre oppsett", u"Spara inställningar", u"Gem indstillinger"});
-    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.start.page), text({u"Oppstart", u"Uppstart", u"Opstart"}));
+    set(u.frame.heading, QT_TRANSLATE_NOOP("Setup", "Linjemon setup"));
+    set(u.frame.saveButton, QT_TRANSLATE_NOOP("Setup", "Save setup"));
+    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.start.page), text(QT_TRANSLATE_NOOP("Setup", "Startup")));
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.provider.page),
-                             text({u"Betaling for internet", u"Betalning för internet", u"Betaling for internet"}));
-    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.users.page), text({u"Brukere", u"Användare", u"Brugere"}));
+                             text(QT_TRANSLATE_NOOP("Setup", "Internet payment")));
+    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.users.page), text(QT_TRANSLATE_NOOP("Setup", "Users")));
     u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.delay.page),
-                             text({u"Forsinkelse", u"Fördröjning", u"Forsinkelse"}));
-    set(u.start.heading, {u"Hvilke program holder deg på nett?", u"Vilket program kopplar upp dig på nätet?", u"Hvilket program kobler dig på nettet?"});
+                             text(QT_TRANSLATE_NOOP("Setup", "Delay")));
+    set(u.start.heading, QT_TRANSLATE_NOOP("Setup", "Which programs keep you online?"));
     for (const TitleRowControls &row : u.start.titles)
-        set(row.pickButton, {u"Søk", u"Sök", u"Søg"});
-    const QString titleWord = text({u"Tittel", u"Titel", u"Program"});
+        set(row.pickButton, QT_TRANSLATE_NOOP("Setup", "Find"));
+    const QString titleWord = text(QT_TRANSLATE_NOOP("Setup", "Title"));
     for (int n = 0; n < 4; ++n)
         u.start.titles[n].label->setText(QStringLiteral("%1 %2:").arg(titleWord).arg(n + 1));
     u.start.autostartBox->setText(AutostartBoxText(code));
-    set(u.phone.heading, {u"Telefonkostnader og takstsoner", u"Telefonkostnader och taxezoner", u"Telefonpriser og takstområder"});
+    set(u.phone.heading, QT_TRANSLATE_NOOP("Setup", "Phone costs and tariff zones"));
 }
 
 // The header bars over the band grids.
 void applyGridHeaders(int code, SetupDialogUi &u)
 {
     const auto text = textIn(code);
-    const QString tidsrom = text({u"Tidsrom", u"Tidsomfång", u"Tidsrum"});
-    const QString grunnlag = text({u"Betalingsgrunnlag", u"Betalningsunderlag", u"Betalingsgrundlag"});
-    const QString dagene = text({u"Gjelder for dagene", u"Gäller för dagarna", u"Gælder for dagene"});
+    const QString tidsrom = text(QT_TRANSLATE_NOOP("Setup", "Time span"));
+    const QString grunnlag = text(QT_TRANSLATE_NOOP("Setup", "Charging basis"));
+    const QString dagene = text(QT_TRANSLATE_NOOP("Setup", "Applies on the days"));
     setHeader(u.phone.header, 0, tidsrom);
     setHeader(u.phone.header, 1, grunnlag);
     setHeader(u.phone.header, 2, dagene);
     setHeader(u.provider.header, 0, tidsrom);
     setHeader(u.provider.header, 1, grunnlag);
-    setHeader(u.provider.header, 2, text({u"Fri bruk pr mnd", u"Fritt bruk/mnd", u"Fri brug pr mnd"}));
+    setHeader(u.provider.header, 2, text(QT_TRANSLATE_NOOP("Setup", "Free use a month")));
     setHeader(u.provider.header, 3, dagene);
-    const QString fra = text({u"Fra", u"Från", u"Fra"});
-    const QString til = text({u"Til", u"Till", u"Til"});
-    const QString sekund = text({u"Antall sekund", u"Antal sekunder", u"Antal sekunder"});
-    const QString pris = text({u"Pris i kroner", u"Pris i kronor", u"Pris i kroner"});
-    const QString hverdager = text({u"Hverdager", u"Vardagar", u"Hverdage"});
-    const QString lordag = text({u"Lørdag", u"Lördag", u"Lørdag"});
-    const QString sondag = text({u"Søndag", u"Söndag", u"Søndag"});
+    const QString fra = text(QT_TRANSLATE_NOOP("Setup", "From"));
+    const QString til = text(QT_TRANSLATE_NOOP("Setup", "To"));
+    const QString sekund = text(QT_TRANSLATE_NOOP("Setup", "Seconds"));
+    const QString pris = text(QT_TRANSLATE_NOOP("Setup", "Price in kroner"));
+    const QString hverdager = text(QT_TRANSLATE_NOOP("Setup", "Weekdays"));
+    const QString lordag = text(QT_TRANSLATE_NOOP("Setup", "Saturday"));
+    const QString sondag = text(QT_TRANSLATE_NOOP("Setup", "Sunday"));
     int s = 0;
     for (const QString &t : {fra, til, sekund, pris, hverdager, lordag, sondag})
         setHeader(u.phone.columns, s++, t);
     s = 0;
-    for (const QString &t : {fra, til, sekund, pris, text({u"antall minutter", u"antal minuter", u"antal minutter"}),
+    for (const QString &t : {fra, til, sekund, pris, text(QT_TRANSLATE_NOOP("Setup", "minutes")),
                              hverdager, lordag, sondag})
         setHeader(u.provider.columns, s++, t);
 }
@@ -111,94 +102,62 @@ void applyTariffAndAlarmTexts(int code, SetupDialogUi &u)
     const auto text = textIn(code);
     const auto set = setterIn(code);
     for (QPushButton *b : {u.phone.deleteButton, u.provider.deleteButton})
-        set(b, {u"Slett post", u"Radera post", u"Slet post"});
-    set(u.phone.startCostLabel, {u"Oppstartkostnad i kroner:", u"Kopplingskostnad i kronor:", u"Opkaldsafgift i kroner:"});
-    set(u.provider.freeMinutesLabel, {u"Fri bruk i minutter pr mnd:", u"Fritt bruk i minuter/mnd:", u"Fri brug (minutter pr mnd):"});
-    set(u.provider.startCostLabel, {u"Oppstartkostnad i kroner:", u"Kopplingskostnad i kronor:", u"Oppstartkostnad i kroner:"});
-    set(u.provider.heading, {u"Betaler du for internet?", u"Betalar du för internet?", u"Betaler du for internet?"});
-    set(u.alarm.heading, {u"Informasjon underveis", u"Inställningar för alarm", u"Online information"});
-    set(u.alarm.first, {u"Første varsling etter", u"Första varsling efter", u"Advarsel efter "});
-    set(u.alarm.firstMinutesLabel, {u"minutt", u"minuter", u"minutter"});
-    set(u.alarm.repeat, {u"så varsling for hvert", u"sen varsling var", u"derefter advarsel for hver"});
-    set(u.alarm.repeatMinutesLabel, {u"minutt", u"minut", u"minutter"});
-    u.alarm.soundBox->setTitle(text({u"Lydvarsling", u"Ljudvarsling", u"Lydadvarsel"}));
-    set(u.alarm.soundTestButton, {u"Lydtest", u"Ljudtest", u"Lydtest"});
-    set(u.alarm.noSound, {u"Ingen lydvarsling", u"Ingen ljudvarsling", u"Ingen lydadvarsel"});
-    set(u.alarm.wavPlaysLabel, {u"ganger", u"gånger", u"gange"});
+        set(b, QT_TRANSLATE_NOOP("Setup", "Delete entry"));
+    u.phone.startCostLabel->setText(In(code).translate("SetupPhone", "Start cost in kroner:"));
+    set(u.provider.freeMinutesLabel, QT_TRANSLATE_NOOP("Setup", "Free use in minutes a month:"));
+    set(u.provider.startCostLabel, QT_TRANSLATE_NOOP("Setup", "Start cost in kroner:"));
+    set(u.provider.heading, QT_TRANSLATE_NOOP("Setup", "Do you pay for the internet?"));
+    set(u.alarm.heading, QT_TRANSLATE_NOOP("Setup", "Information while online"));
+    set(u.alarm.first, QT_TRANSLATE_NOOP("Setup", "First alert after"));
+    set(u.alarm.firstMinutesLabel, QT_TRANSLATE_NOOP("Setup", "minutes"));
+    set(u.alarm.repeat, QT_TRANSLATE_NOOP("Setup", "then an alert every"));
+    u.alarm.repeatMinutesLabel->setText(In(code).translate("SetupRepeat", "minutes"));
+    u.alarm.soundBox->setTitle(text(QT_TRANSLATE_NOOP("Setup", "Sound alert")));
+    set(u.alarm.soundTestButton, QT_TRANSLATE_NOOP("Setup", "Test sound"));
+    set(u.alarm.noSound, QT_TRANSLATE_NOOP("Setup", "No sound alert"));
+    set(u.alarm.wavPlaysLabel, QT_TRANSLATE_NOOP("Setup", "times"));
     u.alarm.wavFileButton->setText(WavPrompt(code));
-    u.alarm.wavDialogTitle = text({u"Velg lydfil til alarm", u"Välj ljudfil till alarm", u"Vælg lydfil til advarsel"});
-    u.alarm.windowBox->setTitle(text({u"Visuell varsel", u"Visuell varsling", u"Visuel advarsel"}));
-    set(u.alarm.window, {u"Varsle med 'Boks'", u"Varsla med 'Box'", u"Advarsel med 'Vindue'"});
+    u.alarm.wavDialogTitle = text(QT_TRANSLATE_NOOP("Setup", "Choose a sound file for the alarm"));
+    u.alarm.windowBox->setTitle(text(QT_TRANSLATE_NOOP("Setup", "Visual alert")));
+    set(u.alarm.window, QT_TRANSLATE_NOOP("Setup", "Alert with a 'Box'"));
 }
 
 // The Brukere, Forsinkelse and Språk tabs.
 void applyUserDelayLanguageTexts(int code, SetupDialogUi &u)
 {
     const auto set = setterIn(code);
-    set(u.users.heading, {u"Er det flere som bruker internet fra din maskin?", u"Är det flera som använder internet från din dator?", u"Er der flere Internetbrugere på din computer?"});
-    set(u.users.noLogin, {u"Ingen login ved oppstart", u"Ingen inlogging vid uppstart", u"Ingen login ved opstart"});
-    set(u.users.login, {u"Bruk login ved oppstart", u"Använd inlogging vid uppstart", u"Brug login ved opstart"});
-    set(u.users.listLabel, {u"Brukere:", u"Användare", u"Brugere:"});
-    set(u.users.addButton, {u"Ny bruker", u"Ny användare", u"Ny bruger"});
-    set(u.users.renameButton, {u"Endre bruker", u"Ändra användare", u"Omdøb"});
-    set(u.users.deleteButton, {u"Slett bruker", u"Radera användare", u"Slet bruger"});
-    set(u.delay.heading, {u"Avvik under oppkobling", u"Tidsavvikelse under uppkoppling", u"Afvigelser ved tilkobling"});
-    set(u.language.heading, {u"Hvilket språk ønsker du at Linjemon skal bruke?", u"Vilket språk vill du att Linjemon skall använda?", u"Hvilket sprog skal Linjemon bruge?"});
-    set(u.language.norwegian, {u"Norsk", u"Norska", u"Norsk"});
-    set(u.language.swedish, {u"Svensk", u"Svenska", u"Svensk"});
-    set(u.language.danish, {nullptr, nullptr, u"Dansk"});
-    set(u.provider.paysNo, {u"Nei", u"Nej", u"Nej"});
+    set(u.users.heading, QT_TRANSLATE_NOOP("Setup", "Do several people use the internet from your computer?"));
+    set(u.users.noLogin, QT_TRANSLATE_NOOP("Setup", "No login at start"));
+    set(u.users.login, QT_TRANSLATE_NOOP("Setup", "Log in at start"));
+    set(u.users.listLabel, QT_TRANSLATE_NOOP("Setup", "Users:"));
+    set(u.users.addButton, QT_TRANSLATE_NOOP("Setup", "New user"));
+    set(u.users.renameButton, QT_TRANSLATE_NOOP("Setup", "Rename user"));
+    set(u.users.deleteButton, QT_TRANSLATE_NOOP("Setup", "Delete user"));
+    set(u.delay.heading, QT_TRANSLATE_NOOP("Setup", "Delay while connecting"));
+    set(u.language.heading, QT_TRANSLATE_NOOP("Setup", "Which language do you want Linjemon to use?"));
+    set(u.language.norwegian, QT_TRANSLATE_NOOP("Setup", "Norwegian"));
+    set(u.language.swedish, QT_TRANSLATE_NOOP("Setup", "Swedish"));
+    set(u.language.danish, QT_TRANSLATE_NOOP("Setup", "Danish"));
+    set(u.language.english, QT_TRANSLATE_NOOP("Setup", "English"));
+    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.language.page), In(code).translate("Setup", "Language"));
+    u.language.translators->setText(TranslatorsText(code));
+    u.delay.phoneBox->setTitle(In(code).translate("Setup", "Phone costs"));
+    u.delay.netBox->setTitle(In(code).translate("Setup", "Internet costs"));
+    set(u.provider.paysNo, QT_TRANSLATE_NOOP("Setup", "No"));
 }
 
-// The long explanations: one label per language.
-void applyExplanations(SetupDialogUi &u)
+// The long explanations: one label per language, each in its own words as designed; a
+// language without labels of its own (English) takes the first ones.
+void applyExplanations(int code, SetupDialogUi &u)
 {
-    u.start.note[0]->setText(QStringLiteral(
-        "I feltene under angir du tittelen på det eller de programmene som starter når du kobler deg opp på "
-        "nettet. Hvis du ikke er sikker på hva tittelen er, så kan du trykke på 'Søk'-knappen for å få en "
-        "oversikt over aktive program på maskinen din."));
-    u.start.note[1]->setText(QStringLiteral(
-        "I fälten nedan anger du titeln på det eller de program som startar när du kopplar upp dig på nätet. "
-        "Om du inte är säker på titeln, så kan du trycka på 'Sök'-knappen för att få en översikt över aktiva "
-        "program på din dator."));
-    u.start.note[2]->setText(QStringLiteral(
-        "I felterne herunder angives navnet på det eller de programmer der starter når du tilkobler dig til "
-        "Nettet. Hvis du er i tvivl om navnet, kan du trykke på 'Søg'-knappen for at få en oversigt over "
-        "aktive programmer på computeren."));
-    u.users.note[0]->setText(QStringLiteral(
-        "NB! Hvis det bare er du som bruker maskinen til internet, så bør du ikke fylle inn noe her. Hvis du "
-        "registrerer ett eller flere navn, så vil du bli spurt om navn hver gang du logger deg på nettet."));
-    u.users.note[1]->setText(QStringLiteral(
-        "OBS! Om det bara är du som använder datorn till internet så bör du inte fylla i någonting här. Om "
-        "du registrerar ett eller flera namn, så kommer du att tillfrågas om namn varje gång du loggar in på "
-        "nätet."));
-    u.users.note[2]->setText(QStringLiteral(
-        "NB! Hvis det der kun er en bruger af Internet, bør du ikke udfylde noget her. Er der registreret et "
-        "eller flere navne vil du blive spurgt om navn hver gang du logger på nettet."));
-    u.delay.note[0]->setText(QStringLiteral(
-        "Her registrerer du avviket fra Linjemon starter, til de faktiske kostnadene begynner å løpe. Hvis du "
-        "f.eks må betale for internet-oppkoblingen din, og det tar 30 sekunder fra linje er åpen til du er "
-        "logget på hos "));
-    u.delay.noteEnd[0]->setText(QStringLiteral(
-        "internetleverandøren - da kan du velge -30 sek på \"Internetkostnader\" under. For tellerskrittene er "
-        "det kanskje motsatt - Linjemon venter sikkert noen sekunder før det starter, da legger du til de som "
-        "pluss-sekunder på \"Telefonkostnader\" under."));
-    u.delay.note[1]->setText(QStringLiteral(
-        "Här registrerar du tidsavvikelsen från att Linjemon startar, tills de faktiska  kostnaderna börjar "
-        "att löpa. Om du  t ex får betala för din internetanslutning, och det tar 30 sekunder från att linjen "
-        "är öppen tills du är inloggad hos"));
-    u.delay.noteEnd[1]->setText(QStringLiteral(
-        "internetleverantören - då kan du välja -30 sek på 'Internetkostnader' nedan. För teletaxorna gäller "
-        "kanske det motsatta - Linjemon dröjer säkert några sekunder innan det startar, då lägger du till dem "
-        "som plussekunder på 'Telefonkostnader'."));
-    u.delay.note[2]->setText(QStringLiteral(
-        "Her registrere du afvigelser fra Linjemon starter, til du egentlig begynder at betale. Hvis du f.eks. "
-        "betaler for Internetforbindelsen og det tager 30 sekunder fra forbindelsens start til du er logget "
-        "på hos Internetudbyderen,"));
-    u.delay.noteEnd[2]->setText(QStringLiteral(
-        "kan du vælge -30 sek på \"Internetudgift\" herunder. For telefonudgifterne kan det være modsat, hvis "
-        "Linjemon venter et par sekunder før det starter. Du må da lægge nogle plus-sekunder til "
-        "\"Telefonudgifter\" nedenfor. "));
+    const int own = code >= 1 && code <= 3 ? code - 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+        const Words words = In(i == own ? code : i + 1);
+        u.start.note[i]->setText(words.translate("Setup", "In the fields below, give the title of the program or programs that start when you go online. If you are not sure of the title, press the 'Find' button for a list of the programs running on your computer."));
+        u.users.note[i]->setText(words.translate("Setup", "NB! If you are the only one who uses this computer for the internet, leave this empty. If you register one or more names, you will be asked for your name each time you go online."));
+        u.delay.note[i]->setText(words.translate("Setup", "Here you give the delay from Linjemon starting until the costs actually begin to run. If, for example, you pay for your internet connection and it takes 30 seconds from the line opening until you are logged in with "));
+        u.delay.noteEnd[i]->setText(words.translate("Setup", "your internet provider, you may choose -30 sec for \"Internet costs\" below. For the phone's ticks it may be the other way round: Linjemon probably waits a few seconds before it starts, so add those as plus seconds to \"Phone costs\" below."));
+    }
 }
 
 // The explanations of the language `code` shown, the others hidden, and each two-part one
@@ -208,7 +167,7 @@ void showExplanations(int code, SetupDialogUi &u)
     for (int i = 0; i < 3; ++i)
         for (QWidget *w : {static_cast<QWidget *>(u.start.note[i]), u.users.notePanel[i],
                            static_cast<QWidget *>(u.delay.note[i]), static_cast<QWidget *>(u.delay.noteEnd[i])})
-            w->setVisible(code == i + 1);
+            w->setVisible(i == (code >= 1 && code <= 3 ? code - 1 : 0));
 
     // The second label of each pair goes on right under the first, as one paragraph.
     for (auto [first, second] : {std::pair {u.delay.note[0], u.delay.noteEnd[0]}, std::pair {u.delay.note[1], u.delay.noteEnd[1]},
@@ -221,6 +180,11 @@ void showExplanations(int code, SetupDialogUi &u)
 
 } // namespace
 
+QString TranslatorsText(int code)
+{
+    return In(code).translate("Setup", "Swedish translation: the Linjemon project\nDanish translation: the Linjemon project");
+}
+
 void ApplySetupUiTexts(int code, SetupDialogUi &u)
 {
     ApplyLanguage(code);
@@ -228,7 +192,7 @@ void ApplySetupUiTexts(int code, SetupDialogUi &u)
     applyGridHeaders(code, u);
     applyTariffAndAlarmTexts(code, u);
     applyUserDelayLanguageTexts(code, u);
-    applyExplanations(u);
+    applyExplanations(code, u);
     showExplanations(code, u);
 
     u.frame.creditLine->setText(CreditLine(code));
