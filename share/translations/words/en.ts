@@ -418,6 +418,61 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>DatePicker</name>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Choose date</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -551,6 +606,34 @@ Nothing has been changed.</translation>
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>If you have used the previous version of Linjemon (version 2.0), you can convert its data file to the new format by clicking the button below.</source>
+        <translation>If you have used the previous version of Linjemon (version 2.0), you can convert its data file to the new format by clicking the button below.</translation>
+    </message>
+    <message>
+        <source>You must also give the tariff group you used in the previous version.</source>
+        <translation>You must also give the tariff group you used in the previous version.</translation>
+    </message>
+    <message>
+        <source>Linjemon 2.0 data file  (tlf.log)</source>
+        <translation>Linjemon 2.0 data file  (tlf.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Local rate</source>
+        <translation>Local rate</translation>
+    </message>
+    <message>
+        <source>Regional rate</source>
+        <translation>Regional rate</translation>
+    </message>
+    <message>
+        <source>Long-distance rate</source>
+        <translation>Long-distance rate</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1494,18 @@ Danish translation: the Linjemon project</translation>
     <message>
         <source>Linjemon - keeps an eye on time and cost online</source>
         <translation>Linjemon - keeps an eye on time and cost online</translation>
+    </message>
+    <message>
+        <source>Below are all the programs running on your computer right now. Remember that you must be online to find the right title! Look for programs with a text such as your provider&apos;s name or, for example, the name of your modem.</source>
+        <translation>Below are all the programs running on your computer right now. Remember that you must be online to find the right title! Look for programs with a text such as your provider&apos;s name or, for example, the name of your modem.</translation>
+    </message>
+    <message>
+        <source>Find title</source>
+        <translation>Find title</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

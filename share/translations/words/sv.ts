@@ -418,6 +418,61 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>DatePicker</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Desember</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Velg dato</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -551,6 +606,34 @@ Ingenting har ändrats.</translation>
     <message>
         <source>Done</source>
         <translation>Klar</translation>
+    </message>
+    <message>
+        <source>If you have used the previous version of Linjemon (version 2.0), you can convert its data file to the new format by clicking the button below.</source>
+        <translation>Om du har använt föregående version av Linjemon (version 2.0), så kan du konvertera datafilen till det nya formatet genom att klicka på knappen nedan.</translation>
+    </message>
+    <message>
+        <source>You must also give the tariff group you used in the previous version.</source>
+        <translation>Du får också uppge vilken taxegrupp du använde i föregående version</translation>
+    </message>
+    <message>
+        <source>Linjemon 2.0 data file  (tlf.log)</source>
+        <translation>Linjemon 2.0 - datafil  (tlf.log)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Local rate</source>
+        <translation>Kommunetakst</translation>
+    </message>
+    <message>
+        <source>Regional rate</source>
+        <translation>Nærtakst</translation>
+    </message>
+    <message>
+        <source>Long-distance rate</source>
+        <translation>Fjerntakst</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1494,18 @@ Dansk sprogdragt: Linjemon-projektet</translation>
     <message>
         <source>Linjemon - keeps an eye on time and cost online</source>
         <translation>Linjemon - håller koll på tid och kostnad på nätet</translation>
+    </message>
+    <message>
+        <source>Below are all the programs running on your computer right now. Remember that you must be online to find the right title! Look for programs with a text such as your provider&apos;s name or, for example, the name of your modem.</source>
+        <translation>Nedan ser du alla program som är aktiva just nu. Observera att du måste vara uppkoblad på nätet om du skall kunna hitta den rätta titeln. Leta efter program med text som &apos;Internet&apos; och  &apos;Modem&apos;</translation>
+    </message>
+    <message>
+        <source>Find title</source>
+        <translation>Finn tittel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>

@@ -19,13 +19,18 @@ namespace linjemon {
 namespace {
 
 // The calendar's day names follow the program's language.
-QLocale languageLocale(int code)
+QLocale languageLocale(int code) { return LocaleOf(LanguageOrNorwegian(code)); }
+
+// The month list's names: the design's Norwegian ones in every Nordic language.
+QStringList monthNames(int code)
 {
-    switch (code) {
-    case 2: return QLocale(QLocale::Swedish, QLocale::Sweden);
-    case 3: return QLocale(QLocale::Danish, QLocale::Denmark);
-    default: return QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
-    }
+    const Words words = In(code);
+    return {words.translate("DatePicker", "January"), words.translate("DatePicker", "February"),
+            words.translate("DatePicker", "March"), words.translate("DatePicker", "April"),
+            words.translate("DatePicker", "May"), words.translate("DatePicker", "June"),
+            words.translate("DatePicker", "July"), words.translate("DatePicker", "August"),
+            words.translate("DatePicker", "September"), words.translate("DatePicker", "October"),
+            words.translate("DatePicker", "November"), words.translate("DatePicker", "December")};
 }
 
 } // namespace
@@ -41,18 +46,14 @@ DatePicker::DatePicker(QWidget *parent, const QDate &today)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
 
-    m_heading = MakeTitleBand(this, "Head", QStringLiteral("Velg dato"), 30, 12);
+    m_heading = MakeTitleBand(this, "Head", In(AppliedLanguage()).translate("DatePicker", "Choose date"), 30, 12);
     layout->addWidget(m_heading);
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(10, 4, 10, 0);
     m_monthList = new QComboBox(this);
     m_monthList->setObjectName(QStringLiteral("mnd"));
-    // The month names are the same in every language.
-    m_monthList->addItems({QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("Mars"),
-                           QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"), QStringLiteral("Juli"),
-                           QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("Oktober"),
-                           QStringLiteral("November"), QStringLiteral("Desember")});
+    m_monthList->addItems(monthNames(AppliedLanguage()));
     m_yearField = new QSpinBox(this);
     m_yearField->setObjectName(QStringLiteral("aar"));
     m_yearField->setRange(kFirstYear, kLastYear);

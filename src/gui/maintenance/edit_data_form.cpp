@@ -37,15 +37,28 @@ int language()
 
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The first explanation text; the Norwegian one ends in nine spaces, the Danish one in one.
-const char16_t *const kExplainNo1 = u"Hvis du har brukt forrige versjon av Linjemon (versjon 2.0), så kan du konvertere datafilen til det "
-                                    u"nye formatet ved å klikke på knappen under.         ";
-const char16_t *const kExplainSv1 = u"Om du har använt föregående version av Linjemon (version 2.0), så kan du konvertera datafilen till "
-                                    u"det nya formatet genom att klicka på knappen nedan.";
-const char16_t *const kExplainDa1 = u"Har du brugt den tidligere version af Linjemon (version 2.0), kan du konvertere datafilen ved til det "
-                                    u"nye format ved at klikke på knappen nedenfor. ";
-const char16_t *const kExplainNo2 = u"Du må også oppgi hvilken takstgruppe du brukte i den forrige versjonen.";
-const char16_t *const kExplainSv2 = u"Du får också uppge vilken taxegrupp du använde i föregående version";
+// The explanation of the conversion, in two parts: one label of each per language, each in its
+// own words as designed (a language without labels of its own takes the first ones).
+QString convertNote(int code)
+{
+    return In(code).translate("EditData", "If you have used the previous version of Linjemon (version 2.0), you can convert "
+                                          "its data file to the new format by clicking the button below.");
+}
+QString convertNoteEnd(int code)
+{
+    return In(code).translate("EditData", "You must also give the tariff group you used in the previous version.");
+}
+
+QStringList oldFileFilters(int code)
+{
+    return {In(code).translate("EditData", "Linjemon 2.0 data file  (tlf.log)"), In(code).translate("EditData", "All files (*)")};
+}
+
+QStringList tariffNames(int code)
+{
+    return {In(code).translate("EditData", "Local rate"), In(code).translate("EditData", "Regional rate"),
+            In(code).translate("EditData", "Long-distance rate")};
+}
 
 // Eight digits: a chosen date. Anything else (the placeholder in any language) is none.
 std::optional<int> chosenDate(const QPushButton *button)
@@ -142,7 +155,7 @@ EditDataForm::EditDataForm(const QString &dataDir, QWidget *parent)
     // A fixed dialog border: the window takes the size its contents need in each language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_title = MakeTitleBand(this, "Panel1", QStringLiteral("Endre data"), 30, 12);
+    m_title = MakeTitleBand(this, "Panel1", In(1).translate("EditData", "Edit data"), 30, 12);
     layout->addWidget(m_title);
 
     auto *areasPanel = MakeNamed<QWidget>(this, QStringLiteral("Panel2"));
@@ -179,12 +192,12 @@ EditDataForm::EditDataForm(const QString &dataDir, QWidget *parent)
 // The reset area: the user, the four ranges with their date buttons, and "Nullstill".
 void EditDataForm::buildResetArea(QWidget *areas)
 {
-    m_resetBox = new QGroupBox(QStringLiteral("Nullstill data"), areas);
+    m_resetBox = new QGroupBox(In(1).translate("EditData", "Reset data"), areas);
     m_resetBox->setObjectName(QStringLiteral("GroupBox1"));
     auto *reset = new QVBoxLayout(m_resetBox);
     reset->setSpacing(6);
     auto *userRow = new QHBoxLayout;
-    m_userLabel = MakeLabel(m_resetBox, QStringLiteral("Label1"), QStringLiteral("Bruker:"));
+    m_userLabel = MakeLabel(m_resetBox, QStringLiteral("Label1"), In(1).translate("EditData", "User:"));
     m_userList = MakeNamed<QComboBox>(m_resetBox, QStringLiteral("brukere"));
     m_userList->setMinimumWidth(140);
     userRow->addWidget(m_userLabel);
@@ -197,13 +210,13 @@ void EditDataForm::buildResetArea(QWidget *areas)
         r->setObjectName(name);
         return r;
     };
-    m_rangeAll = radio(QStringLiteral("v1"), QStringLiteral("Alle data for denne brukeren"));
-    m_rangeUpTo = radio(QStringLiteral("v2"), QStringLiteral("Fra første dag til:"));
-    m_rangeFrom = radio(QStringLiteral("v3"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til siste dag"));
-    m_rangeBetween = radio(QStringLiteral("v4"), QStringLiteral("Fra") + spaces(29) + QStringLiteral("til"));
+    m_rangeAll = radio(QStringLiteral("v1"), In(1).translate("EditData", "All data of this user"));
+    m_rangeUpTo = radio(QStringLiteral("v2"), In(1).translate("EditData", "From the first day to:"));
+    m_rangeFrom = radio(QStringLiteral("v3"), In(1).translate("EditData", "From") + spaces(29) + In(1).translate("EditData", "to the last day"));
+    m_rangeBetween = radio(QStringLiteral("v4"), In(1).translate("EditData", "From") + spaces(29) + In(1).translate("EditData", "to"));
     // The date buttons sit on their radio buttons, over the room the captions leave for them.
     auto dateButton = [](const QString &name, QRadioButton *on) {
-        auto *b = new QPushButton(QStringLiteral("(velg dato)"), on);
+        auto *b = new QPushButton(In(1).translate("EditData", "(choose date)"), on);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::TabFocus);
         return b;
@@ -215,7 +228,7 @@ void EditDataForm::buildResetArea(QWidget *areas)
     for (QRadioButton *r : {m_rangeAll, m_rangeUpTo, m_rangeFrom, m_rangeBetween})
         reset->addWidget(r);
     reset->addStretch(1);
-    m_resetButton = new QPushButton(QStringLiteral("Nullstill"), m_resetBox);
+    m_resetButton = new QPushButton(In(1).translate("EditData", "Reset"), m_resetBox);
     m_resetButton->setObjectName(QStringLiteral("Button5"));
     auto *resetButtons = new QHBoxLayout;
     resetButtons->addStretch(1);
@@ -232,17 +245,16 @@ QWidget *EditDataForm::buildConvertArea(QWidget *areas)
     convert->setFixedWidth(330);
     auto *conv = new QVBoxLayout(convert);
     conv->setSpacing(4);
-    m_convertHeading = MakeLabel(convert, QStringLiteral("Label9"), QStringLiteral("Konvertere datafil fra versjon 2.0"));
+    m_convertHeading = MakeLabel(convert, QStringLiteral("Label9"), In(1).translate("EditData", "Convert a data file from version 2.0"));
     QFont bold = m_convertHeading->font();
     bold.setBold(true);
     m_convertHeading->setFont(bold);
     conv->addWidget(m_convertHeading);
-    m_convertNote = {MakeNote(convert, QStringLiteral("Norsk1"), QString::fromUtf16(kExplainNo1)),
-                     MakeNote(convert, QStringLiteral("svensk1"), QString::fromUtf16(kExplainSv1)),
-                     MakeNote(convert, QStringLiteral("Dansk1"), QString::fromUtf16(kExplainDa1))};
-    m_convertNoteEnd = {MakeNote(convert, QStringLiteral("Norsk2"), QString::fromUtf16(kExplainNo2)),
-                        MakeNote(convert, QStringLiteral("Svensk2"), QString::fromUtf16(kExplainSv2)),
-                        MakeNote(convert, QStringLiteral("Dansk2"), QString::fromUtf16(kExplainNo2))};
+    const char *const noteNames[][2] = {{"Norsk1", "Norsk2"}, {"svensk1", "Svensk2"}, {"Dansk1", "Dansk2"}};
+    for (int i = 0; i < 3; ++i) {
+        m_convertNote[size_t(i)] = MakeNote(convert, QString::fromLatin1(noteNames[i][0]), convertNote(i + 1));
+        m_convertNoteEnd[size_t(i)] = MakeNote(convert, QString::fromLatin1(noteNames[i][1]), convertNoteEnd(i + 1));
+    }
     for (QLabel *l : m_convertNote)
         conv->addWidget(l);
     for (QLabel *l : m_convertNoteEnd)
@@ -253,16 +265,16 @@ QWidget *EditDataForm::buildConvertArea(QWidget *areas)
     }
 
     auto *takstRow = new QHBoxLayout;
-    m_tariffLabel = MakeLabel(convert, QStringLiteral("Label11"), QStringLiteral("Takstgruppe:"));
+    m_tariffLabel = MakeLabel(convert, QStringLiteral("Label11"), In(1).translate("EditData", "Tariff group"));
     m_tariffList = MakeNamed<QComboBox>(convert, QStringLiteral("takst"));
-    m_tariffList->addItems({QStringLiteral("Kommunetakst"), QStringLiteral("Nærtakst"), QStringLiteral("Fjerntakst")});
+    m_tariffList->addItems(tariffNames(1));
     takstRow->addWidget(m_tariffLabel);
     takstRow->addWidget(m_tariffList, 1);
     conv->addLayout(takstRow);
 
     buildRateRows(convert, conv);
     conv->addStretch(1);
-    m_convertButton = new QPushButton(QStringLiteral("Konverter datafil fra versjon 2.0"), convert);
+    m_convertButton = new QPushButton(In(1).translate("EditData", "Convert data file from version 2.0"), convert);
     m_convertButton->setObjectName(QStringLiteral("BitBtn1"));
     conv->addWidget(m_convertButton);
     return convert;
@@ -272,14 +284,14 @@ QWidget *EditDataForm::buildConvertArea(QWidget *areas)
 void EditDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
 {
     m_rate1Heading = MakeLabel(convert, QStringLiteral("Label3"),
-                               QStringLiteral("Oppsett for ringetidspunkt 1 (vanligvis dagtid):"));
-    m_rate1TickLabel = MakeLabel(convert, QStringLiteral("Label4"), QStringLiteral("Tellerskrittlengde:"));
+                               In(1).translate("EditData", "Settings for call time 1 (usually daytime):"));
+    m_rate1TickLabel = MakeLabel(convert, QStringLiteral("Label4"), In(1).translate("EditData", "Tick length:"));
     m_rate1Tick = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
     QLabel *price1Label = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
     m_rate1Price = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
     m_rate2Heading = MakeLabel(convert, QStringLiteral("Label6"),
-                               QStringLiteral("Oppsett for ringetidspunkt 2 (vanligvis kveld/helg):"));
-    m_rate2TickLabel = MakeLabel(convert, QStringLiteral("Label7"), QStringLiteral("Tellerskrittlengde:"));
+                               In(1).translate("EditData", "Settings for call time 2 (usually evening/weekend):"));
+    m_rate2TickLabel = MakeLabel(convert, QStringLiteral("Label7"), In(1).translate("EditData", "Tick length:"));
     m_rate2Tick = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
     QLabel *price2Label = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
     m_rate2Price = makeEdit(QStringLiteral("r2P"), QStringLiteral("70"), convert);
@@ -308,7 +320,7 @@ QWidget *EditDataForm::buildClosePanel()
     auto *panel = MakeNamed<QWidget>(this, QStringLiteral("Panel6"));
     auto *close = new QHBoxLayout(panel);
     close->setContentsMargins(8, 4, 8, 6);
-    m_closeButton = new QPushButton(QStringLiteral("Ferdig"), panel);
+    m_closeButton = new QPushButton(In(1).translate("EditData", "Done"), panel);
     m_closeButton->setObjectName(QStringLiteral("lukk"));
     m_closeButton->setDefault(true);
     close->addStretch(1);
@@ -324,7 +336,7 @@ void EditDataForm::buildFileDialog()
     m_oldFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_oldFileDialog->setFileMode(QFileDialog::ExistingFile);
     m_oldFileDialog->setDefaultSuffix(QStringLiteral("log"));
-    m_oldFileDialog->setNameFilters({QStringLiteral("Linjemon 2.0 - datafil  (tlf.log)"), QStringLiteral("Alle filer (*)")});
+    m_oldFileDialog->setNameFilters(oldFileFilters(1));
     m_oldFileDialog->setDirectory(QDir::homePath());
     m_oldFileDialog->selectFile(QStringLiteral("tlf.log"));
 }
@@ -356,13 +368,13 @@ void EditDataForm::placeDateButtons()
             const int x = textX + fm.horizontalAdvance(text.left(gap)) + 3;
             const int width = gap < 0 ? 90 : fm.horizontalAdvance(text.mid(gap, gapEnd - gap)) - 6;
             buttonHeight = p.inGap->sizeHint().height();
-            p.inGap->setGeometry(x, 0, std::max(width, fm.horizontalAdvance(QStringLiteral("(velg dato)")) + 12),
+            p.inGap->setGeometry(x, 0, std::max(width, fm.horizontalAdvance(In(1).translate("EditData", "(choose date)")) + 12),
                                  buttonHeight);
             right = std::max(right, p.inGap->geometry().right() + fm.horizontalAdvance(text.mid(gapEnd)) + 4);
         }
         if (p.after) {
             buttonHeight = p.after->sizeHint().height();
-            const int width = std::max(p.after->sizeHint().width(), fm.horizontalAdvance(QStringLiteral("(velg dato)")) + 12);
+            const int width = std::max(p.after->sizeHint().width(), fm.horizontalAdvance(In(1).translate("EditData", "(choose date)")) + 12);
             p.after->setGeometry(right + 4, 0, width, buttonHeight);
             right = right + 4 + width;
         }
@@ -538,10 +550,18 @@ void EditDataForm::applyTexts(int code)
     m_closeButton->setText(In(code).translate("EditData", "Done"));
     m_creditLine->setText(CreditLine(code));
 
+    const int own = code >= 1 && code <= 3 ? code - 1 : 0;
+    m_convertNote[size_t(own)]->setText(convertNote(code));
+    m_convertNoteEnd[size_t(own)]->setText(convertNoteEnd(code));
     for (int i = 0; i < 3; ++i) {
-        m_convertNote[i]->setVisible(code == i + 1);
-        m_convertNoteEnd[i]->setVisible(code == i + 1);
+        m_convertNote[size_t(i)]->setVisible(i == own);
+        m_convertNoteEnd[size_t(i)]->setVisible(i == own);
     }
+    const QStringList tariffs = tariffNames(code);
+    for (int i = 0; i < tariffs.size(); ++i)
+        m_tariffList->setItemText(i, tariffs[i]);
+    if (m_oldFileDialog)
+        m_oldFileDialog->setNameFilters(oldFileFilters(code));
 
     placeDateButtons();
     update();

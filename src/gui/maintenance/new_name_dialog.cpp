@@ -1,5 +1,7 @@
 #include "gui/maintenance/new_name_dialog.h"
 
+#include "texts/messages.h"
+
 #include "gui/widgets/dialog_parts.h"
 
 #include <QApplication>
@@ -20,12 +22,12 @@ NewNameDialog::NewNameDialog(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 10);
-    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Ny takstgruppe"), 30, 12);
+    m_header = MakeTitleBand(this, "Panel1", MessageText(1, MessageId::NewTariffGroup), 30, 12);
     layout->addWidget(m_header);
 
     auto *field = new QVBoxLayout;
     field->setContentsMargins(14, 6, 14, 0);
-    m_prompt = new QLabel(QStringLiteral("Navn (f.eks \"Kommunetakst\":"), this);
+    m_prompt = new QLabel(MessageText(1, MessageId::TariffGroupName), this);
     m_prompt->setObjectName(QStringLiteral("Label1"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("Edit1"));

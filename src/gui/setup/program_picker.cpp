@@ -33,44 +33,43 @@ const QStringList &ProgramPicker::SkipWords()
     return words;
 }
 
+namespace {
+
+QString explanation(int code)
+{
+    return In(code).translate("Tray", "Below are all the programs running on your computer right now. Remember that you "
+                                      "must be online to find the right title! Look for programs with a text such as "
+                                      "your provider's name or, for example, the name of your modem.");
+}
+
+} // namespace
+
 ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent)
     : QDialog(parent)
     , m_windowList(windows)
 {
     setObjectName(QStringLiteral("TForm10"));
-    setWindowTitle(QStringLiteral("Finn tittel"));
+    setWindowTitle(In(1).translate("Tray", "Find title"));
     resize(460, 420);
     m_windowList.setAcceptEmptyNames(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    m_header = MakeTitleBand(this, "Panel1", QStringLiteral("Aktive program"), 32, 13);
+    m_header = MakeTitleBand(this, "Panel1", In(1).translate("Tray", "Active programs"), 32, 13);
     layout->addWidget(m_header);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 4, 10, 0);
-    m_norwegianExplanation = variantLabel(QStringLiteral("Norsk1"),
-                                          QStringLiteral("Under ser du alle programmene som er aktiv på din maskin akkurat nå. Husk at du må "
-                                                         "være oppkoblet mot nettet hvis du ønsker å finne den rette tittelen! Se etter "
-                                                         "programmer med tekst a'la 'Telepost', 'Schibsted Nett' eller f.eks navnet på modemet ditt."),
-                                          this);
-    m_swedishExplanation = variantLabel(QStringLiteral("Svensk1"),
-                                        QStringLiteral("Nedan ser du alla program som är aktiva just nu. Observera att du måste vara uppkoblad "
-                                                       "på nätet om du skall kunna hitta den rätta titeln. Leta efter program med text som "
-                                                       "'Internet' och  'Modem'"),
-                                        this);
-    m_danishExplanation = variantLabel(QStringLiteral("Dansk1"),
-                                       QStringLiteral("Herunder ser du alle de programmer der er aktive på manskine i dette øjeblik. Bemærk at "
-                                                      "skal være tilkoblet Nettet hvis du skal finde det rigtige program! Se efter programmer "
-                                                      "såsom 'Opasia' eller navnet på dit modem."),
-                                       this);
+    m_norwegianExplanation = variantLabel(QStringLiteral("Norsk1"), explanation(1), this);
+    m_swedishExplanation = variantLabel(QStringLiteral("Svensk1"), explanation(2), this);
+    m_danishExplanation = variantLabel(QStringLiteral("Dansk1"), explanation(3), this);
     m_swedishExplanation->hide();
     m_danishExplanation->hide();
     body->addWidget(m_norwegianExplanation);
     body->addWidget(m_swedishExplanation);
     body->addWidget(m_danishExplanation);
 
-    m_hint = new QLabel(QStringLiteral("Dobbelklikk på den riktige tittelen som du ønsker å bruke"), this);
+    m_hint = new QLabel(In(1).translate("Tray", "Double-click the title you want to use"), this);
     m_hint->setObjectName(QStringLiteral("Label2"));
     body->addWidget(m_hint);
 
@@ -81,13 +80,13 @@ ProgramPicker::ProgramPicker(WindowSystem *windows, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
-    m_refreshButton = new QPushButton(QStringLiteral("Oppdater"), this);
+    m_refreshButton = new QPushButton(In(1).translate("Tray", "Refresh"), this);
     m_refreshButton->setObjectName(QStringLiteral("Oppdater"));
     m_refreshButton->setAutoDefault(false);
     auto *okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("BitBtn2"));
     okButton->setDefault(true);
-    auto *cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
+    auto *cancelButton = m_cancelButton = new QPushButton(In(1).translate("Tray", "Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("BitBtn1"));
     cancelButton->setAutoDefault(false);
     buttons->addWidget(m_refreshButton);
@@ -111,9 +110,15 @@ void ProgramPicker::setTexts(const QString &header, const QString &hint, const Q
 
 void ProgramPicker::showExplanationIn(int code)
 {
-    m_norwegianExplanation->setVisible(code == 1);
-    m_swedishExplanation->setVisible(code == 2);
-    m_danishExplanation->setVisible(code == 3);
+    // One label per language, each in its own words; a language without one of its own
+    // (English) takes the first.
+    const int own = code == 2 || code == 3 ? code : 1;
+    QLabel *const labels[] = {m_norwegianExplanation, m_swedishExplanation, m_danishExplanation};
+    labels[own - 1]->setText(explanation(code));
+    for (int i = 0; i < 3; ++i)
+        labels[i]->setVisible(i == own - 1);
+    setWindowTitle(In(code).translate("Tray", "Find title"));
+    m_cancelButton->setText(In(code).translate("Tray", "Cancel"));
 }
 
 bool ProgramPicker::event(QEvent *e)

@@ -42,6 +42,7 @@ private:
     QLabel *m_norwegianExplanation;
     QLabel *m_swedishExplanation;
     QLabel *m_danishExplanation;
+    QPushButton *m_cancelButton = nullptr;
     QLabel *m_hint;
     QListWidget *m_titleList;
     QPushButton *m_refreshButton;
