@@ -31,11 +31,7 @@ QString UpperNordic(const QString &text)
 
 QString WavPrompt(int code)
 {
-    switch (code) {
-    case 2: return QStringLiteral("Välj WAV-fil");
-    case 3: return QStringLiteral("Vælg WAV-fil");
-    default: return QStringLiteral("Velg WAV-fil");
-    }
+    return In(code).translate("Setup", "Choose WAV file");
 }
 
 QString WavButtonCaption(const QString &stored, int code)

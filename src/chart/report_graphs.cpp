@@ -1,5 +1,7 @@
 #include "chart/report_graphs.h"
 
+#include "texts/language.h"
+
 #include "chart/chart_control.h"
 
 #include <QFontMetrics>
@@ -27,12 +29,9 @@ QColor ButtonFaceColor()
 
 QString TrendAbscissaTitle(ReportGraph graph, int language)
 {
-    const bool year = graph == ReportGraph::YearTrend;
-    switch (language) {
-    case 2: return year ? QStringLiteral("Dagar på året") : QStringLiteral("Dagar i månaden");
-    case 3: return year ? QStringLiteral("Dage i året") : QStringLiteral("Dage i måneden");
-    default: return year ? QStringLiteral("Dager i året") : QStringLiteral("Dager i måneden");
-    }
+    if (graph == ReportGraph::YearTrend)
+        return In(language).translate("Graphs", "Days of the year");
+    return In(language).translate("Graphs", "Days of the month");
 }
 
 void SetUpReportChart(ChartControl *chart, ReportGraph graph, int language)

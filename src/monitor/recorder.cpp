@@ -17,43 +17,19 @@ namespace {
 
 QString writeFailedText(int code, const QString &error)
 {
-    switch (code) {
-    case 2:
-        return QStringLiteral("Loggfilen kan inte skrivas (%1). Linjemon försöker igen varje sekund; "
-                              "inget går förlorat så länge programmet körs.")
-            .arg(error);
-    case 3:
-        return QStringLiteral("Logfilen kan ikke skrives (%1). Linjemon prøver igen hvert sekund; "
-                              "intet går tabt, så længe programmet kører.")
-            .arg(error);
-    default:
-        return QStringLiteral("Loggfilen kan ikke skrives (%1). Linjemon prøver igjen hvert sekund; "
-                              "ingenting går tapt så lenge programmet kjører.")
-            .arg(error);
-    }
+    return In(code).translate("Recorder", "The log file cannot be written (%1). Linjemon tries again every second; "
+                                          "nothing is lost as long as the program runs.")
+        .arg(error);
 }
 
 // The backups are made once, at the start; the logs themselves are untouched by their failure.
 QString backupFailedText(int code, const QString &error)
 {
-    switch (code) {
-    case 2:
-        return QStringLiteral("Säkerhetskopian av loggfilen kunde inte göras (%1). Själva loggfilen är orörd.").arg(error);
-    case 3:
-        return QStringLiteral("Sikkerhedskopien af logfilen kunne ikke laves (%1). Selve logfilen er urørt.").arg(error);
-    default:
-        return QStringLiteral("Sikkerhetskopien av loggfilen kunne ikke lages (%1). Selve loggfilen er urørt.").arg(error);
-    }
+    return In(code).translate("Recorder", "The backup of the log file could not be made (%1). The log file itself is untouched.")
+        .arg(error);
 }
 
-QString writeRecoveredText(int code)
-{
-    switch (code) {
-    case 2: return QStringLiteral("Loggfilen skrivs igen som vanligt.");
-    case 3: return QStringLiteral("Logfilen skrives igen som normalt.");
-    default: return QStringLiteral("Loggfilen skrives igjen som normalt.");
-    }
-}
+QString writeRecoveredText(int code) { return In(code).translate("Recorder", "The log file is written as usual again."); }
 
 QTimer *makeTimer(const char *name, int interval, QObject *parent)
 {

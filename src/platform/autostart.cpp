@@ -1,5 +1,7 @@
 #include "platform/autostart.h"
 
+#include "texts/language.h"
+
 #include "platform/program_files.h"
 
 #include "storage/data_dir.h"
@@ -118,17 +120,13 @@ QString XdgAutostart::setOn(bool on)
 
 QByteArray AutostartEntry(const QString &program)
 {
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Linjemon\n"
-                                        "Comment=Holder regnskap med tiden og kostnadene på nett\n"
-                                        "Comment[sv]=Håller räkning på tiden och kostnaderna på nätet\n"
-                                        "Comment[da]=Holder regnskab med tiden og udgifterne på nettet\n"
-                                        "Exec=%1\n"
-                                        "Icon=linjemon\n"
-                                        "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(DesktopExecArgument(program));
+    // The comment in English, and in each language the program speaks as its translation.
+    const char *const comment = QT_TRANSLATE_NOOP("DesktopEntry", "Keeps account of time and cost online");
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Linjemon\nComment=%1\n").arg(QString::fromLatin1(comment));
+    for (Language language : Languages())
+        if (language != Language::English)
+            text += QStringLiteral("Comment[%1]=%2\n").arg(LanguageFileName(language), In(language).translate("DesktopEntry", comment));
+    text += QStringLiteral("Exec=%1\nIcon=linjemon\nTerminal=false\nX-GNOME-Autostart-enabled=true\n").arg(DesktopExecArgument(program));
     return text.toUtf8();
 }
 

@@ -141,14 +141,12 @@ QString PeriodToCaption(int language) { return In(language).translate("ReportTex
 
 QStringList WeekRowTitles(int language)
 {
-    const bool swedish = lang(language) == 2;
-    return {swedish ? QStringLiteral("Måndag  ") : QStringLiteral("Mandag  "),
-            swedish ? QStringLiteral("Tisdag  ") : QStringLiteral("Tirsdag  "),
-            QStringLiteral("Onsdag  "),
-            QStringLiteral("Torsdag  "),
-            QStringLiteral("Fredag  "),
-            swedish ? QStringLiteral("Lördag  ") : QStringLiteral("Lørdag  "),
-            swedish ? QStringLiteral("Söndag  ") : QStringLiteral("Søndag  ")};
+    // The rows' titles carry the padding that sets them off from the grid.
+    const Words words = In(language);
+    return {words.translate("ReportTexts", "Monday  "), words.translate("ReportTexts", "Tuesday  "),
+            words.translate("ReportTexts", "Wednesday  "), words.translate("ReportTexts", "Thursday  "),
+            words.translate("ReportTexts", "Friday  "), words.translate("ReportTexts", "Saturday  "),
+            words.translate("ReportTexts", "Sunday  ")};
 }
 
 QString SumRowTitle() { return QStringLiteral("    Sum"); }

@@ -473,6 +473,13 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Keeps account of time and cost online</source>
+        <translation>Keeps account of time and cost online</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -634,6 +641,17 @@ Nothing has been changed.</translation>
     <message>
         <source>Long-distance rate</source>
         <translation>Long-distance rate</translation>
+    </message>
+</context>
+<context>
+    <name>Graphs</name>
+    <message>
+        <source>Days of the year</source>
+        <translation>Days of the year</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Days of the month</translation>
     </message>
 </context>
 <context>
@@ -931,6 +949,21 @@ Nothing has been changed.</translation>
     </message>
 </context>
 <context>
+    <name>Recorder</name>
+    <message>
+        <source>The log file cannot be written (%1). Linjemon tries again every second; nothing is lost as long as the program runs.</source>
+        <translation>The log file cannot be written (%1). Linjemon tries again every second; nothing is lost as long as the program runs.</translation>
+    </message>
+    <message>
+        <source>The backup of the log file could not be made (%1). The log file itself is untouched.</source>
+        <translation>The backup of the log file could not be made (%1). The log file itself is untouched.</translation>
+    </message>
+    <message>
+        <source>The log file is written as usual again.</source>
+        <translation>The log file is written as usual again.</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>Time online</source>
@@ -955,6 +988,34 @@ Nothing has been changed.</translation>
     <message>
         <source>To</source>
         <translation>To</translation>
+    </message>
+    <message>
+        <source>Monday  </source>
+        <translation>Monday  </translation>
+    </message>
+    <message>
+        <source>Tuesday  </source>
+        <translation>Tuesday  </translation>
+    </message>
+    <message>
+        <source>Wednesday  </source>
+        <translation>Wednesday  </translation>
+    </message>
+    <message>
+        <source>Thursday  </source>
+        <translation>Thursday  </translation>
+    </message>
+    <message>
+        <source>Friday  </source>
+        <translation>Friday  </translation>
+    </message>
+    <message>
+        <source>Saturday  </source>
+        <translation>Saturday  </translation>
+    </message>
+    <message>
+        <source>Sunday  </source>
+        <translation>Sunday  </translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1467,10 @@ Nothing has been changed.</translation>
 Danish translation: the Linjemon project</source>
         <translation>Swedish translation: the Linjemon project
 Danish translation: the Linjemon project</translation>
+    </message>
+    <message>
+        <source>Choose WAV file</source>
+        <translation>Choose WAV file</translation>
     </message>
 </context>
 <context>

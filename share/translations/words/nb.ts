@@ -473,6 +473,13 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Keeps account of time and cost online</source>
+        <translation>Holder regnskap med tiden og kostnadene på nett</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -634,6 +641,17 @@ Ingenting er endret.</translation>
     <message>
         <source>Long-distance rate</source>
         <translation>Fjerntakst</translation>
+    </message>
+</context>
+<context>
+    <name>Graphs</name>
+    <message>
+        <source>Days of the year</source>
+        <translation>Dager i året</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Dager i måneden</translation>
     </message>
 </context>
 <context>
@@ -931,6 +949,21 @@ Ingenting er endret.</translation>
     </message>
 </context>
 <context>
+    <name>Recorder</name>
+    <message>
+        <source>The log file cannot be written (%1). Linjemon tries again every second; nothing is lost as long as the program runs.</source>
+        <translation>Loggfilen kan ikke skrives (%1). Linjemon prøver igjen hvert sekund; ingenting går tapt så lenge programmet kjører.</translation>
+    </message>
+    <message>
+        <source>The backup of the log file could not be made (%1). The log file itself is untouched.</source>
+        <translation>Sikkerhetskopien av loggfilen kunne ikke lages (%1). Selve loggfilen er urørt.</translation>
+    </message>
+    <message>
+        <source>The log file is written as usual again.</source>
+        <translation>Loggfilen skrives igjen som normalt.</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>Time online</source>
@@ -955,6 +988,34 @@ Ingenting er endret.</translation>
     <message>
         <source>To</source>
         <translation>Til</translation>
+    </message>
+    <message>
+        <source>Monday  </source>
+        <translation>Mandag  </translation>
+    </message>
+    <message>
+        <source>Tuesday  </source>
+        <translation>Tirsdag  </translation>
+    </message>
+    <message>
+        <source>Wednesday  </source>
+        <translation>Onsdag  </translation>
+    </message>
+    <message>
+        <source>Thursday  </source>
+        <translation>Torsdag  </translation>
+    </message>
+    <message>
+        <source>Friday  </source>
+        <translation>Fredag  </translation>
+    </message>
+    <message>
+        <source>Saturday  </source>
+        <translation>Lørdag  </translation>
+    </message>
+    <message>
+        <source>Sunday  </source>
+        <translation>Søndag  </translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1467,10 @@ Ingenting er endret.</translation>
 Danish translation: the Linjemon project</source>
         <translation>Svensk språkdrakt: Linjemon-prosjektet
 Dansk sprogdragt: Linjemon-projektet</translation>
+    </message>
+    <message>
+        <source>Choose WAV file</source>
+        <translation>Velg WAV-fil</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,13 @@ same data directory shows the running program&apos;s summary, or the window --sh
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Keeps account of time and cost online</source>
+        <translation>Håller räkning på tiden och kostnaderna på nätet</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Yes</source>
@@ -634,6 +641,17 @@ Ingenting har ändrats.</translation>
     <message>
         <source>Long-distance rate</source>
         <translation>Fjerntakst</translation>
+    </message>
+</context>
+<context>
+    <name>Graphs</name>
+    <message>
+        <source>Days of the year</source>
+        <translation>Dagar på året</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Dagar i månaden</translation>
     </message>
 </context>
 <context>
@@ -931,6 +949,21 @@ Ingenting har ändrats.</translation>
     </message>
 </context>
 <context>
+    <name>Recorder</name>
+    <message>
+        <source>The log file cannot be written (%1). Linjemon tries again every second; nothing is lost as long as the program runs.</source>
+        <translation>Loggfilen kan inte skrivas (%1). Linjemon försöker igen varje sekund; inget går förlorat så länge programmet körs.</translation>
+    </message>
+    <message>
+        <source>The backup of the log file could not be made (%1). The log file itself is untouched.</source>
+        <translation>Säkerhetskopian av loggfilen kunde inte göras (%1). Själva loggfilen är orörd.</translation>
+    </message>
+    <message>
+        <source>The log file is written as usual again.</source>
+        <translation>Loggfilen skrivs igen som vanligt.</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>Time online</source>
@@ -955,6 +988,34 @@ Ingenting har ändrats.</translation>
     <message>
         <source>To</source>
         <translation>Till</translation>
+    </message>
+    <message>
+        <source>Monday  </source>
+        <translation>Måndag  </translation>
+    </message>
+    <message>
+        <source>Tuesday  </source>
+        <translation>Tisdag  </translation>
+    </message>
+    <message>
+        <source>Wednesday  </source>
+        <translation>Onsdag  </translation>
+    </message>
+    <message>
+        <source>Thursday  </source>
+        <translation>Torsdag  </translation>
+    </message>
+    <message>
+        <source>Friday  </source>
+        <translation>Fredag  </translation>
+    </message>
+    <message>
+        <source>Saturday  </source>
+        <translation>Lördag  </translation>
+    </message>
+    <message>
+        <source>Sunday  </source>
+        <translation>Söndag  </translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1467,10 @@ Ingenting har ändrats.</translation>
 Danish translation: the Linjemon project</source>
         <translation>Svensk språkdrakt: Linjemon-prosjektet
 Dansk sprogdragt: Linjemon-projektet</translation>
+    </message>
+    <message>
+        <source>Choose WAV file</source>
+        <translation>Välj WAV-fil</translation>
     </message>
 </context>
 <context>
