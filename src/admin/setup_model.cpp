@@ -15,16 +15,10 @@ QString UpperNordic(const QString &text)
         const char16_t u = c.unicode();
         if (u >= u'a' && u <= u'z')
             c = QChar(u - u'a' + u'A');
-        else if (u == u'æ')
-            c = QChar(u'Æ');
-        else if (u == u'ø')
-            c = QChar(u'Ø');
-        else if (u == u'å')
-            c = QChar(u'Å');
-        else if (u == u'ä')
-            c = QChar(u'Ä');
-        else if (u == u'ö')
-            c = QChar(u'Ö');
+        // The Nordic letters (ae, o with a stroke, a with a ring, a and o with diaeresis) have their
+        // capitals 0x20 below them in Latin-1; other letters are left as they are.
+        else if (u == 0xE6 || u == 0xF8 || u == 0xE5 || u == 0xE4 || u == 0xF6)
+            c = QChar(char16_t(u - 0x20));
     }
     return out;
 }

@@ -86,7 +86,7 @@ QString TextWriter::summary(const SummaryResult &r, const ReportContext &c) cons
     const int lang = c.language;
     const QStringList heads {MeasureCaption(Measure::Time, lang), MeasureCaption(Measure::PhoneCost, lang),
                              MeasureCaption(Measure::NetCost, lang)};
-    const QStringList labels {SummaryTodayCaption(), SummaryWeekCaption(lang), SummaryMonthCaption(c.date, lang),
+    const QStringList labels {SummaryTodayCaption(lang), SummaryWeekCaption(lang), SummaryMonthCaption(c.date, lang),
                               SummaryYearCaption(c.date, lang), PeriodFromCaption(lang), PeriodToCaption(lang),
                               SummaryPeriodCaption(lang)};
     const int labelWidth = captionWidth(labels);
@@ -217,7 +217,7 @@ QString TextWriter::compare(const CompareResult &r, const ReportContext &c) cons
 QString TextWriter::volume(const VolumeFigures &f, const ReportContext &c) const
 {
     const int lang = c.language;
-    const QStringList labels {SummaryTodayCaption(), SummaryWeekCaption(lang), SummaryMonthCaption(c.date, lang),
+    const QStringList labels {SummaryTodayCaption(lang), SummaryWeekCaption(lang), SummaryMonthCaption(c.date, lang),
                               SummaryYearCaption(c.date, lang), SummaryPeriodCaption(lang)};
     const int labelWidth = captionWidth(labels);
     const int col = 13;

@@ -17,17 +17,16 @@ int lang(int language) { return IsLanguageCode(language) ? language : 1; }
 
 } // namespace
 
-// The three locales are made once: every view's headline and every summary reads them.
+// The languages' locales are made once: every view's headline and every summary reads them.
 QLocale LanguageLocale(int language)
 {
-    static const QLocale norwegian(QLocale::NorwegianBokmal, QLocale::Norway);
-    static const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    static const QLocale danish(QLocale::Danish, QLocale::Denmark);
-    switch (lang(language)) {
-    case 2: return swedish;
-    case 3: return danish;
-    default: return norwegian;
-    }
+    static const QList<QLocale> locales = [] {
+        QList<QLocale> all;
+        for (Language l : Languages())
+            all.append(LocaleOf(l));
+        return all;
+    }();
+    return locales.value(Languages().indexOf(LanguageOrNorwegian(language)), locales.first());
 }
 
 namespace {
@@ -107,8 +106,8 @@ QString PeriodHeadline(const DateRange &range, int language)
 QString MeasureCaption(Measure measure, int language)
 {
     switch (measure) {
-    case Measure::PhoneCost: return QStringLiteral("Telefonkostnad");
-    case Measure::NetCost: return QStringLiteral("Internetkostnad");
+    case Measure::PhoneCost: return In(language).translate("ReportTexts", "Phone cost");
+    case Measure::NetCost: return In(language).translate("ReportTexts", "Internet cost");
     case Measure::Time: break;
     }
     return In(language).translate("ReportTexts", "Time online");
@@ -126,7 +125,7 @@ QString AverageLegend(int language)
     return In(language).translate("ReportTexts", "Average");
 }
 
-QString SummaryTodayCaption() { return QStringLiteral("I dag:"); }
+QString SummaryTodayCaption(int language) { return In(language).translate("ReportTexts", "Today:"); }
 
 QString SummaryWeekCaption(int language)
 {
@@ -151,21 +150,17 @@ QStringList WeekRowTitles(int language)
 
 QString SumRowTitle() { return QStringLiteral("    Sum"); }
 
+// The months' row titles carry the padding that sets them off from the grid.
 QStringList HalfYearRowTitles(int language, int half)
 {
-    const int l = lang(language);
-    if (half == 2) {
-        if (l == 2)
-            return {QStringLiteral("Juli "), QStringLiteral("Augusti "), QStringLiteral("September "), QStringLiteral("Oktober "), QStringLiteral("November "), QStringLiteral("December ")};
-        if (l == 3)
-            return {QStringLiteral("Juli "), QStringLiteral("August "), QStringLiteral("September "), QStringLiteral("Oktober "), QStringLiteral("November "), QStringLiteral("December ")};
-        return {QStringLiteral("Juli "), QStringLiteral("August "), QStringLiteral("September "), QStringLiteral("Oktober "), QStringLiteral("November "), QStringLiteral("Desember ")};
-    }
-    if (l == 2)
-        return {QStringLiteral("Januari  "), QStringLiteral("Februari  "), QStringLiteral("Mars  "), QStringLiteral("April  "), QStringLiteral("Maj  "), QStringLiteral("Juni  ")};
-    if (l == 3)
-        return {QStringLiteral("Januar  "), QStringLiteral("Februar  "), QStringLiteral("Marts  "), QStringLiteral("April  "), QStringLiteral("Maj  "), QStringLiteral("Juni  ")};
-    return {QStringLiteral("Januar  "), QStringLiteral("Februar  "), QStringLiteral("Mars  "), QStringLiteral("April  "), QStringLiteral("Mai  "), QStringLiteral("Juni  ")};
+    const Words words = In(language);
+    if (half == 2)
+        return {words.translate("ReportTexts", "July "), words.translate("ReportTexts", "August "),
+                words.translate("ReportTexts", "September "), words.translate("ReportTexts", "October "),
+                words.translate("ReportTexts", "November "), words.translate("ReportTexts", "December ")};
+    return {words.translate("ReportTexts", "January  "), words.translate("ReportTexts", "February  "),
+            words.translate("ReportTexts", "March  "), words.translate("ReportTexts", "April  "),
+            words.translate("ReportTexts", "May  "), words.translate("ReportTexts", "June  ")};
 }
 
 QString SwitchHalfCaption(int half, int language)

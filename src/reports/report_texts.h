@@ -62,7 +62,7 @@ QString SwitchHalfCaption(int half, int language);
 
 // The summary's row captions "I dag:", "Denne uken:" and "Periode:", and the captions of its
 // period's dates "Fra" and "Til", in the language.
-QString SummaryTodayCaption();
+QString SummaryTodayCaption(int language);
 QString SummaryWeekCaption(int language);
 QString SummaryPeriodCaption(int language);
 QString PeriodFromCaption(int language);

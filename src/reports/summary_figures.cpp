@@ -238,12 +238,11 @@ QList<QByteArray> SummaryUserList(const QString &dataDir, int language, bool *re
 
 QString SummaryHeadline(const QDate &today, int language)
 {
-    const QString word = IsLanguageCode(language) && language != 1
-        ? (language == 2 ? QStringLiteral("Sammandrag") : QStringLiteral("Sammendrag"))
-        : QStringLiteral("Sammendrag");
     const QLocale locale = LanguageLocale(language);
-    return word + QStringLiteral(" - ") + locale.dayName(today.dayOfWeek(), QLocale::LongFormat) + u' '
-        + QString::number(today.day()) + u'.' + locale.monthName(today.month(), QLocale::LongFormat);
+    return In(language)
+        .translate("ReportTexts", "Summary - %1 %2 %3")
+        .arg(locale.dayName(today.dayOfWeek(), QLocale::LongFormat), QString::number(today.day()),
+             locale.monthName(today.month(), QLocale::LongFormat));
 }
 
 QString SummaryMonthCaption(const QDate &today, int language)
@@ -256,8 +255,7 @@ QString SummaryMonthCaption(const QDate &today, int language)
 
 QString SummaryYearCaption(const QDate &today, int language)
 {
-    const QString word = language == 2 ? QStringLiteral("Hela") : QStringLiteral("Hele");
-    return word + u' ' + QString::number(today.year()) + u':';
+    return In(language).translate("ReportTexts", "Year %1:").arg(today.year());
 }
 
 QString PeriodDateLabel(const QString &text, int language)

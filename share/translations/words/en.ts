@@ -43,6 +43,10 @@ Praise, criticism and bug reports are gratefully received.</translation>
         <source>Version 3.0, 17 September 1996</source>
         <translation>Version 3.0, 17 September 1996</translation>
     </message>
+    <message>
+        <source>About Linjemon</source>
+        <translation>About Linjemon</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -1017,6 +1021,74 @@ Nothing has been changed.</translation>
         <source>Sunday  </source>
         <translation>Sunday  </translation>
     </message>
+    <message>
+        <source>Phone cost</source>
+        <translation>Phone cost</translation>
+    </message>
+    <message>
+        <source>Internet cost</source>
+        <translation>Internet cost</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Today:</translation>
+    </message>
+    <message>
+        <source>July </source>
+        <translation>July </translation>
+    </message>
+    <message>
+        <source>August </source>
+        <translation>August </translation>
+    </message>
+    <message>
+        <source>September </source>
+        <translation>September </translation>
+    </message>
+    <message>
+        <source>October </source>
+        <translation>October </translation>
+    </message>
+    <message>
+        <source>November </source>
+        <translation>November </translation>
+    </message>
+    <message>
+        <source>December </source>
+        <translation>December </translation>
+    </message>
+    <message>
+        <source>January  </source>
+        <translation>January  </translation>
+    </message>
+    <message>
+        <source>February  </source>
+        <translation>February  </translation>
+    </message>
+    <message>
+        <source>March  </source>
+        <translation>March  </translation>
+    </message>
+    <message>
+        <source>April  </source>
+        <translation>April  </translation>
+    </message>
+    <message>
+        <source>May  </source>
+        <translation>May  </translation>
+    </message>
+    <message>
+        <source>June  </source>
+        <translation>June  </translation>
+    </message>
+    <message>
+        <source>Summary - %1 %2 %3</source>
+        <translation>Summary - %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Year %1:</source>
+        <translation>Year %1:</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -1472,6 +1544,10 @@ Danish translation: the Linjemon project</translation>
         <source>Choose WAV file</source>
         <translation>Choose WAV file</translation>
     </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
 </context>
 <context>
     <name>SetupPhone</name>
@@ -1528,6 +1604,14 @@ Danish translation: the Linjemon project</translation>
     <message>
         <source>Setup</source>
         <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>About..</translation>
     </message>
 </context>
 <context>

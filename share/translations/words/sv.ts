@@ -43,6 +43,10 @@ Ros, ris og feilmeldinger tas imot med takk.</translation>
         <source>Version 3.0, 17 September 1996</source>
         <translation>Version 3.0, 17 september 1996</translation>
     </message>
+    <message>
+        <source>About Linjemon</source>
+        <translation>Om Linjemon</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -1017,6 +1021,74 @@ Ingenting har ändrats.</translation>
         <source>Sunday  </source>
         <translation>Söndag  </translation>
     </message>
+    <message>
+        <source>Phone cost</source>
+        <translation>Telefonkostnad</translation>
+    </message>
+    <message>
+        <source>Internet cost</source>
+        <translation>Internetkostnad</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>I dag:</translation>
+    </message>
+    <message>
+        <source>July </source>
+        <translation>Juli </translation>
+    </message>
+    <message>
+        <source>August </source>
+        <translation>Augusti </translation>
+    </message>
+    <message>
+        <source>September </source>
+        <translation>September </translation>
+    </message>
+    <message>
+        <source>October </source>
+        <translation>Oktober </translation>
+    </message>
+    <message>
+        <source>November </source>
+        <translation>November </translation>
+    </message>
+    <message>
+        <source>December </source>
+        <translation>December </translation>
+    </message>
+    <message>
+        <source>January  </source>
+        <translation>Januari  </translation>
+    </message>
+    <message>
+        <source>February  </source>
+        <translation>Februari  </translation>
+    </message>
+    <message>
+        <source>March  </source>
+        <translation>Mars  </translation>
+    </message>
+    <message>
+        <source>April  </source>
+        <translation>April  </translation>
+    </message>
+    <message>
+        <source>May  </source>
+        <translation>Maj  </translation>
+    </message>
+    <message>
+        <source>June  </source>
+        <translation>Juni  </translation>
+    </message>
+    <message>
+        <source>Summary - %1 %2 %3</source>
+        <translation>Sammandrag - %1 %2.%3</translation>
+    </message>
+    <message>
+        <source>Year %1:</source>
+        <translation>Hela %1:</translation>
+    </message>
 </context>
 <context>
     <name>Reports</name>
@@ -1472,6 +1544,10 @@ Dansk sprogdragt: Linjemon-projektet</translation>
         <source>Choose WAV file</source>
         <translation>Välj WAV-fil</translation>
     </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
 </context>
 <context>
     <name>SetupPhone</name>
@@ -1528,6 +1604,14 @@ Dansk sprogdragt: Linjemon-projektet</translation>
     <message>
         <source>Setup</source>
         <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporter</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Om Linjemon..</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TForm13"));
-    setWindowTitle(QStringLiteral("Om Linjemon"));
+    setWindowTitle(In(1).translate("About", "About Linjemon"));
     setFixedSize(572, 373);
 
     buildAuthorPage();
@@ -226,6 +226,7 @@ void AboutBox::applyTexts(int code)
     ApplyLanguage(code);
     m_title->setText(In(code).translate("About", "Linjemon - Version 3.0"));
     m_versionDate->setText(In(code).translate("About", "Version 3.0, 17 September 1996"));
+    setWindowTitle(In(code).translate("About", "About Linjemon"));
     m_supportHeading->setText(In(code).translate("About", "Free support:"));
     m_projectName->setText(In(code).translate("About", "The Linjemon project"));
     m_authorButton->setText(In(code).translate("About", "..and the Author is"));

@@ -215,8 +215,8 @@ ButtonColumn buildButtonColumn(QWidget *tab, QObject *owner, const ColumnPlan &p
 {
     ButtonColumn c;
     auto *measures = new QButtonGroup(owner);
-    const std::array<QString, 3> captions = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
-                                             QStringLiteral("Internetkostnad")};
+    const std::array<QString, 3> captions = {MeasureCaption(Measure::Time, 1), MeasureCaption(Measure::PhoneCost, 1),
+                                             MeasureCaption(Measure::NetCost, 1)};
     for (int i = 0; i < 3; ++i)
         c.measures[i] = speedButton(tab, plan.measures[i], captions[i], 10 + i * 26, measures, i == 0);
     for (int i = 0; i < 3; ++i) {

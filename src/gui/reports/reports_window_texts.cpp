@@ -122,6 +122,10 @@ void ReportsWindow::applyTitles(int code)
     const QString time = MeasureCaption(Measure::Time, code);
     for (QToolButton *b : {m_week.column.measures[0], m_halfYear.column.measures[0], m_monthTrend.column.measures[0], m_yearTrend.column.measures[0]})
         b->setText(time);
+    for (const ButtonColumn *c : {&m_week.column, &m_halfYear.column, &m_monthTrend.column, &m_yearTrend.column}) {
+        c->measures[1]->setText(MeasureCaption(Measure::PhoneCost, code));
+        c->measures[2]->setText(MeasureCaption(Measure::NetCost, code));
+    }
     m_week.column.steps[1]->setText(In(code).translate("Reports", "Previous week"));
     m_week.column.steps[2]->setText(In(code).translate("Reports", "Next week"));
     const QString prevYear = In(code).translate("Reports", "Previous year");

@@ -220,7 +220,7 @@ PhoneTabControls buildPhoneTab(QTabWidget *tabs)
 {
     PhoneTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Telefon");
-    tabs->addTab(c.page, QStringLiteral("Telefon"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Phone"));
     c.heading = boldLabel(c.page, "Label38", QRect(12, 6, 400, 20));
     c.groups = MakeNamed<QComboBox>(c.page, "tlfNavn");
     c.groups->setGeometry(12, 32, 190, 24);

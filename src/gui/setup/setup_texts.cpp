@@ -63,6 +63,7 @@ void applyFrameTexts(int code, SetupDialogUi &u)
     for (int n = 0; n < 4; ++n)
         u.start.titles[n].label->setText(QStringLiteral("%1 %2:").arg(titleWord).arg(n + 1));
     u.start.autostartBox->setText(AutostartBoxText(code));
+    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.phone.page), text(QT_TRANSLATE_NOOP("Setup", "Phone")));
     set(u.phone.heading, QT_TRANSLATE_NOOP("Setup", "Phone costs and tariff zones"));
 }
 

@@ -1,6 +1,7 @@
 #include "gui/summary/summary_window.h"
 
 #include "texts/messages.h"
+#include "reports/report_texts.h"
 #include "desktop/message_boxes.h"
 #include "storage/data_dir.h"
 #include "storage/settings_file.h"
@@ -115,8 +116,8 @@ void SummaryWindow::buildHeading()
 void SummaryWindow::buildBoxes()
 {
     // The three boxes first, then their contents: the tab order follows.
-    const QString titles[3] = {QStringLiteral("Tidsforbruk"), QStringLiteral("Telefonkostnad"),
-                               QStringLiteral("Internetkostnad")};
+    const QString titles[3] = {MeasureCaption(Measure::Time, 1), MeasureCaption(Measure::PhoneCost, 1),
+                               MeasureCaption(Measure::NetCost, 1)};
     std::array<QGroupBox *, 3> boxes {};
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QGroupBox(titles[i], this);
@@ -146,11 +147,11 @@ void SummaryWindow::buildFooter()
     auto *buttonPanel = new QWidget(this);
     buttonPanel->setObjectName(QStringLiteral("Panel6"));
     buttonPanel->setGeometry(0, 301, 540, 44);
-    m_reportsButton = MakeButton(buttonPanel, QStringLiteral("BitBtn3"), QStringLiteral("Rapporter"), QRect(8, 8, 96, 28));
+    m_reportsButton = MakeButton(buttonPanel, QStringLiteral("BitBtn3"), In(1).translate("Summary", "Reports"), QRect(8, 8, 96, 28));
     m_setupButton = MakeButton(buttonPanel, QStringLiteral("BitBtn2"), QStringLiteral("Oppsett"), QRect(112, 8, 96, 28));
     m_editDataButton = MakeButton(buttonPanel, QStringLiteral("BitBtn1"), QStringLiteral("Endre data"), QRect(216, 8, 96, 28));
-    m_aboutButton = MakeButton(buttonPanel, QStringLiteral("BitBtn4"), QStringLiteral("Om Linjemon.."), QRect(320, 8, 104, 28));
-    m_closeButton = MakeButton(buttonPanel, QStringLiteral("lukk"), QStringLiteral("Lukk vindu"), QRect(432, 8, 100, 28));
+    m_aboutButton = MakeButton(buttonPanel, QStringLiteral("BitBtn4"), In(1).translate("Summary", "About.."), QRect(320, 8, 104, 28));
+    m_closeButton = MakeButton(buttonPanel, QStringLiteral("lukk"), In(1).translate("Summary", "Close window"), QRect(432, 8, 100, 28));
     for (QPushButton *b : {m_reportsButton, m_setupButton, m_editDataButton, m_aboutButton, m_closeButton})
         b->setAutoDefault(false);
     m_reportsButton->setAutoDefault(true);
@@ -251,8 +252,8 @@ SummaryWindow::FigureBox SummaryWindow::buildBox(QGroupBox *box, int column)
         labels[row] = MakeLabel(box, labelPrefix + QString::number(row + 1), QString(), QRect(5, 20 + row * 25, 83, 21));
         fields[row] = makeField(fieldPrefix + QString::number(row + 1), box, QRect(88, 20 + row * 25, 66, 21));
     }
-    labels[0]->setText(QStringLiteral("I dag:"));
-    labels[1]->setText(QStringLiteral("Denne uken:"));
+    labels[0]->setText(SummaryTodayCaption(1));
+    labels[1]->setText(SummaryWeekCaption(1));
     fields[4] = makeField(fieldPrefix + QStringLiteral("5"), box, QRect(88, 122, 66, 21));
 
     static const char *const periodNames[3][6] = {
@@ -564,6 +565,11 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
     ApplyLanguage(code);
     form->m_code = code;
     form->m_boxes[0].box->setTitle(In(code).translate("Summary", "Time online"));
+    form->m_boxes[1].box->setTitle(MeasureCaption(Measure::PhoneCost, code));
+    form->m_boxes[2].box->setTitle(MeasureCaption(Measure::NetCost, code));
+    const QString today = SummaryTodayCaption(code);
+    for (const SummaryWindow::FigureBox &b : form->m_boxes)
+        b.captions[0]->setText(today);
     const QString week = In(code).translate("Summary", "This week:");
     for (const SummaryWindow::FigureBox &b : form->m_boxes)
         b.captions[1]->setText(week);
@@ -586,6 +592,8 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
     form->m_closeButton->setText(In(code).translate("Summary", "Close window"));
     form->m_editDataButton->setText(In(code).translate("Summary", "Edit data"));
     form->m_setupButton->setText(In(code).translate("Summary", "Setup"));
+    form->m_reportsButton->setText(In(code).translate("Summary", "Reports"));
+    form->m_aboutButton->setText(In(code).translate("Summary", "About.."));
     form->m_creditLine->setText(CreditLine(code));
     form->update();
 }
