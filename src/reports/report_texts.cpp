@@ -66,15 +66,19 @@ QString ShortMonthName(int month, int language)
 {
     // The twelve names of each language are looked up once.
     static const auto names = [] {
-        std::array<std::array<QString, 12>, 3> table;
-        for (int l = 1; l <= 3; ++l)
+        QList<std::array<QString, 12>> table;
+        for (Language l : Languages()) {
+            std::array<QString, 12> row;
             for (int m = 1; m <= 12; ++m)
-                table[l - 1][m - 1] = shortMonthNameOf(LanguageLocale(l), m);
+                row[size_t(m - 1)] = shortMonthNameOf(LocaleOf(l), m);
+            table.append(row);
+        }
         return table;
     }();
-    if (month < 1 || month > 12)
+    const qsizetype row = Languages().indexOf(LanguageOrNorwegian(language));
+    if (month < 1 || month > 12 || row < 0)
         return shortMonthNameOf(LanguageLocale(language), month);
-    return names[lang(language) - 1][month - 1];
+    return names[row][size_t(month - 1)];
 }
 
 QString HeadlineDate(const QDate &date, int language)

@@ -3,6 +3,7 @@
 #include "support/run_program.h"
 #include "support/temp_data_dir.h"
 
+#include <QFile>
 #include <QtTest>
 
 using linjemon::testsupport::TempDataDir;
@@ -61,6 +62,36 @@ private slots:
         QCOMPARE(summaryWords(dir, {QStringLiteral("LC_ALL=") + locale, QStringLiteral("LANGUAGE=")}), wordsOfStoredCode(speaks));
         if (stored.isEmpty())
             QVERIFY(!dir.exists(QStringLiteral("lm.ini"))); // a report writes no choice
+    }
+
+    // Every view in English: it runs, and holds no Nordic letter (the data's own user names and
+    // tariff names aside, which this data has none of).
+    void everyViewInEnglish_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const char *view : {"summary", "week", "halfyear", "month", "year", "budget", "compare", "volume"})
+            QTest::newRow(view) << QString::fromLatin1(view);
+    }
+    void everyViewInEnglish()
+    {
+        QFETCH(QString, view);
+        TempDataDir dir;
+        const QString source = qEnvironmentVariable("LINJEMON_SOURCE_DIR") + QStringLiteral("/tests/data/report/basic/");
+        for (const char *name : {"lm.ini", "lm.tlf", "lm.isp"}) {
+            QFile file(source + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray bytes = file.readAll();
+            if (qstrcmp(name, "lm.ini") == 0)
+                bytes.replace("Valg=1", "Valg=4");
+            dir.write(QLatin1String(name), bytes);
+        }
+        const ProgramRun run = RunProgram({QStringLiteral("report"), view, QStringLiteral("--data-dir"), dir.path(),
+                                           QStringLiteral("--date"), QStringLiteral("19960918")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.out.isEmpty());
+        const QString out = QString::fromUtf8(run.out);
+        for (QChar c : QStringLiteral("æøåäöÆØÅÄÖ"))
+            QVERIFY2(!out.contains(c), qPrintable(out));
     }
 
     // The table above tells the languages apart only if their words differ.
