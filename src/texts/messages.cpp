@@ -131,6 +131,11 @@ QString OpenMenuText(int code)
     return In(code).translate("TrayMenu", "&Open");
 }
 
+QString CancelText(int code)
+{
+    return In(code).translate("FormButtons", "Cancel");
+}
+
 QString QuitMenuText(int code)
 {
     return In(code).translate("TrayMenu", "&Quit");

@@ -86,6 +86,8 @@ bool IsRegisterNewText(const QString &text);
 
 // The caption of the tray menu entry that opens the summary: "&Åpne", "&Öppna", "&Åbne".
 QString OpenMenuText(int code);
+// The caption of the dialogs' own cancel buttons ("Avbryt" in every Nordic language).
+QString CancelText(int code);
 // The tray menu's last item, which ends the program.
 QString QuitMenuText(int code);
 

@@ -648,6 +648,13 @@ Nothing has been changed.</translation>
     </message>
 </context>
 <context>
+    <name>FormButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Graphs</name>
     <message>
         <source>Days of the year</source>
@@ -1244,6 +1251,10 @@ Nothing has been changed.</translation>
         <source>   January        February          March            April              May             June</source>
         <translation>   January        February          March            April              May             June</translation>
     </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
 </context>
 <context>
     <name>Service</name>
@@ -1547,6 +1558,14 @@ Danish translation: the Linjemon project</translation>
     <message>
         <source>Phone</source>
         <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>

@@ -648,6 +648,13 @@ Ingenting er endret.</translation>
     </message>
 </context>
 <context>
+    <name>FormButtons</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>Graphs</name>
     <message>
         <source>Days of the year</source>
@@ -1244,6 +1251,10 @@ Ingenting er endret.</translation>
         <source>   January        February          March            April              May             June</source>
         <translation>    Januar         Februar           Mars            April              Mai             Juni</translation>
     </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapportering</translation>
+    </message>
 </context>
 <context>
     <name>Service</name>
@@ -1547,6 +1558,14 @@ Dansk sprogdragt: Linjemon-projektet</translation>
     <message>
         <source>Phone</source>
         <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>

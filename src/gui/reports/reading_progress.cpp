@@ -29,7 +29,7 @@ ReadingProgress::ReadingProgress(const QString &dataDir, const QByteArray &openL
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(0, 0, 260, 70);
     auto *layout = new QVBoxLayout(frame);
-    m_caption = new QLabel(QStringLiteral("Leser datafilen..."), frame);
+    m_caption = new QLabel(ReadingDataFileText(1), frame);
     m_caption->setObjectName(QStringLiteral("Label1"));
     QFont f = m_caption->font();
     f.setBold(true);
@@ -82,7 +82,7 @@ void ReadingProgress::scanLog()
             m_progressBar->setValue(percent);
     };
     const QList<QByteArray> names = m_scan ? m_scan(progress) : ScanUserNames(m_dataDir, m_openLine, progress);
-    QStringList items {AllUsersName(m_language == 2 ? 2 : 1)};
+    QStringList items {AllUsersName(m_language)};
     for (const QByteArray &name : names)
         items << fromCp1252(name);
     items = SortedUserList(m_language, items);

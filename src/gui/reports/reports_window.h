@@ -203,6 +203,7 @@ private:
     QWidget *m_halfYearPage = nullptr;
     QWidget *m_monthTrendPage = nullptr;
     QWidget *m_yearTrendPage = nullptr;
+    QLabel *m_titleBand = nullptr; // Panel1
     QPushButton *m_closeButton = nullptr;
     QLabel *m_creditLine = nullptr;
     QTimer *m_openingTimer = nullptr; // the first figures, once the window is up

@@ -350,7 +350,7 @@ ReportsWindow::ReportsWindow(const ReportsContext &context, QWidget *parent)
 
 void ReportsWindow::buildFrame()
 {
-    QLabel *titleBand = MakeLabel(this, QStringLiteral("Panel1"), QStringLiteral("Rapportering"), QRect(0, 0, width(), 44));
+    QLabel *titleBand = m_titleBand = MakeLabel(this, QStringLiteral("Panel1"), In(1).translate("Reports", "Reports"), QRect(0, 0, width(), 44));
     titleBand->setAlignment(Qt::AlignCenter);
     titleBand->setAutoFillBackground(true);
     QPalette p = titleBand->palette();

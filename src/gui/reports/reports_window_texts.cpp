@@ -101,6 +101,7 @@ void ReportsWindow::applyMenuTexts(int code)
 // The tabs and the buttons.
 void ReportsWindow::applyCaptions(int code)
 {
+    m_titleBand->setText(In(code).translate("Reports", "Reports"));
     QTabWidget *pages = m_pages;
     pages->setTabText(pages->indexOf(m_weekPage), In(code).translate("Reports", "Week"));
     pages->setTabText(pages->indexOf(m_halfYearPage), In(code).translate("Reports", "Year"));
@@ -117,7 +118,7 @@ void ReportsWindow::applyCaptions(int code)
 void ReportsWindow::applyTitles(int code)
 {
     const QStringList days = WeekRowTitles(code);
-    for (int d : {0, 1, 5, 6})
+    for (int d = 0; d < 7; ++d)
         m_week.rowHeads[size_t(d)]->setText(days[d]);
     const QString time = MeasureCaption(Measure::Time, code);
     for (QToolButton *b : {m_week.column.measures[0], m_halfYear.column.measures[0], m_monthTrend.column.measures[0], m_yearTrend.column.measures[0]})

@@ -215,8 +215,8 @@ void OnlineDialog::applyTexts(int code)
 {
     setWindowTitle(OnlineTabText(code, OnlineText::Tab));
     m_heading->setText(OnlineTabText(code, OnlineText::Tab));
-    // The setup dialog behind says "Avbryt" in every language; the page says as it does.
-    m_cancelButton->setText(QStringLiteral("Avbryt"));
+    // The setup dialog behind says "Avbryt" in every Nordic language; the page says as it does.
+    m_cancelButton->setText(CancelText(code));
     m_page->applyTexts(code);
 }
 

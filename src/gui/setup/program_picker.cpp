@@ -29,7 +29,7 @@ const QStringList &ProgramPicker::SkipWords()
     // helper windows.
     static const QStringList words {QStringLiteral("Linjemon"), QStringLiteral("linjemon"),
                                     QStringLiteral("DDE"), QStringLiteral("DLL"), QStringLiteral("Ole"),
-                                    QStringLiteral("Finn tittel")};
+                                    In(1).translate("Tray", "Find title"), In(Language::English).translate("Tray", "Find title")};
     return words;
 }
 

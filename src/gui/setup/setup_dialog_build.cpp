@@ -175,7 +175,7 @@ SetupFrameControls buildFrame(QDialog *dialog)
 
     auto *buttons = MakeNamed<QWidget>(dialog, "Panel6");
     buttons->setGeometry(0, 322, 568, 34);
-    c.cancelButton = MakeButton(buttons, "BitBtn1", QStringLiteral("Avbryt"), QRect(300, 3, 120, 28));
+    c.cancelButton = MakeButton(buttons, "BitBtn1", CancelText(1), QRect(300, 3, 120, 28));
     c.cancelButton->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
     c.cancelButton->setAutoDefault(false);
     c.saveButton = MakeButton(buttons, "BitBtn2", QString(), QRect(428, 3, 134, 28));
@@ -193,7 +193,7 @@ StartTabControls buildStartTab(QDialog *dialog, QTabWidget *tabs)
 {
     StartTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Tjeneste");
-    tabs->addTab(c.page, QStringLiteral("Oppstart"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Startup"));
     c.heading = boldLabel(c.page, "Label1", QRect(12, 8, 530, 20));
     c.note = {MakeNote(c.page, "Norsk1", QString(), QRect(12, 32, 530, 58)),
               MakeNote(c.page, "Svensk1", QString(), QRect(12, 32, 530, 58)),
@@ -241,10 +241,10 @@ ProviderTabControls buildProviderTab(QTabWidget *tabs)
 {
     ProviderTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Betaling");
-    tabs->addTab(c.page, QStringLiteral("Betaling for internet"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Internet payment"));
     c.heading = boldLabel(c.page, "Label5", QRect(12, 6, 220, 20));
     c.paysYes = radio(c.page, "betJa", QRect(240, 6, 60, 20));
-    c.paysYes->setText(QStringLiteral("Ja"));
+    c.paysYes->setText(In(1).translate("Setup", "Yes"));
     c.paysYes->setChecked(true);
     c.paysNo = radio(c.page, "betNei", QRect(306, 6, 70, 20));
 
@@ -291,7 +291,7 @@ AlarmTabControls buildAlarmTab(QDialog *dialog, QTabWidget *tabs)
 {
     AlarmTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Alarm");
-    tabs->addTab(c.page, QStringLiteral("Alarm"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Alarm"));
     c.heading = boldLabel(c.page, "Label9", QRect(12, 6, 400, 20));
 
     c.alarmBox = MakeNamed<QGroupBox>(c.page, "Aboksen");
@@ -322,7 +322,7 @@ UsersTabControls buildUsersTab(QTabWidget *tabs)
 {
     UsersTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Brukere");
-    tabs->addTab(c.page, QStringLiteral("Brukere"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Users"));
     c.heading = boldLabel(c.page, "Label10", QRect(12, 6, 530, 20));
     c.noLogin = radio(c.page, "brukIngen", QRect(12, 32, 300, 22));
     c.noLogin->setChecked(true);
@@ -377,7 +377,7 @@ DelayTabControls buildDelayTab(QTabWidget *tabs)
 {
     DelayTabControls c;
     c.page = MakeNamed<QWidget>(tabs, "Forsinkelse");
-    tabs->addTab(c.page, QStringLiteral("Forsinkelse"));
+    tabs->addTab(c.page, In(1).translate("Setup", "Delay"));
     c.heading = boldLabel(c.page, "Label12", QRect(12, 6, 530, 20));
     const char *notes[] = {"Norsk3", "norsk3b", "Svensk3", "Svensk3b", "Dansk3", "Dansk3b"};
     for (int i = 0; i < 3; ++i) {

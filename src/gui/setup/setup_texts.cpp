@@ -145,6 +145,10 @@ void applyUserDelayLanguageTexts(int code, SetupDialogUi &u)
     u.delay.phoneBox->setTitle(In(code).translate("Setup", "Phone costs"));
     u.delay.netBox->setTitle(In(code).translate("Setup", "Internet costs"));
     set(u.provider.paysNo, QT_TRANSLATE_NOOP("Setup", "No"));
+    set(u.provider.paysYes, QT_TRANSLATE_NOOP("Setup", "Yes"));
+    u.frame.tabs->setTabText(u.frame.tabs->indexOf(u.alarm.page), In(code).translate("Setup", "Alarm"));
+    // The dialog's cancel button says "Avbryt" in every Nordic language, as designed.
+    u.frame.cancelButton->setText(CancelText(code));
 }
 
 // The long explanations: one label per language, each in its own words as designed; a

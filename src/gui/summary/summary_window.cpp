@@ -262,10 +262,10 @@ SummaryWindow::FigureBox SummaryWindow::buildBox(QGroupBox *box, int column)
         {"PerLab3", "IspPfknapp", "IspPtknapp", "IspPf", "IspPt", ""}};
     QLabel *per = MakeLabel(box, QString::fromLatin1(periodNames[column][0]), QStringLiteral("Periode:"),
                             QRect(6, 122, 82, 21));
-    QPushButton *from = MakeButton(box, QString::fromLatin1(periodNames[column][1]), QStringLiteral("Fra"),
+    QPushButton *from = MakeButton(box, QString::fromLatin1(periodNames[column][1]), In(1).translate("Summary", "From"),
                                    QRect(6, 148, 40, 21));
     from->setAutoDefault(false);
-    QPushButton *to = MakeButton(box, QString::fromLatin1(periodNames[column][2]), QStringLiteral("Til"),
+    QPushButton *to = MakeButton(box, QString::fromLatin1(periodNames[column][2]), In(1).translate("Summary", "To"),
                                  QRect(6, 172, 40, 21));
     to->setAutoDefault(false);
     QLabel *fromLabel = MakeLabel(box, QString::fromLatin1(periodNames[column][3]), QString(), QRect(52, 148, 100, 21));

@@ -35,7 +35,7 @@ UserChoiceDialog::UserChoiceDialog(QWidget *parent)
     m_prompt->setObjectName(QStringLiteral("Label1"));
     m_userList = new QComboBox(this);
     m_userList->setObjectName(QStringLiteral("Brukere"));
-    m_noUsersNotice = new QLabel(QStringLiteral("Oppkopling registrert...."), this);
+    m_noUsersNotice = new QLabel(In(1).translate("Tray", "Connection detected...."), this);
     m_noUsersNotice->setObjectName(QStringLiteral("IngenBruker"));
     m_noUsersNotice->setAlignment(Qt::AlignCenter);
     m_noUsersNotice->setStyleSheet(QStringLiteral("QLabel { font: bold 12pt; color: #000080; }"));

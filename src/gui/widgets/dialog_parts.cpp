@@ -25,7 +25,7 @@ QHBoxLayout *MakeOkCancelRow(QWidget *parent, int sideMargin, QPushButton *&ok, 
     ok = new QPushButton(QStringLiteral("OK"), parent);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Avbryt"), parent);
+    cancel = new QPushButton(CancelText(AppliedLanguage()), parent);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     buttons->addStretch();
     buttons->addWidget(ok);
