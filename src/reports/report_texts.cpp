@@ -119,9 +119,9 @@ QString MeasureCaption(Measure measure, int language)
 
 QString TrendLegend(Measure measure, int language)
 {
-    const int number = measure == Measure::Time ? 4 : measure == Measure::PhoneCost ? 5
-                                                                                    : 6;
-    return MessageText(lang(language), number);
+    const MessageId id = measure == Measure::Time ? MessageId::TotalTime : measure == Measure::PhoneCost ? MessageId::TotalPhoneCost
+                                                                                                 : MessageId::TotalInternetCost;
+    return MessageText(lang(language), id);
 }
 
 QString AverageLegend(int language)
@@ -169,7 +169,7 @@ QStringList HalfYearRowTitles(int language, int half)
 
 QString SwitchHalfCaption(int half, int language)
 {
-    return MessageText(lang(language), half == 1 ? 3 : 2);
+    return MessageText(lang(language), half == 1 ? MessageId::ShowSecondHalf : MessageId::ShowFirstHalf);
 }
 
 QString AllUsersText(int language) { return AllUsersName(lang(language)); }

@@ -262,7 +262,7 @@ QString PeriodDateLabel(const QString &text, int language)
 {
     if (!text.isEmpty())
         return text;
-    return MessageText(IsLanguageCode(language) ? language : 1, 27);
+    return MessageText(IsLanguageCode(language) ? language : 1, MessageId::ChooseDateEntry);
 }
 
 } // namespace linjemon

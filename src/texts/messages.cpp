@@ -68,13 +68,6 @@ int &currentLanguage()
 
 bool IsLanguageCode(int code) { return LanguageOfCode(code).has_value(); }
 
-QString InLanguage(int code, QStringView no, QStringView sv, QStringView da)
-{
-    return (code == 2 ? sv : code == 3 ? da
-                                       : no)
-        .toString();
-}
-
 QString MessageText(int code, int number)
 {
     if (!IsLanguageCode(code))

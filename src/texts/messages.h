@@ -11,10 +11,6 @@ namespace linjemon {
 
 bool IsLanguageCode(int code);
 
-// The form of a text in language `code`, out of its Norwegian, Swedish and Danish forms; a code
-// other than 2 or 3 gives the Norwegian.
-QString InLanguage(int code, QStringView no, QStringView sv, QStringView da);
-
 // The texts of the message table by name; the number is the table's key.
 enum class MessageId {
     QuitWhileOnline = 0,

@@ -411,7 +411,7 @@ void EditDataForm::resetChoices()
 
     m_rangeAll->setChecked(true);
     for (QPushButton *b : {m_upToDateButton, m_fromDateButton, m_betweenFromButton, m_betweenToButton})
-        b->setText(MessageOrNorwegian(27));
+        b->setText(MessageOrNorwegian(MessageId::ChooseDateEntry));
     placeDateButtons();
 }
 
@@ -439,7 +439,7 @@ void EditDataForm::onTariffChosen()
 
 void EditDataForm::chooseDate(QPushButton *button, QRadioButton *range)
 {
-    if (const std::optional<QDate> date = m_boxes.pickDate(this, MessageOrNorwegian(37)))
+    if (const std::optional<QDate> date = m_boxes.pickDate(this, MessageOrNorwegian(MessageId::ChooseDate)))
         button->setText(date->toString(QStringLiteral("yyyyMMdd")));
     // The range goes with the button, whether a date was picked or not.
     range->setChecked(true);
@@ -456,11 +456,11 @@ void EditDataForm::onResetClicked()
         needed = {m_betweenFromButton, m_betweenToButton};
     for (QPushButton *b : needed) {
         if (!chosenDate(b)) {
-            m_boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(28));
+            m_boxes.error(this, MessageOrNorwegian(MessageId::Error), MessageOrNorwegian(MessageId::ChooseDateFirst));
             return;
         }
     }
-    if (!m_boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(29)))
+    if (!m_boxes.ask(this, MessageOrNorwegian(MessageId::Warning), MessageOrNorwegian(MessageId::DeleteData)))
         return;
 
     ResetChoice choice;
@@ -481,9 +481,9 @@ void EditDataForm::onResetClicked()
     QApplication::restoreOverrideCursor();
 
     if (result.ok)
-        m_boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(30));
+        m_boxes.inform(this, MessageOrNorwegian(MessageId::Information), MessageOrNorwegian(MessageId::DataDeleted));
     else
-        m_boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
+        m_boxes.error(this, MessageOrNorwegian(MessageId::Error), writeFailureText(result));
 }
 
 void EditDataForm::onConvertClicked()
@@ -495,7 +495,7 @@ void EditDataForm::onConvertClicked()
     for (int i = 0; i < 4; ++i) {
         const std::optional<int> v = WholeNumber(edits[i]->text());
         if (!v || *v <= 0) {
-            m_boxes.error(this, MessageOrNorwegian(10), MessageOrNorwegian(23));
+            m_boxes.error(this, MessageOrNorwegian(MessageId::Error), MessageOrNorwegian(MessageId::CommaInRates));
             return;
         }
         *targets[i] = *v;
@@ -504,7 +504,7 @@ void EditDataForm::onConvertClicked()
     const QString file = m_boxes.chooseFile(m_oldFileDialog);
     if (file.isEmpty())
         return;
-    if (!m_boxes.ask(this, MessageOrNorwegian(1), MessageOrNorwegian(24)))
+    if (!m_boxes.ask(this, MessageOrNorwegian(MessageId::Warning), MessageOrNorwegian(MessageId::ConvertFile)))
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -512,15 +512,15 @@ void EditDataForm::onConvertClicked()
     QApplication::restoreOverrideCursor();
 
     if (result.badLine > 0) {
-        m_boxes.error(this, MessageOrNorwegian(10), badLineText(result.badLine, result.badText));
+        m_boxes.error(this, MessageOrNorwegian(MessageId::Error), badLineText(result.badLine, result.badText));
     } else if (result.unreadable) {
-        m_boxes.error(this, MessageOrNorwegian(10), unreadableText(file));
+        m_boxes.error(this, MessageOrNorwegian(MessageId::Error), unreadableText(file));
     } else if (!result.ok) {
-        m_boxes.error(this, MessageOrNorwegian(10), writeFailureText(result));
+        m_boxes.error(this, MessageOrNorwegian(MessageId::Error), writeFailureText(result));
     } else {
-        m_boxes.inform(this, MessageOrNorwegian(26), MessageOrNorwegian(25));
+        m_boxes.inform(this, MessageOrNorwegian(MessageId::Information), MessageOrNorwegian(MessageId::ConversionDone));
         if (result.removeFailed)
-            m_boxes.error(this, MessageOrNorwegian(10), notRemovedText(file));
+            m_boxes.error(this, MessageOrNorwegian(MessageId::Error), notRemovedText(file));
     }
 }
 

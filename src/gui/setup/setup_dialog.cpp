@@ -167,11 +167,11 @@ bool SetupDialog::mayLeaveTab(int leaving)
     const bool badCosts = phone ? checkPhoneCosts() : checkProviderCosts();
     if (!entered) {
         if (badTimes)
-            m_hooks.warn(Message(1), Message(20));
+            m_hooks.warn(Message(MessageId::Warning), Message(MessageId::InvalidTimes));
         if (badNumbers)
-            m_hooks.warn(Message(1), Message(21));
+            m_hooks.warn(Message(MessageId::Warning), Message(MessageId::InvalidNumbers));
         if (badCosts)
-            m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+            m_hooks.warn(Message(MessageId::Warning), SetupNoticeText(m_code, SetupNotice::BlankInCost));
     }
     return !(badTimes || badNumbers || badCosts);
 }

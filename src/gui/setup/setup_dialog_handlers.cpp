@@ -52,11 +52,11 @@ void SetupDialog::tariffEnter(TariffKind kind)
     if (combo->currentIndex() < 0 || IsRegisterNewText(combo->currentText()))
         return;
     if (phone ? checkPhoneTimes() : checkProviderTimes())
-        m_hooks.warn(Message(1), Message(20));
+        m_hooks.warn(Message(MessageId::Warning), Message(MessageId::InvalidTimes));
     if (phone ? checkPhoneNumbers() : checkProviderNumbers())
-        m_hooks.warn(Message(1), Message(21));
+        m_hooks.warn(Message(MessageId::Warning), Message(MessageId::InvalidNumbers));
     if (phone ? checkPhoneCosts() : checkProviderCosts())
-        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::BlankInCost));
+        m_hooks.warn(Message(MessageId::Warning), SetupNoticeText(m_code, SetupNotice::BlankInCost));
     if (phone)
         writePhoneGroup();
     else
@@ -77,7 +77,7 @@ void SetupDialog::writePhoneGroup()
     }
     const WriteResult r = linjemon::WritePhoneGroup(m_dataDir, m_ui.phone.groups->currentText(), m_ui.phone.startCost->text(), rows);
     if (!r.ok)
-        m_hooks.warn(Message(10), r.error);
+        m_hooks.warn(Message(MessageId::Error), r.error);
 }
 
 void SetupDialog::writeProvider()
@@ -96,7 +96,7 @@ void SetupDialog::writeProvider()
     const WriteResult r = linjemon::WriteProvider(m_dataDir, m_ui.provider.providers->currentText(), m_ui.provider.freeMinutes->text(),
                                                   m_ui.provider.startCost->text(), rows);
     if (!r.ok)
-        m_hooks.warn(Message(10), r.error);
+        m_hooks.warn(Message(MessageId::Error), r.error);
 }
 
 void SetupDialog::onPhoneGroupChosen() { tariffChange(TariffKind::Phone); }
@@ -109,7 +109,7 @@ void SetupDialog::tariffChange(TariffKind kind)
     if (!IsRegisterNewText(combo->currentText())) {
         loadTariffRows();
     } else {
-        QString name = m_hooks.askNewName ? m_hooks.askNewName(Message(phone ? 12 : 14), Message(phone ? 13 : 15)) : QString();
+        QString name = m_hooks.askNewName ? m_hooks.askNewName(Message(phone ? MessageId::NewTariffGroup : MessageId::NewProvider), Message(phone ? MessageId::TariffGroupName : MessageId::ProviderName)) : QString();
         if (!name.isEmpty()) {
             QStringList groups, providers;
             for (int i = 0; i + 1 < m_ui.phone.groups->count(); ++i)
@@ -122,7 +122,7 @@ void SetupDialog::tariffChange(TariffKind kind)
                 const SetupNotice notice = problem == NameProblem::Exists ? SetupNotice::NameExists
                     : problem == NameProblem::Reserved                    ? SetupNotice::NameReserved
                                                                           : SetupNotice::NameBadCharacter;
-                m_hooks.warn(Message(1), SetupNoticeText(m_code, notice));
+                m_hooks.warn(Message(MessageId::Warning), SetupNoticeText(m_code, notice));
                 name.clear();
             }
         }
@@ -168,14 +168,14 @@ void SetupDialog::tariffDelete(TariffKind kind)
     const QString name = combo->currentText();
     if (i < 0 || IsRegisterNewText(name))
         return;
-    if (!m_hooks.askYesNo(Message(1), Message(phone ? 11 : 16), false))
+    if (!m_hooks.askYesNo(Message(MessageId::Warning), Message(phone ? MessageId::DeleteTariffGroup : MessageId::DeleteProvider), false))
         return;
     combo->removeItem(i);
     const int select = i <= 0 ? 0 : i - 1;
     combo->setCurrentIndex(select);
     const WriteResult r = DeleteTariffEntry(m_dataDir, kind, name, combo->currentText());
     if (!r.ok)
-        m_hooks.warn(Message(10), r.error);
+        m_hooks.warn(Message(MessageId::Error), r.error);
     combo->setCurrentIndex(select);
     loadTariffRows();
     updateDeleteAndRows(kind);
@@ -316,7 +316,7 @@ void SetupDialog::onChooseWavFileClicked()
     const QString problem = m_hooks.checkWavFile ? m_hooks.checkWavFile(file) : QString();
     if (!problem.isEmpty()) {
         // The player could not open it: keep the file chosen before and say why.
-        m_hooks.warn(Message(1), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file + QStringLiteral("\n(") + problem + QLatin1Char(')'));
+        m_hooks.warn(Message(MessageId::Warning), SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + file + QStringLiteral("\n(") + problem + QLatin1Char(')'));
         m_ui.alarm.wavFileButton->setText(remembered);
         return;
     }
@@ -348,7 +348,7 @@ void SetupDialog::onAddUserClicked()
     if (!m_hooks.askUserName)
         return;
     // Blanks at either end are not part of a name; a name of blanks only is no name.
-    const QString name = m_hooks.askUserName(Message(22), Message(38), QString()).trimmed();
+    const QString name = m_hooks.askUserName(Message(MessageId::NewUser), Message(MessageId::UserNameLabel), QString()).trimmed();
     if (name.isEmpty())
         return;
     if (!HasUser(ListEntries(m_ui.users.users), name))
@@ -360,7 +360,7 @@ void SetupDialog::onRenameUserClicked()
     QListWidgetItem *item = m_ui.users.users->currentItem();
     if (!item || !item->isSelected() || !m_hooks.askUserName)
         return;
-    const QString name = m_hooks.askUserName(Message(17), Message(38), item->text()).trimmed();
+    const QString name = m_hooks.askUserName(Message(MessageId::RenameUser), Message(MessageId::UserNameLabel), item->text()).trimmed();
     if (name.isEmpty())
         return;
     QStringList users = ListEntries(m_ui.users.users);
@@ -375,7 +375,7 @@ void SetupDialog::onDeleteUserClicked()
     QListWidgetItem *item = m_ui.users.users->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (m_hooks.askYesNo(Message(1), Message(18), true))
+    if (m_hooks.askYesNo(Message(MessageId::Warning), Message(MessageId::DeleteUser), true))
         delete m_ui.users.users->takeItem(m_ui.users.users->row(item));
 }
 

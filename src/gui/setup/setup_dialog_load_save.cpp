@@ -129,7 +129,7 @@ void SetupDialog::tellLoadProblems(const QStringList &problems, const QString &b
     if (!badWav.isEmpty())
         parts.append(SetupNoticeText(m_code, SetupNotice::WavUnplayable) + QLatin1Char('\n') + badWav);
     if (!parts.isEmpty() && m_hooks.warn)
-        m_hooks.warn(Message(1), parts.join(QStringLiteral("\n\n")));
+        m_hooks.warn(Message(MessageId::Warning), parts.join(QStringLiteral("\n\n")));
 }
 
 void SetupDialog::loadTariffRows()
@@ -169,7 +169,7 @@ void SetupDialog::onSaveClicked()
 {
     // Settings that became unreadable while the dialog was open are not saved over: told once.
     if (const QString unreadable = SettingsUnreadable(m_dataDir); !unreadable.isEmpty()) {
-        m_hooks.warn(Message(10), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
+        m_hooks.warn(Message(MessageId::Error), SettingsUnreadableText(m_code) + QStringLiteral("\n\n") + unreadable);
         return;
     }
     onPhoneGroupEntered();
@@ -200,7 +200,7 @@ void SetupDialog::saveAutostart()
     if (!m_autostartShown || *m_autostartShown == wanted || !m_hooks.setAutostart)
         return;
     if (const QString error = m_hooks.setAutostart(wanted); !error.isEmpty())
-        m_hooks.warn(Message(1), AutostartFailedText(m_code).arg(error));
+        m_hooks.warn(Message(MessageId::Warning), AutostartFailedText(m_code).arg(error));
     else
         m_autostartShown = wanted;
 }
@@ -242,13 +242,13 @@ bool SetupDialog::saveSetupControls()
 
     const WriteResult r = SaveSetupValues(m_dataDir, v);
     if (!r.ok)
-        m_hooks.warn(Message(10), r.error);
+        m_hooks.warn(Message(MessageId::Error), r.error);
     return r.ok;
 }
 
 void SetupDialog::onCancelClicked()
 {
-    if (!m_hooks.askYesNo(Message(1), Message(19), false))
+    if (!m_hooks.askYesNo(Message(MessageId::Warning), Message(MessageId::LeaveSetupUnsaved), false))
         return;
     m_suppressTabEvents = true;
     m_ui.frame.tabs->setCurrentIndex(TabStart);

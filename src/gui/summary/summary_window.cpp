@@ -481,7 +481,7 @@ void SummaryWindow::pickPeriodDate(QPushButton *sender)
     const auto it = std::find(buttons.begin(), buttons.end(), sender);
     if (it == buttons.end())
         return;
-    const std::optional<QDate> date = m_pickDate ? m_pickDate(this, MessageText(m_code, 37)) : std::nullopt;
+    const std::optional<QDate> date = m_pickDate ? m_pickDate(this, MessageText(m_code, MessageId::ChooseDate)) : std::nullopt;
     if (date && date->isValid()) {
         labels[it - buttons.begin()]->setText(pickedDateText(*date));
         for (int i = 0; i < 6; ++i)
@@ -496,7 +496,7 @@ void SummaryWindow::storePeriods()
 {
     const WriteResult written = StorePeriods(m_dataDir, m_periods);
     if (!written.ok && m_warn) {
-        m_warn(this, MessageText(m_code, 1),
+        m_warn(this, MessageText(m_code, MessageId::Warning),
                In(m_code).translate("Summary", "The period could not be saved in lm.ini (%1). It applies until the window is closed.")
                    .arg(written.error));
     }
@@ -533,7 +533,7 @@ void SummaryWindow::openSetup()
     m_childOpen = false;
     m_stoppedByDeactivation = false;
     if (!result.error.isEmpty() && m_warn)
-        m_warn(this, MessageText(m_code, 1), result.error);
+        m_warn(this, MessageText(m_code, MessageId::Warning), result.error);
     const int code = IsLanguageCode(result.language) ? result.language : before;
     // The periods as the settings now hold them (a cancel may have put an older file back).
     m_periods = ReadReportSettings(m_dataDir).periods;
@@ -586,7 +586,7 @@ void ApplySummaryTexts(int code, SummaryWindow *form)
     const auto labels = form->periodLabels();
     for (int i = 0; i < 6; ++i) {
         if (notChosen(form->m_periods[i]))
-            labels[i]->setText(MessageText(code, 27));
+            labels[i]->setText(MessageText(code, MessageId::ChooseDateEntry));
     }
     form->m_sponsorLine->setText(In(code).translate("Summary", "Sponsor this program, I need a new PC!"));
     form->m_closeButton->setText(In(code).translate("Summary", "Close window"));

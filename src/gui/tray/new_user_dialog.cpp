@@ -74,7 +74,7 @@ void NewUserDialog::onOk()
         return;
     if (IsAllUsersName(name)) {
         if (m_boxes)
-            m_boxes->warn(this, MessageOrNorwegian(10), MessageOrNorwegian(9));
+            m_boxes->warn(this, MessageOrNorwegian(MessageId::Error), MessageOrNorwegian(MessageId::AllUsersNameReserved));
         return;
     }
     accept();

@@ -145,7 +145,7 @@ void TrayController::openAlarmBox(const AlarmFire &fire, std::function<void()> d
     const int language = monitor().settings().language;
     auto *box = new AlarmBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setMessage(MessageText(language, 39));
+    box->setMessage(MessageText(language, MessageId::OnlineFor));
     box->setOnlineTime(DurationText(fire.onlineSeconds, language));
     box->setBoxSeconds(fire.boxSeconds);
     box->setWindowModality(Qt::ApplicationModal);
@@ -188,7 +188,7 @@ void TrayController::onOpenSummary()
 void TrayController::onQuit()
 {
     if (monitor().online() && m_boxes) {
-        if (!m_boxes->askYesNo(nullptr, MessageOrNorwegian(1), MessageOrNorwegian(0)))
+        if (!m_boxes->askYesNo(nullptr, MessageOrNorwegian(MessageId::Warning), MessageOrNorwegian(MessageId::QuitWhileOnline)))
             return;
     }
     recorder().finish();
