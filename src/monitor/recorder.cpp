@@ -25,8 +25,7 @@ QString writeFailedText(int code, const QString &error)
 // The backups are made once, at the start; the logs themselves are untouched by their failure.
 QString backupFailedText(int code, const QString &error)
 {
-    return In(code).translate("Recorder", "The backup of the log file could not be made (%1). The log file itself is untouched.")
-        .arg(error);
+    return In(code).translate("Recorder", "The backup of the log file could not be made (%1). The log file itself is untouched.").arg(error);
 }
 
 QString writeRecoveredText(int code) { return In(code).translate("Recorder", "The log file is written as usual again."); }

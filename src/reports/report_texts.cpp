@@ -120,7 +120,7 @@ QString MeasureCaption(Measure measure, int language)
 QString TrendLegend(Measure measure, int language)
 {
     const MessageId id = measure == Measure::Time ? MessageId::TotalTime : measure == Measure::PhoneCost ? MessageId::TotalPhoneCost
-                                                                                                 : MessageId::TotalInternetCost;
+                                                                                                         : MessageId::TotalInternetCost;
     return MessageText(lang(language), id);
 }
 

@@ -47,20 +47,17 @@ QString SessionToolTipText(int language, qint64 seconds, bool volumeKnown, quint
                              .arg(seconds / 3600)
                              .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                              .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    QString text = In(language).translate("Volume", "Linjemon - online %1")
-                       .arg(time);
+    QString text = In(language).translate("Volume", "Linjemon - online %1").arg(time);
     if (volumeKnown)
         text += u'\n'
-            + In(language).translate("Volume", "Received %1, sent %2")
-                  .arg(VolumeText(rx), VolumeText(tx));
+            + In(language).translate("Volume", "Received %1, sent %2").arg(VolumeText(rx), VolumeText(tx));
     return text;
 }
 
 QString VolumeHeadline(const QDate &date, int language)
 {
     const QLocale locale = LocaleOf(LanguageOrNorwegian(language));
-    return In(language).translate("Volume", "Data volume - %1")
-        .arg(locale.toString(date, QStringLiteral("d.MMMM yyyy")));
+    return In(language).translate("Volume", "Data volume - %1").arg(locale.toString(date, QStringLiteral("d.MMMM yyyy")));
 }
 
 QStringList VolumeColumnTitles(int language)

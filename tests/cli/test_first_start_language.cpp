@@ -37,19 +37,32 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("stored"); // lm.ini's [LAND] Valg; empty: no lm.ini
         QTest::addColumn<int>("speaks");     // the code whose words come
-        QTest::newRow("C") << "C.UTF-8" << "" << 1;
-        QTest::newRow("POSIX") << "POSIX" << "" << 1;
-        QTest::newRow("Bokmål") << "nb_NO.UTF-8" << "" << 1;
-        QTest::newRow("Nynorsk") << "nn_NO.UTF-8" << "" << 1;
-        QTest::newRow("Swedish") << "sv_SE.UTF-8" << "" << 2;
-        QTest::newRow("Swedish of Finland") << "sv_FI.UTF-8" << "" << 2;
-        QTest::newRow("Danish") << "da_DK.UTF-8" << "" << 3;
-        QTest::newRow("English") << "en_US.UTF-8" << "" << 4;
-        QTest::newRow("German") << "de_DE.UTF-8" << "" << 4;
-        QTest::newRow("Finnish") << "fi_FI.UTF-8" << "" << 4;
-        QTest::newRow("a stored choice wins") << "sv_SE.UTF-8" << "3" << 3;
-        QTest::newRow("English stored") << "da_DK.UTF-8" << "4" << 4;
-        QTest::newRow("an unknown code reads as before") << "de_DE.UTF-8" << "9" << 1;
+        QTest::newRow("C") << "C.UTF-8"
+                           << "" << 1;
+        QTest::newRow("POSIX") << "POSIX"
+                               << "" << 1;
+        QTest::newRow("Bokmål") << "nb_NO.UTF-8"
+                                << "" << 1;
+        QTest::newRow("Nynorsk") << "nn_NO.UTF-8"
+                                 << "" << 1;
+        QTest::newRow("Swedish") << "sv_SE.UTF-8"
+                                 << "" << 2;
+        QTest::newRow("Swedish of Finland") << "sv_FI.UTF-8"
+                                            << "" << 2;
+        QTest::newRow("Danish") << "da_DK.UTF-8"
+                                << "" << 3;
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "" << 4;
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "" << 4;
+        QTest::newRow("Finnish") << "fi_FI.UTF-8"
+                                 << "" << 4;
+        QTest::newRow("a stored choice wins") << "sv_SE.UTF-8"
+                                              << "3" << 3;
+        QTest::newRow("English stored") << "da_DK.UTF-8"
+                                        << "4" << 4;
+        QTest::newRow("an unknown code reads as before") << "de_DE.UTF-8"
+                                                         << "9" << 1;
     }
     void languages()
     {

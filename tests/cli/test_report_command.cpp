@@ -311,7 +311,7 @@ void TestReportCommand::exportBytes_data()
     QTest::newRow("user longer than the buffer") << "19960917 150000 150100 60 1 0 " + longUser
                                                  << "phone;19960917;150000;150100;60;60;1;0;;" + longUser + ";1\r\n"
                                                  << R"({"track":"phone","date":"19960917","start":"150000","end":"150100","seconds":60,"tick":60,"price":1,"startCost":0,"freeMinutes":null,"user":")"
-                                                        + longUser + R"(","cost":1})";
+            + longUser + R"(","cost":1})";
 }
 
 void TestReportCommand::exportBytes()

@@ -84,35 +84,28 @@ QLineEdit *makeEdit(const QString &name, const QString &text, QWidget *parent)
 QString writeFailureText(const FileChangeResult &r)
 {
     const int code = language();
-    QString text = In(code).translate("EditData", "The files could not be saved (%1). No file has been changed.")
-                       .arg(r.error);
+    QString text = In(code).translate("EditData", "The files could not be saved (%1). No file has been changed.").arg(r.error);
     if (!r.restoreFailures.isEmpty()) {
-        text = In(code).translate("EditData", "The files could not be saved (%1).")
-                   .arg(r.error)
+        text = In(code).translate("EditData", "The files could not be saved (%1).").arg(r.error)
             + QLatin1Char('\n')
-            + In(code).translate("EditData", "These files could not be restored: %1")
-                  .arg(r.restoreFailures.join(QStringLiteral(", ")));
+            + In(code).translate("EditData", "These files could not be restored: %1").arg(r.restoreFailures.join(QStringLiteral(", ")));
     }
     return text;
 }
 
 QString badLineText(int line, const QByteArray &content)
 {
-    return In(language()).translate("EditData", "Line %1 of the data file cannot be converted:\n%2\n\nNothing has been changed.")
-        .arg(line)
-        .arg(fromCp1252(content));
+    return In(language()).translate("EditData", "Line %1 of the data file cannot be converted:\n%2\n\nNothing has been changed.").arg(line).arg(fromCp1252(content));
 }
 
 QString unreadableText(const QString &file)
 {
-    return In(language()).translate("EditData", "The file %1 cannot be read.")
-        .arg(QDir::toNativeSeparators(file));
+    return In(language()).translate("EditData", "The file %1 cannot be read.").arg(QDir::toNativeSeparators(file));
 }
 
 QString notRemovedText(const QString &file)
 {
-    return In(language()).translate("EditData", "The old data file %1 could not be deleted.")
-        .arg(QDir::toNativeSeparators(file));
+    return In(language()).translate("EditData", "The old data file %1 could not be deleted.").arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace

@@ -497,8 +497,7 @@ void SummaryWindow::storePeriods()
     const WriteResult written = StorePeriods(m_dataDir, m_periods);
     if (!written.ok && m_warn) {
         m_warn(this, MessageText(m_code, MessageId::Warning),
-               In(m_code).translate("Summary", "The period could not be saved in lm.ini (%1). It applies until the window is closed.")
-                   .arg(written.error));
+               In(m_code).translate("Summary", "The period could not be saved in lm.ini (%1). It applies until the window is closed.").arg(written.error));
     }
 }
 

@@ -32,7 +32,10 @@ struct TrayParts {
 };
 
 // The windows the tray opens, directly or from the summary's buttons.
-enum class TrayWindow { Summary, Reports, Budget, Setup };
+enum class TrayWindow { Summary,
+                        Reports,
+                        Budget,
+                        Setup };
 
 class TrayController : public QObject {
     Q_OBJECT
