@@ -646,6 +646,10 @@ Nothing has been changed.</translation>
         <source>Long-distance rate</source>
         <translation>Long-distance rate</translation>
     </message>
+    <message>
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
 </context>
 <context>
     <name>FormButtons</name>

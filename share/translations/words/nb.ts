@@ -646,6 +646,10 @@ Ingenting er endret.</translation>
         <source>Long-distance rate</source>
         <translation>Fjerntakst</translation>
     </message>
+    <message>
+        <source>Price:</source>
+        <translation>Pris:</translation>
+    </message>
 </context>
 <context>
     <name>FormButtons</name>

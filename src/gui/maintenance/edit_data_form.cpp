@@ -280,13 +280,13 @@ void EditDataForm::buildRateRows(QWidget *convert, QVBoxLayout *conv)
                                In(1).translate("EditData", "Settings for call time 1 (usually daytime):"));
     m_rate1TickLabel = MakeLabel(convert, QStringLiteral("Label4"), In(1).translate("EditData", "Tick length:"));
     m_rate1Tick = makeEdit(QStringLiteral("r1T"), QStringLiteral("180"), convert);
-    QLabel *price1Label = MakeLabel(convert, QStringLiteral("Label5"), QStringLiteral("Pris:"));
+    QLabel *price1Label = m_price1Label = MakeLabel(convert, QStringLiteral("Label5"), In(1).translate("EditData", "Price:"));
     m_rate1Price = makeEdit(QStringLiteral("r1P"), QStringLiteral("70"), convert);
     m_rate2Heading = MakeLabel(convert, QStringLiteral("Label6"),
                                In(1).translate("EditData", "Settings for call time 2 (usually evening/weekend):"));
     m_rate2TickLabel = MakeLabel(convert, QStringLiteral("Label7"), In(1).translate("EditData", "Tick length:"));
     m_rate2Tick = makeEdit(QStringLiteral("r2T"), QStringLiteral("540"), convert);
-    QLabel *price2Label = MakeLabel(convert, QStringLiteral("Label8"), QStringLiteral("Pris:"));
+    QLabel *price2Label = m_price2Label = MakeLabel(convert, QStringLiteral("Label8"), In(1).translate("EditData", "Price:"));
     m_rate2Price = makeEdit(QStringLiteral("r2P"), QStringLiteral("70"), convert);
     m_rate1Heading->setWordWrap(true);
     m_rate2Heading->setWordWrap(true);
@@ -538,6 +538,8 @@ void EditDataForm::applyTexts(int code)
     const QString tick = In(code).translate("EditData", "Tick length:");
     m_rate1TickLabel->setText(tick);
     m_rate2TickLabel->setText(tick);
+    m_price1Label->setText(In(code).translate("EditData", "Price:"));
+    m_price2Label->setText(In(code).translate("EditData", "Price:"));
     m_rate2Heading->setText(In(code).translate("EditData", "Settings for call time 2 (usually evening/weekend):"));
     m_convertButton->setText(In(code).translate("EditData", "Convert data file from version 2.0"));
     m_closeButton->setText(In(code).translate("EditData", "Done"));

@@ -104,6 +104,8 @@ private:
     // The conversion: its explanation in Norwegian, Swedish and Danish (two parts each), the
     // tariff group and the two rates (tick length and price).
     QLabel *m_convertHeading = nullptr;
+    QLabel *m_price1Label = nullptr; // Label5
+    QLabel *m_price2Label = nullptr; // Label8
     std::array<QLabel *, 3> m_convertNote {};
     std::array<QLabel *, 3> m_convertNoteEnd {};
     QLabel *m_tariffLabel = nullptr;
