@@ -99,6 +99,7 @@ AlarmBox *TrayController::alarmBox() const { return m_alarmBox.data(); }
 void TrayController::onStarted()
 {
     m_openAction->setText(OpenMenuText(monitor().settings().language));
+    m_quitAction->setText(QuitMenuText(monitor().settings().language));
     if (m_tray)
         m_tray->show();
 }
