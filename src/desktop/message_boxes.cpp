@@ -82,15 +82,13 @@ private:
 // The words of the rest of Qt's file dialog in the dialog's language: the program's own
 // translation (tooltips, the side bar, column titles, the context menus, the name of a new
 // folder), and before it Qt's own translation where the system has one, for anything else.
-void installQtTranslations(QFileDialog &dialog, int code, const QString &marker)
+void installQtTranslations(QFileDialog &dialog, int code)
 {
     const QLocale locale = LocaleOf(LanguageOrNorwegian(code));
     auto *qt = new QTranslator(&dialog);
-    qt->setObjectName(marker);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto *own = new QTranslator(&dialog);
-    own->setObjectName(marker);
     const QString name = LanguageFileName(LanguageOrNorwegian(code));
     if (own->load(QStringLiteral(":/translations/linjemon_") + name))
         QCoreApplication::installTranslator(own);
@@ -159,13 +157,13 @@ void SetFileDialogTexts(QFileDialog &dialog, int code)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list view, whose columns carry no headings.
     dialog.setViewMode(QFileDialog::List);
-    // Removed from the application again when the dialog goes; a dialog kept and shown again
-    // has them already.
-    const QString marker = QStringLiteral("linjemonFileDialogWords");
-    if (!dialog.findChild<QTranslator *>(marker, Qt::FindDirectChildrenOnly)) {
-        installQtTranslations(dialog, code, marker);
+    // The translators are the dialog's children, removed from the application again when it
+    // goes; a dialog kept and shown again has them already, as its property says.
+    const char *const installed = "linjemonFileDialogWords";
+    if (!dialog.property(installed).toBool()) {
+        dialog.setProperty(installed, true);
+        installQtTranslations(dialog, code);
         auto *words = new FileDialogWords(code, &dialog);
-        words->setObjectName(marker);
         QCoreApplication::installTranslator(words);
         // The dialog took its words when it was made; a running application tells its windows
         // of new translators, but only once its event loop has started. Told directly, the
